@@ -1,0 +1,27 @@
+// The scheduler of the programs: it sleeps in Qt's event loop until its next deadline.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "platform/engine/scheduler.h"
+
+namespace engine {
+
+class RealScheduler final : public Scheduler {
+ public:
+  RealScheduler();
+
+  double Now() const override;
+  QDateTime UtcNow() const override;
+  void Post(Action action) override;
+
+ private:
+  void OnEarlierDeadline() override;
+  void RunDueTimers();
+
+  QElapsedTimer age_;
+  QTimer alarm_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// One started routine, with the routines that it awaits. Used through `Tasks` and `TaskHandle`.
+#pragma once
+
+#include <coroutine>
+#include <memory>
+#include <optional>
+
+#include "platform/engine/scheduler.h"
+
+namespace engine {
+
+class Task : public std::enable_shared_from_this<Task> {
+ public:
+  // Takes ownership of `root`, which runs at the first `Wake`.
+  Task(Scheduler& scheduler, std::coroutine_handle<> root)
+      : scheduler_(scheduler), root_(root), next_(root) {}
+  Task(const Task&) = delete;
+  ~Task() { Stop(); }
+
+  Scheduler& scheduler() const { return scheduler_; }
+  bool IsRunning() const { return !stopped_; }
+
+  // Resumes the routine and returns at its next wait.
+  void Wake();
+  // A routine that stops itself runs on to its next wait and ends there.
+  void Stop();
+
+  // For awaiters: `frame` goes on at the next `Wake`, which comes by itself after `seconds`.
+  void Sleep(std::coroutine_handle<> frame, std::optional<double> seconds);
+  // For awaiters: `frame` goes on as soon as the current one has suspended.
+  void ContinueWith(std::coroutine_handle<> frame);
+
+ private:
+  void CancelTimer();
+
+  Scheduler& scheduler_;
+  std::coroutine_handle<> root_;
+  std::coroutine_handle<> next_;
+  std::optional<TimerId> timer_;
+  bool sleeping_ = false;
+  bool executing_ = false;
+  bool stopped_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Writes compact JSON text straight from values, without building nodes first.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace json {
+
+class Node;
+
+class Writer {
+ public:
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+  // For the names of fields, which need no escaping.
+  void Field(std::string_view name);
+
+  void Value(bool value) { Token(value ? "true" : "false"); }
+  void Value(int value);
+  // The shortest text that reads back exactly. JSON has no infinity or NaN: they become null.
+  void Value(float value);
+  void Value(double value);
+  void Value(const QString& text);
+  void Value(const Node& node);
+
+  QByteArray Take() const { return QByteArray::fromStdString(text_); }
+
+ private:
+  void Open(char bracket);
+  void Close(char bracket);
+  void Token(std::string_view token);
+  void Quoted(std::string_view utf8);
+  template <class Real>
+  void Number(Real value);
+
+  std::string text_;
+  bool needs_comma_ = false;
+};
+
+}  // namespace json
