@@ -88,7 +88,7 @@ def card(slide, tap_at, tap_pitch):
 
 
 def save(name, peak, clip):
-    """Writes `clip` scaled to `peak` (1 is full scale), faded out so that it ends without a click."""
+    """Writes `clip` scaled to `peak` (1 is full scale), faded out to end without a click."""
     gain = 32767 * peak / max(map(abs, clip))
     samples = [
         round(sample * gain * min(1, (len(clip) - 1 - i) / (RELEASE_SECONDS * RATE)))
