@@ -18,6 +18,19 @@ CardList CardsOf(const GroupList& groups) {
   return WithoutBlanks(std::move(cards));
 }
 
+GroupList WithCard(GroupList groups, const CardData& card) {
+  if (groups.empty()) groups.emplace_back();
+  groups.back().cardDataArray.push_back(card);
+  return groups;
+}
+
+GroupList WithoutCard(GroupList groups, const CardData& face) {
+  for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+    if (TakeOut(group->cardDataArray, face)) break;
+  }
+  return groups;
+}
+
 std::optional<CardData> TakeOut(CardList& cards, const CardData& face) {
   const auto found = std::find_if(cards.rbegin(), cards.rend(),
                                   [&](const CardData& card) { return card.HasFaceOf(face); });

@@ -38,6 +38,11 @@ CardList WithoutBlanks(CardList cards);
 // The cards of all groups in order, without empty slots.
 CardList CardsOf(const GroupList& groups);
 
+// A picked card joins the last group.
+GroupList WithCard(GroupList groups, const CardData& card);
+// Leaves out the last card with that face.
+GroupList WithoutCard(GroupList groups, const CardData& face);
+
 // Removes the last card with that face and returns it.
 std::optional<CardData> TakeOut(CardList& cards, const CardData& face);
 

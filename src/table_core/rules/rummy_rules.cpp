@@ -90,17 +90,17 @@ std::array<CardList, 5> SortCardDataForGrps(const CardList& cards) {
 }
 
 std::vector<std::pair<QString, std::vector<int>>> GetSuitGroupedCardList(const CardList& cards) {
-  const auto ranksOf = [sorted = GetCloneCardDataList(cards)](CardSuit suit) {
+  const auto ranks_of = [sorted = GetCloneCardDataList(cards)](CardSuit suit) {
     std::vector<int> ranks;
     for (const CardData& card : sorted) {
       if (card.suitCard == suit) ranks.push_back(card.rankCard);
     }
     return ranks;
   };
-  return {{"HEARTS", ranksOf(CardSuit::Hearts)},
-          {"CLUBS", ranksOf(CardSuit::Clubs)},
-          {"SPAIDS", ranksOf(CardSuit::Spade)},
-          {"DIAMONDS", ranksOf(CardSuit::Diamonds)}};
+  return {{"HEARTS", ranks_of(CardSuit::Hearts)},
+          {"CLUBS", ranks_of(CardSuit::Clubs)},
+          {"SPAIDS", ranks_of(CardSuit::Spade)},
+          {"DIAMONDS", ranks_of(CardSuit::Diamonds)}};
 }
 
 CardList RemoveAllJoker(const CardList& cards, int wildRank) {
@@ -170,6 +170,16 @@ JudgedHand IsValidDeclaredGroup(GroupList groups, int wildRank) {
     if (CostsPoints(group.cardsCombination)) points += GetRankCount(group.cardDataArray, wildRank);
   }
   return {std::move(groups), std::min(points, kMaxPoints)};
+}
+
+JudgedHand JudgeInPlace(GroupList groups, int wildRank) {
+  GroupList numbered = groups;
+  for (int i = 0; i < std::ssize(numbered); ++i) numbered[i].groupId = i;
+  const JudgedHand judged = IsValidDeclaredGroup(std::move(numbered), wildRank);
+  for (const GroupCardData& group : judged.groups) {
+    groups[group.groupId].cardsCombination = group.cardsCombination;
+  }
+  return {std::move(groups), judged.points};
 }
 
 }  // namespace rummy::RummyRules

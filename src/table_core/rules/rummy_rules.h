@@ -53,6 +53,8 @@ CardsCombination findGroupCombination(const CardList& cards, int wildRank);
 // Judges a whole hand. The labels that the groups carry in are ignored. They come back without
 // the empty ones, pure sequences first, then sequences, sets, wild cards and invalid groups.
 JudgedHand IsValidDeclaredGroup(GroupList groups, int wildRank);
+// The same verdict, with every group left in its place.
+JudgedHand JudgeInPlace(GroupList groups, int wildRank);
 
 }  // namespace RummyRules
 }  // namespace rummy

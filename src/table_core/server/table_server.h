@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/engine/tasks.h"
 #include "table_core/server/table_bots.h"
 #include "table_core/server/table_ledger.h"
 #include "table_core/server/table_room.h"
@@ -13,7 +14,7 @@ namespace rummy {
 
 class GameManager;
 class Table;
-class TableFlow;
+struct TableFlow;
 class Publisher;
 struct TovrelEvent;
 
@@ -56,6 +57,7 @@ class TableServer {
   bool AddServerEvent(const TovrelEvent& event);
   void UpdateGameStateToServer();
   void CheckActionRequired();
+  void PrepareRound();
   void RefreshGameServer();
   bool IsSentBy(const QString& playerId) const;
 
@@ -64,6 +66,8 @@ class TableServer {
   std::unique_ptr<TableFlow> flow_;
   std::unique_ptr<Publisher> publisher_;
   std::unique_ptr<TableBots> bots_;
+  engine::TaskHandle watchdog_;
+  bool dispatching_ = false;
 };
 
 }  // namespace rummy

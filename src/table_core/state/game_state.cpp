@@ -62,10 +62,14 @@ int GameState::GetPlayerIndex(const QString& id) const {
 }
 
 std::vector<QString> GameState::PlayerIds() const {
-  std::vector<QString> ids;
-  for (const auto* list : {&players, &waitingPlayers}) {
-    for (const PlayerState& player : *list) ids.push_back(player.Id());
-  }
+  std::vector<QString> ids = IdsOf(players);
+  std::ranges::move(IdsOf(waitingPlayers), std::back_inserter(ids));
+  return ids;
+}
+
+std::vector<QString> GameState::GetBotList() const {
+  std::vector<QString> ids = PlayerIds();
+  std::erase_if(ids, [this](const QString& id) { return !GetPlayerState(id).IsBot(); });
   return ids;
 }
 
@@ -87,10 +91,15 @@ int GameState::GetActiveRealPlayerCount() const {
   return CountWhere(players, [](const PlayerState& p) { return !p.hasDrop && !p.IsBot(); });
 }
 
+PlayerState& GameState::GetActivePlayerState() {
+  PlayerState* seat = FirstWhere(players, std::not_fn(&PlayerState::hasDrop));
+  return seat ? *seat : players.at(0);
+}
+
 int GameState::getUiIndex() const {
   for (int index = 0; index < kMaxSeats; ++index) {
-    const auto sitsThere = [=](const PlayerState& player) { return player.myIndex == index; };
-    if (!FirstWhere(players, sitsThere) && !FirstWhere(waitingPlayers, sitsThere)) return index;
+    const auto sits_there = [=](const PlayerState& player) { return player.myIndex == index; };
+    if (!FirstWhere(players, sits_there) && !FirstWhere(waitingPlayers, sits_there)) return index;
   }
   return -1;
 }

@@ -84,6 +84,7 @@ struct GameState {
   int GetPlayerIndex(const QString& id) const;
   // The seated, then the waiting.
   std::vector<QString> PlayerIds() const;
+  std::vector<QString> GetBotList() const;
 
   int Occupied() const { return static_cast<int>(players.size() + waitingPlayers.size()); }
   // Connected people, seated or waiting.
@@ -91,6 +92,8 @@ struct GameState {
   int GetBotCountInGame(bool seatedOnly = false) const;
   int GetActivePlayerCount() const;
   int GetActiveRealPlayerCount() const;
+  // The first seat that has not dropped, or else the first seat. Someone must be seated.
+  PlayerState& GetActivePlayerState();
   // The lowest free position on the screen, or -1.
   int getUiIndex() const;
 

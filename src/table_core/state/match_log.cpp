@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <array>
-#include <charconv>
 
 namespace rummy {
 
@@ -30,13 +29,6 @@ QString NameOf(MatchLogType type) {
 
 QString AmountText(double amount) {
   return QString::number(amount, 'f', QLocale::FloatingPointShortest);
-}
-
-// Widened to a double, a share of 0.7 would read 0.699999988079071.
-QString AmountText(float amount) {
-  char digits[64];
-  const char* end = std::to_chars(digits, std::end(digits), amount, std::chars_format::fixed).ptr;
-  return QString::fromLatin1(digits, end - digits);
 }
 
 }  // namespace rummy

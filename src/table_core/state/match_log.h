@@ -32,7 +32,6 @@ QString NameOf(MatchLogType type);
 
 // An amount as a plain decimal number in its shortest exact form.
 QString AmountText(double amount);
-QString AmountText(float amount);
 
 struct MatchLog {
   QString playerId{};

@@ -14,6 +14,12 @@ void PlayerState::SetHand(CardList cards) {
   currentCards.resize(kHandSlots);
 }
 
+void PlayerState::SetGroups(GroupList groups) {
+  SetHand(CardsOf(groups));
+  declaredDeck = groups;
+  declaredDeckTemp = std::move(groups);
+}
+
 void PlayerState::ResetState(bool newMatch) {
   *this = {.myIndex = myIndex,
            .playerData = playerData,
@@ -32,6 +38,12 @@ void PlayerState::SetMyTurn(bool onTurn, double now) {
   isMyTurn = onTurn;
   myTurnTime = onTurn ? now : kNever;
   if (onTurn) ++turnCount;
+}
+
+std::vector<QString> IdsOf(const std::vector<PlayerState>& seats) {
+  std::vector<QString> ids;
+  for (const PlayerState& seat : seats) ids.push_back(seat.Id());
+  return ids;
 }
 
 }  // namespace rummy

@@ -98,10 +98,14 @@ struct PlayerState {
   // The cards held, without the empty slots.
   CardList Hand() const { return WithoutBlanks(currentCards); }
   void SetHand(CardList cards);
+  // Makes `groups` the hand, its arrangement, and what a time-out goes back to.
+  void SetGroups(GroupList groups);
 
   // Clears the seat for a new round; `newMatch` clears its totals too.
   void ResetState(bool newMatch);
   void SetMyTurn(bool onTurn, double now);
 };
+
+std::vector<QString> IdsOf(const std::vector<PlayerState>& seats);
 
 }  // namespace rummy
