@@ -74,8 +74,7 @@ TEST_F(WindowTest, OnlyAMissingNetworkKeepsTheReconnectionPanelUp) {
 TEST_F(WindowTest, AScreenshotReportsOnceAfterItIsWritten) {
   ui.showNotification("Hello");
   QList<int> saved;
-  const auto note = [&](bool ok, const QString& path) {
- saved << (ok ? QImage(path).width() : 0); };
+  const auto note = [&](bool ok, const QString& path) { saved << (ok ? QImage(path).width() : 0); };
   auto& shots = scene.Get<RectScreenShot>();
   shots.CaputureScreenShot("", note);
   shots.CaputureScreenShot("all.png", note);
