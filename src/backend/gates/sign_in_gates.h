@@ -1,0 +1,44 @@
+// What lies between a new session and play: the load of the player's data, then the gates for a
+// second device, a ban, maintenance and an outdated app. And the way out again.
+#pragma once
+
+#include "backend/backend_error.h"
+#include "platform/engine/scene_singleton.h"
+
+namespace rummy {
+
+class SignInGates : public engine::SceneSingleton<SignInGates> {
+  Q_OBJECT
+
+ public:
+  explicit SignInGates(engine::Scene& scene) : SceneSingleton(scene) {}
+
+  bool isLoggedIn = false;
+  bool isRegisterUser = true;
+  QString DeviceId;
+
+  // Called once the session exists. `onSuccess` runs when the record is loaded, before the gates.
+  void OnLoginSuccess(SuccessAction onSuccess, FailureAction onError, bool isRegistation = false);
+  // Revokes the session and the remembered sign-in, empties the record, shows the sign-in page.
+  void LogOut();
+
+ Q_SIGNALS:
+  void LoggedOut();
+
+ private:
+  engine::Routine GetPlayerCombinedData(double delaySeconds, SuccessAction onSuccess,
+                                        FailureAction onError);
+  void BindDevice();
+  engine::Routine CheckPlayerID();
+  void JudgeDeviceAndBan(const json::Node& data);
+  void UpdateDataOnSuccess();
+  void QuitAfterMessage(const QString& message, const QString& header, const QString& button);
+  // `action`, unless the player has logged out by the time it is called.
+  template <class Action>
+  auto WhileSignedIn(Action action);
+
+  engine::TaskHandle loading_;
+  engine::TaskHandle checking_;
+};
+
+}  // namespace rummy
