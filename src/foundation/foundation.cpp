@@ -11,6 +11,7 @@
 #include "foundation/utils/common_functions.h"
 #include "foundation/web/image_cache_utils.h"
 #include "foundation/web/web_api_manager.h"
+#include "foundation/window/screenshots.h"
 
 namespace rummy {
 
@@ -26,6 +27,7 @@ void AddFoundation(engine::Scene& scene, device::Device device, http::Client& we
   scene.Add<ImageCacheUtils>();
   scene.Add<UserDeviceInfo>();
   scene.Add<MobileNativeManager>();
+  scene.Add<RectScreenShot>();
 
   auto& ui = scene.Add<UIController>();
   ui.loading = &scene.Add<LodingHandiler>(LodingHandiler::Kind::Spinner);

@@ -10,8 +10,8 @@ namespace rummy {
 
 // Afterwards `scene.Get<T>()` gives device::Device, http::Client, Deployment, LoggerUtils,
 // CommonFunctions, WebApiManager, ImageCacheUtils, UserDeviceInfo, MobileNativeManager,
-// UIController, AlertPopuphandler, AlertDialogPopupAction and UpdateVersionPopup. None of them
-// needs a window. The device's services and `web` must outlive the scene.
+// RectScreenShot, UIController, AlertPopuphandler, AlertDialogPopupAction and UpdateVersionPopup.
+// None of them needs a window. The device's services and `web` must outlive the scene.
 void AddFoundation(engine::Scene& scene, device::Device device, http::Client& web,
                    Deployment deployment = {});
 

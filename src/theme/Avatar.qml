@@ -14,7 +14,7 @@ Item {
     Picture {
         anchors.fill: parent
         anchors.margins: 2
-        source: avatar.source.toString() === "" ? Theme.picture("avatars/empty") : avatar.source
+        source: String(avatar.source) === "" ? Theme.picture("avatars/empty") : avatar.source
     }
     Rectangle {
         anchors.fill: parent

@@ -3,7 +3,8 @@ import QtQuick
 
 RichLabel {
     width: parent.width
-    height: Math.max(implicitHeight, Theme.touch)
+    topPadding: 12
+    bottomPadding: 12
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.Wrap
     lineHeight: 1.15

@@ -1,4 +1,5 @@
 // A text field under its label. Bind `text` to the page's property and write it back in onEdited.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 FocusScope {
@@ -76,7 +77,7 @@ FocusScope {
             Keys.onEnterPressed: field.accepted()
 
             cursorDelegate: Rectangle {
-                visible: input.cursorVisible
+                visible: field.input.cursorVisible
                 width: Theme.line
                 color: Theme.gold
             }

@@ -10,8 +10,7 @@ Pressable {
     property color color: primary ? Theme.gold : Theme.raised
 
     implicitHeight: Theme.control
-    leftPadding: 44
-    rightPadding: 44
+    implicitWidth: row.implicitWidth + 88
 
     background: Rectangle {
         radius: control.radius
@@ -23,28 +22,24 @@ Pressable {
         }
     }
 
-    contentItem: Item {
-        implicitWidth: row.implicitWidth
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 18
 
-        Row {
-            id: row
-            anchors.centerIn: parent
-            spacing: 18
-
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: control.iconName !== ""
-                icon: control.iconName
-                tone: control.primary ? "dark" : ""
-                size: control.fontSize * 1.25
-            }
-            PlainLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: control.text
-                size: control.fontSize
-                bold: true
-                color: control.primary ? Theme.textOnGold : Theme.text
-            }
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.iconName !== ""
+            icon: control.iconName
+            tone: control.primary ? "dark" : ""
+            size: control.fontSize * 1.25
+        }
+        PlainLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            size: control.fontSize
+            bold: true
+            color: control.primary ? Theme.textOnGold : Theme.text
         }
     }
 }

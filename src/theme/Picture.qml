@@ -6,6 +6,7 @@ Image {
     property string name
 
     source: Theme.picture(name)
-    sourceSize: Qt.size(Math.max(1, Math.ceil(width * Theme.pixelScale)), Math.max(1, Math.ceil(height * Theme.pixelScale)))
+    sourceSize.width: Math.max(1, Math.ceil(width * Theme.pixelScale))
+    sourceSize.height: Math.max(1, Math.ceil(height * Theme.pixelScale))
     fillMode: Image.PreserveAspectFit
 }

@@ -1,33 +1,32 @@
-// The whole device layer for a desktop computer.
+// A desktop computer as the app's device. Needs a QApplication.
 #pragma once
 
 #include "platform/device/desktop/desktop_dialogs.h"
-#include "platform/device/desktop/desktop_pictures.h"
 #include "platform/device/desktop/desktop_storage.h"
 #include "platform/device/desktop/desktop_system.h"
 #include "platform/device/desktop/outbox_sms_listener.h"
-#include "platform/device/device.h"
 
 namespace device {
 
+struct DesktopOptions {
+  QString data_folder;  // Each folder is a device of its own.
+  QString sms_outbox;
+  double latitude = 12.97159;
+  double longitude = 77.59456;
+  bool use_keychain = true;
+  bool needs_network = false;
+};
+
 class DesktopDevice {
  public:
-  struct Options {
-    QString data_folder;  // Must exist.
-    QString outbox_path;
-    std::optional<Coordinates> place;
-    bool needs_network = false;
-    bool use_keychain = true;
-  };
-
-  explicit DesktopDevice(const Options& options)
-      : preferences_(options.data_folder),
-        secrets_(options.data_folder, options.use_keychain),
+  DesktopDevice(engine::Scheduler& scheduler, const DesktopOptions& options)
+      : preferences_(options.data_folder + "/preferences.ini"),
+        secrets_(options.data_folder + "/secrets.json", options.use_keychain),
         system_(options.data_folder, preferences_, options.needs_network),
-        location_(options.place, dialogs_),
-        sms_(options.outbox_path) {}
+        location_({float(options.latitude), float(options.longitude)}),
+        sms_(scheduler, options.sms_outbox) {}
 
-  operator Device() {
+  Device services() {
     return {system_,  preferences_, secrets_,  permissions_, location_,
             dialogs_, pictures_,    pictures_, sms_,         updater_};
   }
@@ -36,12 +35,12 @@ class DesktopDevice {
   DesktopPreferences preferences_;
   DesktopSecrets secrets_;
   DesktopSystem system_;
+  DesktopPermissions permissions_;
+  FixedLocation location_;
   DesktopDialogs dialogs_;
-  DesktopPermissions permissions_{preferences_, dialogs_};
-  DesktopLocation location_;
-  DesktopPictures pictures_{permissions_};
+  DesktopPictures pictures_;
   OutboxSmsListener sms_;
-  DesktopUpdater updater_{system_};
+  BrowserUpdater updater_{system_};
 };
 
 }  // namespace device

@@ -1,11 +1,12 @@
 #include "platform/device/desktop/desktop_dialogs.h"
 
-#include <QApplication>
+#include <QBuffer>
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -15,47 +16,37 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/json/node.h"
+
 namespace device {
 namespace {
 
 constexpr int kShortToastMs = 2000;
 constexpr int kLongToastMs = 3500;
-constexpr int kToastPadding = 12;
+constexpr int kToastMargin = 16;
 
-constexpr std::pair<const char*, const char*> kPermissionNames[] = {
-    {kFineLocationPermission, "Location"},
-    {kStoragePermission, "Storage"},
-    {kCameraPermission, "Camera"}};
-
-QString NameOf(const QString& permission) {
-  for (const auto& [key, name] : kPermissionNames) {
-    if (permission == key) return name;
-  }
-  return permission;
-}
-
-QString RefusalKey(const QString& permission) {
-  return "RefusedPermissions/" + permission;
-}
-
-void Open(QDialog* dialog) {
+void Present(QDialog* dialog) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setModal(true);
   dialog->show();
 }
 
-void OpenForm(const QString& title, const std::vector<QWidget*>& fields,
-              std::function<void()> accepted) {
+void PresentEditor(const QString& title, QWidget* editor, std::function<void()> accepted) {
   auto* dialog = new QDialog;
   dialog->setWindowTitle(title);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   auto* layout = new QVBoxLayout(dialog);
-  for (QWidget* field : fields) layout->addWidget(field);
+  layout->addWidget(editor);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  QObject::connect(dialog, &QDialog::accepted, std::move(accepted));
-  Open(dialog);
+  QObject::connect(dialog, &QDialog::accepted, dialog, std::move(accepted));
+  Present(dialog);
+}
+
+QByteArray Failure(ImagePickerErrorCode code, const QString& message) {
+  return json::Node::Object({{"status", false}, {"message", message}, {"errorCode", int(code)}})
+      .ToJson();
 }
 
 }  // namespace
@@ -63,11 +54,10 @@ void OpenForm(const QString& title, const std::vector<QWidget*>& fields,
 void DesktopDialogs::ShowToast(const QString& message, bool for_long) {
   auto* toast = new QLabel(message, nullptr, Qt::ToolTip);
   toast->setTextFormat(Qt::PlainText);
-  toast->setMargin(kToastPadding);
+  toast->setMargin(kToastMargin);
   toast->adjustSize();
   if (const QWindow* window = QGuiApplication::focusWindow()) {
-    const QRect area = window->geometry();
-    toast->move(area.center().x() - toast->width() / 2, area.bottom() - 2 * toast->height());
+    toast->move(window->geometry().center() - toast->rect().center());
   }
   toast->show();
   QTimer::singleShot(for_long ? kLongToastMs : kShortToastMs, toast, &QObject::deleteLater);
@@ -78,19 +68,15 @@ void DesktopDialogs::Ask(const Question& question, std::function<void(bool)> don
   box->setTextFormat(Qt::PlainText);
   const QPushButton* positive = box->addButton(question.positive, QMessageBox::AcceptRole);
   if (!question.negative.isEmpty()) box->addButton(question.negative, QMessageBox::RejectRole);
-  QObject::connect(box, &QDialog::finished, [box, positive, done = std::move(done)] {
-    done(box->clickedButton() == positive);
-  });
-  Open(box);
+  QObject::connect(box, &QDialog::finished, box, [=] { done(box->clickedButton() == positive); });
+  Present(box);
 }
 
 void DesktopDialogs::ShowProgress(const QString& title, const QString& message, bool cancelable) {
   DismissProgress();
-  auto* dialog = new QProgressDialog(message, "Cancel", 0, 0);
-  dialog->setWindowTitle(title);
-  if (!cancelable) dialog->setCancelButton(nullptr);
-  progress_ = dialog;
-  Open(dialog);
+  progress_ = new QProgressDialog(message, cancelable ? "Cancel" : QString(), 0, 0);
+  progress_->setWindowTitle(title);
+  Present(progress_);
 }
 
 void DesktopDialogs::DismissProgress() {
@@ -99,62 +85,56 @@ void DesktopDialogs::DismissProgress() {
 
 void DesktopDialogs::PickDate(QDate preset, std::function<void(QDate)> picked) {
   auto* calendar = new QCalendarWidget;
-  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar->setSelectedDate(preset);
-  OpenForm("Pick a date", {calendar},
-           [calendar, picked = std::move(picked)] { picked(calendar->selectedDate()); });
+  PresentEditor("Choose a date", calendar, [=] { picked(calendar->selectedDate()); });
 }
 
 void DesktopDialogs::PickTime(QTime preset, bool is_24_hour, std::function<void(QTime)> picked) {
-  auto* clock = new QTimeEdit(preset);
-  clock->setDisplayFormat(is_24_hour ? "HH:mm" : "h:mm AP");
-  OpenForm("Pick a time", {clock}, [clock, picked = std::move(picked)] { picked(clock->time()); });
+  auto* editor = new QTimeEdit(preset);
+  editor->setDisplayFormat(is_24_hour ? "HH:mm" : "h:mm AP");
+  PresentEditor("Choose a time", editor, [=] { picked(editor->time()); });
 }
 
 void DesktopDialogs::Share(const SharedContent& content) {
-  QStringList lines = {content.subject, content.message, content.file_path};
-  lines.removeAll(QString());
-  QGuiApplication::clipboard()->setText(lines.join('\n'));
+  QGuiApplication::clipboard()->setText((content.message + '\n' + content.file_path).trimmed());
   ShowToast("Copied to the clipboard", false);
 }
 
-bool DesktopPermissions::IsGranted(const QString& permission) const {
-  return !preferences_.Has(RefusalKey(permission));
+void DesktopPictures::Pick(const Request& request, std::function<void(QByteArray)> done) {
+  TakePicture([request, done](const QString& path) { done(Describe(path, request)); });
 }
 
-void DesktopPermissions::Request(const QString& permission,
-                                 std::function<void(PermissionAnswer)> done) {
-  if (IsGranted(permission)) return done(PermissionAnswer::Granted);
-  dialogs_.Ask(
-      {"Permission", "Allow the game to use: " + NameOf(permission) + "?", "Allow", "Deny"},
-      [this, permission, done = std::move(done)](bool allowed) {
-        SetGranted(permission, allowed);
-        done(allowed ? PermissionAnswer::Granted : PermissionAnswer::Denied);
-      });
-}
-
-void DesktopPermissions::OpenSettings() {
-  std::vector<QWidget*> boxes;
-  for (const auto& [permission, name] : kPermissionNames) {
-    auto* box = new QCheckBox(name);
-    box->setObjectName(permission);
-    box->setChecked(IsGranted(permission));
-    boxes.push_back(box);
-  }
-  OpenForm("Permissions", boxes, [this, boxes] {
-    for (QWidget* box : boxes) {
-      SetGranted(box->objectName(), static_cast<QCheckBox*>(box)->isChecked());
-    }
+Camera::Access DesktopPictures::TakePicture(std::function<void(QString)> done) {
+  auto* dialog = new QFileDialog(nullptr, "Choose a picture", {}, "Pictures (*.png *.jpg *.jpeg)");
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, done](int result) {
+    done(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
   });
+  choosing_ = dialog;
+  Present(dialog);
+  return Access::Granted;
 }
 
-void DesktopPermissions::SetGranted(const QString& permission, bool granted) {
-  if (granted) {
-    preferences_.Remove(RefusalKey(permission));
-  } else {
-    preferences_.Set(RefusalKey(permission), true);
+QByteArray DesktopPictures::Describe(const QString& path, const Request& request) {
+  if (path.isEmpty()) return Failure(ImagePickerErrorCode::CANCELLED, "No picture was chosen.");
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    return Failure(ImagePickerErrorCode::ERROR_FILE_NOT_READABLE, reader.errorString());
   }
-  preferences_.Save();
+  if (image.size().boundedTo(request.max_size) != image.size()) {
+    image = image.scaled(request.max_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  QBuffer file;
+  image.save(&file, "JPEG", request.quality);
+  return json::Node::Object({{"status", true},
+                             {"width", image.width()},
+                             {"height", image.height()},
+                             {"uri", QUrl::fromLocalFile(path).toString()},
+                             {"path", path},
+                             {"imageBase64", QString(file.data().toBase64())}})
+      .ToJson();
 }
 
 }  // namespace device

@@ -1,46 +1,41 @@
-// The system dialogs and permission prompts as windows of the desktop. None of them blocks.
+// The device's dialogs and picture sources as Qt dialogs. None of them blocks the main loop.
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 
 #include "platform/device/dialogs.h"
-#include "platform/device/permissions.h"
-#include "platform/device/storage.h"
+#include "platform/device/pictures.h"
 
 namespace device {
 
-class DesktopDialogs : public Dialogs {
+class DesktopDialogs final : public Dialogs {
  public:
   void ShowToast(const QString& message, bool for_long) override;
-  void Ask(const Question& question, std::function<void(bool positive)> done) override;
+  void Ask(const Question& question, std::function<void(bool)> done) override;
   void ShowProgress(const QString& title, const QString& message, bool cancelable) override;
   void DismissProgress() override;
   void PickDate(QDate preset, std::function<void(QDate)> picked) override;
   void PickTime(QTime preset, bool is_24_hour, std::function<void(QTime)> picked) override;
-  // A desktop has no share sheet, so the content goes to the clipboard.
+  // Puts the content on the clipboard.
   void Share(const SharedContent& content) override;
 
  private:
-  QPointer<QWidget> progress_;
+  QPointer<QDialog> progress_;
 };
 
-// Like any desktop program the game starts with every right; the user can take them away.
-class DesktopPermissions : public Permissions {
+// Both the gallery and the camera are a choice of file.
+class DesktopPictures final : public ImagePicker, public Camera {
  public:
-  DesktopPermissions(Preferences& preferences, Dialogs& dialogs)
-      : preferences_(preferences), dialogs_(dialogs) {}
+  void Pick(const Request& request, std::function<void(QByteArray)> done) override;
+  bool IsBusy() const override { return choosing_; }
+  Access TakePicture(std::function<void(QString)> done) override;
 
-  bool IsGranted(const QString& permission) const override;
-  bool NeedsRationale(const QString& permission) const override { return !IsGranted(permission); }
-  void Request(const QString& permission, std::function<void(PermissionAnswer)> done) override;
-  void OpenSettings() override;
+  // The picker's answer for the file at `path`; an empty path is a cancelled choice.
+  static QByteArray Describe(const QString& path, const Request& request);
 
  private:
-  void SetGranted(const QString& permission, bool granted);
-
-  Preferences& preferences_;
-  Dialogs& dialogs_;
+  QPointer<QDialog> choosing_;
 };
 
 }  // namespace device

@@ -2,8 +2,6 @@
 
 #include <qt6keychain/keychain.h>
 
-#include <QCoreApplication>
-#include <QDataStream>
 #include <QEventLoop>
 #include <QFile>
 #include <QSaveFile>
@@ -11,61 +9,60 @@
 namespace device {
 namespace {
 
-void WriteOwnerOnly(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                       file.write(bytes) == bytes.size() && file.commit();
-  if (!written) qWarning("Cannot write %s", qUtf8Printable(path));
-}
+constexpr auto kKeychainService = "rummy";
 
-// Runs before the main loop does, so it may wait.
-QByteArray ReadKeychain(const QString& entry) {
-  QKeychain::ReadPasswordJob job(QCoreApplication::applicationName());
-  job.setAutoDelete(false);
-  job.setKey(entry);
-  QEventLoop loop;
-  QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-  job.start();
-  loop.exec();
-  return job.binaryData();
+void WriteForOwner(const QString& path, const QByteArray& content) {
+  QSaveFile file(path);
+  const bool written = file.open(QFile::WriteOnly) &&
+                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                       file.write(content) == content.size() && file.commit();
+  if (!written) qWarning("Cannot write %s.", qUtf8Printable(path));
 }
 
 }  // namespace
 
-DesktopSecrets::DesktopSecrets(const QString& folder, bool use_keychain)
-    : path_(folder + "/secrets"), use_keychain_(use_keychain) {
-  // The file exists only while it is newer than the keychain's entry.
-  QFile file(path_);
-  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll()
-                           : use_keychain_                ? ReadKeychain(path_)
-                                                          : QByteArray();
-  QDataStream(bytes) >> secrets_;
+DesktopSecrets::DesktopSecrets(QString path, bool use_keychain) : path_(std::move(path)) {
+  QByteArray stored;
+  if (QFile file(path_); file.open(QFile::ReadOnly)) {
+    stored = file.readAll();
+  } else if (const auto entry = use_keychain ? ReadKeychain() : std::nullopt) {
+    stored = *entry;
+    in_keychain_ = true;
+  }
+  secrets_ = json::Node::Parse(stored).value_or(json::Node::Object());
 }
 
 void DesktopSecrets::Write(const QString& key, const QString& secret) {
-  secrets_[key] = secret;
+  secrets_.Set(key, secret);
   Store();
 }
 
 void DesktopSecrets::Remove(const QString& key) {
-  if (secrets_.remove(key) > 0) Store();
+  secrets_.Remove(key);
+  Store();
+}
+
+std::optional<QByteArray> DesktopSecrets::ReadKeychain() const {
+  QKeychain::ReadPasswordJob job(kKeychainService);
+  job.setAutoDelete(false);
+  job.setKey(path_);
+  QEventLoop wait;
+  QObject::connect(&job, &QKeychain::Job::finished, &wait, &QEventLoop::quit);
+  job.start();
+  wait.exec();
+  if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) return {};
+  return job.textData().toUtf8();
 }
 
 void DesktopSecrets::Store() {
-  QByteArray bytes;
-  QDataStream(&bytes, QIODevice::WriteOnly) << secrets_;
-  if (!use_keychain_) return WriteOwnerOnly(path_, bytes);
+  const QByteArray content = secrets_.ToJson();
+  if (!in_keychain_) return WriteForOwner(path_, content);
 
-  auto* job = new QKeychain::WritePasswordJob(QCoreApplication::applicationName());
+  auto* job = new QKeychain::WritePasswordJob(kKeychainService);  // Deletes itself.
   job->setKey(path_);
-  job->setBinaryData(bytes);
-  QObject::connect(job, &QKeychain::Job::finished, [path = path_, bytes](QKeychain::Job* done) {
-    if (done->error() == QKeychain::NoError) {
-      QFile::remove(path);
-    } else {
-      WriteOwnerOnly(path, bytes);
-    }
+  job->setTextData(content);
+  QObject::connect(job, &QKeychain::Job::finished, job, [job, path = path_, content] {
+    job->error() == QKeychain::NoError ? void(QFile::remove(path)) : WriteForOwner(path, content);
   });
   job->start();
 }

@@ -4,39 +4,40 @@
 #include <QSettings>
 
 #include "platform/device/storage.h"
+#include "platform/json/node.h"
 
 namespace device {
 
-class DesktopPreferences : public Preferences {
+class DesktopPreferences final : public Preferences {
  public:
-  explicit DesktopPreferences(const QString& folder)
-      : file_(folder + "/preferences.ini", QSettings::IniFormat) {}
+  explicit DesktopPreferences(const QString& path) : settings_(path, QSettings::IniFormat) {}
 
-  QVariant Get(const QString& key) const override { return file_.value(key); }
-  void Set(const QString& key, const QVariant& value) override { file_.setValue(key, value); }
-  void Remove(const QString& key) override { file_.remove(key); }
-  void Save() override { file_.sync(); }
+  QVariant Get(const QString& key) const override { return settings_.value(key); }
+  void Set(const QString& key, const QVariant& value) override { settings_.setValue(key, value); }
+  void Remove(const QString& key) override { settings_.remove(key); }
+  void Save() override { settings_.sync(); }
 
  private:
-  QSettings file_;
+  QSettings settings_;
 };
 
-// All secrets of one data folder share one keychain entry, read once at start. Where no keychain
-// runs, they go to a file that only its owner can read.
-class DesktopSecrets : public SecretStore {
+// All secrets are one keychain entry, read once at the start so that no later call has to wait.
+// Without a keychain they go into the file at `path`, which only its owner can read.
+class DesktopSecrets final : public SecretStore {
  public:
-  DesktopSecrets(const QString& folder, bool use_keychain);
+  DesktopSecrets(QString path, bool use_keychain);
 
-  QString Read(const QString& key) const override { return secrets_.value(key); }
+  QString Read(const QString& key) const override { return secrets_[key].Text(); }
   void Write(const QString& key, const QString& secret) override;
   void Remove(const QString& key) override;
 
  private:
+  std::optional<QByteArray> ReadKeychain() const;
   void Store();
 
   QString path_;
-  bool use_keychain_;
-  QMap<QString, QString> secrets_;
+  bool in_keychain_ = false;
+  json::Node secrets_;
 };
 
 }  // namespace device

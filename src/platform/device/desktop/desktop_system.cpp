@@ -1,36 +1,39 @@
 #include "platform/device/desktop/desktop_system.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QMessageBox>
+#include <QGuiApplication>
 #include <QNetworkInformation>
 #include <QSysInfo>
-#include <QUrl>
-#include <QUuid>
 #include <QWindow>
+
+#include "platform/engine/random.h"
 
 namespace device {
 namespace {
 
 constexpr auto kDeviceIdKey = "DeviceId";
-constexpr int kFlashMs = 1000;
+constexpr int kDeviceIdBytes = 16;
+constexpr int kAttentionMs = 1000;
+
+// The id alone signs a guest in, so it must not be guessable.
+QString StoredDeviceId(Preferences& preferences) {
+  if (!preferences.Has(kDeviceIdKey)) {
+    preferences.Set(kDeviceIdKey, QString(engine::SecureRandom().Bytes(kDeviceIdBytes).toHex()));
+    preferences.Save();
+  }
+  return preferences.GetString(kDeviceIdKey);
+}
 
 }  // namespace
 
-DesktopSystem::DesktopSystem(QString folder, Preferences& preferences, bool needs_network)
-    : folder_(std::move(folder)),
-      id_(preferences.GetString(kDeviceIdKey)),
+DesktopSystem::DesktopSystem(QString data_folder, Preferences& preferences, bool needs_network)
+    : data_folder_(std::move(data_folder)),
+      device_id_(StoredDeviceId(preferences)),
       watches_network_(needs_network && QNetworkInformation::loadDefaultBackend()) {
-  if (id_.isEmpty()) {
-    id_ = QUuid::createUuid().toString(QUuid::Id128);
-    preferences.Set(kDeviceIdKey, id_);
-    preferences.Save();
-  }
-  if (watches_network_) {
-    connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
-            &System::NetworkChanged);
-  }
+  if (!watches_network_) return;
+  connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+          &System::NetworkChanged);
 }
 
 QString DesktopSystem::Model() const {
@@ -38,60 +41,27 @@ QString DesktopSystem::Model() const {
 }
 
 Reachability DesktopSystem::Network() const {
-  if (!watches_network_) return Reachability::LocalNetwork;
-  const QNetworkInformation& network = *QNetworkInformation::instance();
-  if (network.reachability() == QNetworkInformation::Reachability::Disconnected) {
-    return Reachability::NotReachable;
-  }
-  return network.transportMedium() == QNetworkInformation::TransportMedium::Cellular
-             ? Reachability::CarrierData
-             : Reachability::LocalNetwork;
+  const bool offline = watches_network_ && QNetworkInformation::instance()->reachability() ==
+                                               QNetworkInformation::Reachability::Disconnected;
+  return offline ? Reachability::NotReachable : Reachability::LocalNetwork;
 }
 
 void DesktopSystem::OpenUrl(const QString& url) {
-  // Addresses come from the backend; any other scheme would start a local program.
   const QUrl address(url);
-  if (address.scheme() != "http" && address.scheme() != "https") return;
-  if (QDesktopServices::openUrl(address)) return;
-
-  CopyToClipboard(url);
-  auto* box = new QMessageBox(QMessageBox::Information, "No browser found",
-                              "This address has been copied for you to open:\n\n" + url);
-  box->setTextFormat(Qt::PlainText);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->show();
+  if (address.scheme() == "https" || address.scheme() == "http") QDesktopServices::openUrl(address);
 }
 
 void DesktopSystem::CopyToClipboard(const QString& text) {
   QGuiApplication::clipboard()->setText(text);
 }
 
-// A desktop asks for attention by flashing a window that is in the background.
 void DesktopSystem::Vibrate() {
-  for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    if (window->isVisible()) window->alert(kFlashMs);
-  }
+  for (QWindow* window : QGuiApplication::topLevelWindows()) window->alert(kAttentionMs);
 }
 
-void DesktopSystem::Quit() {
-  QCoreApplication::exit();
-}
-
-void DesktopLocation::AskToSwitchOn() {
-  dialogs_.Ask(
-      {"Location", "Give your latitude and longitude in the setting \"location\".", "OK", {}},
-      [](bool) {});
-}
-
-void DesktopUpdater::Check(UpdateMode, UpdateType, const QString& link) {
-  link_ = link;
-  Q_EMIT Checked(!link.isEmpty(), true);
-}
-
-void DesktopUpdater::Start() {
-  system_.OpenUrl(link_);
-  Q_EMIT Failed(int(InstallErrorCode::ERROR_INSTALL_UNAVAILABLE),
-                "Get the new version from the page in your browser, then start the game again.");
+void BrowserUpdater::Check(UpdateMode, UpdateType, const QString& link) {
+  system_.OpenUrl(link);
+  Q_EMIT Checked(false, false);
 }
 
 }  // namespace device

@@ -1,71 +1,72 @@
-// A desktop computer in the role of the phone: its identity, network, browser and place.
+// The system services of a desktop, which has no permissions to grant, no GPS and no installer.
 #pragma once
 
-#include <optional>
-
-#include "platform/device/dialogs.h"
-#include "platform/device/location.h"
-#include "platform/device/storage.h"
-#include "platform/device/system.h"
-#include "platform/device/updater.h"
+#include "platform/device/device.h"
 
 namespace device {
 
-class DesktopSystem : public System {
+class DesktopSystem final : public System {
  public:
-  // Without `needs_network` the device always counts as connected: its servers run on it.
-  DesktopSystem(QString folder, Preferences& preferences, bool needs_network);
+  // Without `needs_network` the device counts as connected whatever its links do: services on
+  // this machine work offline.
+  DesktopSystem(QString data_folder, Preferences& preferences, bool needs_network);
 
-  QString DeviceId() const override { return id_; }
+  QString DeviceId() const override { return device_id_; }
   QString Model() const override;
-  QString DataFolder() const override { return folder_; }
+  QString DataFolder() const override { return data_folder_; }
   Reachability Network() const override;
+  // Web addresses only: the texts come from servers, and other schemes start other programs.
   void OpenUrl(const QString& url) override;
   void CopyToClipboard(const QString& text) override;
+  // Asks for the user's attention.
   void Vibrate() override;
-  // Left to the desktop's own power settings.
   void KeepScreenOn() override {}
-  void Quit() override;
 
  private:
-  QString folder_;
-  QString id_;
+  QString data_folder_;
+  QString device_id_;
   bool watches_network_;
 };
 
-// Reports the place given in the settings; with none, the service is switched off.
-class DesktopLocation : public Location {
+class DesktopPermissions final : public Permissions {
  public:
-  DesktopLocation(std::optional<Coordinates> place, Dialogs& dialogs)
-      : place_(place), dialogs_(dialogs) {}
+  bool IsGranted(const QString&) const override { return true; }
+  bool NeedsRationale(const QString&) const override { return false; }
+  void Request(const QString&, std::function<void(PermissionAnswer)> done) override {
+    done(PermissionAnswer::Granted);
+  }
+  void OpenSettings() override {}
+};
 
-  bool IsSwitchedOn() const override { return place_.has_value(); }
-  void AskToSwitchOn() override;
-  void Start(float, float) override { state_ = place_ ? State::Running : State::Failed; }
+class FixedLocation final : public Location {
+ public:
+  explicit FixedLocation(Coordinates place) : place_(place) {}
+
+  bool IsSwitchedOn() const override { return true; }
+  void AskToSwitchOn() override {}
+  void Start(float, float) override { state_ = State::Running; }
   void Stop() override { state_ = State::Stopped; }
   State CurrentState() const override { return state_; }
-  Coordinates LastFix() const override { return place_.value_or(Coordinates{}); }
+  Coordinates LastFix() const override { return place_; }
 
  private:
-  std::optional<Coordinates> place_;
-  Dialogs& dialogs_;
+  Coordinates place_;
   State state_ = State::Stopped;
 };
 
-// Installs nothing: it opens the download address in the browser.
-class DesktopUpdater : public Updater {
+// Downloads and installs nothing: it opens the package's address in the browser.
+class BrowserUpdater final : public Updater {
  public:
-  explicit DesktopUpdater(System& system) : system_(system) {}
+  explicit BrowserUpdater(System& system) : system_(system) {}
 
   void Check(UpdateMode mode, UpdateType type, const QString& link) override;
-  void Start() override;
-  void Continue() override { Start(); }
+  void Start() override {}
+  void Continue() override {}
   bool IsPackageVerified() const override { return false; }
   void Install() override {}
 
  private:
   System& system_;
-  QString link_;
 };
 
 }  // namespace device

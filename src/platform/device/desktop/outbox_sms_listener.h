@@ -1,29 +1,27 @@
-// Receives text messages from the outbox file of the local services: one JSON object per line.
+// A desktop gets no text messages, so this reads those that the local services would have sent.
 #pragma once
 
-#include <QTimer>
-
 #include "platform/device/sms_listener.h"
+#include "platform/engine/tasks.h"
 
 namespace device {
 
-class OutboxSmsListener : public SmsListener {
+class OutboxSmsListener final : public SmsListener {
  public:
-  explicit OutboxSmsListener(QString outbox_path);
+  // Each line of `outbox` is a JSON object with "time" (milliseconds), "to" and "text".
+  OutboxSmsListener(engine::Scheduler& scheduler, QString outbox)
+      : tasks_(scheduler), outbox_(std::move(outbox)) {}
 
   void Start(const QString& number, const QString& pattern, Callback on_code) override;
-  void Stop() override;
-
-  // Looks at the outbox now; a timer does so while the listener runs.
-  void Poll();
+  void Stop() override { listening_.Stop(); }
 
  private:
-  QString outbox_path_;
-  QTimer timer_;
-  QString number_;
-  QString pattern_;
-  qint64 since_ms_ = 0;
-  Callback on_code_;
+  engine::Routine Listen(QString number, QString pattern, Callback on_code);
+  QString LatestMessage(const QString& number, const QDateTime& since) const;
+
+  engine::Tasks tasks_;
+  engine::TaskHandle listening_;
+  QString outbox_;
 };
 
 }  // namespace device
