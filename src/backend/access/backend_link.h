@@ -41,6 +41,7 @@ class BackendLink {
  private:
   void RequestGameSession(ResultAction<const hosted::Session&> onSession,
                           FailureAction failureAction);
+  ResultAction<const hosted::Session&> Adopting(SuccessAction successAction);
   void WithSession(SuccessAction send, FailureAction failureAction);
   FailureAction DroppingDeadSession(FailureAction failureAction);
 

@@ -23,11 +23,13 @@ struct CombinedInfoRequest {
               StatisticNames)
 };
 
+// Copies those of the members that `from` has.
+void CopyMembers(const json::Node& from, std::initializer_list<const char*> keys, json::Node& to);
 // {"Data": {key: {"Value": v}}} becomes {key: v}.
 json::Node CleanBackendFromJson(const json::Node& jsonData);
 // Adds the addresses that the title data "PaymentUrls" hold.
 json::Node GetPaymentURLsFromTitleData(json::Node resultJson, const QString& paymentURLJson);
-// The user data and the wallet values of a combined read, as one flat object.
+// The user data, balances and verification records of a combined read, as one flat object.
 json::Node FlattenPlayerData(const json::Node& combined);
 
 class DataAccess {

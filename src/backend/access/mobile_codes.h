@@ -2,7 +2,7 @@
 #pragma once
 
 #include "backend/access/data_access.h"
-#include "platform/http/form.h"
+#include "foundation/web/web_api_manager.h"
 
 namespace rummy {
 
@@ -38,7 +38,7 @@ class MobileCodes {
   engine::Routine WhenSignedIn(SuccessAction action, FailureAction onFailed);
   void RunFunction(const QString& name, const json::Node& argument, BackendLink::OnResult onResult,
                    FailureAction failureAction);
-  void PostForm(const QString& url, const http::Form& form, BackendLink::OnResult onAccepted,
+  void PostForm(const QString& url, const WebApiManager::Parameters& form, BackendLink::OnResult onAccepted,
                 FailureAction failureAction);
   BackendLink::OnResult KeepingProof(const QString& emailMobile, bool isMobileOtp,
                                      SuccessAction successAction);

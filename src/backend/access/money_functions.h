@@ -42,6 +42,7 @@ class MoneyFunctions {
   void AddSpinWheelBonus(double bonusAmount, const MoneyCall& call);
 
  private:
+  void LogFlow(const QString& line) const;
   void RunPlain(const QString& name, const json::Node& argument, const MoneyCall& call);
   void RunAndReload(const QString& name, const json::Node& argument, const MoneyCall& call);
   void ReloadStatistics(const SuccessAction& done);

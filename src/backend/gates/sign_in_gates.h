@@ -26,18 +26,16 @@ class SignInGates : public engine::SceneSingleton<SignInGates> {
   void LoggedOut();
 
  private:
-  engine::Routine GetPlayerCombinedData(double delaySeconds, SuccessAction onSuccess,
-                                        FailureAction onError);
-  void BindDevice();
+  void GetPlayerCombinedData(SuccessAction onSuccess, FailureAction onError);
+  void PassGates();
   engine::Routine CheckPlayerID();
   void JudgeDeviceAndBan(const json::Node& data);
   void UpdateDataOnSuccess();
+  void AskForUpdate();
   void QuitAfterMessage(const QString& message, const QString& header, const QString& button);
-  // `action`, unless the player has logged out by the time it is called.
-  template <class Action>
-  auto WhileSignedIn(Action action);
 
-  engine::TaskHandle loading_;
+  // All that belongs to the present sign-in, and ends with it.
+  std::optional<engine::Tasks> visit_;
   engine::TaskHandle checking_;
 };
 

@@ -8,10 +8,7 @@
 
 namespace rummy {
 
-// The built-in avatar pictures.
-inline constexpr int kAvatarPictureCount = 12;
-// Picture 0 for a number that names none.
-QUrl AvatarPicture(int index);
+class BackendManager;
 
 // Writes to the backend report nothing: after a failure the record is simply ahead of it.
 class CurrentPlayer : public engine::SceneSingleton<CurrentPlayer> {
@@ -65,6 +62,8 @@ class CurrentPlayer : public engine::SceneSingleton<CurrentPlayer> {
   void SetAvatarSprite();
   void DownloadAvatar();
   int RandomAvatar() const;
+  SuccessAction Announce();
+  BackendManager& backend() const;
 };
 
 }  // namespace rummy

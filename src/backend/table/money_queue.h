@@ -14,11 +14,12 @@ class MoneyQueue {
   using Attempt = std::function<void(const MoneyCall&)>;
 
   struct Operation {
-    QString description;  // For the log: what, whose, how much, which match.
     Attempt attempt;
+    FailureAction onRefused;
+    SuccessAction onApplied;
+    QString description;  // For the log: what, whose, how much, which match.
     // Only an operation that the backend recognises by its request id is safe to send again.
     bool repeatable = false;
-    FailureAction onRefused;
   };
 
   explicit MoneyQueue(engine::Scene& scene) : scene_(scene), tasks_(scene.scheduler()) {}

@@ -2,8 +2,7 @@
 // records of its matches. Money and records take one of two roads, cloud functions or scripts.
 #pragma once
 
-#include "backend/access/match_functions.h"
-#include "backend/access/money_functions.h"
+#include "backend/backend_manager.h"
 #include "backend/table/backend_scripts.h"
 #include "backend/table/money_queue.h"
 #include "platform/engine/scene_singleton.h"
@@ -40,7 +39,7 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
 
   // On the cloud road one player's operations are applied in order, each exactly once, and are
   // repeated until the backend answers. `onRefused` runs, always later, when it says no.
-  void SubtractFromCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {});
+  void SubtractFromCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {}, SuccessAction onApplied = {});
   void AddToCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {});
   void AddWinningAmountOpponent(double value, double spendAmount, const MatchSeat& seat,
                                 FailureAction onRefused = {});
@@ -63,9 +62,9 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
   void LogUnanswered() const { queue_.LogUnanswered(); }
 
  private:
-  void Submit(const QString& what, const MatchSeat& seat, MoneyQueue::Attempt cloud,
-              MoneyQueue::Attempt script, FailureAction onRefused);
+  void Submit(const QString& what, double amount, const MatchSeat& seat, MoneyQueue::Operation operation);
 
+  BackendManager& backend_;
   BackendScripts scripts_;
   MoneyQueue queue_;
 };

@@ -1,6 +1,5 @@
 #include "platform/http/server.h"
 
-#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -81,26 +80,16 @@ class Connection : public QObject {
   QTimer deadline_;
 };
 
-std::unique_ptr<QTcpServer> MakeListener(const std::optional<QSslConfiguration>& tls) {
-  if (!tls) return std::make_unique<QTcpServer>();
-  auto listener = std::make_unique<QSslServer>();
-  listener->setSslConfiguration(*tls);
-  return listener;
-}
-
 }  // namespace
 
-std::optional<QString> Server::Listen(const QHostAddress& address, quint16 port,
-                                      const std::optional<QSslConfiguration>& tls) {
-  listener_ = MakeListener(tls);
-  QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+Server::Server(std::unique_ptr<QTcpServer> listener, Handler handler, qsizetype largest_body)
+    : handler_(std::move(handler)), listener_(std::move(listener)) {
+  QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, [this, largest_body] {
     while (QTcpSocket* socket = listener_->nextPendingConnection()) {
       socket->setParent(listener_.get());
-      new Connection(*socket, handler_, largest_body_);
+      new Connection(*socket, handler_, largest_body);
     }
   });
-  if (listener_->listen(address, port)) return std::nullopt;
-  return listener_->errorString();
 }
 
 }  // namespace http
