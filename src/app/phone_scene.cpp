@@ -10,7 +10,8 @@
 #include "lobby/home/notification_panel.h"
 #include "lobby/settings/settings_handler.h"
 #include "lobby/tables/game_mode_selection.h"
-#include "session/game_controller.h"
+#include "session/phone/backend_account.h"
+#include "session/phone/phone_session.h"
 
 namespace rummy {
 namespace {
@@ -32,10 +33,11 @@ void AddLobbyPages(engine::Scene& scene, UIController& ui) {
 }  // namespace
 
 void AssemblePhone(engine::Scene& scene, device::Device device, http::Client& web,
-                   const PhoneSettings& settings) {
+                   net::Dialer& table_server, const PhoneSettings& settings) {
   AddFoundation(scene, device, web, settings.deployment);
   AddPhoneBackend(scene, settings.backend);
-  scene.Add<GameController>(GameController::Role::Phone);
+  scene.Add<BackendAccount>();
+  AddPhoneSession(scene, table_server);
 
   auto& ui = scene.Get<UIController>();
   AddAccountPages(scene, ui);

@@ -4,6 +4,7 @@
 
 #include "backend/backend_settings.h"
 #include "foundation/foundation.h"
+#include "platform/net/link.h"
 
 namespace rummy {
 
@@ -14,6 +15,6 @@ struct PhoneSettings {
 
 // Leaves the scene unstarted and without a window.
 void AssemblePhone(engine::Scene& scene, device::Device device, http::Client& web,
-                   const PhoneSettings& settings);
+                   net::Dialer& table_server, const PhoneSettings& settings);
 
 }  // namespace rummy

@@ -21,6 +21,8 @@ TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   EXPECT_EQ(choice.poolPoint, 201);
   EXPECT_EQ(choice._GameModeModel.Name, "201 Pool");
   EXPECT_EQ(choice.Boot(), 80);
+  EXPECT_EQ(entry.checks, 1);
+  EXPECT_EQ(entry.joins, 1);
   EXPECT_FALSE(screen->Shows("tablePicker"));
 }
 

@@ -29,7 +29,7 @@ void MainMenuHandler::ShowMe() {
   UIHandler::ShowMe();
 
   if (std::exchange(looked_for_game_, true) || scene().Get<SignInGates>().isRegisterUser) return;
-  if (auto* entry = scene().Find<TableEntry>()) entry->CheckPreviousGame();
+  scene().Get<TableEntry>().CheckPreviousGame();
 }
 
 void MainMenuHandler::ExitGame() {

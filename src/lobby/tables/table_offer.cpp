@@ -49,13 +49,8 @@ bool EnterTable(engine::Scene& scene, const TableOffer& offer) {
     return false;
   }
   WriteChoice(scene.Get<GameController>(), offer);
-  auto& ui = scene.Get<UIController>();
-  if (auto* entry = scene.Find<TableEntry>()) {
-    ui.ShowLoading();
-    entry->JoinRummy();
-  } else {
-    ui.commingsoonPopup();
-  }
+  scene.Get<UIController>().ShowLoading();
+  scene.Get<TableEntry>().JoinRummy();
   return true;
 }
 
