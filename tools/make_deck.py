@@ -185,8 +185,9 @@ def back():
 
 def wild_mark():
     return [
-        outline(4, f'fill="{GOLD}" fill-opacity=".2" stroke="#F0AE1C" stroke-width="8"'),
-        f'<circle cx="{INDEX_X}" cy="178" r="28" fill="{PURPLE}" stroke="{GOLD}" stroke-width="4"/>',
+        outline(4, f'fill="{GOLD}" fill-opacity=".14" stroke="#F0AE1C" stroke-width="8"'),
+        f'<circle cx="{INDEX_X}" cy="178" r="28" fill="{PURPLE}" stroke="{GOLD}" '
+        'stroke-width="4"/>',
         symbol(JESTER_CAP, INDEX_X, 177, 40, "#FFE29A"),
     ]
 

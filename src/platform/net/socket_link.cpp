@@ -1,0 +1,155 @@
+#include "platform/net/socket_link.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTimer>
+#include <QWebSocket>
+
+namespace net {
+namespace {
+
+constexpr int kClosingGraceMilliseconds = 2000;
+constexpr int kPendingConnections = 1024;
+
+class SocketLink final : public Link {
+ public:
+  // Takes ownership of `socket`.
+  explicit SocketLink(QWebSocket* socket) : socket_(socket) {
+    socket->setParent(nullptr);
+    socket->setMaxAllowedIncomingMessageSize(kLargestMessageBytes);
+    socket->setMaxAllowedIncomingFrameSize(kLargestMessageBytes);
+    connect(socket, &QWebSocket::connected, this, &Link::Opened);
+    connect(socket, &QWebSocket::binaryMessageReceived, this, &Link::Received);
+    connect(socket, &QWebSocket::textMessageReceived, this, &SocketLink::Break);
+    connect(socket, &QWebSocket::disconnected, this, &SocketLink::Break);
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            &SocketLink::Break);
+  }
+
+  ~SocketLink() override {
+    socket_->disconnect(this);
+    if (broken_ || socket_->state() != QAbstractSocket::ConnectedState) {
+      socket_->deleteLater();
+      return;
+    }
+    // The socket outlives the link until its last bytes have left.
+    socket_->setParent(QCoreApplication::instance());
+    connect(socket_, &QWebSocket::disconnected, socket_, &QObject::deleteLater);
+    QTimer::singleShot(kClosingGraceMilliseconds, socket_, &QObject::deleteLater);
+    socket_->close();
+  }
+
+  void Send(const QByteArray& message) override {
+    if (broken_ || socket_->state() != QAbstractSocket::ConnectedState) return;
+    if (socket_->bytesToWrite() > kLargestBacklogBytes) return Break();
+    socket_->sendBinaryMessage(message);
+  }
+
+  void Break() {
+    if (std::exchange(broken_, true)) return;
+    socket_->disconnect(this);
+    QMetaObject::invokeMethod(this, &Link::Closed, Qt::QueuedConnection);
+  }
+
+ private:
+  QWebSocket* socket_;
+  bool broken_ = false;
+};
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::optional<QSslConfiguration> ReadTls(const ListenOptions& options) {
+  const auto chain = QSslCertificate::fromData(ReadFile(options.certificate_file));
+  const QByteArray pem = ReadFile(options.key_file);
+  QSslKey key(pem, QSsl::Rsa);
+  if (key.isNull()) key = QSslKey(pem, QSsl::Ec);
+  if (chain.isEmpty() || key.isNull()) return std::nullopt;
+
+  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setLocalCertificateChain(chain);
+  tls.setPrivateKey(key);
+  tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // Clients prove themselves by their session.
+  return tls;
+}
+
+}  // namespace
+
+std::optional<QString> CheckAddress(const QUrl& url) {
+  const bool local = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+  if (!url.host().isEmpty() && (url.scheme() == "wss" || (url.scheme() == "ws" && local))) {
+    return std::nullopt;
+  }
+  return "\"" + url.toString() + "\" must be a wss:// address, or ws:// to this machine";
+}
+
+std::unique_ptr<Link> SocketDialer::Dial() {
+  auto* socket = new QWebSocket;
+  auto link = std::make_unique<SocketLink>(socket);
+  if (CheckAddress(url_)) {
+    link->Break();
+  } else {
+    socket->open(url_);
+  }
+  return link;
+}
+
+// The upgrader never listens itself: sockets come from our own server, with TLS already set up.
+SocketListener::SocketListener() : upgrader_({}, QWebSocketServer::NonSecureMode) {
+  upgrader_.setMaxPendingConnections(kPendingConnections);
+  QObject::connect(&upgrader_, &QWebSocketServer::newConnection, [this] {
+    while (QWebSocket* socket = upgrader_.nextPendingConnection()) {
+      Accept(std::make_unique<SocketLink>(socket));
+    }
+  });
+}
+
+std::optional<QString> SocketListener::Listen(const ListenOptions& options) {
+  const QHostAddress address(options.address);
+  if (address.isNull()) return "\"" + options.address + "\" is not an IP address";
+
+  secure_ = !options.certificate_file.isEmpty();
+  if (secure_) {
+    const auto tls = ReadTls(options);
+    if (!tls)
+      return "cannot read a PEM certificate and key from " + options.certificate_file + " and " +
+             options.key_file;
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(*tls);
+    server_ = std::move(server);
+  } else if (address.isLoopback()) {
+    server_ = std::make_unique<QTcpServer>();
+  } else {
+    return "listening on " + options.address + " needs a certificate";
+  }
+
+  server_->setListenBacklogSize(kPendingConnections);
+  server_->setMaxPendingConnections(kPendingConnections);
+  QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable,
+                   [this] { UpgradePendingSockets(); });
+  if (server_->listen(address, options.port)) return std::nullopt;
+  return QString("cannot listen on %1 port %2: %3")
+      .arg(options.address, QString::number(options.port), server_->errorString());
+}
+
+QUrl SocketListener::url() const {
+  QUrl url;
+  url.setScheme(secure_ ? "wss" : "ws");
+  url.setHost(server_->serverAddress().toString());
+  url.setPort(server_->serverPort());
+  return url;
+}
+
+void SocketListener::UpgradePendingSockets() {
+  while (QTcpSocket* socket = server_->nextPendingConnection()) {
+    // Without this, the second of two quick messages waits some 40 ms for an acknowledgement.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    upgrader_.handleConnection(socket);
+  }
+}
+
+}  // namespace net

@@ -1,0 +1,54 @@
+// Links over WebSockets, plain or with TLS.
+#pragma once
+
+#include <QHostAddress>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QUrl>
+#include <QWebSocketServer>
+#include <optional>
+
+#include "platform/net/link.h"
+
+namespace net {
+
+// Says what is wrong with `url` as the address of a listener: it must be `wss://`, or `ws://` to
+// this machine, since what travels on a link is private.
+std::optional<QString> CheckAddress(const QUrl& url);
+
+class SocketDialer final : public Dialer {
+ public:
+  explicit SocketDialer(QUrl url) : url_(std::move(url)) {}
+
+  // A link to an address that `CheckAddress` refuses never opens.
+  std::unique_ptr<Link> Dial() override;
+
+ private:
+  QUrl url_;
+};
+
+struct ListenOptions {
+  QString address = "127.0.0.1";
+  int port = 0;  // 0 takes any free port.
+  // PEM files. With them the listener speaks TLS; without them it stays on loopback.
+  QString certificate_file;
+  QString key_file;
+};
+
+class SocketListener final : public Listener {
+ public:
+  SocketListener();
+
+  // Gives one line that says why it cannot listen, or nothing.
+  std::optional<QString> Listen(const ListenOptions& options);
+  QUrl url() const;
+
+ private:
+  void UpgradePendingSockets();
+
+  QWebSocketServer upgrader_;
+  std::unique_ptr<QTcpServer> server_;
+  bool secure_ = false;
+};
+
+}  // namespace net
