@@ -1,7 +1,5 @@
 #include "platform/net/client.h"
 
-#include <cmath>
-
 #include "platform/net/operations.h"
 
 namespace net {
@@ -21,7 +19,7 @@ void Client::Connect() {
   connect(link_.get(), &Link::Closed, this, &Client::Lose);
   connect(link_.get(), &Link::Opened, this, [this] {
     connected_ = true;
-    last_heard_ = scene().Now();
+    heartbeat_ = Heartbeat(scene().Now());
     tasks().Start(KeepAlive());
   });
 }
@@ -32,7 +30,6 @@ void Client::AddPlayer() {
 
 void Client::Shutdown() {
   connected_ = false;
-  round_trip_.reset();
   link_.reset();
   tasks().StopRoutines();
   for (const auto& [id, object] : std::exchange(objects_, {})) object->Destroy();
@@ -45,7 +42,7 @@ void Client::Lose() {
 }
 
 void Client::Receive(const QByteArray& message) {
-  last_heard_ = scene().Now();
+  heartbeat_.Heard(scene().Now());
   // A handler may shut this connection down; the rest of its message is then of no interest.
   const QPointer<Link> link = link_.get();
   const bool ok = ForEachPacket(QByteArray(message), [&](Packet kind, Reader& packet) {
@@ -78,17 +75,9 @@ bool Client::HandlePacket(Packet kind, Reader& packet) {
 }
 
 bool Client::HandlePong(Reader& packet) {
-  const double now = scene().Now();
-  const double trip = now - packet.Next<double>();
-  const double offset = packet.Next<double>() + trip / 2 - now;
-  if (!packet.Finished() || !std::isfinite(offset) || trip < 0) return false;
-
-  // A slow trip says little about the server's clock, since either half may have been the slow one.
-  constexpr double kWeightOfNewSample = 0.5;
-  constexpr double kJitterSeconds = 0.05;
-  if (!round_trip_ || trip <= *round_trip_ + kJitterSeconds) clock_offset_ = offset;
-  round_trip_ = std::lerp(round_trip_.value_or(trip), trip, kWeightOfNewSample);
-  return true;
+  const auto sent = packet.Next<double>();
+  const auto server_time = packet.Next<double>();
+  return packet.Finished() && heartbeat_.Measure(sent, server_time, scene().Now());
 }
 
 bool Client::HandleSpawn(Reader& packet) {
@@ -118,7 +107,7 @@ void Client::Send(const Writer& packet) {
 }
 
 engine::Routine Client::KeepAlive() {
-  while (scene().Now() - last_heard_ <= kDeadPeerSeconds) {
+  while (!heartbeat_.IsSilent(scene().Now())) {
     Send(MakePacket(Packet::Ping, scene().Now()));
     co_await engine::Seconds(kPingSeconds);
   }

@@ -30,9 +30,11 @@ class Client : public engine::SceneSingleton<Client>, public Clock {
   // Closes the connection after what was sent, and destroys the mirrors. Safe inside a handler.
   void Shutdown();
 
-  double NetworkTime() const override { return scene().Now() + clock_offset_; }
+  double NetworkTime() const override { return scene().Now() + heartbeat_.clock_offset(); }
   // In seconds; nothing until this connection's first measurement.
-  std::optional<double> RoundTrip() const { return round_trip_; }
+  std::optional<double> RoundTrip() const {
+    return connected_ ? heartbeat_.round_trip() : std::nullopt;
+  }
 
  Q_SIGNALS:
   // An open connection ended without `Shutdown` having been called.
@@ -56,9 +58,7 @@ class Client : public engine::SceneSingleton<Client>, public Clock {
   std::unique_ptr<Link> link_;
   bool connected_ = false;
   std::map<NetId, Object*> objects_;
-  double last_heard_ = 0;
-  double clock_offset_ = 0;
-  std::optional<double> round_trip_;
+  Heartbeat heartbeat_;
 };
 
 }  // namespace net

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/net/heartbeat.h"
 #include "platform/net/wire.h"
 
 namespace net {
@@ -20,9 +21,6 @@ enum class Packet : quint8 {
   Update,     // object, changed values
   Call,       // object, operation, arguments
 };
-
-inline constexpr double kPingSeconds = 3;
-inline constexpr double kDeadPeerSeconds = 10;
 
 // Types and operations travel as a hash of their names.
 constexpr quint32 NameHash(std::string_view name, quint32 hash = 2166136261) {

@@ -1,0 +1,5 @@
+#include "app/phone_role.h"
+
+int main(int argc, char** argv) {
+  return rummy::RunPhone(argc, argv);
+}

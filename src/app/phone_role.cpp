@@ -1,0 +1,94 @@
+#include "app/phone_role.h"
+
+#include <QApplication>
+#include <QHostAddress>
+#include <QIcon>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "app/phone_scene.h"
+#include "foundation/window/game_window.h"
+#include "platform/device/desktop/desktop_device.h"
+#include "platform/engine/real_scheduler.h"
+#include "platform/engine/settings.h"
+#include "platform/http/network_client.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kShareOfScreen = 0.85;
+constexpr int kCannotStartExit = 2;
+
+struct Options {
+  QString services = "http://127.0.0.1:8470";
+  PhoneSettings phone;
+  device::DesktopOptions desktop;
+};
+
+int Refuse(const char* reason) {
+  QTextStream(stderr) << "rummy: " << reason << '\n';
+  return kCannotStartExit;
+}
+
+bool IsLoopback(const QUrl& url) {
+  return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+bool HasDisplay() {
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                             std::not_fn(qEnvironmentVariableIsEmpty));
+}
+
+// Gives the exit code when the program is to end here.
+std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
+  Deployment& deployment = options.phone.deployment;
+  device::DesktopOptions& desktop = options.desktop;
+  desktop.sms_outbox = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                       "/rummy/services/outbox.jsonl";
+
+  engine::Settings settings("rummy", "phone", "Plays Indian rummy.");
+  settings.Add("services", options.services, "The address of the game's services.");
+  settings.Add("mail-domain", deployment.mail_domain, "The mail domain that may register.");
+  settings.Add("sms-outbox", desktop.sms_outbox, "The local services' file of text messages.");
+  settings.Add("latitude", desktop.latitude, "Where this device says that it is.", -90, 90);
+  settings.Add("longitude", desktop.longitude, "Where this device says that it is.", -180, 180);
+  settings.Add("keychain", desktop.use_keychain, "Keeps the sign-in in the desktop's keychain.");
+  if (const auto exit_code = settings.LoadOrExplain(arguments)) return exit_code;
+
+  const QUrl services(options.services);
+  if (services.scheme() != "https" && !(services.scheme() == "http" && IsLoopback(services))) {
+    return Refuse("services must be an https address, or an http address on this machine");
+  }
+  deployment.BASE_URL = deployment.site_url = services.toString(QUrl::StripTrailingSlash) + '/';
+  deployment.probe_url = deployment.BASE_URL + "generate_204";
+  desktop.data_folder = settings.data_dir();
+  desktop.needs_network = !IsLoopback(services);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunPhone(int argc, char** argv) {
+  Options options;
+  if (const auto exit_code = LoadOptions({argv + 1, argv + argc}, options)) return *exit_code;
+  if (!HasDisplay()) return Refuse("there is no display on which to open the window");
+
+  QApplication application(argc, argv);
+  QApplication::setWindowIcon(QIcon(":/pictures/marks/app_icon.svg"));
+  engine::RealScheduler scheduler;
+  engine::SecureRandom random;
+  http::NetworkClient web;
+  device::DesktopDevice desktop(scheduler, options.desktop);
+
+  engine::Scene scene(scheduler, random);
+  AssemblePhone(scene, desktop.services(), web, options.phone);
+  scene.Add<GameWindow>().Open(QApplication::primaryScreen()->availableSize() * kShareOfScreen);
+  QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QApplication::quit,
+                   Qt::QueuedConnection);
+  QObject::connect(&application, &QApplication::applicationStateChanged, &scene,
+                   [&](auto state) { scene.SetApplicationFocus(state == Qt::ApplicationActive); });
+  scene.Start();
+  return QApplication::exec();
+}
+
+}  // namespace rummy

@@ -1,0 +1,17 @@
+// Everything that runs on a player's phone. Time and chance come with the scene; the device and
+// the network are handed in.
+#pragma once
+
+#include "foundation/foundation.h"
+
+namespace rummy {
+
+struct PhoneSettings {
+  Deployment deployment;
+};
+
+// Leaves the scene unstarted and without a window.
+void AssemblePhone(engine::Scene& scene, device::Device device, http::Client& web,
+                   const PhoneSettings& settings);
+
+}  // namespace rummy

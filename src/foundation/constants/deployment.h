@@ -1,0 +1,37 @@
+// The addresses and identities that differ from one operator to the next. They come from the
+// settings; the defaults fit the local services.
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+
+namespace rummy {
+
+struct Deployment {
+  // The operator's web API and web site; each ends in "/".
+  QString BASE_URL = "http://127.0.0.1:8470/";
+  QString site_url = "http://127.0.0.1:8470/";
+  // Answers HTTP 204 while the internet can be reached.
+  QString probe_url = "http://127.0.0.1:8470/generate_204";
+  // The one mail provider whose addresses may register.
+  QString mail_domain = "example.com";
+
+  QString BASE_API_URL() const { return BASE_URL + "api/"; }
+  QString GENERATE_OTP_URL() const { return BASE_API_URL() + "generateOtp"; }
+  QString VALIDATE_OTP_URL() const { return BASE_API_URL() + "validateOtp"; }
+  QString FILE_UPLOAD_URL() const { return BASE_API_URL() + "fileUpload"; }
+  QString VALIDATE_MOBILE_URL() const { return BASE_API_URL() + "validateMobile"; }
+  QString GET_CURRENT_IP_URL() const { return BASE_URL + "currentIp"; }
+
+  QString ContactUsUrl() const { return site_url + "contact-us"; }
+  QString TEARMS_URL() const { return site_url + "Terms-Conditions"; }
+  QString POLICY_URL() const { return site_url + "Privacy-Policy"; }
+  QString REFUND_URL() const { return site_url + "refund"; }
+  QString HowToPlayUrl() const { return site_url + "how-to-play"; }
+
+  QString MatchGmailPattern() const {
+    return R"(^[\w.+\-]+@)" + QRegularExpression::escape(mail_domain) + "$";
+  }
+};
+
+}  // namespace rummy

@@ -1,0 +1,74 @@
+#include "foundation/log/logger_utils.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+#include <QTextStream>
+
+namespace rummy {
+namespace {
+
+Q_LOGGING_CATEGORY(kDeviceLog, "rummy")
+
+constexpr auto LogFileDirectory = "AppLogs";
+constexpr auto LogFileExtension = "txt";
+
+void PrintThroughQt(QtMsgType kind, const QString& line) {
+  if (kind == QtInfoMsg) qCInfo(kDeviceLog).noquote() << line;
+  if (kind == QtWarningMsg) qCWarning(kDeviceLog).noquote() << line;
+  if (kind == QtCriticalMsg) qCCritical(kDeviceLog).noquote() << line;
+}
+
+QByteArray ToAscii(const QString& text) {
+  QByteArray bytes = text.toLatin1();
+  std::ranges::replace_if(
+      bytes, [](char byte) { return (byte & 0x80) != 0; }, '?');
+  return bytes;
+}
+
+}  // namespace
+
+void LoggerUtils::Log(const engine::Scene& scene, const QString& message, LogLevel level) {
+  if (level == LogLevel::Normal) return;
+  if (auto* log = Instance(scene)) log->Record(QtInfoMsg, ": " + message, level);
+}
+
+void LoggerUtils::LogWarning(const engine::Scene& scene, const QString& message, LogLevel level) {
+  if (auto* log = Instance(scene)) log->Record(QtWarningMsg, ": WARNING: " + message, level);
+}
+
+void LoggerUtils::LogError(const engine::Scene& scene, const QString& message) {
+  if (auto* log = Instance(scene)) {
+    log->Record(QtCriticalMsg, ": ERROR: " + message, LogLevel::None);
+  }
+}
+
+void LoggerUtils::Record(QtMsgType kind, const QString& marked_message, LogLevel level) {
+  if (!enabled_on_device_) return;
+  const QString line =
+      scene().scheduler().UtcNow().toLocalTime().toString("h:mm:ss AP") + marked_message;
+  if (messages_.size() == kMaxMessages) messages_.removeFirst();
+  messages_ << line;
+
+  const bool within_level = level != LogLevel::None && level <= profile_.Level;
+  if (kind != QtCriticalMsg && !within_level) return;
+  if (profile_.Output == LogOutput::Engine) PrintThroughQt(kind, line);
+  if (profile_.Output == LogOutput::Console) QTextStream(stdout) << line << '\n';
+}
+
+void LoggerUtils::SaveLogFile(const QString& data_folder) const {
+  if (!profile_.SaveToFile) return;
+  QDir folder(data_folder + '/' + LogFileDirectory);
+  folder.mkpath(".");
+  // The names carry their time, so name order is age order.
+  QStringList files = folder.entryList(QDir::Files, QDir::Name);
+  while (files.size() >= MaxLogCount) folder.remove(files.takeFirst());
+
+  const QString stamp = scene().scheduler().UtcNow().toLocalTime().toString("yyyy-MM-dd-HH-mm-ss");
+  const QString name = "AppLogFile" + stamp + '.' + LogFileExtension;
+  PrintThroughQt(QtInfoMsg, "fullLogFileName::" + name);
+  QFile file(folder.filePath(name));
+  if (!file.open(QFile::NewOnly | QFile::Text)) return;
+  for (const QString& line : messages_) file.write(ToAscii(line) + '\n');
+}
+
+}  // namespace rummy

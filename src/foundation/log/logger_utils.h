@@ -1,0 +1,52 @@
+// The device log: time-stamped lines, kept in memory and printed as the profile says.
+#pragma once
+
+#include <QStringList>
+
+#include "platform/engine/scene_singleton.h"
+
+namespace rummy {
+
+enum class LogLevel : std::uint8_t { None = 0, Normal = 1, Verbose = 2 };
+enum class LogOutput : std::uint8_t { Engine = 0, Console = 1, FileOnly = 2 };
+
+struct LogProfile {
+  LogLevel Level;
+  LogOutput Output;
+  bool SaveToFile = false;
+};
+
+class LoggerUtils : public engine::SceneSingleton<LoggerUtils> {
+ public:
+  static constexpr LogProfile EngineDebug{LogLevel::Verbose, LogOutput::Engine};
+  static constexpr LogProfile ConsoleDebug{LogLevel::Verbose, LogOutput::Console};
+  static constexpr LogProfile Release{LogLevel::None, LogOutput::FileOnly, true};
+  static constexpr int MaxLogCount = 8;
+  static constexpr int kMaxMessages = 2000;
+
+  using SceneSingleton::SceneSingleton;
+
+  // These three do nothing in a scene whose logger is missing or switched off.
+  // Ordinary messages of level Normal are dropped.
+  static void Log(const engine::Scene& scene, const QString& message,
+                  LogLevel level = LogLevel::Normal);
+  static void LogWarning(const engine::Scene& scene, const QString& message,
+                         LogLevel level = LogLevel::Normal);
+  static void LogError(const engine::Scene& scene, const QString& message);
+
+  void ToogleLogOnDevice(bool isEnable) { enabled_on_device_ = isEnable; }
+  void SetLogProfile(LogProfile profile) { profile_ = profile; }
+  // The latest lines, oldest first.
+  const QStringList& Messages() const { return messages_; }
+  // Writes the lines to a new file under `data_folder`, if the profile saves at all.
+  void SaveLogFile(const QString& data_folder) const;
+
+ private:
+  void Record(QtMsgType kind, const QString& marked_message, LogLevel level);
+
+  bool enabled_on_device_ = false;
+  LogProfile profile_ = Release;
+  QStringList messages_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,57 @@
+#include "foundation/pages/confirm_dialog.h"
+
+#include "foundation/log/logger_utils.h"
+#include "foundation/sound_player.h"
+
+namespace rummy {
+
+AlertDialogPopupAction::AlertDialogPopupAction(engine::Scene& scene)
+    : UIHandler(scene, "Rummy/Foundation/pages/ConfirmDialog.qml", Layer::Dialog) {}
+
+void AlertDialogPopupAction::ShowMessageWithAction(const QString& dialogMsg,
+                                                   engine::Action onPositiveClickAction,
+                                                   engine::Action onNegativeClickAction,
+                                                   const QString& headerMsg,
+                                                   const QString& positiveBtnMsg,
+                                                   const QString& negativeBtnMsg, double delay) {
+  question_ = {dialogMsg,
+               headerMsg,
+               positiveBtnMsg,
+               negativeBtnMsg,
+               std::move(onPositiveClickAction),
+               std::move(onNegativeClickAction)};
+  Q_EMIT Changed();
+  UIHandler::ShowMe();
+  if (delay != 0) tasks().Invoke(delay, [this] { CloseAlert(); });
+}
+
+void AlertDialogPopupAction::ShowLogoutPanel(engine::Action log_out) {
+  ShowMessageWithAction("Are you sure, you want to Logout?", std::move(log_out), {}, "Logout",
+                        "Continue", "Close");
+}
+
+void AlertDialogPopupAction::OnPositiveBtnClicked() {
+  PlayAudio(scene(), Audio::SELECT);
+  if (const auto action = std::exchange(question_.on_positive, {})) action();
+  CloseAlert();
+}
+
+void AlertDialogPopupAction::OnNegativeBtnClicked() {
+  PlayAudio(scene(), Audio::DESELECT);
+  CloseAlert();
+}
+
+void AlertDialogPopupAction::CloseAlert() {
+  tasks().CancelInvokes();
+  UIHandler::HideMe();
+  const Question closed = std::exchange(question_, {});
+  Q_EMIT Changed();
+  if (closed.on_negative) closed.on_negative();
+  UIHandler::HideMe();  // The negative action cannot ask anew.
+}
+
+void AlertDialogPopupAction::ShowMe() {
+  LoggerUtils::LogError(scene(), "Not implemented: the confirm dialog needs a question to show.");
+}
+
+}  // namespace rummy

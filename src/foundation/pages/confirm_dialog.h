@@ -1,0 +1,49 @@
+// The two-button dialog. There is one, and a new question replaces the one that is shown.
+#pragma once
+
+#include "foundation/pages/ui_handler.h"
+
+namespace rummy {
+
+class AlertDialogPopupAction : public rummy::UIHandler {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY Changed)
+  Q_PROPERTY(QString header READ header NOTIFY Changed)
+  Q_PROPERTY(QString positiveText READ positiveText NOTIFY Changed)
+  Q_PROPERTY(QString negativeText READ negativeText NOTIFY Changed)
+
+ public:
+  explicit AlertDialogPopupAction(engine::Scene& scene);
+
+  // The negative action runs at every close, so also after the positive one.
+  void ShowMessageWithAction(const QString& dialogMsg, engine::Action onPositiveClickAction,
+                             engine::Action onNegativeClickAction = {},
+                             const QString& headerMsg = "ALERT",
+                             const QString& positiveBtnMsg = "Yes",
+                             const QString& negativeBtnMsg = "No", double delay = 0);
+  void ShowLogoutPanel(engine::Action log_out);
+  Q_INVOKABLE void OnPositiveBtnClicked();
+  Q_INVOKABLE void OnNegativeBtnClicked();
+  void CloseAlert();
+
+  void ShowMe() override;
+  void HideMe() override { CloseAlert(); }
+  void OnBack() override { OnNegativeBtnClicked(); }
+
+  const QString& alertMessage() const { return question_.message; }
+  const QString& header() const { return question_.header; }
+  const QString& positiveText() const { return question_.positive; }
+  const QString& negativeText() const { return question_.negative; }
+
+ private:
+  struct Question {
+    QString message, header, positive, negative;
+    engine::Action on_positive, on_negative;
+  };
+
+  Question question_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,119 @@
+#include "foundation/pages/ui_controller.h"
+
+#include "foundation/log/logger_utils.h"
+#include "foundation/pages/alert_popup.h"
+#include "platform/device/device.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kNotificationSeconds = 2;
+
+}  // namespace
+
+void UIController::Start() {
+  device::System& system = scene().Get<device::Device>().system;
+  system.KeepScreenOn();
+  if (login) AddToOpenPages(*login);
+  if (!reconnectionPanel) return;
+
+  const auto follow = [this] { tasks().Start(FollowReachability()); };
+  connect(&system, &device::System::NetworkChanged, this, follow);
+  connect(reconnectionPanel, &UIHandler::EnabledChanged, this, follow);
+  follow();
+}
+
+// Only a missing network keeps the panel up: when others show it, it is gone a frame later.
+engine::Routine UIController::FollowReachability() {
+  co_await engine::NextFrame();
+  if (scene().Get<device::Device>().system.Network() != device::Reachability::NotReachable) {
+    Hide(reconnectionPanel);
+  } else if (!IsShown(reconnectionPanel)) {
+    Show(reconnectionPanel);
+  }
+}
+
+void UIController::Show(UIHandler* page) {
+  if (page) page->ShowMe();
+}
+
+void UIController::Hide(UIHandler* page) {
+  if (page) page->HideMe();
+}
+
+void UIController::AddToOpenPages(UIHandler& page) {
+  RemoveFromOpenPages(page);
+  const bool below_alert = opened_pages_.size() > 1 && opened_pages_.back() == alertWindow;
+  opened_pages_.insert(opened_pages_.end() - (below_alert ? 1 : 0), &page);
+}
+
+void UIController::RemoveFromOpenPages(UIHandler& page) {
+  std::erase_if(opened_pages_, [&](const Page& open) { return !open || open == &page; });
+}
+
+void UIController::OnBackKey() {
+  if (opened_pages_.empty() || IsShown(loading)) return;
+  if (UIHandler* top = opened_pages_.back()) top->OnBack();
+}
+
+void UIController::showNotification(const QString& message) {
+  noti_text_ = message;
+  Q_EMIT NotificationChanged();
+  tasks().Invoke(kNotificationSeconds, [this] { HideNotification(); });
+}
+
+void UIController::HideNotification() {
+  noti_text_.clear();
+  Q_EMIT NotificationChanged();
+}
+
+void UIController::commingsoonPopup() {
+  scene().Get<AlertPopuphandler>().ShowMessage("This feature will be available soon.",
+                                               "COMING SOON");
+}
+
+void UIController::GuestLogin() {
+  Hide(login);
+  ShowLoading();
+  Show(mainmenu);
+}
+
+void UIController::ShowGameHUD() {
+  Show(rummygame);
+  Hide(mainmenu);
+}
+
+void UIController::ShowMainMenu() {
+  Hide(rummygame);
+  Show(mainmenu);
+  Hide(login);
+}
+
+void UIController::CreateNewGame() {
+  if (!rummyInGame) return LoggerUtils::LogError(scene(), "Create New Room reference failed");
+  if (rummygame) {
+    rummygame->HideMe();
+    rummygame->Destroy();
+  }
+  rummygame = &rummyInGame();
+}
+
+void UIController::SetPortrait(bool portrait) {
+  if (std::exchange(portrait_, portrait) != portrait) Q_EMIT OrientationChanged();
+}
+
+UIHandler* UIController::FrontPage() const {
+  UIHandler* front = nullptr;
+  for (UIHandler* page : pages_) {
+    if (!IsShown(page) || page->view().isEmpty()) continue;
+    if (!front || page->stacking() > front->stacking()) front = page;
+  }
+  return front;
+}
+
+void UIController::Register(UIHandler& page) {
+  pages_.emplace_back(&page);
+  Q_EMIT PageAdded(&page);
+}
+
+}  // namespace rummy

@@ -1,0 +1,79 @@
+// The screen shell: it knows the main pages and keeps the stack on which the back key acts.
+#pragma once
+
+#include <vector>
+
+#include "foundation/pages/ui_handler.h"
+#include "platform/engine/scene_singleton.h"
+
+namespace rummy {
+
+class UIController : public engine::SceneSingleton<UIController> {
+  Q_OBJECT
+
+ public:
+  using Page = QPointer<UIHandler>;
+
+  using SceneSingleton::SceneSingleton;
+
+  // Set by whoever assembles the scene. An edition, or a phone without screens, leaves some empty.
+  Page login, loading, BlurLoad, mainmenu, rummygame, reconnectionPanel, alertWindow;
+  Page avathar, profile, MultipleLoginAlert, InfoPanel, AutoLoginLoading, NotifiactionPanel;
+  Page ServerMaintenance, KycPanel, bankPanel, WithdrawPanel, DepositPanel, WalletScreen;
+  Page TransactionHistory, HistoryPanel, rummyportraitmenu;
+  // Makes a fresh table screen.
+  std::function<UIHandler&()> rummyInGame;
+
+  // These three take an empty reference as a page that is never shown.
+  static void Show(UIHandler* page);
+  static void Hide(UIHandler* page);
+  static bool IsShown(const UIHandler* page) { return page && page->IsShown(); }
+
+  void AddToOpenPages(UIHandler& page);
+  void RemoveFromOpenPages(UIHandler& page);
+  // The top page is the last.
+  const std::vector<Page>& openedPages() const { return opened_pages_; }
+  bool Swipe() const { return opened_pages_.size() > 1; }
+  void OnBackKey();
+
+  // Not counted: one `HideLoading` undoes any number of `ShowLoading`.
+  void ShowLoading() { Show(loading); }
+  void HideLoading() { Hide(loading); }
+  void showNotification(const QString& message);
+  void HideNotification();
+  const QString& notiText() const { return noti_text_; }
+  void commingsoonPopup();
+
+  void GuestLogin();
+  void ShowGameHUD();
+  void ShowMainMenu();
+  void CreateNewGame();
+
+  bool IsPortrait() const { return portrait_; }
+  void SetPortrait(bool portrait);
+
+  // For the window: every page of the scene, and the drawn one that is in front of all others.
+  const std::vector<Page>& pages() const { return pages_; }
+  UIHandler* FrontPage() const;
+
+ Q_SIGNALS:
+  void NotificationChanged();
+  void OrientationChanged();
+  void PageAdded(rummy::UIHandler* page);
+  void FrontChanged();
+
+ private:
+  friend class UIHandler;
+
+  void Start() override;
+  void Register(UIHandler& page);
+  engine::Routine FollowReachability();
+
+  std::vector<Page> pages_;
+  std::vector<Page> opened_pages_;
+  int showings_ = 0;
+  QString noti_text_;
+  bool portrait_ = false;
+};
+
+}  // namespace rummy

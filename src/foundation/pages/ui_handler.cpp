@@ -1,0 +1,44 @@
+#include "foundation/pages/ui_handler.h"
+
+#include "foundation/pages/ui_controller.h"
+
+namespace rummy {
+namespace {
+
+constexpr int kLayerDepth = 1 << 24;
+
+}  // namespace
+
+UIHandler::UIHandler(engine::Scene& scene, const QString& view, Layer layer)
+    : Component(scene), ui_(scene.Get<UIController>()), view_(view), layer_(layer) {
+  SetEnabled(false);
+  ui_.Register(*this);
+}
+
+void UIHandler::ShowMe() {
+  ui_.AddToOpenPages(*this);
+  SetActive(true);
+}
+
+void UIHandler::HideMe() {
+  ui_.RemoveFromOpenPages(*this);
+  SetActive(false);
+}
+
+void UIHandler::OnBack() {
+  HideMe();
+}
+
+QUrl UIHandler::view() const {
+  return view_.isEmpty() ? QUrl() : QUrl("qrc:/qt/qml/" + view_);
+}
+
+void UIHandler::SetActive(bool active) {
+  if (!active && !IsShown()) return;
+  if (active) stacking_ = int(layer_) * kLayerDepth + ++ui_.showings_;
+  SetEnabled(active);
+  Q_EMIT ShownChanged();
+  Q_EMIT ui_.FrontChanged();
+}
+
+}  // namespace rummy

@@ -1,0 +1,158 @@
+#include "foundation/utils/common_functions.h"
+
+#include "foundation/constants/static_strings.h"
+#include "foundation/log/logger_utils.h"
+
+namespace rummy {
+
+using namespace StaticStrings;
+
+namespace {
+
+constexpr auto kCredentialKey = "SessionCredential";
+
+constexpr std::pair<const char*, int LastTable::*> kLastTableNumbers[] = {
+    {Pref_LastGamePlayerCountKey, &LastTable::player_count},
+    {Pref_LastGameModeKey, &LastTable::mode},
+    {Pref_LastGameTableKey, &LastTable::tier},
+    {Pref_LastGameTypeKey, &LastTable::type},
+    {Pref_LastGameAmountTypeKey, &LastTable::amount_type},
+    {Pref_LastGameBootAmountKey, &LastTable::boot_amount},
+    {Pref_LastGamePotAmountKey, &LastTable::pot_amount},
+};
+
+}  // namespace
+
+CommonFunctions::CommonFunctions(engine::Scene& scene)
+    : SceneSingleton(scene), device_(scene.Get<device::Device>()) {}
+
+void CommonFunctions::SetSoundPref(OnOffOption option) {
+  Store(Pref_SoundToggleKey, int(option));
+}
+
+void CommonFunctions::SetVibrationPref(OnOffOption option) {
+  Store(Pref_VibrateToggleKey, int(option));
+}
+
+void CommonFunctions::SetVolumePref(float volume) {
+  Store(Pref_VolumeKey, double(volume));
+}
+
+void CommonFunctions::SetPortraitPref(int flag) {
+  Store(Pref_PortraitToggleKey, flag);
+}
+
+void CommonFunctions::SetOrientation(int code) {
+  Store(Pref_OrientationKey, code);
+}
+
+OnOffOption CommonFunctions::GetSavedSoundPref() const {
+  return OnOffOption(preferences().GetInt(Pref_SoundToggleKey, int(OnOffOption::ON)));
+}
+
+OnOffOption CommonFunctions::GetSavedVibrationPref() const {
+  return OnOffOption(preferences().GetInt(Pref_VibrateToggleKey, int(OnOffOption::ON)));
+}
+
+float CommonFunctions::GetVolumeValue() const {
+  return preferences().GetFloat(Pref_VolumeKey, 1);
+}
+
+void CommonFunctions::ClearSavedSettings() {
+  Forget({Pref_PortraitToggleKey, Pref_OrientationKey, Pref_SoundToggleKey, Pref_VibrateToggleKey});
+  LoggerUtils::Log(scene(), "Called Clear settings", LogLevel::Verbose);
+}
+
+void CommonFunctions::SetLastEnteredRoom(const QString& roomName, const QString& lobbyName,
+                                         const LastTable& table) {
+  preferences().Set(Pref_LastGameRoomKey, roomName);
+  preferences().Set(Pref_LastGameLobbyKey, lobbyName);
+  for (const auto& [key, number] : kLastTableNumbers) preferences().Set(key, table.*number);
+  Store(Pref_LastGameNameKey, table.name);
+}
+
+void CommonFunctions::ClearLastEnteredRoom() {
+  Forget({Pref_LastGameLobbyKey, Pref_LastGameRoomKey});
+}
+
+QString CommonFunctions::GetLastEnteredRoom() const {
+  return preferences().GetString(Pref_LastGameRoomKey);
+}
+
+QString CommonFunctions::GetLastEnteredLobby() const {
+  return preferences().GetString(Pref_LastGameLobbyKey);
+}
+
+LastTable CommonFunctions::GetLastEnteredTable() const {
+  LastTable table{.name = preferences().GetString(Pref_LastGameNameKey)};
+  for (const auto& [key, number] : kLastTableNumbers) table.*number = preferences().GetInt(key);
+  return table;
+}
+
+LoginType CommonFunctions::GetSavedLoginType() const {
+  return LoginType(preferences().GetInt(Pref_LoginTypeKey));
+}
+
+void CommonFunctions::SaveMobileLogin(const QString& mobileNo, const QString& credential) {
+  SaveLogin(LoginType::MobileNo, {mobileNo, credential});
+}
+
+void CommonFunctions::SaveCredentailLogin(const QString& emailId, const QString& credential) {
+  SaveLogin(LoginType::EmailId, {emailId, credential});
+}
+
+std::optional<SavedLogin> CommonFunctions::GetSavedMobileLogin() const {
+  return GetSavedLogin(LoginType::MobileNo);
+}
+
+std::optional<SavedLogin> CommonFunctions::GetSavedCredentailLogin() const {
+  return GetSavedLogin(LoginType::EmailId);
+}
+
+void CommonFunctions::ClearSavedLogin() {
+  device_.secrets.Remove(kCredentialKey);
+  Store(Pref_LoginTypeKey, int(LoginType::None));
+}
+
+QString CommonFunctions::GenRandomAlphaNum(int length) const {
+  const QString alphabet = AvailChars;
+  QString code;
+  while (code.size() < length) code += alphabet[scene().random().Range(0, int(alphabet.size()))];
+  return code;
+}
+
+void CommonFunctions::RequestAnyPermission(const QString& permission, PermissionAction denied,
+                                           PermissionAction granted,
+                                           PermissionAction denied_for_good) {
+  using enum device::PermissionAnswer;
+  if (device_.permissions.IsGranted(permission)) return;
+  const auto report = [=](device::PermissionAnswer answer) {
+    const auto& action = answer == Granted ? granted : answer == Denied ? denied : denied_for_good;
+    if (action) action(permission);
+  };
+  device_.permissions.Request(permission, tasks().Guard(report));
+}
+
+void CommonFunctions::Store(const QString& key, const QVariant& value) {
+  preferences().Set(key, value);
+  preferences().Save();
+}
+
+void CommonFunctions::Forget(std::initializer_list<const char*> keys) {
+  for (const char* key : keys) preferences().Remove(key);
+  preferences().Save();
+}
+
+void CommonFunctions::SaveLogin(LoginType type, const SavedLogin& login) {
+  device_.secrets.Write(kCredentialKey, login.credential);
+  preferences().Set(Pref_SavedUserNameKey, login.name);
+  Store(Pref_LoginTypeKey, int(type));
+}
+
+std::optional<SavedLogin> CommonFunctions::GetSavedLogin(LoginType type) const {
+  if (GetSavedLoginType() != type) return std::nullopt;
+  return SavedLogin{preferences().GetString(Pref_SavedUserNameKey),
+                    device_.secrets.Read(kCredentialKey)};
+}
+
+}  // namespace rummy

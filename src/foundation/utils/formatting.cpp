@@ -1,0 +1,83 @@
+#include "foundation/utils/formatting.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace rummy {
+namespace {
+
+constexpr double kThousand = 1e3;
+constexpr double kLakh = 1e5;
+constexpr double kMillion = 1e6;
+constexpr double kCrore = 1e7;
+constexpr double kBillion = 1e9;
+
+// Two-digit years up to this one belong to the 2000s.
+constexpr int kLastShortYear = 2049;
+
+QString UpToTwoDecimals(double value) {
+  return PlainNumber(std::round(value * 100) / 100);
+}
+
+double RoundHalfToEven(double value, int decimals) {
+  const double scale = std::pow(10, decimals);
+  return std::nearbyint(value * scale) / scale;
+}
+
+QDate ReadDate(const QString& text, const QString& format) {
+  const QDate date = QDate::fromString(text, format);
+  const bool short_year = !format.contains("yyyy");
+  return short_year && date.year() + 100 <= kLastShortYear ? date.addYears(100) : date;
+}
+
+}  // namespace
+
+QString PlainNumber(double value) {
+  return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString GetAmountAbreviation(double value, bool isIndianFormat) {
+  if (isIndianFormat) {
+    if (value >= kCrore) return UpToTwoDecimals(value / kCrore) + " Cr";
+    if (value >= kLakh) return UpToTwoDecimals(value / kLakh) + " L";
+    if (value >= kThousand) return PlainNumber(RoundHalfToEven(value, 0));
+    return QString::number(value, 'f', 2);
+  }
+  if (value >= kBillion) return UpToTwoDecimals(value / kBillion) + " B";
+  if (value >= kMillion) return UpToTwoDecimals(value / kMillion) + " M";
+  if (value >= kThousand) return UpToTwoDecimals(value / kThousand) + " K";
+  return PlainNumber(value);
+}
+
+std::optional<QString> ChangeDateFormat(const QString& inputDate,
+                                        const QStringList& specificFormats) {
+  const QStringList usual = {"d/M/yyyy",   "d/M/yy",     "MM/dd/yyyy",
+                             "yyyy/MM/dd", "MM-dd-yyyy", "yyyyMMdd"};
+  for (const QString& format : specificFormats.isEmpty() ? usual : specificFormats) {
+    const QDate date = ReadDate(inputDate, format);
+    if (date.isValid()) return date.toString("dd/MM/yyyy");
+  }
+  return std::nullopt;
+}
+
+QString GetTruncatedPlayerName(const QString& playerName, int limit) {
+  return playerName.size() > limit ? playerName.left(limit) + "..." : playerName;
+}
+
+QString ToPrettySize(qint64 value, bool toShowUnit, int decimalPlaces) {
+  static constexpr std::pair<int, const char*> kUnits[] = {
+      {40, "Tb"}, {30, "Gb"}, {20, "Mb"}, {10, "Kb"}};
+  for (const auto& [power, unit] : kUnits) {
+    const double size = RoundHalfToEven(std::ldexp(double(value), -power), decimalPlaces);
+    if (size > 1) return PlainNumber(size) + (toShowUnit ? unit : "");
+  }
+  return QString::number(value) + (toShowUnit ? "B" : "");
+}
+
+bool Matches(const QString& text, const QString& pattern) {
+  return QRegularExpression(pattern).match(text).hasMatch();
+}
+
+}  // namespace rummy

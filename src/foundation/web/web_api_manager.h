@@ -1,0 +1,55 @@
+// Requests to the operator's web API and other plain web services. Each ends in one callback.
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+#include "platform/engine/scene_singleton.h"
+#include "platform/http/http.h"
+
+namespace rummy {
+
+enum class NetworkCallType {
+  GET_METHOD = 0,
+  POST_METHOD_USING_JSONDATA = 1,
+  POST_METHOD_USING_FORMDATA = 2,
+};
+
+struct KeyValuePojo {
+  QString keyId;
+  QString value;
+};
+
+// A caller that may be destroyed before its scene wraps its callback in `tasks().Guard`.
+class WebApiManager : public engine::SceneSingleton<WebApiManager> {
+ public:
+  using Parameters = std::vector<KeyValuePojo>;
+  using ReqCallback =
+      std::function<void(bool isSuccess, const QString& error, const QString& body)>;
+  using ReqCallbackTex =
+      std::function<void(bool isSuccess, const QString& error, const QImage& imageTex)>;
+
+  static constexpr int kDefaultTimeout = 20;
+
+  explicit WebApiManager(engine::Scene& scene);
+
+  // The JSON kind sends the parameters as one flat object of texts.
+  void GetNetWorkCall(NetworkCallType callType, const QString& uri, const Parameters& parameters,
+                      ReqCallback callback, int timeout = kDefaultTimeout);
+  void GetJsonNetWorkCall(const QString& uri, const QByteArray& bodyJsonString,
+                          ReqCallback callback, int timeout = kDefaultTimeout);
+  void RequestWebMethod(const QString& url, const Parameters& parameters, ReqCallback callback,
+                        int timeout = kDefaultTimeout);
+  void GetDownloadImage(const QString& uri, ReqCallbackTex callback, int timeout = kDefaultTimeout);
+
+  // "?key=value&...", or nothing for an empty list.
+  static QString getEncodedParams(const Parameters& parameters);
+  bool HasInternet() const;
+
+ private:
+  void Send(const http::Request& request, ReqCallback callback);
+
+  http::Client& client_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,107 @@
+#include "foundation/window/game_window.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include "foundation/constants/static_strings.h"
+
+namespace rummy {
+
+GameWindow::GameWindow(engine::Scene& scene)
+    : SceneSingleton(scene), ui_(scene.Get<UIController>()), view_(std::make_unique<QQuickView>()) {
+  view_->setTitle(StaticStrings::AppName);
+  view_->setResizeMode(QQuickView::SizeRootObjectToView);
+  view_->engine()->addImportPath("qrc:/qt/qml");
+  view_->setInitialProperties({{"portrait", ui_.IsPortrait()}});
+  view_->setSource(QUrl("qrc:/qt/qml/Rummy/Foundation/window/Stage.qml"));
+  if (!view_->rootObject()) qFatal("The screens cannot be loaded. Is a QML package missing?");
+  view_->installEventFilter(this);
+
+  connect(&ui_, &UIController::NotificationChanged, this,
+          [this] { view_->rootObject()->setProperty("notification", ui_.notiText()); });
+  connect(&ui_, &UIController::OrientationChanged, this, &GameWindow::FitToStage);
+  connect(&ui_, &UIController::FrontChanged, this, [this] {
+    if (QQuickItem* front = FrontItem()) front->forceActiveFocus();
+  });
+  connect(&ui_, &UIController::PageAdded, this, &GameWindow::Watch);
+}
+
+GameWindow::~GameWindow() {
+  view_->removeEventFilter(this);
+}
+
+void GameWindow::Open(QSize room) {
+  room_ = room;
+  FitToStage();
+  for (UIHandler* page : ui_.pages()) Watch(page);
+  view_->show();
+  if (QQuickItem* front = FrontItem()) front->forceActiveFocus();
+}
+
+QImage GameWindow::Grab() const {
+  return view_->grabWindow();
+}
+
+bool GameWindow::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto& press = *static_cast<QKeyEvent*>(event);
+  switch (press.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Back:
+      if (!press.isAutoRepeat()) ui_.OnBackKey();
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      MoveFocus(press.key() == Qt::Key_Tab);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GameWindow::FitToStage() {
+  QQuickItem& root = *view_->rootObject();
+  root.setProperty("portrait", ui_.IsPortrait());
+  const QSize size = root.property("stageSize").toSize().scaled(room_, Qt::KeepAspectRatio);
+  view_->resize(size);
+  root.setSize(size);
+}
+
+// A page's QML is loaded when the page is first shown.
+void GameWindow::Watch(UIHandler* page) {
+  if (!page) return;
+  connect(page, &UIHandler::ShownChanged, this, [this, page] { Host(*page); });
+  Host(*page);
+}
+
+void GameWindow::Host(UIHandler& page) {
+  if (!page.IsShown() || page.view().isEmpty() || hosts_.contains(&page)) return;
+  QQmlEngine::setObjectOwnership(&page, QQmlEngine::CppOwnership);
+  QVariant host;
+  QMetaObject::invokeMethod(view_->rootObject(), "host", Q_RETURN_ARG(QVariant, host),
+                            Q_ARG(QVariant, QVariant::fromValue(&page)));
+  hosts_[&page] = host.value<QQuickItem*>();
+  connect(&page, &QObject::destroyed, this,
+          [this, gone = &page] { delete hosts_.extract(gone).mapped(); });
+}
+
+QQuickItem* GameWindow::FrontItem() const {
+  const auto found = hosts_.find(ui_.FrontPage());
+  return found == hosts_.end() ? nullptr : found->second;
+}
+
+// Keeps the keyboard on the front page: the pages that it covers are still visible items.
+void GameWindow::MoveFocus(bool forward) {
+  QQuickItem* front = FrontItem();
+  if (!front) return;
+  std::set<QQuickItem*> seen;
+  QQuickItem* item = view_->activeFocusItem() ? view_->activeFocusItem() : front;
+  while ((item = item->nextItemInFocusChain(forward)) && seen.insert(item).second) {
+    if (front->isAncestorOf(item)) {
+      return item->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+  }
+}
+
+}  // namespace rummy

@@ -1,0 +1,39 @@
+// The window that draws a scene's pages. Add it last, so that it goes before the pages do.
+#pragma once
+
+#include <QImage>
+#include <map>
+#include <memory>
+
+#include "foundation/pages/ui_controller.h"
+
+class QQuickItem;
+class QQuickView;
+
+namespace rummy {
+
+class GameWindow : public engine::SceneSingleton<GameWindow> {
+ public:
+  explicit GameWindow(engine::Scene& scene);
+  ~GameWindow() override;
+
+  // Opens the window as large as fits into `room`, in the shape of the stage.
+  void Open(QSize room);
+  QQuickView& view() const { return *view_; }
+  QImage Grab() const;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FitToStage();
+  void Watch(UIHandler* page);
+  void Host(UIHandler& page);
+  QQuickItem* FrontItem() const;
+  void MoveFocus(bool forward);
+
+  UIController& ui_;
+  std::unique_ptr<QQuickView> view_;
+  std::map<const UIHandler*, QQuickItem*> hosts_;
+  QSize room_;
+};
+
+}  // namespace rummy

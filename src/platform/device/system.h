@@ -1,0 +1,31 @@
+// The device itself: who it is, what it is connected to, and the small services of its system.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace device {
+
+enum class Reachability { NotReachable, CarrierData, LocalNetwork };
+
+class System : public QObject {
+  Q_OBJECT
+
+ public:
+  // Stays the same from run to run.
+  virtual QString DeviceId() const = 0;
+  virtual QString Model() const = 0;
+  virtual QString DataFolder() const = 0;
+  virtual Reachability Network() const = 0;
+
+  virtual void OpenUrl(const QString& url) = 0;
+  virtual void CopyToClipboard(const QString& text) = 0;
+  virtual void Vibrate() = 0;
+  virtual void KeepScreenOn() = 0;
+
+ Q_SIGNALS:
+  void NetworkChanged();
+  void LowMemory();
+};
+
+}  // namespace device

@@ -1,0 +1,72 @@
+#include "platform/device/desktop/desktop_device.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "platform/engine/virtual_scheduler.h"
+#include "support/printers.h"
+
+namespace device {
+namespace {
+
+struct DesktopDeviceTest : testing::Test {
+  engine::VirtualScheduler clock;
+  QTemporaryDir folder;
+  DesktopOptions options{.data_folder = folder.path(),
+                         .sms_outbox = folder.filePath("outbox.jsonl"),
+                         .use_keychain = false};
+};
+
+TEST_F(DesktopDeviceTest, IdentityAndSecretsOutlastARestartAndStayPrivate) {
+  const QString id = DesktopDevice(clock, options).services().system.DeviceId();
+  DesktopDevice(clock, options).services().secrets.Write("key", "secret");
+
+  DesktopDevice restarted(clock, options);
+  EXPECT_EQ(restarted.services().system.DeviceId(), id);
+  EXPECT_EQ(restarted.services().secrets.Read("key"), "secret");
+  EXPECT_FALSE(QFile::permissions(folder.filePath("secrets.json")) &
+               (QFile::ReadGroup | QFile::ReadOther));
+
+  const QTemporaryDir other;
+  options.data_folder = other.path();
+  EXPECT_NE(DesktopDevice(clock, options).services().system.DeviceId(), id);
+}
+
+TEST_F(DesktopDeviceTest, ReadsOnlyAFreshCodeSentToItsOwnNumber) {
+  const auto send = [&](const char* to, const char* text) {
+    QFile outbox(options.sms_outbox);
+    ASSERT_TRUE(outbox.open(QFile::Append));
+    const qint64 now = clock.UtcNow().toMSecsSinceEpoch();
+    outbox.write(json::Node::Object({{"time", now}, {"to", to}, {"text", text}}).ToJson() + '\n');
+  };
+  send("9000000001", "Code 1111");
+  clock.Advance(60);
+  send("9000000002", "Code 2222");
+
+  DesktopDevice desktop(clock, options);
+  QStringList codes;
+  desktop.services().sms.Start("9000000001", "([0-9]{4})",
+                               [&](QString code, int) { codes << code; });
+  clock.Advance(5);
+  send("9000000001", "Code 3333");
+  clock.Advance(5);
+  EXPECT_EQ(codes.join(' '), "3333");
+}
+
+TEST_F(DesktopDeviceTest, APickedPictureShrinksToFitAndOtherFilesAreRefused) {
+  QImage large(2000, 1000, QImage::Format_RGB32);
+  large.fill(Qt::red);
+  large.save(folder.filePath("large.png"));
+  const auto pick = [&](const char* name) {
+    const ImagePicker::Request request{ImagePickerType::GALLERY, {612, 816}, 80};
+    return *json::Node::Parse(DesktopPictures::Describe(folder.filePath(name), request));
+  };
+  const QByteArray file = QByteArray::fromBase64(pick("large.png")["imageBase64"].Text().toUtf8());
+  EXPECT_EQ(QImage::fromData(file).size(), QSize(612, 306));
+  EXPECT_EQ(pick("missing.png")["errorCode"].Number(), 2);
+}
+
+}  // namespace
+}  // namespace device

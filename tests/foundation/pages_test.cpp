@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/confirm_dialog.h"
+#include "foundation/pages/ui_controller.h"
+#include "support/bare_phone.h"
+
+namespace rummy {
+namespace {
+
+using testing::ElementsAre;
+
+struct PagesTest : testing::Test, test::BarePhone {
+  PagesTest() { scene.Start(); }
+
+  std::vector<UIHandler*> Stack() const {
+    return {ui.openedPages().begin(), ui.openedPages().end()};
+  }
+
+  UIController& ui = scene.Get<UIController>();
+  AlertPopuphandler& alert = scene.Get<AlertPopuphandler>();
+  AlertDialogPopupAction& confirm = scene.Get<AlertDialogPopupAction>();
+  UIHandler& first = scene.Add<UIHandler>("");
+  UIHandler& second = scene.Add<UIHandler>("");
+};
+
+TEST_F(PagesTest, TheAlertStaysOnTopUnlessItWasAlone) {
+  alert.ShowMessage("Hello");
+  first.ShowMe();
+  EXPECT_THAT(Stack(), ElementsAre(&alert, &first));
+  alert.ShowMessage("Again");
+  second.ShowMe();
+  first.ShowMe();
+  EXPECT_THAT(Stack(), ElementsAre(&second, &first, &alert));
+}
+
+TEST_F(PagesTest, BackClosesTheTopPageExceptWhileLoading) {
+  first.ShowMe();
+  second.ShowMe();
+  ui.ShowLoading();
+  ui.ShowLoading();
+  ui.OnBackKey();
+  EXPECT_TRUE(second.IsShown());
+  ui.HideLoading();
+  ui.OnBackKey();
+  EXPECT_THAT(Stack(), ElementsAre(&first));
+}
+
+TEST_F(PagesTest, AnAlertsActionSurvivesAPlainMessageAndRunsOnce) {
+  int runs = 0;
+  alert.ShowMessageWithAction(
+      "First", [&] { ++runs; }, "ALERT", "Quit", "#A4334180");
+  alert.ShowMessage("Second", "ALERT", "no colour", 3);
+  EXPECT_EQ(alert.color(), QColor(0xA4, 0x33, 0x41, 0x80));
+  clock.Advance(3.1);
+  EXPECT_EQ(runs, 1);
+  alert.CloseAlert();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(PagesTest, AnAnsweredQuestionsTimerDoesNotCloseTheNextOne) {
+  confirm.ShowMessageWithAction("First?", {}, {}, "ALERT", "Yes", "No", 3);
+  confirm.OnPositiveBtnClicked();
+  confirm.ShowMessageWithAction("Second?", {});
+  clock.Advance(5);
+  EXPECT_TRUE(confirm.IsShown());
+}
+
+TEST_F(PagesTest, TwoScenesShareNothing) {
+  test::BarePhone other;
+  other.scene.Start();
+  alert.ShowMessage("Hello");
+  EXPECT_FALSE(other.scene.Get<AlertPopuphandler>().IsShown());
+  EXPECT_FALSE(other.scene.Get<UIController>().FrontPage());
+}
+
+}  // namespace
+}  // namespace rummy

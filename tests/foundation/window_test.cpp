@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/confirm_dialog.h"
+#include "foundation/pages/ui_controller.h"
+#include "foundation/pages/update_version_popup.h"
+#include "foundation/window/screenshots.h"
+#include "support/bare_phone.h"
+#include "support/screen.h"
+
+namespace rummy {
+namespace {
+
+using device::InstallStatus;
+
+struct WindowTest : testing::Test, test::BarePhone {
+  WindowTest() { scene.Start(); }
+
+  UIController& ui = scene.Get<UIController>();
+  test::Screen screen{scene, clock};
+};
+
+TEST_F(WindowTest, TheDialogInFrontGetsPointerAndKeys) {
+  QStringList calls;
+  scene.Get<AlertDialogPopupAction>().ShowMessageWithAction(
+      "Are you sure you want to exit?", [&] { calls << "yes"; }, [&] { calls << "no"; });
+  screen.Settle();
+  screen.Shot("dialog_confirm");
+  scene.Get<AlertPopuphandler>().ShowMessage("<color=red>You need</color> <sprite=2>80 <b>more");
+  screen.Settle();
+  screen.Shot("dialog_alert");
+  EXPECT_EQ(screen.Text("alertMessage"), "You need 80 <b>more");
+
+  screen.Click("confirmNegative");
+  screen.Press(Qt::Key_Tab);
+  screen.Press(Qt::Key_Tab);
+  screen.Press(Qt::Key_Return);
+  EXPECT_FALSE(screen.Shows("alertPopup"));
+  EXPECT_THAT(calls, testing::IsEmpty());
+
+  screen.Click("confirmPositive");
+  EXPECT_THAT(calls, testing::ElementsAre("yes", "no"));
+  EXPECT_FALSE(screen.Shows("confirmDialog"));
+}
+
+TEST_F(WindowTest, AnimationsFollowTheVirtualClock) {
+  ui.commingsoonPopup();
+  const double opening = screen.Centre("alertPositive").y();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(screen.Centre("alertPositive").y(), opening);
+  clock.Advance(1);
+  EXPECT_GT(screen.Centre("alertPositive").y(), opening);
+  screen.Back();
+  EXPECT_FALSE(screen.Shows("alertPopup"));
+}
+
+TEST_F(WindowTest, OnlyAMissingNetworkKeepsTheReconnectionPanelUp) {
+  ui.reconnectionPanel->ShowMe();
+  screen.Wait(0.1);
+  EXPECT_FALSE(screen.Shows("reconnectionPanel"));
+
+  device.system.SetNetwork(device::Reachability::NotReachable);
+  screen.Wait(0.1);
+  ui.reconnectionPanel->HideMe();
+  screen.Wait(0.1);
+  EXPECT_TRUE(screen.Shows("reconnectionPanel"));
+  screen.Shot("reconnection");
+
+  device.system.SetNetwork(device::Reachability::CarrierData);
+  screen.Wait(0.1);
+  EXPECT_FALSE(screen.Shows("reconnectionPanel"));
+}
+
+TEST_F(WindowTest, AScreenshotReportsOnceAfterItIsWritten) {
+  ui.showNotification("Hello");
+  QList<int> saved;
+  const auto note = [&](bool ok, const QString& path) { saved << (ok ? QImage(path).width() : 0); };
+  auto& shots = scene.Get<RectScreenShot>();
+  shots.CaputureScreenShot("", note);
+  shots.CaputureScreenShot("all.png", note);
+  shots.CaputureScreenShot("part.png", note, screen.Find("fullScreenNoti"));
+  shots.CaputureScreenShot("no/such/folder.png", note);
+  screen.Wait(0.1);
+  EXPECT_EQ(saved, QList<int>({1170, 936, 0}));
+}
+
+struct UpdateTest : WindowTest {
+  void PressUpdate(const QString& link) {
+    popup.AndroidAppUrl = link;
+    popup.ShowMe();
+    screen.Settle();
+    screen.Click("updatePositive");
+    screen.Wait(1);
+  }
+
+  void Report(InstallStatus state) {
+    Q_EMIT device.updater.InstallState(state);
+    screen.Wait(0.1);
+  }
+
+  UpdateVersionPopup& popup = scene.Get<UpdateVersionPopup>();
+};
+
+TEST_F(UpdateTest, DownloadsInstallsOnceAndAgainAfterAFailure) {
+  PressUpdate("https://example.com/app");
+  screen.Back();
+  screen.Shot("dialog_update");
+  Q_EMIT device.updater.Checked(true, false);
+  screen.Wait(0.1);
+  EXPECT_EQ(device.updater.starts, 0);
+
+  Q_EMIT device.updater.Checked(true, true);
+  Q_EMIT device.updater.Downloading(0, 0);
+  screen.Wait(0.1);
+  EXPECT_EQ(screen.Text("updateProgress"), "Downloading : 0/0B ( 0% )");
+  Q_EMIT device.updater.Downloading(1572864, 3145728);
+  Report(InstallStatus::DOWNLOADED);
+  Report(InstallStatus::DOWNLOADED);
+  EXPECT_EQ(screen.Text("updateProgress"), "Downloading : 1.5/3Mb ( 50% )");
+  EXPECT_EQ(device.updater.installs, 1);
+
+  Report(InstallStatus::FAILED);
+  EXPECT_TRUE(screen.Shows("updatePositive"));
+  Report(InstallStatus::DOWNLOADED);
+  EXPECT_EQ(device.updater.installs, 2);
+}
+
+TEST_F(UpdateTest, RefusesAPlainAddressAndAnUnverifiedPackage) {
+  PressUpdate("http://example.com/app");
+  EXPECT_THAT(device.updater.checked_links, testing::IsEmpty());
+
+  device.updater.verified = false;
+  PressUpdate("https://example.com/app");
+  Report(InstallStatus::DOWNLOADED);
+  EXPECT_EQ(device.updater.installs, 0);
+  EXPECT_EQ(screen.Text("updateMessage"), "The downloaded update could not be verified.");
+}
+
+TEST_F(UpdateTest, ARefusedStoragePermissionLeadsToTheSettings) {
+  device.permissions.missing = {device::kStoragePermission};
+  device.permissions.answer = device::PermissionAnswer::Denied;
+  PressUpdate("https://example.com/app");
+  screen.Click("alertPositive");
+  EXPECT_EQ(device.permissions.settings_opened, 1);
+  EXPECT_THAT(device.updater.checked_links, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace rummy
