@@ -1,0 +1,13 @@
+// The check that the internet is there, made before an action that must not get lost.
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/scene.h"
+
+namespace rummy {
+
+// Answers once, later, and also when the caller is gone by then.
+void ProbeConnectivity(engine::Scene& scene, std::function<void(bool reachable)> answer);
+
+}  // namespace rummy

@@ -1,0 +1,78 @@
+#include "table_core/phone/table_mirror.h"
+
+#include "table_core/state/turn_order.h"
+
+namespace rummy {
+namespace {
+
+// A burst of publishes costs one decode.
+constexpr double kDecodeDelay = 0.2;
+constexpr double kGlobalMessageSeconds = 3;
+
+std::vector<PlayerState> ReadSeats(const net::SyncedTexts& texts) {
+  std::vector<PlayerState> seats;
+  for (const QByteArray& text : *texts) {
+    if (auto seat = json::FromJson<PlayerState>(text)) seats.push_back(std::move(*seat));
+  }
+  return seats;
+}
+
+CardList ReadPile(const QByteArray& text) {
+  return json::FromJson<CardDetailsClass>(text).value_or(CardDetailsClass{}).Deck;
+}
+
+bool AreHandsOut(TablePhase phase) {
+  return phase == TablePhase::Turns || phase == TablePhase::Reshuffle ||
+         phase == TablePhase::Show || phase == TablePhase::Result;
+}
+
+}  // namespace
+
+TableMirror::TableMirror(GameManager& manager, QString myPlayerID)
+    : myPlayerID(std::move(myPlayerID)), manager_(manager) {
+  manager.UpdateClientGameState.Handle([this] { ScheduleDecode(); });
+  manager.GlobalMessageClient.Handle([this](const QString& message) {
+    if (view_) view_->setTableNotification(message, kGlobalMessageSeconds);
+  });
+  manager.SuffleCardsClient.Handle([this] {
+    if (view_) view_->SuffleCards();
+  });
+}
+
+void TableMirror::SetView(TableView* view) {
+  view_ = view;
+  is_first_update_ = true;
+}
+
+void TableMirror::UpdateGameState() {
+  std::optional<GameState> decoded = json::FromJson<GameState>(*manager_.gameStateJson);
+  if (!decoded) return;
+  decoded->players = ReadSeats(manager_.playerStateJson);
+  decoded->waitingPlayers = ReadSeats(manager_.WaitingplayerStateJson);
+  decoded->currentDeck = ReadPile(*manager_.currentDeckJson);
+  decoded->opencard = ReadPile(*manager_.openDeckJson);
+  manager_.gameState = std::move(*decoded);
+  Redraw();
+  Q_EMIT manager_.StateDecoded();
+}
+
+int TableMirror::GetCardCountInHandCards() const {
+  return view_ ? static_cast<int>(CardsOf(view_->Arrangement()).size()) : 0;
+}
+
+void TableMirror::ScheduleDecode() {
+  decode_.Stop();
+  decode_ = manager_.tasks().Invoke(kDecodeDelay, [this] { UpdateGameState(); });
+}
+
+void TableMirror::Redraw() {
+  if (!view_) return;
+  // A shower who comes back needs the hand too, to declare it.
+  const bool holds_cards = myPlayerState().IsPlaying() || ShowingSeat(state()) == &myPlayerState();
+  if (std::exchange(is_first_update_, false) && AreHandsOut(state().currentState) && holds_cards) {
+    view_->ResetCards();
+  }
+  view_->UpdateNetworkGame();
+}
+
+}  // namespace rummy

@@ -1,0 +1,43 @@
+// A phone's copy of the table: decodes what the server publishes and hands it to the screen.
+#pragma once
+
+#include "table_core/game_manager.h"
+#include "table_core/phone/table_view.h"
+
+namespace rummy {
+
+class TableMirror {
+ public:
+  TableMirror(GameManager& manager, QString myPlayerID);
+
+  const QString myPlayerID;
+
+  // Null while no screen shows the table; the player can do nothing then. The first decode for a
+  // view in the middle of a round rebuilds its hand.
+  void SetView(TableView* view);
+  TableView* view() const { return view_; }
+
+  // Decodes now. Before the server's first publish it does nothing.
+  void UpdateGameState();
+
+  GameManager& manager() const { return manager_; }
+  const GameState& state() const { return manager_.gameState; }
+  // Blank while the player is neither seated nor waiting.
+  const PlayerState& myPlayerState() const { return state().GetPlayerState(myPlayerID); }
+  int GetMyPlayerIndex() const { return state().GetPlayerIndex(myPlayerID); }
+  double GetCurrentTime() const { return manager_.GetCurrentTime(); }
+
+  bool HasPicked() const { return myPlayerState().isMyTurn && state().isTakeCard; }
+  int GetCardCountInHandCards() const;
+
+ private:
+  void ScheduleDecode();
+  void Redraw();
+
+  GameManager& manager_;
+  TableView* view_ = nullptr;
+  bool is_first_update_ = false;
+  engine::TaskHandle decode_;
+};
+
+}  // namespace rummy

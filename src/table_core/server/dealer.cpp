@@ -1,0 +1,50 @@
+#include "table_core/server/dealer.h"
+
+#include "table_core/state/turn_order.h"
+
+namespace rummy {
+namespace {
+
+// What the phones need to show the toss cards, and then the deal.
+constexpr double kTossSeconds = 4.5;
+constexpr double kDealingSeconds = 10.5;
+
+}  // namespace
+
+void Dealer::Deal() {
+  engine::RandomSource& random = table_.random();
+  state_.NewDeck(random);
+  state_.jockerCard = state_.GetRandomCard(random);
+  state_.opencard = {state_.GetRandomCard(random)};
+  for (PlayerState& seat : state_.players) DealTo(seat);
+  random.Shuffle(state_.currentDeck);
+  state_.currentState = TablePhase::Toss;
+}
+
+void Dealer::DealTo(PlayerState& seat) {
+  seat.tossCard = state_.GetRandomTossCard(table_.random());
+  CardList hand(kCardCount);
+  for (CardData& card : hand) card = state_.GetRandomCard(table_.random());
+  seat.SetHand(std::move(hand));
+  seat.declaredDeck = seat.declaredDeckTemp = {{.cardDataArray = seat.currentCards}};
+  seat.currentState = SeatState::Playing;
+  seat.point = kMaxPoints;
+}
+
+void Dealer::StartToss() {
+  if (!toss_.IsRunning()) table_.tasks().Restart(toss_, TossProcessServer());
+}
+
+engine::Routine Dealer::TossProcessServer() {
+  if (state_.IsFirstDeal()) co_await engine::Seconds(kTossSeconds);
+  co_await engine::Seconds(kDealingSeconds);
+
+  state_.gameStartPlayerIndex = FirstPlayerIndex(state_);
+  PlayerState& first = state_.players[state_.gameStartPlayerIndex];
+  state_.opencard.front().playerid = first.Id();
+  state_.currentState = TablePhase::Turns;
+  turns_.GiveTurn(first);
+  table_.Publish();
+}
+
+}  // namespace rummy

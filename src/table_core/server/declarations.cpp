@@ -1,0 +1,87 @@
+#include "table_core/server/declarations.h"
+
+#include "table_core/server/arrangement.h"
+#include "table_core/state/timings.h"
+
+namespace rummy {
+
+void Declarations::OpenWindow() {
+  if (!window_.IsRunning()) table_.tasks().Restart(window_, CheckDeclardMaster());
+}
+
+bool Declarations::DeclareShow(const QString& playerId, const QByteArray& data) {
+  PlayerState* seat = state_.FindSeat(playerId);
+  if (state_.currentState != TablePhase::Show || !seat || !seat->isMyTurn) return false;
+  window_.Stop();
+  TakeArrangement(*seat, data);
+  seat->point == 0 ? UpdateDeclareSuccessMaster(*seat, data)
+                   : UpdateDeclareFailedMaster(*seat, data);
+  return true;
+}
+
+bool Declarations::botDeclare(const QString& playerId, const CardData& finishCard,
+                              const GroupList& groups) {
+  const GroupList held = WithoutCard(state_.GetPlayerState(playerId).declaredDeck, finishCard);
+  if (Rearrange(held, groups, state_.WildRank()).points != 0) return false;
+  const std::optional<CardData> card = moves_.PutDown(playerId, finishCard, groups);
+  if (!card) return false;
+
+  PlayerState& seat = *state_.SeatOnTurn();
+  state_.FinishCard = *card;
+  table_.ShowCardPut(seat, *card, SlotType::Finish);
+  UpdateDeclareSuccessMaster(seat, json::ToJson(DeclareData{seat.declaredDeck}));
+  return true;
+}
+
+bool Declarations::UpdateDeclareLossMaster(const QString& playerId, const QByteArray& data) {
+  PlayerState* seat = state_.FindSeat(playerId);
+  if (state_.currentState != TablePhase::Result || !seat || !seat->IsPlaying()) return false;
+  TakeArrangement(*seat, data);
+  table_.Log(MatchLogType::DeclareLose, *seat, data);
+  DeclareFor(*seat);
+  return true;
+}
+
+void Declarations::DeclareFor(PlayerState& seat) {
+  seat.currentState = SeatState::Declared;
+  seat.point = std::clamp(seat.point, kMinLoserPoints, kMaxPoints);
+  cashier_.RefundLoser(seat);
+}
+
+engine::Routine Declarations::CheckDeclardMaster() {
+  co_await engine::Seconds(timings::kShowerDeclares);
+  PlayerState& shower = *state_.SeatOnTurn();
+  UpdateDeclareFailedMaster(shower,
+                            json::ToJson(DeclareData{shower.declaredDeck, state_.FinishCard}));
+  table_.Publish();
+}
+
+void Declarations::TakeArrangement(PlayerState& seat, const QByteArray& data) const {
+  const JudgedHand hand = Rearrange(seat.declaredDeck, GroupsIn(data), state_.WildRank());
+  seat.SetGroups(hand.groups);
+  seat.point = hand.points;
+}
+
+void Declarations::UpdateDeclareSuccessMaster(PlayerState& seat, const QByteArray& data) {
+  table_.Log(MatchLogType::DeclareWin, seat, data);
+  turns_.EndRound(seat);
+}
+
+void Declarations::UpdateDeclareFailedMaster(PlayerState& seat, const QByteArray& data) {
+  table_.Log(MatchLogType::DeclareFailed, seat, data);
+  seat.currentState = SeatState::WrongShow;
+  seat.hasDrop = true;
+  seat.point = kMaxPoints;
+  if (table_.choice.IsPoints()) seat.amountLost = table_.choice.Entry();
+
+  state_.FinishCard.playerid = seat.Id();
+  state_.PutOnOpenPile(state_.FinishCard, seat.Id());
+  table_.room.DeclareFailedClient();
+  if (state_.GetActivePlayerCount() > 1) {
+    table_.ShowCardPut(seat, state_.FinishCard, SlotType::OpenPile);
+  }
+  state_.currentState = TablePhase::Turns;
+  turns_.NextPlayerTurn();
+}
+
+}  // namespace rummy

@@ -1,0 +1,50 @@
+// What a seat does with its turn: a pick and then a discard or finish card, or a drop; and what is
+// done for it when its time runs out. Each move says whether it was accepted, and none publishes.
+#pragma once
+
+#include "table_core/server/cashier.h"
+#include "table_core/server/turns.h"
+#include "table_core/state/payloads.h"
+
+namespace rummy {
+
+class Moves {
+ public:
+  Moves(Table& table, Turns& turns, Cashier& cashier);
+
+  // `after` and `before` are the hand's groups with and without the picked card.
+  bool GetCardFromOpenCardMaster(const QString& playerId, const GroupList& after,
+                                 const GroupList& before);
+  bool GetCardFromCloseCardMaster(const QString& playerId, const GroupList& after,
+                                  const GroupList& before);
+  // `data` is the arrangement record of the cards that stay.
+  bool UpdateSetCardAsDiscardMaster(const QString& playerId, const CardData& face,
+                                    const QByteArray& data);
+  bool UpdateFinishCardMaster(const QString& playerId, const CardData& face,
+                              const QByteArray& data);
+  bool UpdateSetPlayerAsDropUpdate(const QString& playerId);
+
+  // Takes the card out of the hand of a seat that has picked, and arranges and scores the rest.
+  // Gives nothing, and changes nothing, when the seat may not put that card down now.
+  std::optional<CardData> PutDown(const QString& playerId, const CardData& face,
+                                  const GroupList& groups);
+
+ private:
+  PlayerState* SeatToPick(const QString& playerId) const;
+  void NotePick(const PlayerState& seat, MatchLogType kind, const CardData& card);
+  void TakeIntoHand(PlayerState& seat, const CardData& card, const GroupList& after,
+                    const GroupList& before);
+  void Drop(PlayerState& seat);
+
+  void TimeOut();
+  engine::Routine PlayAutomatically();
+  void ThrowTakenCard(PlayerState& seat);
+
+  Table& table_;
+  GameState& state_;
+  Turns& turns_;
+  Cashier& cashier_;
+  engine::TaskHandle automatic_play_;
+};
+
+}  // namespace rummy

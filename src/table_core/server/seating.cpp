@@ -1,0 +1,128 @@
+#include "table_core/server/seating.h"
+
+#include "foundation/constants/table_constants.h"
+#include "foundation/log/logger_utils.h"
+
+namespace rummy {
+namespace {
+
+// A seat's record travels as one text of limited length, which no player may be able to fill.
+constexpr int kLongestName = 100;
+constexpr int kLongestPictureUrl = 2000;
+
+// Keeps the order of both lists.
+template <class Predicate>
+void MoveSeats(std::vector<PlayerState>& from, std::vector<PlayerState>& to, Predicate moves) {
+  for (auto seat = from.begin(); seat != from.end();) {
+    if (moves(*seat)) {
+      to.push_back(std::move(*seat));
+      seat = from.erase(seat);
+    } else {
+      ++seat;
+    }
+  }
+}
+
+}  // namespace
+
+void Seating::AddPlayersToWaitingList(PlayerData player, bool isSpectator) {
+  state_.RemovePlayerFromRemoveList(player.playerID);
+  if (state_.FindPlayerInGame(player.playerID)) return;
+
+  player.playerName.truncate(kLongestName);
+  if (player.profilePicURL.size() > kLongestPictureUrl) player.profilePicURL.clear();
+  PlayerState record{
+      .myIndex = state_.getUiIndex(), .playerData = std::move(player), .isSpectator = isSpectator};
+  record.ResetState(/*newMatch=*/true);
+  if (!record.IsBot()) {
+    if (state_.GetPlayerCount() == 0) state_.GameCreatePlayerID = record.Id();
+    if (!state_.currentMatchToken.isEmpty()) {
+      table_.Log("Add Player", record, record.Name() + " join this game");
+    }
+    state_.playerCount = table_.choice.CurrentGamePlayerCount;
+  }
+  state_.waitingPlayers.push_back(std::move(record));
+}
+
+void Seating::ToggleSpectatorUsers() {
+  MoveSeats(state_.players, state_.waitingPlayers, std::mem_fn(&PlayerState::isSpectator));
+}
+
+void Seating::AddPlayersToGame() {
+  // Whoever sat down later in a match would play for a pot that they have not paid into.
+  if (state_.IsFirstDeal() && state_.Occupied() >= 2) SeatWaitingPlayers();
+  if (table_.choice.CurrentGameType == GameType::PRIVATE) return;
+
+  if (state_.HasEnoughPlayers()) {
+    for (PlayerState& seat : state_.players) seat.currentState = SeatState::Playing;
+    if (state_.currentState == TablePhase::Waiting) table_.EnterPhase(TablePhase::Countdown);
+  } else if (state_.GetActivePlayerCount() == 1) {
+    state_.currentState = TablePhase::Waiting;
+    MoveSeats(state_.players, state_.waitingPlayers, [](const PlayerState&) { return true; });
+  }
+}
+
+void Seating::SeatWaitingPlayers() {
+  MoveSeats(state_.waitingPlayers, state_.players, [this](const PlayerState& player) {
+    return !player.isSpectator && std::ssize(state_.players) < table_.choice.CurrentGamePlayerCount;
+  });
+}
+
+void Seating::WorkOffRemoveList() {
+  for (const QString& id : std::vector(state_.removedPlayers)) {
+    if (state_.FindPlayerInGame(id)) InactiveUserKick(id, StaticStrings::EliminationPreviousGame);
+  }
+}
+
+void Seating::KickPlayersShortOfBalance() {
+  for (const QString& id : state_.PlayerIds()) {
+    const PlayerState* player = state_.FindPlayer(id);
+    if (player && state_.RemovePlayerForInSuffientBalance(*player)) KickForBalance(id);
+  }
+}
+
+void Seating::KickForBalance(const QString& playerId) {
+  QString message = StaticStrings::InsufficientBalance;
+  InactiveUserKick(playerId, message.replace("xxx", AmountText(table_.choice.Entry())));
+}
+
+void Seating::InactiveUserKick(const QString& playerId, const QString& message) {
+  if (state_.GetPlayerState(playerId).IsBot()) {
+    RemovePlayerByServer(playerId);
+  } else {
+    EraseRecord(playerId);
+    table_.room.ServerKick(playerId, message);
+    table_.room.PlayerDisconnected(playerId);
+  }
+  table_.Publish();
+}
+
+void Seating::RemoveAllMembers() {
+  for (const QString& id : table_.room.MemberIds()) {
+    LoggerUtils::Log(table_.scene(), "force remove players " + id);
+    RemovePlayerByServer(id);
+  }
+}
+
+void Seating::CheckForRemoveAllBots() {
+  if (state_.GetPlayerCount() == 0) RemoveAllBot();
+}
+
+void Seating::RemoveAllBot() {
+  for (const QString& id : state_.GetBotList()) RemovePlayerByServer(id);
+}
+
+void Seating::RemovePlayerByServer(const QString& playerId) {
+  EraseRecord(playerId);
+  table_.room.RemoveBot(playerId);
+  table_.room.PlayerDisconnected(playerId);
+}
+
+void Seating::EraseRecord(const QString& playerId) {
+  const auto is_theirs = [&](const PlayerState& record) { return record.Id() == playerId; };
+  std::erase_if(state_.players, is_theirs);
+  std::erase_if(state_.waitingPlayers, is_theirs);
+  state_.RemovePlayerFromRemoveList(playerId);
+}
+
+}  // namespace rummy

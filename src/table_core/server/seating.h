@@ -1,0 +1,41 @@
+// Who is at the table: the waiting list, the seats, and every way of leaving them.
+#pragma once
+
+#include "table_core/server/table.h"
+
+namespace rummy {
+
+class Seating {
+ public:
+  explicit Seating(Table& table) : table_(table), state_(table.state) {}
+
+  // Gives the newcomer a fresh record and the lowest free position on the screen.
+  void AddPlayersToWaitingList(PlayerData player, bool isSpectator);
+  void ToggleSpectatorUsers();
+  // Seats the waiting, arms the countdown when there are enough, and falls back to waiting when
+  // one is left alone.
+  void AddPlayersToGame();
+
+  // Sends away those who are due to leave.
+  void WorkOffRemoveList();
+  // Sends away everyone, seated or waiting, who cannot pay the entry.
+  void KickPlayersShortOfBalance();
+  void KickForBalance(const QString& playerId);
+  // Takes the player off the table at once, and tells their phone why.
+  void InactiveUserKick(const QString& playerId, const QString& message);
+  // Ends the stay of everyone in the room, whether they got as far as the waiting list or not.
+  void RemoveAllMembers();
+
+  void CheckForRemoveAllBots();
+  void RemoveAllBot();
+
+ private:
+  void SeatWaitingPlayers();
+  void RemovePlayerByServer(const QString& playerId);
+  void EraseRecord(const QString& playerId);
+
+  Table& table_;
+  GameState& state_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,187 @@
+#include "table_core/server/table_server.h"
+
+#include "foundation/log/logger_utils.h"
+#include "table_core/server/arrangement.h"
+#include "table_core/server/publisher.h"
+#include "table_core/server/table_flow.h"
+#include "table_core/server/tovrel_event.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kWatchdogSeconds = 15;
+
+}  // namespace
+
+TableServer::TableServer(GameManager& manager, TableRoom& room, TableLedger& ledger)
+    : manager_(manager),
+      table_(std::make_unique<Table>(manager, room, ledger, [this] { UpdateGameStateToServer(); })),
+      flow_(std::make_unique<TableFlow>(*table_)),
+      publisher_(std::make_unique<Publisher>(manager)) {
+  // `TakeCard` has no body: a phone's word can neither make a pick nor undo one.
+  manager.Cmd_DenailRejoinServer.Handle([this](const QString& playerId) {
+    if (IsSentBy(playerId)) flow_->offers.DeclineRejoin(playerId);
+  });
+  UpdateGameStateToServer();
+}
+
+TableServer::~TableServer() = default;
+
+void TableServer::AddPlayersToWaitingList(const PlayerState& joining) {
+  if (joining.Id().isEmpty()) return;
+  flow_->seating.AddPlayersToWaitingList(joining.playerData, joining.isSpectator);
+  UpdateGameStateToServer();
+}
+
+void TableServer::RemoveFromGame(const QString& playerId) {
+  if (!table_->state.FindPlayerInGame(playerId)) return;
+  table_->state.AddPlayerToRemoveList(playerId);
+  UpdateGameStateToServer();
+}
+
+// In the middle of a round the seat simply plays on under the turn timer.
+void TableServer::SetDisconnectedPlayer(const QString& /*playerId*/) {
+  const TablePhase phase = table_->state.currentState;
+  if (phase == TablePhase::Waiting || phase == TablePhase::Result) {
+    table_->tasks().Start(flow_->presence.CheckForKickInactivePlayer());
+  }
+}
+
+void TableServer::RejoinGame(const QString& playerId) {
+  flow_->presence.SetPlayerReconnected(playerId);
+  UpdateGameStateToServer();
+}
+
+void TableServer::PlayerActive(const QString& playerId) {
+  flow_->presence.PlayerActive(playerId);
+}
+
+bool TableServer::TakeOpenCard(const QString& playerId, double time, const QByteArray& after,
+                               const QByteArray& before) {
+  const auto pick = [&] {
+    return flow_->moves.GetCardFromOpenCardMaster(playerId, GroupsIn(after), GroupsIn(before));
+  };
+  return AddServerEvent({playerId, time, pick});
+}
+
+bool TableServer::TakeCloseCard(const QString& playerId, double time, const QByteArray& after,
+                                const QByteArray& before) {
+  const auto pick = [&] {
+    return flow_->moves.GetCardFromCloseCardMaster(playerId, GroupsIn(after), GroupsIn(before));
+  };
+  return AddServerEvent({playerId, time, pick});
+}
+
+bool TableServer::PutCardServer(const QString& playerId, double time, int rank, int suit,
+                                int slotType, const QByteArray& data) {
+  const auto put = [&] {
+    return slotType == static_cast<int>(SlotType::OpenPile)
+               ? flow_->moves.UpdateSetCardAsDiscardMaster(playerId, CardOf(rank, suit), data)
+               : flow_->moves.UpdateFinishCardMaster(playerId, CardOf(rank, suit), data);
+  };
+  return AddServerEvent({playerId, time, put});
+}
+
+bool TableServer::PlayerDrop(const QString& playerId, double time) {
+  const auto drop = [&] { return flow_->moves.UpdateSetPlayerAsDropUpdate(playerId); };
+  return AddServerEvent({playerId, time, drop});
+}
+
+bool TableServer::DeclareShow(const QString& playerId, double time, const QByteArray& data) {
+  const auto declare = [&] { return flow_->declarations.DeclareShow(playerId, data); };
+  return AddServerEvent({playerId, time, declare});
+}
+
+bool TableServer::DeclareLoss(const QString& playerId, double time, const QByteArray& data) {
+  const auto declare = [&] { return flow_->declarations.UpdateDeclareLossMaster(playerId, data); };
+  return AddServerEvent({playerId, time, declare});
+}
+
+bool TableServer::UpdateRejoin(const QString& playerId) {
+  return flow_->offers.UpdateRejoin(playerId);
+}
+
+bool TableServer::UpdateSplitPrice(const QString& playerId) {
+  return flow_->offers.UpdateSplitPrice(playerId);
+}
+
+// Requests arrive one at a time on the main loop and never wait, so each runs as it comes, once.
+bool TableServer::AddServerEvent(const TovrelEvent& event) {
+  try {
+    if (!event.eventAction()) return false;
+  } catch (const std::exception& error) {
+    LoggerUtils::LogError(manager_.scene(),
+                          "Request " + event.GetEventID() + " failed: " + error.what());
+    return false;
+  }
+  UpdateGameStateToServer();
+  return true;
+}
+
+// Publishing and dispatching alternate until the state is at rest. A publish from inside the
+// dispatcher is left to the loop's next pass.
+void TableServer::UpdateGameStateToServer() {
+  if (dispatching_ || !publisher_->Write()) return;
+  dispatching_ = true;
+  do {
+    CheckActionRequired();
+  } while (publisher_->Write());
+  dispatching_ = false;
+
+  manager_.UpdateClientGameState();
+  watchdog_.Stop();
+  watchdog_ = table_->tasks().Invoke(kWatchdogSeconds, [this] { RefreshGameServer(); });
+  Q_EMIT manager_.StatePublished();
+}
+
+void TableServer::CheckActionRequired() {
+  switch (table_->state.currentState) {
+    case TablePhase::Waiting:
+    case TablePhase::Countdown:
+      return PrepareRound();
+    case TablePhase::Toss:
+      return flow_->dealer.StartToss();
+    case TablePhase::Turns:
+      if (bots_) bots_->CheckBotTurn();
+      return;
+    case TablePhase::Reshuffle:
+      return;  // The turn that found the deck empty has started it.
+    case TablePhase::Show:
+      return flow_->declarations.OpenWindow();
+    case TablePhase::Result:
+      return flow_->result.Start();
+  }
+}
+
+void TableServer::PrepareRound() {
+  if (flow_->countdown.AreSeatsFixed()) return;
+  const GameState& state = table_->state;
+  Seating& seating = flow_->seating;
+  if (state.IsFirstDeal()) {
+    seating.WorkOffRemoveList();
+    seating.CheckForRemoveAllBots();
+  }
+  seating.ToggleSpectatorUsers();
+  seating.AddPlayersToGame();
+  state.currentState == TablePhase::Countdown ? flow_->countdown.Start() : flow_->countdown.Cancel();
+  if (bots_) bots_->AddBotIfRequired();
+}
+
+// Runs once after the last change, so an idle table costs nothing.
+void TableServer::RefreshGameServer() {
+  if (table_->state.currentState == TablePhase::Waiting) {
+    table_->tasks().Start(flow_->presence.CheckForKickInactivePlayer());
+  }
+  if (table_->state.players.empty()) flow_->seating.RemoveAllMembers();
+  dispatching_ = true;
+  CheckActionRequired();
+  dispatching_ = false;
+  UpdateGameStateToServer();
+}
+
+bool TableServer::IsSentBy(const QString& playerId) const {
+  const net::Object* sender = manager_.CommandSender();
+  return sender && table_->room.PlayerIdOf(*sender) == playerId;
+}
+
+}  // namespace rummy

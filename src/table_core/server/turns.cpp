@@ -1,0 +1,55 @@
+#include "table_core/server/turns.h"
+
+#include "table_core/state/timings.h"
+#include "table_core/state/turn_order.h"
+
+namespace rummy {
+
+PlayerState* Turns::SeatToAct(const QString& playerId) const {
+  PlayerState* seat = state_.FindSeat(playerId);
+  const bool may_act =
+      state_.currentState == TablePhase::Turns && seat && seat->isMyTurn && seat->IsPlaying();
+  return may_act ? seat : nullptr;
+}
+
+void Turns::GiveTurn(PlayerState& seat) {
+  seat.SetMyTurn(true, table_.Now());
+  state_.isTakeCard = false;
+  table_.tasks().Restart(timer_, StartPlayerTimer());
+}
+
+void Turns::NextPlayerTurn() {
+  const int current = state_.GetCurrentPlayingPlayerIndex();
+  const std::optional<int> next = NextPlayerIndex(state_, current);
+  if (state_.GetActivePlayerCount() == 1 || !next) return EndRound(state_.GetActivePlayerState());
+
+  if (state_.currentDeck.empty()) {
+    table_.EnterPhase(TablePhase::Reshuffle);
+    state_.RefillClosedDeck(table_.random());
+    return table_.tasks().Restart(timer_, SufflingCardsServer());
+  }
+  if (PlayerState* seat = state_.SeatOnTurn()) seat->SetMyTurn(false, table_.Now());
+  if (*next <= current) ++state_.currentRound;
+  GiveTurn(state_.players[*next]);
+}
+
+void Turns::EndRound(PlayerState& winner) {
+  StopTimer();
+  winner.currentState = SeatState::Winner;
+  table_.EnterPhase(TablePhase::Result);
+}
+
+engine::Routine Turns::StartPlayerTimer() {
+  co_await engine::Seconds(timings::kTurn);
+  on_time_out_();
+}
+
+// Holds the table while the phones show the shuffle, then passes the turn on.
+engine::Routine Turns::SufflingCardsServer() {
+  co_await engine::Seconds(timings::kReshuffle);
+  state_.currentState = TablePhase::Turns;
+  NextPlayerTurn();
+  table_.Publish();
+}
+
+}  // namespace rummy

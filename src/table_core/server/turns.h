@@ -1,0 +1,35 @@
+// Whose turn it is: passing it on, its time limit, and the reshuffle between two turns.
+#pragma once
+
+#include "table_core/server/table.h"
+
+namespace rummy {
+
+class Turns {
+ public:
+  explicit Turns(Table& table) : table_(table), state_(table.state) {}
+
+  // The seat, if it is that player's and may act now.
+  PlayerState* SeatToAct(const QString& playerId) const;
+
+  void GiveTurn(PlayerState& seat);
+  // Passes the turn; ends the round instead when one player is left, and holds the table for a
+  // reshuffle when the closed deck is empty.
+  void NextPlayerTurn();
+  void EndRound(PlayerState& winner);
+  void StopTimer() { timer_.Stop(); }
+
+  // What is done when the seat on turn has run out of time.
+  void SetTimeOutAction(engine::Action action) { on_time_out_ = std::move(action); }
+
+ private:
+  engine::Routine StartPlayerTimer();
+  engine::Routine SufflingCardsServer();
+
+  Table& table_;
+  GameState& state_;
+  engine::Action on_time_out_;
+  engine::TaskHandle timer_;  // Of the turn, or of the reshuffle.
+};
+
+}  // namespace rummy

@@ -1,0 +1,49 @@
+#include "table_core/state/player_state.h"
+
+namespace rummy {
+namespace {
+
+constexpr int kHandSlots = kCardCount + 1;
+constexpr int kGroupSlots = 7;
+constexpr int kScoredDeals = 15;
+
+}  // namespace
+
+void PlayerState::SetHand(CardList cards) {
+  currentCards = std::move(cards);
+  currentCards.resize(kHandSlots);
+}
+
+void PlayerState::SetGroups(GroupList groups) {
+  SetHand(CardsOf(groups));
+  declaredDeck = groups;
+  declaredDeckTemp = std::move(groups);
+}
+
+void PlayerState::ResetState(bool newMatch) {
+  *this = {.myIndex = myIndex,
+           .playerData = playerData,
+           .tossCard = tossCard,
+           .isSpectator = isSpectator,
+           .currentCards = CardList(kHandSlots),
+           .currentCardsTemp = CardList(kHandSlots),
+           .declaredDeck = GroupList(kGroupSlots),
+           .declaredDeckTemp = GroupList(kGroupSlots),
+           .totalPoints = newMatch ? 0 : totalPoints,
+           .points = newMatch ? std::vector<int>(kScoredDeals) : points,
+           .isActive = isActive};
+}
+
+void PlayerState::SetMyTurn(bool onTurn, double now) {
+  isMyTurn = onTurn;
+  myTurnTime = onTurn ? now : kNever;
+  if (onTurn) ++turnCount;
+}
+
+std::vector<QString> IdsOf(const std::vector<PlayerState>& seats) {
+  std::vector<QString> ids;
+  for (const PlayerState& seat : seats) ids.push_back(seat.Id());
+  return ids;
+}
+
+}  // namespace rummy

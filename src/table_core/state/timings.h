@@ -1,0 +1,21 @@
+// The times, in seconds, that the table server and the phones must agree on. A phone's limit is
+// always a little shorter than the server's, so that a last-moment action still arrives in time.
+#pragma once
+
+namespace rummy::timings {
+
+// From `gameStartTime`.
+inline constexpr double kCountdown = 12;
+inline constexpr double kLastSeating = 3;  // Nobody is let in during the countdown's last seconds.
+inline constexpr double kReshuffle = 7;
+inline constexpr double kLoserDeclaresOnPhone = 30;
+inline constexpr double kLoserDeclares = 33;
+inline constexpr double kOffer = 19;
+
+// From the seat's `myTurnTime`.
+inline constexpr double kTurnOnPhone = 40;
+inline constexpr double kTurn = 43;
+inline constexpr double kShowerDeclaresOnPhone = 30;
+inline constexpr double kShowerDeclares = 32;
+
+}  // namespace rummy::timings
