@@ -15,6 +15,16 @@ using Headers = std::map<QByteArray, QByteArray>;
 inline constexpr char kJsonType[] = "application/json";
 inline constexpr char kFormType[] = "application/x-www-form-urlencoded";
 
+inline constexpr int kOk = 200;
+inline constexpr int kNoContent = 204;
+inline constexpr int kBadRequest = 400;
+inline constexpr int kForbidden = 403;
+inline constexpr int kNotFound = 404;
+inline constexpr int kLengthRequired = 411;
+inline constexpr int kBodyTooLarge = 413;
+inline constexpr int kHeadTooLarge = 431;
+inline constexpr int kUnavailable = 503;
+
 inline constexpr char kTimeoutError[] = "Request timeout";
 inline constexpr char kUnreachableError[] = "Cannot connect to destination host";
 
@@ -36,7 +46,7 @@ struct Response {
   QString failure;
 
   bool Answered() const { return status != 0; }
-  bool Ok() const { return Answered() && status < 400; }
+  bool Ok() const { return Answered() && status < kBadRequest; }
   // Empty when `Ok`.
   QString Error() const;
 };

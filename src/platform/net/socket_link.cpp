@@ -108,32 +108,37 @@ SocketListener::SocketListener() : upgrader_({}, QWebSocketServer::NonSecureMode
   });
 }
 
-std::optional<QString> SocketListener::Listen(const ListenOptions& options) {
+std::optional<QString> OpenTcpServer(const ListenOptions& options, std::unique_ptr<QTcpServer>& server) {
   const QHostAddress address(options.address);
   if (address.isNull()) return "\"" + options.address + "\" is not an IP address";
 
-  secure_ = !options.certificate_file.isEmpty();
-  if (secure_) {
+  if (!options.certificate_file.isEmpty()) {
     const auto tls = ReadTls(options);
     if (!tls)
       return "cannot read a PEM certificate and key from " + options.certificate_file + " and " +
              options.key_file;
-    auto server = std::make_unique<QSslServer>();
-    server->setSslConfiguration(*tls);
-    server_ = std::move(server);
+    auto secure = std::make_unique<QSslServer>();
+    secure->setSslConfiguration(*tls);
+    server = std::move(secure);
   } else if (address.isLoopback()) {
-    server_ = std::make_unique<QTcpServer>();
+    server = std::make_unique<QTcpServer>();
   } else {
     return "listening on " + options.address + " needs a certificate";
   }
 
-  server_->setListenBacklogSize(kPendingConnections);
-  server_->setMaxPendingConnections(kPendingConnections);
+  server->setListenBacklogSize(kPendingConnections);
+  server->setMaxPendingConnections(kPendingConnections);
+  if (server->listen(address, options.port)) return std::nullopt;
+  return QString("cannot listen on %1 port %2: %3")
+      .arg(options.address, QString::number(options.port), server->errorString());
+}
+
+std::optional<QString> SocketListener::Listen(const ListenOptions& options) {
+  if (auto error = OpenTcpServer(options, server_)) return error;
+  secure_ = !options.certificate_file.isEmpty();
   QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable,
                    [this] { UpgradePendingSockets(); });
-  if (server_->listen(address, options.port)) return std::nullopt;
-  return QString("cannot listen on %1 port %2: %3")
-      .arg(options.address, QString::number(options.port), server_->errorString());
+  return std::nullopt;
 }
 
 QUrl SocketListener::url() const {

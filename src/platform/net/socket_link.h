@@ -35,6 +35,9 @@ struct ListenOptions {
   QString key_file;
 };
 
+// Makes `server` listen as the options say, or gives one line that says why it cannot.
+std::optional<QString> OpenTcpServer(const ListenOptions& options, std::unique_ptr<QTcpServer>& server);
+
 class SocketListener final : public Listener {
  public:
   SocketListener();

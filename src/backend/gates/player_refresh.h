@@ -1,0 +1,22 @@
+// Reads the wallet and the game counters a few times after a game, while its money settles.
+#pragma once
+
+#include "platform/engine/scene_singleton.h"
+
+namespace rummy {
+
+class PlayerRefresh : public engine::SceneSingleton<PlayerRefresh> {
+ public:
+  explicit PlayerRefresh(engine::Scene& scene) : SceneSingleton(scene) {}
+
+  // Five passes, four seconds apart, counted from the latest call.
+  void FetchPlayerData() { tasks().Restart(refresh_, FetchData()); }
+  void StopFetchPlayerData() { refresh_.Stop(); }
+
+ private:
+  engine::Routine FetchData();
+
+  engine::TaskHandle refresh_;
+};
+
+}  // namespace rummy

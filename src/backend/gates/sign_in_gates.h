@@ -1,0 +1,42 @@
+// What lies between a new session and play: the load of the player's data, then the gates for a
+// second device, a ban, maintenance and an outdated app. And the way out again.
+#pragma once
+
+#include "backend/backend_error.h"
+#include "platform/engine/scene_singleton.h"
+
+namespace rummy {
+
+class SignInGates : public engine::SceneSingleton<SignInGates> {
+  Q_OBJECT
+
+ public:
+  explicit SignInGates(engine::Scene& scene) : SceneSingleton(scene) {}
+
+  bool isLoggedIn = false;
+  bool isRegisterUser = true;
+  QString DeviceId;
+
+  // Called once the session exists. `onSuccess` runs when the record is loaded, before the gates.
+  void OnLoginSuccess(SuccessAction onSuccess, FailureAction onError, bool isRegistation = false);
+  // Revokes the session and the remembered sign-in, empties the record, shows the sign-in page.
+  void LogOut();
+
+ Q_SIGNALS:
+  void LoggedOut();
+
+ private:
+  void GetPlayerCombinedData(SuccessAction onSuccess, FailureAction onError);
+  void PassGates();
+  engine::Routine CheckPlayerID();
+  void JudgeDeviceAndBan(const json::Node& data);
+  void UpdateDataOnSuccess();
+  void AskForUpdate();
+  void QuitAfterMessage(const QString& message, const QString& header, const QString& button);
+
+  // All that belongs to the present sign-in, and ends with it.
+  std::optional<engine::Tasks> visit_;
+  engine::TaskHandle checking_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,42 @@
+// The script road: each operation is one shell command with its argument as Base64 of JSON.
+#pragma once
+
+#include "backend/access/match_functions.h"
+#include "backend/access/money_functions.h"
+
+namespace rummy {
+
+QString Base64Encode(const QString& plainText);
+
+// A money script is refused when it prints a numeric "code" other than 200.
+class BackendScripts {
+ public:
+  BackendScripts(engine::Scene& scene, QString prefix, QString creatorId);
+
+  void Subtract(double amount, const MatchSeat& seat, const MoneyCall& call);
+  void Add(double amount, const MatchSeat& seat, const MoneyCall& call);
+  void AddWin(double winAmount, double spentAmount, const MatchSeat& seat, const MoneyCall& call);
+  void UpdateStatics(double winAmount, double spendAmount, const MatchSeat& seat,
+                     const MoneyCall& call);
+
+  void MatchCreate(const RummyGameData& table, bool hasBot, OnMatchCreated successAction,
+                   SuccessAction failureAction);
+  void MatchPlayer(const QString& token, const QStringList& players);
+  void MatchLogs(const QString& token, const QString& action, const QString& actionBody,
+                 bool hasBot, int round);
+  void GetABot(double pot, const QString& gameName, const QStringList& botList,
+               ResultAction<const QString&> onOutput);
+
+ private:
+  void Run(const QString& script, const json::Node& argument,
+           ResultAction<const QString&> onOutput = {});
+  void RunMoneyScript(const QString& script, const json::Node& argument, const MoneyCall& call);
+  QString Now() const { return BackendTimestamp(scene_.scheduler()); }
+
+  engine::Scene& scene_;
+  QString prefix_;
+  QString creator_id_;
+  engine::Tasks tasks_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,72 @@
+// All that the table server asks of the backend: who a phone is, the money of its tables and the
+// records of its matches. Money and records take one of two roads, cloud functions or scripts.
+#pragma once
+
+#include "backend/backend_manager.h"
+#include "backend/table/backend_scripts.h"
+#include "backend/table/money_queue.h"
+#include "platform/engine/scene_singleton.h"
+
+namespace rummy {
+
+struct SessionVerdict {
+  enum class Outcome { Verified, Refused, Unreachable };
+
+  Outcome outcome = Outcome::Unreachable;
+  QString playerID;
+  QString NickName;
+  double GoldVal = 0;
+  double SilverVal = 0;
+};
+
+// Needs the scene's `BackendManager` and `CurrentPlayer`, and on the script road a `ScriptRunner`.
+// Every failure is logged with its player, amount and token.
+class TableBackend : public engine::SceneSingleton<TableBackend> {
+ public:
+  struct Settings {
+    bool isLocalServer = false;  // Takes the script road.
+    // The script's name and its Base64 argument are appended to this.
+    QString script_prefix = "cd /var/www/brenvale/api && php artisan command:executeServerScript";
+    QString creator_id = "table-server";
+  };
+
+  TableBackend(engine::Scene& scene, const Settings& settings);
+
+  const bool isLocalServer;
+
+  // Says whose session a phone's `PlayerTicket` is. A banned player is refused.
+  void VerifySession(const QString& ticket, ResultAction<const SessionVerdict&> done);
+
+  // On the cloud road one player's operations are applied in order, each exactly once, and are
+  // repeated until the backend answers. `onRefused` runs, always later, when it says no.
+  void SubtractFromCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {}, SuccessAction onApplied = {});
+  void AddToCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {});
+  void AddWinningAmountOpponent(double value, double spendAmount, const MatchSeat& seat,
+                                FailureAction onRefused = {});
+  void UpdateMatchDetailsStatics(double winAmount, double spendAmount, const MatchSeat& seat);
+
+  void MatchCreateECS(const RummyGameData& table, bool hasBot, OnMatchCreated successAction,
+                      SuccessAction failureAction);
+  void AddMatchPlayersECS(const QString& token, const QStringList& playerList);
+  void SetMatchLogs(const QString& matchToken, const QString& action, const QString& actionBody,
+                    bool hasBot, int round, SuccessAction successAction = {},
+                    FailureAction failureAction = {});
+  // Script road only. Gives what the script printed, unchanged.
+  void GetABotECS(double pot, const QString& gameName, const QStringList& botList,
+                  ResultAction<const QString&> success);
+
+  // For a clean shutdown: whether every money operation has been answered, and a call once it has.
+  bool IsSettled() const { return queue_.IsEmpty(); }
+  void WhenSettled(SuccessAction action) { queue_.WhenEmpty(std::move(action)); }
+  // Logs what is still unanswered, for the operator to settle by hand.
+  void LogUnanswered() const { queue_.LogUnanswered(); }
+
+ private:
+  void Submit(const QString& what, double amount, const MatchSeat& seat, MoneyQueue::Operation operation);
+
+  BackendManager& backend_;
+  BackendScripts scripts_;
+  MoneyQueue queue_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,104 @@
+#include "services/api/backend_api.h"
+
+#include "platform/hosted/client.h"
+#include "services/api/endpoints.h"
+
+namespace rummy::services {
+namespace {
+
+using json::Node;
+
+Endpoints Joined(std::initializer_list<Endpoints> groups) {
+  Endpoints all;
+  for (const Endpoints& group : groups) all.insert(group.begin(), group.end());
+  return all;
+}
+
+const Endpoint& Find(const Endpoints& endpoints, const QString& name) {
+  const auto found = endpoints.find(name);
+  if (found == endpoints.end()) {
+    throw Refusal{QString("There is no \"%1\"").arg(name), ErrorCode::UnknownFunction};
+  }
+  return found->second;
+}
+
+Node ParseObject(const QByteArray& text) {
+  std::optional<Node> object = Node::Parse(text);
+  if (!object || !object->IsObject()) throw Refusal{"The argument is not a JSON object"};
+  return std::move(*object);
+}
+
+// A function's refusal is an execution error: the function ran, and changed nothing.
+hosted::FunctionReply Execute(const Endpoint& function, const Call& call) try {
+  Transaction transaction(call.domain.context.db);
+  Node result = function.run(call);
+  transaction.Commit();
+  return {.FunctionResult = std::move(result)};
+} catch (const Refusal& refusal) {
+  return {.ExecutionError = refusal.message};
+}
+
+Node ExecuteFunction(const Call& call) {
+  static const Endpoints functions = Joined({CodeFunctions(), PlayerFunctions(), TableFunctions()});
+  const Endpoint& function = Find(functions, call.Text("FunctionName"));
+  RequireAccess(call.caller, function.access);
+  const Call inner{call.domain, call.argument["FunctionParameter"], call.caller};
+
+  const QString request = call.argument["RequestId"].Text();
+  if (request.isEmpty() || call.caller.role != Role::TableServer) {
+    return json::ToNode(Execute(function, inner));
+  }
+  // The reply is stored in the transaction that applies the call, so a repeat can only find both.
+  Database& db = call.domain.context.db;
+  QVariant reply = db.Value("SELECT reply FROM answered_requests WHERE id = ?", {request});
+  if (!reply.isValid()) {
+    reply = json::ToJson(Execute(function, inner));
+    db.Run("INSERT INTO answered_requests VALUES (?, ?)", {request, reply});
+  }
+  return ParseObject(reply.toByteArray());
+}
+
+Account CallerOf(Domain& domain, const http::Request& request) {
+  const QString ticket = QString::fromUtf8(request.Header("authorization")).section(' ', 1);
+  const std::optional<QString> id = domain.tokens.Subject(TokenPurpose::Session, ticket);
+  return id ? domain.accounts.Get(*id) : Account();
+}
+
+http::Response RunOperation(Domain& domain, const http::Request& request) {
+  static const Endpoints operations =
+      Joined({SessionOperations(), DataOperations(), FriendOperations(),
+              {{"ExecuteFunction", {Access::AnySession, ExecuteFunction}}}});
+  const Endpoint& operation = Find(operations, request.url.fileName());
+  const Account caller = CallerOf(domain, request);
+  RequireAccess(caller, operation.access);
+  const Node argument = ParseObject(request.body);
+  const Node result = operation.run({domain, argument, caller});
+  return JsonResponse(result.IsNull() ? Node::Object() : result);
+}
+
+http::Response Refuse(const Refusal& refusal) {
+  return JsonResponse(json::ToNode(hosted::Error{static_cast<int>(refusal.code), refusal.message}),
+                      StatusOf(refusal));
+}
+
+}  // namespace
+
+void AddBackendApi(Router& router, Domain& domain) {
+  router.Add({"POST", hosted::kOperationPath + QString('*'),
+              std::bind_front(RunOperation, std::ref(domain)), Refuse});
+}
+
+Node RunScript(Domain& domain, const QString& name, const QString& base64_argument) try {
+  static const Endpoints scripts = Scripts();
+  const Endpoint& script = Find(scripts, name);
+  const Node argument = ParseObject(QByteArray::fromBase64(base64_argument.toLatin1()));
+  const hosted::FunctionReply reply = Execute(script, {domain, argument});
+  if (reply.ExecutionError.isEmpty()) return reply.FunctionResult;
+  return Failed(http::kBadRequest, reply.ExecutionError);
+} catch (const Refusal& refusal) {
+  return Failed(StatusOf(refusal), refusal.message);
+} catch (const StorageError& error) {
+  return Failed(http::kUnavailable, error.what());
+}
+
+}  // namespace rummy::services

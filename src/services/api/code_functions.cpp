@@ -1,0 +1,53 @@
+// The three functions that run before a player has signed in.
+
+#include "platform/http/http.h"
+#include "services/api/endpoints.h"
+
+namespace rummy::services {
+namespace {
+
+using json::Node;
+
+constexpr int kCodeNotAccepted = 401;
+
+Node ValidateMobile(const Call& call) {
+  const QString mobile = call.Text("phone");
+  if (!IsMobileNumber(mobile)) return Failed(http::kBadRequest, "Mobile Number must be 10 digits");
+  return Succeeded(call.domain.accounts.WithMobile(mobile) ? 1 : 0);
+}
+
+Node GenerateOtp(const Call& call) {
+  call.domain.codes.Send(call.Text("EmailMobile"));
+  return Succeeded(1);
+}
+
+// A wrong guess is an answer and no refusal, which would also undo the counting of the guess.
+Node ValidateOtp(const Call& call) {
+  Domain& domain = call.domain;
+  const QString recipient = call.Text("EmailMobile");
+  switch (domain.codes.Check(recipient, call.Text("OtpVal"))) {
+    case OneTimeCodes::Verdict::Wrong:
+      return Failed(kCodeNotAccepted, "OTP invalid");
+    case OneTimeCodes::Verdict::Expired:
+      return Failed(kCodeNotAccepted, "OTP expired");
+    case OneTimeCodes::Verdict::Right:
+      break;
+  }
+  if (IsMobileNumber(recipient)) {
+    return Succeeded(1).Set("proof", domain.tokens.Issue(TokenPurpose::ProofOfNumber, recipient));
+  }
+  domain.accounts.ConfirmContactEmail(call.caller.id, recipient);
+  return Succeeded(1);
+}
+
+}  // namespace
+
+Endpoints CodeFunctions() {
+  return {
+      {"ValidateMobileECS", {Access::AnySession, ValidateMobile}},
+      {"GenerateOTPECS", {Access::AnySession, GenerateOtp}},
+      {"ValidateOTPECS", {Access::AnySession, ValidateOtp}},
+  };
+}
+
+}  // namespace rummy::services

@@ -1,0 +1,80 @@
+// The friends list and the leaderboards.
+
+#include "services/api/endpoints.h"
+
+namespace rummy::services {
+namespace {
+
+using json::Node;
+
+// The services keep no locations, so a request for them adds nothing.
+Node PublicProfile(const Call& call, const QString& player) {
+  const Account account = call.domain.accounts.Get(player);
+  const Node& fields = call.argument["ProfileFields"];
+  Node profile = Node::Object({{"PlayerId", player},
+                               {"DisplayName", account.display_name},
+                               {"AvatarUrl", account.avatar_url}});
+  if (fields["LastSignIn"].Bool()) profile.Set("LastSignIn", IsoTime(account.last_sign_in));
+  if (fields["Statistics"].Bool()) {
+    Node statistics = Node::Object();
+    for (const auto& [name, value] : call.domain.data.Statistics(player)) statistics.Set(name, value);
+    profile.Set("Statistics", statistics);
+  }
+  return profile;
+}
+
+QString NamedFriend(const Call& call) {
+  Accounts& accounts = call.domain.accounts;
+  const Node& named = call.argument;
+  const std::optional<QString> id =
+      named.Has("FriendUsername")      ? accounts.WithMobile(call.Text("FriendUsername"))
+      : named.Has("FriendEmail")       ? accounts.WithEmail(call.Text("FriendEmail"))
+      : named.Has("FriendDisplayName") ? accounts.WithDisplayName(call.Text("FriendDisplayName"))
+                                       : call.Text("FriendBackendId");
+  return accounts.GetPlayer(id.value_or(QString())).id;
+}
+
+Node GetFriends(const Call& call) {
+  Node friends = Node::Array();
+  for (const QString& id : call.domain.friends.Of(call.caller.id)) {
+    friends.Append(PublicProfile(call, id));
+  }
+  return Node::Object({{"Friends", friends}});
+}
+
+Node AddFriend(const Call& call) {
+  return Node::Object({{"Created", call.domain.friends.Add(call.caller.id, NamedFriend(call))}});
+}
+
+Node RemoveFriend(const Call& call) {
+  call.domain.friends.Remove(call.caller.id, call.Text("FriendBackendId"));
+  return {};
+}
+
+Node GetLeaderboard(const Call& call) {
+  Friends& friends = call.domain.friends;
+  const QString statistic = call.Text("StatisticName");
+  const int count = call.argument["MaxResultsCount"].Int().value_or(0);
+  Node entries = Node::Array();
+  for (const Friends::Rank& rank : call.argument["AmongFriends"].Bool()
+                                       ? friends.LeaderboardAround(call.caller.id, statistic, count)
+                                       : friends.Leaderboard(statistic, count)) {
+    entries.Append(PublicProfile(call, rank.player)
+                       .Set("Position", entries.items().size())
+                       .Set("Value", rank.value));
+  }
+  return Node::Object({{"Leaderboard", entries}});
+}
+
+}  // namespace
+
+Endpoints FriendOperations() {
+  return {
+      {"GetFriends", {Access::Player, GetFriends}},
+      {"AddFriend", {Access::Player, AddFriend}},
+      {"RemoveFriend", {Access::Player, RemoveFriend}},
+      {"GetLeaderboard", {Access::Player, GetLeaderboard}},
+  };
+}
+
+}  // namespace rummy::services

@@ -1,0 +1,146 @@
+// Signing in and out, registration, and the details of an account.
+
+#include "platform/hosted/client.h"
+#include "services/api/endpoints.h"
+
+namespace rummy::services {
+namespace {
+
+using json::Node;
+
+hosted::Session OpenSession(Domain& domain, const QString& id) {
+  domain.accounts.NoteSignIn(id);
+  return {.PlayerId = id,
+          .SessionTicket = domain.tokens.Issue(TokenPurpose::Session, id),
+          .IsPlayer = domain.accounts.IsPlayer(id)};
+}
+
+Node RememberableSession(Domain& domain, const QString& id) {
+  hosted::Session session = OpenSession(domain, id);
+  if (session.IsPlayer) session.Credential = domain.tokens.Issue(TokenPurpose::RememberedSignIn, id);
+  return json::ToNode(session);
+}
+
+Node SignInByCustomId(const Call& call) {
+  return RememberableSession(call.domain, call.domain.sign_in.ByCustomId(
+                                              call.Text("CustomId"), call.argument["Proof"].Text()));
+}
+
+Node SignInByEmail(const Call& call) {
+  return RememberableSession(call.domain,
+                             call.domain.sign_in.ByEmail(call.Text("Email"), call.Text("Password")));
+}
+
+Node SignInByDevice(const Call& call) {
+  Domain& domain = call.domain;
+  const QString device = call.Text("DeviceId");
+  const bool create = call.argument["CreateAccount"].Bool() && !domain.accounts.WithDevice(device);
+  hosted::Session session = OpenSession(
+      domain, create ? domain.sign_in.CreateGuest(device) : domain.sign_in.ByDevice(device));
+  session.NewlyCreated = create;
+  return json::ToNode(session);
+}
+
+Node SignInByCredential(const Call& call) {
+  const QString credential = call.Text("Credential");
+  hosted::Session session = OpenSession(call.domain, call.domain.sign_in.ByCredential(credential));
+  if (session.IsPlayer) session.Credential = credential;
+  return json::ToNode(session);
+}
+
+Node Register(const Call& call) {
+  const Registration form{.display_name = call.Text("DisplayName"),
+                          .mobile = call.Text("Username"),
+                          .email = call.Text("Email"),
+                          .password = call.Text("Password"),
+                          .proof = call.argument["Proof"].Text()};
+  return RememberableSession(call.domain, call.domain.sign_in.Register(form));
+}
+
+// Whoever holds a token may end it, even when their session has already expired.
+Node SignOut(const Call& call) {
+  for (const Node& token : call.argument["Tokens"].items()) call.domain.tokens.Revoke(token.Text());
+  return {};
+}
+
+Node VerifySession(const Call& call) {
+  Domain& domain = call.domain;
+  const auto id = domain.tokens.Subject(TokenPurpose::Session, call.Text("SessionTicket"));
+  if (!id || !domain.accounts.IsPlayer(*id) || domain.data.IsBanned(*id)) {
+    return Node::Object({{"Valid", false}});
+  }
+  const auto balance = [&](Purse purse) { return domain.ledger.Balance(Place::Wallet(*id, purse)); };
+  const Paise cash = balance(Purse::Deposits) + balance(Purse::Winnings);
+  return Node::Object({{"Valid", true},
+                       {"PlayerId", *id},
+                       {"DisplayName", domain.accounts.Get(*id).display_name},
+                       {"GoldVal", ToRupees(cash)},
+                       {"SilverVal", ToRupees(balance(Purse::Chips))}});
+}
+
+// Registration has already tied the proved number to the account, and no other may be linked.
+Node LinkCustomId(const Call& call) {
+  if (call.caller.mobile.isEmpty() || call.Text("CustomId") != call.caller.mobile) {
+    throw Refusal{"Only the account's own number can be linked", ErrorCode::Forbidden};
+  }
+  return {};
+}
+
+Node UnlinkDevice(const Call& call) {
+  call.domain.accounts.UnlinkDevice(call.caller.id, call.Text("DeviceId"));
+  return {};
+}
+
+Node NoSocialNetwork(const Call&) {
+  throw Refusal{"Signing in with a social network is not available", ErrorCode::NoSocialNetwork};
+}
+
+Node SendRecoveryMail(const Call& call) {
+  call.domain.sign_in.SendRecoveryMail(call.Text("Email"));
+  return {};
+}
+
+Node SetContactEmail(const Call& call) {
+  call.domain.accounts.SetContactEmail(call.caller.id, call.Text("Email"));
+  return {};
+}
+
+Node SetDisplayName(const Call& call) {
+  call.domain.accounts.SetDisplayName(call.caller.id, call.Text("DisplayName"));
+  return {};
+}
+
+Node SetAvatarUrl(const Call& call) {
+  call.domain.accounts.SetAvatarUrl(call.caller.id, call.Text("ImageUrl"));
+  return {};
+}
+
+Node GetRoomServiceToken(const Call& call) {
+  return Node::Object(
+      {{"Token", call.domain.tokens.Issue(TokenPurpose::RoomService, call.caller.id)}});
+}
+
+}  // namespace
+
+Endpoints SessionOperations() {
+  return {
+      {"SignInByCustomId", {Access::Anyone, SignInByCustomId}},
+      {"SignInByEmail", {Access::Anyone, SignInByEmail}},
+      {"SignInByDevice", {Access::Anyone, SignInByDevice}},
+      {"SignInByCredential", {Access::Anyone, SignInByCredential}},
+      {"SignInBySocialToken", {Access::Anyone, NoSocialNetwork}},
+      {"Register", {Access::Anyone, Register}},
+      {"SignOut", {Access::Anyone, SignOut}},
+      {"SendRecoveryMail", {Access::Anyone, SendRecoveryMail}},
+      {"VerifySession", {Access::TableServer, VerifySession}},
+      {"LinkCustomId", {Access::Player, LinkCustomId}},
+      {"LinkSocialToken", {Access::Player, NoSocialNetwork}},
+      {"UnlinkDevice", {Access::Player, UnlinkDevice}},
+      {"SetContactEmail", {Access::Player, SetContactEmail}},
+      {"SetDisplayName", {Access::Player, SetDisplayName}},
+      {"SetAvatarUrl", {Access::Player, SetAvatarUrl}},
+      {"GetRoomServiceToken", {Access::Player, GetRoomServiceToken}},
+  };
+}
+
+}  // namespace rummy::services

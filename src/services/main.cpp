@@ -1,0 +1,113 @@
+// rummy-services: serves the game's backend, runs one of the table server's scripts, or carries out
+// one of the operator's commands.
+
+#include <sys/signalfd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <csignal>
+
+#include "platform/engine/real_scheduler.h"
+#include "platform/engine/settings.h"
+#include "platform/http/server.h"
+#include "platform/net/socket_link.h"
+#include "services/api/backend_api.h"
+#include "services/operator_commands.h"
+#include "services/services.h"
+
+namespace rummy::services {
+namespace {
+
+constexpr int kDefaultPort = 8470;
+
+constexpr char kAbout[] =
+    "Without a command, serves the game backend, the web API and the test payment page.\n"
+    "`script NAME BASE64` runs one of the table server's scripts and prints its reply.\n"
+    "`operator COMMAND` changes or shows what the services keep, also while they run.\n\n";
+
+int Fail(const QString& message) {
+  QTextStream(stderr) << "rummy-services: " << message << '\n';
+  return EXIT_FAILURE;
+}
+
+// Must be called before any thread starts, so that every thread leaves the signals to it.
+int OpenStopSignals() {
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTERM);
+  sigaddset(&stop, SIGINT);
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  return signalfd(-1, &stop, SFD_CLOEXEC);
+}
+
+int Serve(Options options, const net::ListenOptions& listen) {
+  QSocketNotifier stop(OpenStopSignals(), QSocketNotifier::Read);
+  QObject::connect(&stop, &QSocketNotifier::activated, &QCoreApplication::quit);
+
+  std::unique_ptr<QTcpServer> listener;
+  if (const auto error = net::OpenTcpServer(listen, listener)) return Fail(*error);
+  QUrl own;
+  own.setScheme(listen.certificate_file.isEmpty() ? "http" : "https");
+  own.setHost(listen.address);
+  own.setPort(listener->serverPort());
+  if (options.public_url.isEmpty()) options.public_url = own.toString();
+  if (options.public_url.endsWith('/')) options.public_url.chop(1);
+
+  engine::RealScheduler clock;
+  engine::SecureRandom random;
+  Services services(options, clock, random);
+  const http::Server server(std::move(listener), std::bind_front(&Services::Handle, &services),
+                            services.router().LargestBody());
+  QTextStream(stdout) << "rummy-services: listening on " << own.toString() << Qt::endl;
+  return QCoreApplication::exec();
+}
+
+int RunCommand(const Options& options, const QStringList& words) {
+  const bool script = words.front() == "script" && words.size() == 3;
+  if (!script && words.front() != "operator") return Fail("unknown command (see --help)");
+  engine::RealScheduler clock;
+  engine::SecureRandom random;
+  Domain domain(options, clock, random);
+  if (script) {
+    QTextStream(stdout) << RunScript(domain, words[1], words[2]).ToText() << '\n';
+    return EXIT_SUCCESS;
+  }
+  const CommandResult result = RunOperatorCommand(domain, words.mid(1));
+  if (!result.ok) return Fail(result.lines.join('\n'));
+  for (const QString& line : result.lines) QTextStream(stdout) << line << '\n';
+  return EXIT_SUCCESS;
+}
+
+int Run(const QStringList& arguments) try {
+  Options options{.public_url = {}};
+  net::ListenOptions listen{.port = kDefaultPort};
+  engine::Settings settings("rummy-services [script NAME BASE64 | operator COMMAND]", "services",
+                            kAbout + OperatorHelp());
+  settings.AcceptWords();
+  settings.Add("address", listen.address, "The address to listen on; beyond loopback it needs TLS.");
+  settings.Add("port", listen.port, "The port to listen on; 0 takes any free one.", 0, 65535);
+  settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
+  settings.Add("key", listen.key_file, "The certificate's PEM key.");
+  settings.Add("public-url", options.public_url,
+               "Where phones reach the services, when that is not where they listen.");
+  settings.Add("shared-custom-id", options.shared_custom_id,
+               "The public account that phones use before their player signs in.");
+  settings.Add("starting-chips", options.starting_chips, "A new player's practice chips.", 0,
+               1'000'000'000);
+  settings.Add("make-win", options.make_win, "Computer players play at full strength.");
+  if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
+
+  options.data_dir = settings.data_dir();
+  return settings.words().isEmpty() ? Serve(options, listen) : RunCommand(options, settings.words());
+} catch (const StorageError& error) {
+  return Fail(error.what());
+}
+
+}  // namespace
+}  // namespace rummy::services
+
+int main(int argc, char** argv) {
+  const QCoreApplication application(argc, argv);
+  return rummy::services::Run(QCoreApplication::arguments().mid(1));
+}

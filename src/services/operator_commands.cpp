@@ -1,0 +1,139 @@
+#include "services/operator_commands.h"
+
+#include <QVersionNumber>
+
+#include "services/refusal.h"
+
+namespace rummy::services {
+namespace {
+
+QString FindPlayer(Domain& domain, const QStringList& words) {
+  Accounts& accounts = domain.accounts;
+  const QString name = words.value(0);
+  if (accounts.IsPlayer(name)) return name;
+  for (const auto& id :
+       {accounts.WithMobile(name), accounts.WithEmail(name), accounts.WithDisplayName(name)}) {
+    if (id) return *id;
+  }
+  throw Refusal{QString("there is no player \"%1\"; the command \"players\" lists them").arg(name)};
+}
+
+QString Describe(Domain& domain, const QString& player) {
+  const Texts wallet = domain.data.Balances(player);
+  return QString("%1  %2: chips %3, deposits %4, winnings %5, %6%7")
+      .arg(player, domain.accounts.Get(player).display_name, wallet.at("SilverVal"),
+           wallet.at("GoldDepositVal"), wallet.at("GoldWinningVal"),
+           domain.verification.Summary(player), domain.data.IsBanned(player) ? ", banned" : "");
+}
+
+CommandResult ListPlayers(Domain& domain, const QStringList&) {
+  CommandResult result;
+  for (const QString& player : domain.accounts.PlayerIds()) result.lines << Describe(domain, player);
+  return result;
+}
+
+CommandResult ShowDetails(Domain& domain, const QStringList& words) {
+  const QString player = FindPlayer(domain, words);
+  return {.lines = {Describe(domain, player), domain.data.Get(player, Store::ReadOnly, "KYCDetails"),
+                    domain.data.Get(player, Store::ReadOnly, "BankDetails")}};
+}
+
+template <bool kApprove>
+CommandResult ReviewIdentity(Domain& domain, const QStringList& words) {
+  const QString player = FindPlayer(domain, words);
+  domain.verification.ReviewIdentity(player, kApprove, words.mid(1).join(' '));
+  return {.lines = {Describe(domain, player)}};
+}
+
+template <bool kApprove>
+CommandResult ReviewBank(Domain& domain, const QStringList& words) {
+  const QString player = FindPlayer(domain, words);
+  domain.verification.ReviewBank(player, kApprove);
+  return {.lines = {Describe(domain, player)}};
+}
+
+template <bool kBanned>
+CommandResult SetBanned(Domain& domain, const QStringList& words) {
+  const QString player = FindPlayer(domain, words);
+  domain.data.SetBanned(player, kBanned);
+  return {.lines = {Describe(domain, player)}};
+}
+
+CommandResult SetMaintenance(Domain& domain, const QStringList& words) {
+  const QString state = words.value(0);
+  if (state != "on" && state != "off") throw Refusal{"maintenance is either on or off"};
+  domain.title.Set(TitleData::kMaintenance, state == "on" ? "True" : "False");
+  return {.lines = {"maintenance is " + state}};
+}
+
+CommandResult SetMinimumVersion(Domain& domain, const QStringList& words) {
+  const QVersionNumber version = QVersionNumber::fromString(words.value(0));
+  if (version.isNull()) throw Refusal{"a version looks like 1.2.0"};
+  domain.title.Set(TitleData::kMinimumVersion, version.toString());
+  return {.lines = {"apps older than " + version.toString() + " must update"}};
+}
+
+CommandResult ShowOutbox(Domain& domain, const QStringList&) {
+  CommandResult result;
+  for (const Message& message : domain.context.outbox.Messages()) {
+    result.lines << QString("%1  %2 to %3: %4")
+                        .arg(IsoTime(static_cast<qint64>(message.time)), message.channel, message.to,
+                             message.text);
+  }
+  return result;
+}
+
+CommandResult Audit(Domain& domain, const QStringList&) {
+  const QStringList faults = domain.ledger.Audit();
+  if (!faults.isEmpty()) return {false, faults};
+  const auto pots = domain.ledger.Pots(Currency::Cash).size() + domain.ledger.Pots(Currency::Chips).size();
+  return {.lines = {QString("clean: every balance matches the ledger; %1 pots hold money").arg(pots)}};
+}
+
+struct Command {
+  const char* name;
+  const char* arguments;
+  const char* help;
+  CommandResult (*run)(Domain&, const QStringList&);
+};
+
+constexpr Command kCommands[] = {
+    {"players", "", "List the players.", ListPlayers},
+    {"details", "PLAYER", "Show the identity and bank records.", ShowDetails},
+    {"approve-identity", "PLAYER", "Approve the pending identity cards.", ReviewIdentity<true>},
+    {"reject-identity", "PLAYER [REMARK]", "Ask for the cards again.", ReviewIdentity<false>},
+    {"approve-bank", "PLAYER", "Approve the bank account.", ReviewBank<true>},
+    {"reject-bank", "PLAYER", "Clear the bank account.", ReviewBank<false>},
+    {"ban", "PLAYER", "Ban the player.", SetBanned<true>},
+    {"unban", "PLAYER", "Lift the ban.", SetBanned<false>},
+    {"maintenance", "on|off", "Show the maintenance page after sign-in.", SetMaintenance},
+    {"minimum-version", "VERSION", "Make older apps ask for an update.", SetMinimumVersion},
+    {"outbox", "", "Show the codes and mails that were sent.", ShowOutbox},
+    {"audit", "", "Check every wallet against the ledger.", Audit},
+};
+
+}  // namespace
+
+CommandResult RunOperatorCommand(Domain& domain, QStringList words) try {
+  const QString name = words.isEmpty() ? QString() : words.takeFirst();
+  const auto command = std::ranges::find(kCommands, name, &Command::name);
+  if (command == std::end(kCommands)) return {false, {OperatorHelp()}};
+  Transaction transaction(domain.context.db);
+  const CommandResult result = command->run(domain, words);
+  transaction.Commit();
+  return result;
+} catch (const Refusal& refusal) {
+  return {false, {refusal.message}};
+}
+
+QString OperatorHelp() {
+  constexpr int kUsageWidth = 34;
+  QString help = "Operator commands (PLAYER is an id, a mobile number, an e-mail address or a name):";
+  for (const Command& command : kCommands) {
+    help += "\n  " + (QString(command.name) + ' ' + command.arguments).leftJustified(kUsageWidth) +
+            command.help;
+  }
+  return help;
+}
+
+}  // namespace rummy::services

@@ -1,0 +1,22 @@
+// What an operator can set about the services.
+#pragma once
+
+#include <QString>
+
+namespace rummy::services {
+
+struct Options {
+  // Holds the database, the outbox and the table server's credential. Empty keeps all in memory.
+  QString data_dir;
+  // The address at which phones reach the services, without a closing slash.
+  QString public_url = "http://127.0.0.1:8470";
+  // The custom id of the account that every phone uses before its player signs in. Not a secret.
+  QString shared_custom_id = "BRENVALESIGNUPKEY";
+  int starting_chips = 10000;
+  // Whether computer players play at full strength; the same for every player and match.
+  bool make_win = false;
+  // Hashes passwords at Argon2's lowest cost. For tests and simulations only.
+  bool cheap_password_hashes = false;
+};
+
+}  // namespace rummy::services

@@ -1,0 +1,32 @@
+// Photos of identity cards, kept under generated names that nobody can guess.
+#pragma once
+
+#include <optional>
+
+#include "services/context.h"
+
+namespace rummy::services {
+
+class Photos {
+ public:
+  static constexpr char kPath[] = "/uploads/";
+  static constexpr qsizetype kLargestBytes = 8 * 1024 * 1024;
+
+  struct Photo {
+    QByteArray content_type;
+    QByteArray bytes;
+  };
+
+  explicit Photos(Context& context) : context_(context) {}
+
+  // Returns the photo's address. Refuses what is too large or not a JPEG or PNG image.
+  QString Add(const QString& player, const QByteArray& bytes);
+  std::optional<Photo> Find(const QString& name);
+  // Keeps the photo at this address for good. Refuses one that this player did not upload.
+  void MarkSubmitted(const QString& player, const QString& address);
+
+ private:
+  Context& context_;
+};
+
+}  // namespace rummy::services

@@ -1,0 +1,102 @@
+#include "services/players/sign_in.h"
+
+#include "services/refusal.h"
+#include "services/store/secrets.h"
+
+namespace rummy::services {
+namespace {
+
+QString Found(const std::optional<QString>& id) {
+  if (!id) throw Refusal{"User not found", ErrorCode::AccountNotFound};
+  return *id;
+}
+
+}  // namespace
+
+QString SignIn::ByCustomId(const QString& custom_id, const QString& proof) {
+  if (custom_id == context_.options.shared_custom_id) return accounts_.IdOf(Role::Shared);
+  UseProof(proof, custom_id);
+  return Found(accounts_.WithMobile(custom_id));
+}
+
+QString SignIn::ByEmail(const QString& email, const QString& password) {
+  const Account account = accounts_.Get(Found(accounts_.WithEmail(email)));
+  if (!PasswordMatches(password, account.password_hash)) {
+    throw Refusal{"Email Id or Password is not Valid", ErrorCode::WrongPassword};
+  }
+  return account.id;
+}
+
+QString SignIn::ByDevice(const QString& device_id) {
+  return Found(accounts_.WithDevice(device_id));
+}
+
+QString SignIn::ByCredential(const QString& credential) {
+  if (const auto server = tokens_.Subject(TokenPurpose::TableServer, credential)) return *server;
+  const auto player = tokens_.Subject(TokenPurpose::RememberedSignIn, credential);
+  if (!player) throw Refusal{"The credential is no longer valid", ErrorCode::NotSignedIn};
+  tokens_.Keep(TokenPurpose::RememberedSignIn, credential, *player);
+  return *player;
+}
+
+QString SignIn::Register(const Registration& registration) {
+  if (!IsMobileNumber(registration.mobile)) {
+    throw Refusal{"Invalid mobile number", ErrorCode::InvalidUserName};
+  }
+  // A refusal below rolls this back, so the same proof serves the corrected form.
+  UseProof(registration.proof, registration.mobile);
+  const QString id = CreatePlayer();
+  accounts_.SetMobileAndEmail(id, registration.mobile, registration.email);
+  accounts_.SetDisplayName(id, registration.display_name);
+  accounts_.SetPassword(id, registration.password);
+  return id;
+}
+
+QString SignIn::CreateGuest(const QString& device_id) {
+  if (device_id.isEmpty()) throw Refusal{"The device id is empty"};
+  const QString id = CreatePlayer();
+  accounts_.LinkDevice(id, device_id);
+  return id;
+}
+
+QString SignIn::CreatePlayer() {
+  const QString id = accounts_.Create(Role::Player);
+  ledger_.Move("starting chips", id,
+               {{Place::House(Currency::Chips), Place::Wallet(id, Purse::Chips),
+                 context_.options.starting_chips * kRupee}});
+  data_.SetBanned(id, false);
+  data_.Set(id, Store::User, "ReferralCode", id, Visibility::Public);
+  verification_.AddBlankRecords(id);
+  return id;
+}
+
+void SignIn::SetTableServerCredential(const QString& credential) {
+  const QString server = accounts_.IdOf(Role::TableServer);
+  if (tokens_.Subject(TokenPurpose::TableServer, credential) != server) tokens_.RevokeAll(server);
+  tokens_.Keep(TokenPurpose::TableServer, credential, server);
+}
+
+void SignIn::SendRecoveryMail(const QString& email) {
+  const Account account = accounts_.Get(Found(accounts_.WithEmail(email)));
+  codes_.CountSending(account.email);
+  const QString token = tokens_.Issue(TokenPurpose::PasswordReset, account.id);
+  context_.Send("mail", account.email,
+                QString("Choose a new Brenvale password within the hour: %1%2?token=%3")
+                    .arg(context_.options.public_url, kResetPath, token));
+}
+
+void SignIn::ResetPassword(const QString& reset_token, const QString& password) {
+  const auto id = tokens_.Subject(TokenPurpose::PasswordReset, reset_token);
+  if (!id) throw Refusal{"This link has expired or was already used."};
+  accounts_.SetPassword(*id, password);
+  tokens_.RevokeAll(*id);
+}
+
+void SignIn::UseProof(const QString& proof, const QString& mobile) {
+  if (tokens_.Subject(TokenPurpose::ProofOfNumber, proof) != mobile) {
+    throw Refusal{"Verify your mobile number first", ErrorCode::ProofRequired};
+  }
+  tokens_.Revoke(proof);
+}
+
+}  // namespace rummy::services

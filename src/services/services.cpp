@@ -1,0 +1,40 @@
+#include "services/services.h"
+
+#include "services/api/backend_api.h"
+#include "services/store/secrets.h"
+#include "services/web/routes.h"
+
+namespace rummy::services {
+namespace {
+
+constexpr int kCredentialLength = 64;
+
+}  // namespace
+
+Services::Services(Options options, const engine::Scheduler& clock, engine::RandomSource& random)
+    : domain_(std::move(options), clock, random),
+      table_server_credential_(LoadOrCreateCredential()) {
+  Transaction transaction(domain_.context.db);
+  domain_.title.AddDefaults();
+  domain_.sign_in.SetTableServerCredential(table_server_credential_);
+  transaction.Commit();
+
+  AddBackendApi(router_, domain_);
+  AddAccountRoutes(router_, domain_);
+  AddMoneyRoutes(router_, domain_);
+  AddPaymentPages(router_, domain_);
+  AddVerificationRoutes(router_, domain_);
+  AddSitePages(router_);
+}
+
+// The file is how the table server gets its secret; deleting it makes a new one at the next start.
+QString Services::LoadOrCreateCredential() {
+  const QString path = domain_.context.PathOf("table-server.credential");
+  QString credential = QString::fromUtf8(ReadFile(path)).trimmed();
+  if (!credential.isEmpty()) return credential;
+  credential = domain_.context.RandomText(kLettersAndDigits, kCredentialLength);
+  if (!path.isEmpty()) AppendToPrivateFile(path, credential.toUtf8() + '\n');
+  return credential;
+}
+
+}  // namespace rummy::services

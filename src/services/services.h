@@ -1,0 +1,29 @@
+// The local stand-ins for what an operator hosts: game backend, web API, payment page and probe.
+#pragma once
+
+#include "services/domain.h"
+#include "services/web/router.h"
+
+namespace rummy::services {
+
+class Services {
+ public:
+  // Creates what is missing of the database, the title data and the table server's credential.
+  // Throws StorageError.
+  Services(Options options, const engine::Scheduler& clock, engine::RandomSource& random);
+
+  http::Response Handle(const http::Request& request) { return router_.Handle(request); }
+
+  Domain& domain() { return domain_; }
+  Router& router() { return router_; }
+  const QString& table_server_credential() const { return table_server_credential_; }
+
+ private:
+  QString LoadOrCreateCredential();
+
+  Domain domain_;
+  Router router_{domain_.context.db};
+  QString table_server_credential_;
+};
+
+}  // namespace rummy::services

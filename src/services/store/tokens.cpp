@@ -1,0 +1,59 @@
+#include "services/store/tokens.h"
+
+#include "services/store/secrets.h"
+
+namespace rummy::services {
+namespace {
+
+constexpr int kTokenLength = 48;
+
+std::chrono::milliseconds Lifetime(TokenPurpose purpose) {
+  using namespace std::chrono;
+  switch (purpose) {
+    case TokenPurpose::Session:
+      return days(7);
+    case TokenPurpose::RememberedSignIn:
+      return days(90);
+    case TokenPurpose::ProofOfNumber:
+      return minutes(10);
+    case TokenPurpose::PasswordReset:
+    case TokenPurpose::RoomService:
+      return hours(1);
+    case TokenPurpose::TableServer:
+      return years(100);
+  }
+  return {};
+}
+
+}  // namespace
+
+QString Tokens::Issue(TokenPurpose purpose, const QString& subject) {
+  context_.db.Run("DELETE FROM tokens WHERE expires <= ?", {context_.Now()});
+  const QString token = context_.RandomText(kLettersAndDigits, kTokenLength);
+  Keep(purpose, token, subject);
+  return token;
+}
+
+void Tokens::Keep(TokenPurpose purpose, const QString& token, const QString& subject) {
+  const qint64 expires = context_.Now() + Lifetime(purpose).count();
+  context_.db.Run("REPLACE INTO tokens VALUES (?, ?, ?, ?)",
+                  {HashSecret(token), static_cast<int>(purpose), subject, expires});
+}
+
+std::optional<QString> Tokens::Subject(TokenPurpose purpose, const QString& token) {
+  const QVariant subject =
+      context_.db.Value("SELECT subject FROM tokens WHERE hash = ? AND purpose = ? AND expires > ?",
+                        {HashSecret(token), static_cast<int>(purpose), context_.Now()});
+  if (!subject.isValid()) return std::nullopt;
+  return subject.toString();
+}
+
+void Tokens::Revoke(const QString& token) {
+  context_.db.Run("DELETE FROM tokens WHERE hash = ?", {HashSecret(token)});
+}
+
+void Tokens::RevokeAll(const QString& subject) {
+  context_.db.Run("DELETE FROM tokens WHERE subject = ?", {subject});
+}
+
+}  // namespace rummy::services

@@ -1,0 +1,59 @@
+#include <QRegularExpression>
+
+#include "services/api/call.h"
+#include "services/web/html.h"
+#include "services/web/routes.h"
+
+namespace rummy::services {
+namespace {
+
+using http::Request;
+using http::Response;
+
+// Base64 adds a third, and the form encoding of its "+" and "/" a little more.
+constexpr qsizetype kLargestUpload = 2 * Photos::kLargestBytes;
+constexpr int kBankCodeLength = 4;
+
+Response UploadPhoto(Domain& domain, const Request& request) {
+  const http::Form fields = FieldsOf(request);
+  const Account player = domain.accounts.GetPlayer(http::FormValue(fields, "BackendID"));
+  if (!QStringList{"PAN_CARD", "AADHAAR_CARD"}.contains(http::FormValue(fields, "type"))) {
+    throw Refusal{"The kind of card is not known"};
+  }
+  const QByteArray photo = QByteArray::fromBase64(http::FormValue(fields, "filename").toLatin1());
+  return JsonResponse(Succeeded(domain.photos.Add(player.id, photo)));
+}
+
+Response ShowPhoto(Domain& domain, const Request& request) {
+  const std::optional<Photos::Photo> photo = domain.photos.Find(request.url.fileName());
+  if (!photo) throw Refusal{"There is no such photo.", ErrorCode::UnknownFunction};
+  return {http::kOk, {{"content-type", photo->content_type}}, photo->bytes};
+}
+
+// Every well-formed branch code of these made-up banks exists.
+Response LookUpIfsc(const Request& request) {
+  static const std::map<QString, QString> banks = {
+      {"BREN", "Brenvale Test Bank"},     {"MARI", "Marigold Test Bank"},
+      {"PEAC", "Peacock Test Bank"},      {"MONS", "Monsoon Test Co-operative"},
+      {"TEST", "Test Bank of Card Players"},
+  };
+  static const QRegularExpression well_formed(R"(\A[A-Z]{4}0[A-Z0-9]{6}\z)");
+  const QString code = request.url.fileName();
+  const auto bank = banks.find(code.left(kBankCodeLength));
+  if (bank == banks.end() || !code.contains(well_formed)) {
+    return {http::kOk, {{"content-type", "text/plain"}}, "Not Found"};
+  }
+  return JsonResponse(json::Node::Object({{"BANK", bank->second}, {"IFSC", code}}));
+}
+
+}  // namespace
+
+void AddVerificationRoutes(Router& router, Domain& domain) {
+  router.Add({"POST", paths::kFileUpload, std::bind_front(UploadPhoto, std::ref(domain)),
+              RefuseInBody, kLargestUpload});
+  router.Add({"GET", Photos::kPath + QString('*'), std::bind_front(ShowPhoto, std::ref(domain)),
+              RefuseWithPage});
+  router.Add({"GET", "/ifsc/*", LookUpIfsc, RefuseInBody});
+}
+
+}  // namespace rummy::services
