@@ -24,6 +24,7 @@ Item {
 
         Felt {
             board: root.page.board
+            onPlayerTapped: playerId => root.page.talk.target = playerId
 
             IconButton { objectName: "exitButton"; x: 24; y: 20; iconName: "exit"; text: qsTr("Exit"); onClicked: root.page.ExitGame() }
             Column {
@@ -41,6 +42,7 @@ Item {
                 spacing: 20
 
                 IconButton { objectName: "discardsButton"; visible: root.page.hud.discardsOffered; iconName: "cards"; text: qsTr("Discarded cards"); onClicked: root.page.hud.onPlayerChange(0) }
+                IconButton { objectName: "chatButton"; iconName: "chat"; text: qsTr("Chat"); onClicked: root.page.talk.chatShown = true }
                 IconButton { objectName: "infoButton"; iconName: "info"; text: qsTr("Game information"); onClicked: root.page.infoShown = true }
             }
             Panel {
@@ -56,6 +58,7 @@ Item {
                 PlainLabel { x: 200; width: parent.width - 240; height: parent.height; text: root.page.hud.declareMessage; size: Theme.fontSmall; wrapMode: Text.Wrap }
             }
         }
+        TalkLayer { anchors.fill: parent; talk: root.page.talk }
         ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.ExitGame() }
     }
     OfferPanels { anchors.fill: parent; offer: root.page.poolOffer }

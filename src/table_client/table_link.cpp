@@ -137,7 +137,6 @@ void TableLink::TakeSnapshot() {
 
 void TableLink::RefreshGame() {
   if (table_) table_->phone().gate.CheckNetwork();
-  Q_EMIT FellSilent();
   if (table_) table_->phone().mirror.UpdateGameState();
 }
 

@@ -44,8 +44,6 @@ class TableLink final : public QObject, public TableView, public HandTable {
 
  Q_SIGNALS:
   void ExitRequested();
-  // No table state has come for a while.
-  void FellSilent();
 
  private:
   // Does nothing once the connection, and the table with it, has gone.

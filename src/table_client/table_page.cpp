@@ -8,17 +8,19 @@
 namespace rummy {
 
 RummyGameUIHandler::RummyGameUIHandler(engine::Scene& scene)
-    : UIHandler(scene, "Rummy/Table/TablePage.qml"), link_(scene) {
+    : UIHandler(scene, "Rummy/Table/TablePage.qml"), link_(scene), talk_(scene, *board()) {
   ui().rummygame = this;
 }
 
 void RummyGameUIHandler::HideMe() {
   setProperty("infoShown", false);
+  talk_.Clear();
   link_.Follow(nullptr);
   UIHandler::HideMe();
 }
 
 void RummyGameUIHandler::OnBack() {
+  if (talk_.Close()) return;
   if (hud()->discardTab() >= 0) return hud()->HideDiscards();
   if (!info_shown_) return ExitGame();
   setProperty("infoShown", false);

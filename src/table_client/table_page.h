@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/pages/ui_handler.h"
+#include "table_client/social/table_talk.h"
 #include "table_client/table_link.h"
 
 namespace rummy {
@@ -14,6 +15,7 @@ class RummyGameUIHandler : public rummy::UIHandler {
   Q_PROPERTY(rummy::GameHUD* hud READ hud CONSTANT)
   Q_PROPERTY(rummy::ScoreCard* scoreCard READ scoreCard CONSTANT)
   Q_PROPERTY(rummy::PoolOffer* poolOffer READ poolOffer CONSTANT)
+  Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
   Q_PROPERTY(bool infoShown MEMBER info_shown_ NOTIFY Changed)
 
  public:
@@ -30,12 +32,14 @@ class RummyGameUIHandler : public rummy::UIHandler {
   GameHUD* hud() { return &link_.screen().hud; }
   ScoreCard* scoreCard() { return &link_.screen().score_card; }
   PoolOffer* poolOffer() { return &link_.screen().pool_offer; }
+  TableTalk* talk() { return &talk_; }
 
  private:
   // Tells the player when the answer is no.
   bool CheckExitAllowed();
 
   TableLink link_;
+  TableTalk talk_;
   bool info_shown_ = false;
 };
 

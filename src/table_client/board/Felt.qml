@@ -10,6 +10,8 @@ Item {
     required property TableBoard board
     default property alias content: underHand.data
 
+    signal playerTapped(string playerId)
+
     width: Theme.stageLong
     height: Theme.stageShort
 
@@ -60,7 +62,7 @@ Item {
             required property int index
             required property PlayerUI modelData
 
-            Seat { objectName: "seat" + place.index; view: place.modelData; cash: felt.board.cash }
+            Seat { objectName: "seat" + place.index; view: place.modelData; cash: felt.board.cash; onTapped: felt.playerTapped(view.player.id) }
             MovingCard { sprite: place.modelData.tossCard; shadow: true }
         }
     }

@@ -11,6 +11,8 @@ Item {
     required property bool cash
     readonly property color ringColor: Qt.tint(Theme.good, Qt.alpha(Theme.bad, view.ring.urgency))
 
+    signal tapped
+
     x: view.place.x
     y: view.place.y
     visible: view.present
@@ -21,6 +23,14 @@ Item {
         player: seat.view.player
         opacity: seat.view.full ? 1 : 0.45
         ring: seat.view.full ? Theme.gold : Theme.outline
+
+        Pressable {
+            objectName: "seatButton"
+            anchors.fill: parent
+            visible: seat.view.full && !seat.view.isMine
+            text: qsTr("Throw an emoji at %1").arg(seat.view.player.name)
+            onClicked: seat.tapped()
+        }
     }
     Shape {
         anchors.centerIn: parent
