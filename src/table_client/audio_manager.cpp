@@ -10,9 +10,8 @@ namespace rummy {
 namespace {
 
 // In the order of `Audio`.
-constexpr std::array kClips{"game_timer", "player_timer", "winner",     "loser",
-                            "click",      "deal_card",    "throw_card", "pick_card",
-                            "chips",      "notify",       "select",     "deselect"};
+constexpr std::array kClips{"game_timer", "player_timer", "winner", "loser",  "click",  "deal_card",
+                            "throw_card", "pick_card",    "chips",  "notify", "select", "deselect"};
 constexpr std::size_t kMostCopies = 6;
 
 }  // namespace

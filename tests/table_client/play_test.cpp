@@ -1,7 +1,6 @@
 // Rounds played with the mouse on the real screen, against the real table server.
 #include <gmock/gmock.h>
 
-
 #include "support/cards.h"
 #include "support/printers.h"
 #include "support/screen.h"

@@ -155,8 +155,8 @@ void TableBoard::Fly(const Flight& flight, engine::Action on_arrival) {
 }
 
 void TableBoard::CatchUpPiles() {
-  const bool moving = IsDealing() || shuffling_.IsRunning() ||
-                      std::ranges::any_of(flights_, &CardSprite::IsShown);
+  const bool moving =
+      IsDealing() || shuffling_.IsRunning() || std::ranges::any_of(flights_, &CardSprite::IsShown);
   if (!awaited_piles_ || moving) return;
   wild_rank_ = awaited_piles_->joker.rankCard;
   hand_.SetWildRank(wild_rank_);

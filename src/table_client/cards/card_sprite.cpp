@@ -16,7 +16,7 @@ void CardSprite::MoveTo(QRectF place, Motion motion, double tilt) {
   if (shown_ && place == place_ && tilt == tilt_) return;
   place_ = place;
   tilt_ = tilt;
-  Q_EMIT Moved(qRound(motion.seconds * 1000), motion.easing);
+  Q_EMIT moved(qRound(motion.seconds * 1000), motion.easing);
 }
 
 void CardSprite::SetLayer(int layer) {
@@ -28,7 +28,7 @@ void CardSprite::SetFace(const CardFace& face) {
 }
 
 void CardSprite::ToFront(const CardFace& face) {
-  Q_EMIT Flipped();
+  Q_EMIT flipped();
   SetFace(face);
 }
 

@@ -23,8 +23,8 @@ class CardSprite : public QObject {
   Q_PROPERTY(rummy::CardFace face READ face NOTIFY FaceChanged)
   Q_PROPERTY(bool shown READ IsShown NOTIFY ShownChanged)
   Q_PROPERTY(int layer READ layer NOTIFY LayerChanged)
-  Q_PROPERTY(QRectF place READ place NOTIFY Moved)
-  Q_PROPERTY(double tilt READ tilt NOTIFY Moved)
+  Q_PROPERTY(QRectF place READ place NOTIFY moved)
+  Q_PROPERTY(double tilt READ tilt NOTIFY moved)
 
  public:
   const CardFace& face() const { return face_; }
@@ -47,12 +47,13 @@ class CardSprite : public QObject {
   void FaceChanged();
   void ShownChanged();
   void LayerChanged();
-  void Moved(int milliseconds, int easing);
-  void Flipped();
+  // QML can handle only signals that begin with a small letter.
+  void moved(int milliseconds, int easing);
+  void flipped();
   // Asks for a glow that points the card out.
-  void Highlighted();
+  void highlighted();
   // Asks for the swelling of a card that won.
-  void Celebrated();
+  void celebrated();
 
  private:
   CardFace face_;

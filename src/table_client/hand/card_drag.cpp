@@ -39,8 +39,7 @@ void CardDrag::MoveTo(QPointF pointer) {
   held_->pointer = pointer;
   const QPointF middle = pointer + held_->grip;
   const std::optional<SlotType> slot = SlotUnder(pointer);
-  const bool near_row =
-      std::abs(middle.y() - kRowMiddle) < StaticStrings::DRAG_YMIN_OFFSET_OVERLAY;
+  const bool near_row = std::abs(middle.y() - kRowMiddle) < StaticStrings::DRAG_YMIN_OFFSET_OVERLAY;
 
   CardSprite& sprite = hand_.SpriteOf(held_->id);
   const bool shrunk = slot && controls_.CanPut();

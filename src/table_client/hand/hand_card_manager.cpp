@@ -40,9 +40,8 @@ void HandCardManager::Lay(const std::vector<CardList>& groups) {
   for (const CardList& cards : groups) {
     Arrangement::Group group;
     for (const CardData& card : WithoutBlanks(cards)) {
-      const auto same = std::ranges::find_if(before, [&](CardId id) {
-        return !Contains(used, id) && CardAt(id).HasFaceOf(card);
-      });
+      const auto same = std::ranges::find_if(
+          before, [&](CardId id) { return !Contains(used, id) && CardAt(id).HasFaceOf(card); });
       const auto id = same != before.end() ? std::optional(*same) : Hold(card, used);
       if (!id) break;
       cards_[*id].face_down = false;
@@ -116,7 +115,7 @@ void HandCardManager::SetWildRank(int rank) {
 
 void HandCardManager::HighlightAllJokerCardsInHand() {
   for (const CardId id : arrangement_.Cards()) {
-    if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).Highlighted();
+    if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).highlighted();
   }
 }
 
@@ -206,7 +205,7 @@ std::optional<CardId> HandCardManager::Hold(const CardData& card, const Arrangem
 void HandCardManager::TurnUp(CardId id) {
   cards_[id].face_down = false;
   SpriteOf(id).ToFront(FaceOf(CardAt(id), wild_rank_));
-  if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).Highlighted();
+  if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).highlighted();
 }
 
 void HandCardManager::Judge() {

@@ -78,7 +78,7 @@ engine::Routine Piles::OpenFirstCard(CardList open) {
   co_await Seconds(kDeckFollowsSeconds);
   deck_.MoveTo(layout::kClosedDeck, kStep);
   co_await Seconds(kStep.seconds - kDeckFollowsSeconds);
-  Q_EMIT first.Flipped();
+  Q_EMIT first.flipped();
   SetOpenCards(open);
   co_await Seconds(kDeckFollowsSeconds);
 }

@@ -53,9 +53,9 @@ void PoolOffer::ShowSplit() {
   for (const PlayerState& seat : table_.state.players) {
     if (seat.splitAmount == 0) continue;
     const int drops = (table_.state.poolPoint - seat.totalPoints) / kFirstDropPoints;
-    shares.push_back({{table_.PortraitOf(seat).name, QString::number(seat.totalPoints),
-                       QString::number(drops), GetAmountAbreviation(seat.splitAmount),
-                       seat.hasAccept ? "Accept." : "Waiting.."}});
+    shares.push_back(
+        {{table_.PortraitOf(seat).name, QString::number(seat.totalPoints), QString::number(drops),
+          GetAmountAbreviation(seat.splitAmount), seat.hasAccept ? "Accept." : "Waiting.."}});
   }
   shares_ = AsModel(shares);
 }

@@ -34,9 +34,8 @@ double AmountOf(const PlayerState& seat, const GameState& state) {
 
 std::vector<PlayerScore> ScoreRows(const TableSnapshot& table) {
   std::vector<PlayerState> seats = table.state.players;
-  std::ranges::stable_sort(seats, {}, [](const PlayerState& seat) {
-    return std::pair(seat.currentState, seat.point);
-  });
+  std::ranges::stable_sort(
+      seats, {}, [](const PlayerState& seat) { return std::pair(seat.currentState, seat.point); });
 
   std::vector<PlayerScore> rows;
   for (const PlayerState& seat : seats) {

@@ -73,7 +73,7 @@ void RoundDirector::Reset() {
 
 void RoundDirector::UpdateSeats() {
   const auto seats = table_.SeatViews();
-  for (int index = 0; PlayerUI& view : screen_.board.seats()) {
+  for (int index = 0; PlayerUI & view : screen_.board.seats()) {
     view.SetPresent(!table_.choice().HasTwoSeats() || index == 0 || index == kOppositeView);
     const PlayerState* seat = seats[index++];
     view.UpdateStatus(seat ? table_.DetailsOf(*seat) : SeatDetails());

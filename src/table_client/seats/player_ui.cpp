@@ -35,7 +35,7 @@ void PlayerUI::PutTossCard(const CardData& card, bool is_winner) {
   }
   toss_flight_ = tasks().Invoke(kTossSeconds, [this, card, is_winner] {
     toss_card_.ToFront(FaceOf(card, kNoWildRank));
-    if (is_winner) Q_EMIT toss_card_.Celebrated();
+    if (is_winner) Q_EMIT toss_card_.celebrated();
   });
 }
 
@@ -74,7 +74,7 @@ QRectF PlayerUI::CardPlace() const {
 
 void PlayerUI::MoveChips(double amount, bool to_pot) {
   PlayAudio(scene(), Audio::CHPIMOVEMENT);
-  Q_EMIT ChipsMoved(GetAmountAbreviation(amount), to_pot);
+  Q_EMIT chipsMoved(GetAmountAbreviation(amount), to_pot);
 }
 
 }  // namespace rummy

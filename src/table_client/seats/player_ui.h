@@ -87,7 +87,7 @@ class PlayerUI : public rummy::ViewModel {
   CardSprite* tossCard() { return &toss_card_; }
 
  Q_SIGNALS:
-  void ChipsMoved(const QString& amount, bool toPot);
+  void chipsMoved(const QString& amount, bool toPot);
 
  private:
   void MoveChips(double amount, bool to_pot);

@@ -29,7 +29,7 @@ void TableTalk::Receive(const QString& player_id, const QString& message) {
     const QString kind = message.section(' ', 1, 1);
     const PlayerUI* target = board_.GetPlayerUI(message.section(' ', 2));
     if (!target || !EmojiLibrary().contains(kind)) return;
-    Q_EMIT EmojiThrown(kind, speaker->place(), target->place());
+    Q_EMIT emojiThrown(kind, speaker->place(), target->place());
     return;
   }
   speaker->ShowMessage(message.simplified());
