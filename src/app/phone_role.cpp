@@ -59,7 +59,8 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   if (services.scheme() != "https" && !(services.scheme() == "http" && IsLoopback(services))) {
     return Refuse("services must be an https address, or an http address on this machine");
   }
-  deployment.BASE_URL = deployment.site_url = services.toString(QUrl::StripTrailingSlash) + '/';
+  options.phone.backend.address = services.toString(QUrl::StripTrailingSlash);
+  deployment.BASE_URL = deployment.site_url = options.phone.backend.address + '/';
   deployment.probe_url = deployment.BASE_URL + "generate_204";
   desktop.data_folder = settings.data_dir();
   desktop.needs_network = !IsLoopback(services);

@@ -2,12 +2,14 @@
 // the network are handed in.
 #pragma once
 
+#include "backend/backend_settings.h"
 #include "foundation/foundation.h"
 
 namespace rummy {
 
 struct PhoneSettings {
   Deployment deployment;
+  BackendSettings backend;
 };
 
 // Leaves the scene unstarted and without a window.

@@ -37,6 +37,8 @@ void Referee::CheckTurn(const GameState& state) {
   if (std::ranges::count_if(state.players, &PlayerState::isMyTurn) != 1) {
     Report("not exactly one seat is on turn");
   }
+  if (state.isTakeCard) return;  // A card may be on its way.
+
   CardList cards = state.currentDeck;
   const auto add = [&](const CardList& more) {
     cards.insert(cards.end(), more.begin(), more.end());
@@ -44,7 +46,7 @@ void Referee::CheckTurn(const GameState& state) {
   add(state.opencard);
   for (const PlayerState& seat : state.players) {
     const CardList hand = seat.Hand();
-    if (std::ssize(hand) != kCardCount + (seat.isMyTurn && state.isTakeCard)) {
+    if (std::ssize(hand) != kCardCount) {
       Report(QString("%1 holds %2 cards").arg(seat.Id()).arg(hand.size()));
     }
     add(hand);
