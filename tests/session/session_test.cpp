@@ -93,6 +93,7 @@ TEST_F(Session, TheServerTakesIdAndBalanceFromTheBackendAndNotFromThePhone) {
   Phone& liar = world.AddPhone("liar");
   liar.record.SilverVal = 9e9;
   liar.Enter(TableOf(POINTRUMMY, 2));
+  ASSERT_TRUE(Until([&] { return liar.IsAtTable(); }));
   Seat("bala");
   EXPECT_EQ(world.state().GetPlayerState("liar").playerData.money, World::kStartingBalance);
 
