@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Rummy.Theme
+import Rummy.Foundation
 import Rummy.Accounts
 
 DialogFrame {

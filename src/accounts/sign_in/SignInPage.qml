@@ -1,5 +1,6 @@
 import QtQuick
 import Rummy.Theme
+import Rummy.Foundation
 import Rummy.Accounts
 
 Item {

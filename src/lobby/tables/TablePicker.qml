@@ -1,5 +1,7 @@
 import QtQuick
 import Rummy.Theme
+import Rummy.Foundation
+import Rummy.Accounts
 import Rummy.Lobby
 
 PageFrame {
