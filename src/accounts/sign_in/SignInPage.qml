@@ -1,6 +1,5 @@
 import QtQuick
 import Rummy.Theme
-import Rummy.Foundation
 import Rummy.Accounts
 
 Item {

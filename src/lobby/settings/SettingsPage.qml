@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Rummy.Theme
-import Rummy.Foundation
 import Rummy.Lobby
 
 DialogFrame {
