@@ -51,8 +51,16 @@ function(rummy_qml_library name)
     PRECOMPILED precompiled_qml)
   file(GLOB_RECURSE qml CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
   set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+  # qmllint finds a page's base classes only in the modules that are named here.
+  set(modules QtQuick)
+  foreach(dependency ${ARG_DEPENDS})
+    get_target_property(uri ${dependency} QT_QML_MODULE_URI)
+    if(uri)
+      list(APPEND modules ${uri})
+    endif()
+  endforeach()
   qt_add_qml_module(${name} URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
-    DEPENDENCIES QtQuick QML_FILES ${qml})
+    DEPENDENCIES ${modules} QML_FILES ${qml})
 
   # The generated type registration includes each header by its bare name.
   get_target_property(headers ${name} SOURCES)

@@ -5,6 +5,11 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+// Qt's software renderer never frees the textures of the last frame that it drew.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:QSGTexture::QSGTexture";
+}
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");

@@ -6,6 +6,7 @@ PageFrame {
     id: root
 
     required property ProfileHandeler page
+    readonly property var facts: page.facts
 
     objectName: "profilePage"
     title: qsTr("Profile")
@@ -25,7 +26,7 @@ PageFrame {
             PlainLabel {
                 objectName: "profileName"
                 width: parent.width
-                text: root.page.facts.name
+                text: root.facts.name
                 size: Theme.fontLarge
                 bold: true
                 elide: Text.ElideRight
@@ -66,12 +67,12 @@ PageFrame {
             columns: 2
             spacing: Theme.margin
 
-            ProfileFact { label: qsTr("E-mail address"); text: root.page.facts.email }
-            ProfileFact { label: qsTr("Mobile number"); text: root.page.facts.mobile }
+            ProfileFact { label: qsTr("E-mail address"); text: root.facts.email }
+            ProfileFact { label: qsTr("Mobile number"); text: root.facts.mobile }
             ProfileFact {
                 objectName: "dob"
                 label: qsTr("Date of birth")
-                text: root.page.facts.dob
+                text: root.facts.dob
 
                 IconButton {
                     objectName: "dobButton"
@@ -84,20 +85,20 @@ PageFrame {
             }
             ProfileFact {
                 label: qsTr("Identity (KYC)")
-                text: root.page.facts.kyc
+                text: root.facts.kyc
 
                 IconButton {
                     objectName: "kycButton"
                     enabled: root.page.canOpenKyc
                     flat: true
                     text: qsTr("Verify the identity")
-                    iconName: root.page.facts.kyc === "Approved" ? "check_circle" : "chevron_right"
+                    iconName: root.facts.kyc === "Approved" ? "check_circle" : "chevron_right"
                     onClicked: root.page.OpenKyc()
                 }
             }
-            ProfileFact { label: qsTr("Games played"); text: root.page.facts.played }
-            ProfileFact { label: qsTr("Games won"); text: root.page.facts.won }
-            ProfileFact { label: qsTr("Net winnings"); text: root.page.facts.net }
+            ProfileFact { label: qsTr("Games played"); text: root.facts.played }
+            ProfileFact { label: qsTr("Games won"); text: root.facts.won }
+            ProfileFact { label: qsTr("Net winnings"); text: root.facts.net }
         }
     }
 }

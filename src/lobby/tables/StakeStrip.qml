@@ -25,7 +25,7 @@ Item {
 
     Item {
         anchors.centerIn: parent
-        width: strip.width - 2 * (Theme.touch + Theme.gap)
+        width: 3 * strip.pitch
         height: parent.height
         clip: true
 
