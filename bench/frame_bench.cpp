@@ -6,7 +6,7 @@
 #include <QQuickView>
 #include <cstdio>
 
-#include "foundation/pages/game_window.h"
+#include "foundation/window/game_window.h"
 #include "support/screen.h"
 #include "support/world.h"
 #include "table_client/table_client.h"
