@@ -13,6 +13,7 @@
 #include "platform/engine/settings.h"
 #include "platform/http/network_client.h"
 #include "platform/net/socket_link.h"
+#include "table_client/audio_manager.h"
 
 namespace rummy {
 namespace {
@@ -87,6 +88,7 @@ int RunPhone(int argc, char** argv) {
 
   engine::Scene scene(scheduler, random);
   AssemblePhone(scene, desktop.services(), web, table_server, options.phone);
+  scene.Add<AudioManager>();
   scene.Add<GameWindow>().Open(QApplication::primaryScreen()->availableSize() * kShareOfScreen);
   QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QApplication::quit,
                    Qt::QueuedConnection);

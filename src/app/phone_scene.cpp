@@ -12,6 +12,7 @@
 #include "lobby/tables/game_mode_selection.h"
 #include "session/phone/backend_account.h"
 #include "session/phone/phone_session.h"
+#include "table_client/table_client.h"
 
 namespace rummy {
 namespace {
@@ -42,6 +43,7 @@ void AssemblePhone(engine::Scene& scene, device::Device device, http::Client& we
   auto& ui = scene.Get<UIController>();
   AddAccountPages(scene, ui);
   AddLobbyPages(scene, ui);
+  AddTableClient(scene);
   ui.AutoLoginLoading->ShowMe();
 }
 

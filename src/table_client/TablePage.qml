@@ -48,9 +48,9 @@ Item {
             Panel {
                 objectName: "declarePanel"
                 x: 500
-                y: 268
+                y: 250
                 width: 990
-                height: 244
+                height: 276
                 visible: root.page.hud.declareMessage !== ""
                 border.color: Theme.gold
 
@@ -72,5 +72,6 @@ Item {
         onClosed: root.page.infoShown = false
 
         Cells { pairs: true; rowSpacing: 20; texts: root.page.hud.gameDetails }
+        DialogMessage { markup: qsTr("Pick a card, then discard one. Finish with all 13 cards in sequences and sets: at least two sequences, one of them without a joker.") }
     }
 }

@@ -32,7 +32,7 @@ inline constexpr QRectF kCentreDeck = Around({kWidth / 2, kPileLine}, kPileCard)
 inline constexpr QRectF kOpenPile = Around({1330, kPileLine}, kPileCard);
 inline constexpr QRectF kFinishSlot = Around({1630, kPileLine}, kPileCard);
 
-inline constexpr double kHandTop = 616;
+inline constexpr double kHandTop = 614;
 
 struct SeatPlace {
   QPointF avatar;
@@ -41,7 +41,7 @@ struct SeatPlace {
 
 // Clockwise from the local player's.
 inline constexpr std::array<SeatPlace, 6> kSeats{{
-    {{1060, 1000}, {1170, 760}},
+    {{1060, 1002}, {1170, 760}},
     {{200, 380}, {450, 430}},
     {{740, 128}, {880, 388}},
     {{1170, 104}, {1170, 366}},

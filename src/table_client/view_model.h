@@ -47,9 +47,9 @@ QVariantList AsModel(const Records& records) {
 
 // A fixed set of objects, as a model for a QML view.
 template <class Objects>
-QList<QObject*> AsObjectModel(Objects& objects) {
-  QList<QObject*> model;
-  for (QObject& object : objects) model.append(&object);
+QVariantList AsObjectModel(Objects& objects) {
+  QVariantList model;
+  for (QObject& object : objects) model.append(QVariant::fromValue(&object));
   return model;
 }
 

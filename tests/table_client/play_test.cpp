@@ -1,6 +1,7 @@
 // Rounds played with the mouse on the real screen, against the real table server.
 #include <gmock/gmock.h>
 
+#include "foundation/pages/confirm_dialog.h"
 #include "support/cards.h"
 #include "support/printers.h"
 #include "support/screen.h"
@@ -53,9 +54,30 @@ class TablePlay : public testing::Test {
     return ArrangeLike(hand.GetDeclareDeckCards(), held).has_value();
   }
 
-  void Rig(const QString& groups) {
-    auto& state = const_cast<GameState&>(world.state());
-    state.FindSeat("Asha")->SetGroups(Groups(groups));
+  GameState& ServerState() { return const_cast<GameState&>(world.state()); }
+  void Rig(const QString& groups) { ServerState().FindSeat("Asha")->SetGroups(Groups(groups)); }
+
+  // Ends a Pool round by drops. Two rivals start from `others`, and the rest are past the limit.
+  void DropOutOfPoolRound(int mine, int others) {
+    Sit(TableOf(GameMode::POOLRUMMY, 6, 50), 5);
+    ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+    for (int index = 0; PlayerState & seat : ServerState().players) {
+      const bool stays = seat.Id() != "Asha" && index++ < 2;
+      seat.totalPoints = seat.Id() == "Asha" ? mine : stays ? others : 101;
+    }
+    screen.Click("dropButton");
+    screen.Settle();
+    screen.Click("confirmPositive");
+    ASSERT_TRUE(screen.WaitUntil(
+        [&] {
+          for (RummyGameUIHandler* rival : rivals) {
+            if (!rival->board()->controls()->CanPick()) continue;
+            rival->board()->controls()->OnDropBtnClicked();
+            rival->scene().Get<AlertDialogPopupAction>().OnPositiveBtnClicked();
+          }
+          return page.scoreCard()->IsShown();
+        },
+        60));
   }
 
   World world;
@@ -154,6 +176,29 @@ TEST_F(TablePlay, ATimeOutClosesTheDropQuestionAndAReconnectionBringsTheHandBack
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
   EXPECT_TRUE(HandMatchesServer());
   ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+}
+
+TEST_F(TablePlay, AnEliminatedPlayerBuysBackIntoThePool) {
+  ASSERT_NO_FATAL_FAILURE(DropOutOfPoolRound(90, 10));
+  screen.Shot("table_six_scores");
+  ASSERT_TRUE(screen.WaitFor("rejoinPanel"));
+  screen.Settle();
+  screen.Shot("table_rejoin");
+  screen.Click("rejoinPositive");
+  screen.Wait(1.5);
+  EXPECT_EQ(world.state().GetPlayerState("Asha").totalPoints, world.state().rejoinPoint);
+  EXPECT_TRUE(screen.Text("scoreTimer").startsWith("Waiting some player"));
+}
+
+TEST_F(TablePlay, TheLastPlayersOfAPoolAreOfferedASplit) {
+  ASSERT_NO_FATAL_FAILURE(DropOutOfPoolRound(70, 75));
+  ASSERT_TRUE(screen.WaitFor("splitPanel"));
+  screen.Settle();
+  screen.Shot("table_split");
+  screen.Click("splitPositive");
+  screen.Wait(1.5);
+  EXPECT_TRUE(world.state().GetPlayerState("Asha").hasAccept);
+  EXPECT_FALSE(screen.Shows("splitPositive"));
 }
 
 TEST_F(TablePlay, RandomDragsAndTapsNeverLoseOrDoubleACard) {

@@ -42,9 +42,15 @@ Item {
         text: felt.board.notice.text
         textColor: Theme.goldLight
     }
+    Rectangle {
+        y: 928
+        width: parent.width
+        height: parent.height - y
+        color: Theme.well
+    }
     HandButtons {
         x: 40
-        y: 948
+        y: 950
         width: parent.width - 2 * x
         hand: felt.board.hand
         controls: felt.board.controls

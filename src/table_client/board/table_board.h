@@ -20,8 +20,8 @@ class TableBoard : public rummy::ViewModel {
   Q_PROPERTY(rummy::CardDrag* drag READ drag CONSTANT)
   Q_PROPERTY(rummy::Piles* piles READ piles CONSTANT)
   Q_PROPERTY(rummy::NoticeStrip* notice READ notice CONSTANT)
-  Q_PROPERTY(QList<QObject*> seats READ seatModel CONSTANT)
-  Q_PROPERTY(QList<QObject*> flights READ flightModel CONSTANT)
+  Q_PROPERTY(QVariantList seats READ seatModel CONSTANT)
+  Q_PROPERTY(QVariantList flights READ flightModel CONSTANT)
   Q_PROPERTY(bool cash MEMBER cash_ NOTIFY Changed)
   Q_PROPERTY(QString pot MEMBER pot_ NOTIFY Changed)
 
@@ -53,8 +53,8 @@ class TableBoard : public rummy::ViewModel {
   CardDrag* drag() { return &drag_; }
   Piles* piles() { return &piles_; }
   NoticeStrip* notice() { return &notice_; }
-  QList<QObject*> seatModel() { return AsObjectModel(seats_); }
-  QList<QObject*> flightModel() { return AsObjectModel(flights_); }
+  QVariantList seatModel() { return AsObjectModel(seats_); }
+  QVariantList flightModel() { return AsObjectModel(flights_); }
 
  private:
   struct Flight {

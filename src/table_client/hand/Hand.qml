@@ -8,7 +8,6 @@ Item {
     id: row
 
     required property TableBoard board
-    readonly property bool dragging: board.drag.card >= 0
 
     component Outline: Rectangle {
         required property rect place

@@ -21,7 +21,7 @@ Item {
     }
     Pill {
         objectName: "myPoints"
-        x: 920 - width
+        x: 900 - width
         anchors.verticalCenter: parent.verticalCenter
         size: Theme.fontBody
         text: qsTr("Points  %1").arg(bar.hand.points)

@@ -185,9 +185,9 @@ void HandCardManager::Settle(Arrangement arrangement) {
   Q_EMIT Changed();
 }
 
-QList<QObject*> HandCardManager::cardModel() {
-  QList<QObject*> model;
-  for (Card& card : cards_) model.append(&card.sprite);
+QVariantList HandCardManager::cardModel() {
+  QVariantList model;
+  for (Card& card : cards_) model.append(QVariant::fromValue(&card.sprite));
   return model;
 }
 

@@ -16,7 +16,7 @@ class HandCardManager : public rummy::ViewModel {
   QML_ELEMENT
   QML_UNCREATABLE("")
   // A card's position in this list is its `CardId`.
-  Q_PROPERTY(QList<QObject*> cards READ cardModel CONSTANT)
+  Q_PROPERTY(QVariantList cards READ cardModel CONSTANT)
   Q_PROPERTY(QVariantList labels READ labelModel NOTIFY Changed)
   Q_PROPERTY(bool labelsShown READ AreLabelsShown NOTIFY Changed)
   Q_PROPERTY(int points READ myPlayerPoint NOTIFY Changed)
@@ -61,7 +61,7 @@ class HandCardManager : public rummy::ViewModel {
   void Lift(CardId id, const Arrangement& preview);
   void Settle(Arrangement arrangement);
 
-  QList<QObject*> cardModel();
+  QVariantList cardModel();
   QVariantList labelModel() const { return AsModel(labels_); }
 
  Q_SIGNALS:

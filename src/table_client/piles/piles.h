@@ -25,7 +25,7 @@ class Piles : public rummy::ViewModel {
   Q_PROPERTY(rummy::CardSprite* deck READ deck CONSTANT)
   Q_PROPERTY(rummy::CardSprite* joker READ joker CONSTANT)
   Q_PROPERTY(rummy::CardSprite* finish READ finish CONSTANT)
-  Q_PROPERTY(QList<QObject*> open READ openModel CONSTANT)
+  Q_PROPERTY(QVariantList open READ openModel CONSTANT)
 
  public:
   using ViewModel::ViewModel;
@@ -53,7 +53,7 @@ class Piles : public rummy::ViewModel {
   CardSprite* deck() { return &deck_; }
   CardSprite* joker() { return &joker_; }
   CardSprite* finish() { return &finish_; }
-  QList<QObject*> openModel() { return AsObjectModel(open_); }
+  QVariantList openModel() { return AsObjectModel(open_); }
 
  private:
   struct Lying {

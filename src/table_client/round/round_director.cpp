@@ -41,6 +41,7 @@ void RoundDirector::UpdateNetworkGame() {
     cards_gathered_ = false;
     screen_.hud.HideDeclarePanel();
     screen_.pool_offer.Hide();
+    for (PlayerUI& view : screen_.board.seats()) view.HideTossCard();
     if (between_rounds || phase == TablePhase::Toss) ClearRound();
     if (!between_rounds) screen_.score_card.Hide();
     if (!screen_.board.IsDealing()) screen_.notice().DisableTableNotification();

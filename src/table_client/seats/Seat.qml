@@ -49,7 +49,7 @@ Item {
     }
     Pill {
         objectName: "seatName"
-        x: seat.view.isMine ? 90 : -width / 2
+        x: seat.view.isMine ? 120 : -width / 2
         y: seat.view.isMine ? -54 : 72
         maximumWidth: 300
         text: seat.view.player.name
@@ -57,7 +57,7 @@ Item {
         border.color: seat.view.ring.running ? seat.ringColor : Theme.outline
     }
     Amount {
-        x: 96
+        x: 126
         y: 4
         visible: text !== ""
         text: seat.view.balance

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "support/cards.h"
+#include "support/printers.h"
+#include "support/test_scene.h"
+#include "table_client/board/table_board.h"
+#include "table_client/table_layout.h"
+
+namespace rummy::test {
+namespace {
+
+class Hand : public testing::Test, public TestScene, public HandTable {
+ protected:
+  void GetCardFromOpenDeck() override {}
+  void GetCardFromClosedDeck() override {}
+  void SetAsDiscardCard(const CardData&, engine::Action done) override {
+    if (accepts) done();
+  }
+  void SetAsFinishCard(const CardData&, engine::Action) override {}
+  void Drop() override {}
+  void Declare() override {}
+
+  void Lay(const QString& names, Move move = Move::Wait) {
+    std::vector<CardList> groups;
+    for (const GroupCardData& group : Groups(names)) groups.push_back(group.cardDataArray);
+    hand.Lay(groups);
+    board.controls()->Offer({move});
+  }
+  CardId Id(const QString& name) { return *hand.FindCard(Card(name)); }
+  QPointF At(const QString& name) { return hand.SpriteOf(Id(name)).place().center(); }
+  void Carry(const QString& name, QPointF to) {
+    drag.Begin(Id(name), At(name));
+    drag.MoveTo(to);
+  }
+  QString Shown() const { return Names(hand.GetDeclareDeckCards()); }
+
+  bool accepts = true;
+  TableBoard board{scene, *this};
+  HandCardManager& hand = *board.hand();
+  CardDrag& drag = *board.drag();
+};
+
+TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
+  Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
+  hand.ToggleSelection(Id("4H"));
+  hand.ToggleSelection(Id("AS"));
+  hand.OnGroupBtnClicked();
+  clock.Advance(0.3);
+  EXPECT_EQ(Shown(), "4H AS | 2S | 3H | 5D | 6C 7C");
+}
+
+TEST_F(Hand, ADragReordersAndOpensANewGroupPastTheEnd) {
+  Lay("AS 2S 3S | 4H 5H");
+  Carry("2S", At("AS"));
+  drag.Release();
+  EXPECT_EQ(Shown(), "2S AS 3S | 4H 5H");
+  Carry("3S", At("5H") + QPointF(200, 0));
+  drag.Release();
+  EXPECT_EQ(Shown(), "2S AS | 4H 5H | 3S");
+}
+
+TEST_F(Hand, ALoneCardThatTheTableRefusesReturnsToItsOwnGroup) {
+  Lay("AS 2S | KD | 4H 5H", Move::Put);
+  accepts = false;
+  Carry("KD", layout::kOpenPile.center());
+  hand.AddTakenCard(Card("9C"), layout::kClosedDeck, false);
+  drag.Release();
+  EXPECT_EQ(Shown(), "AS 2S | KD | 4H 5H | 9C");
+}
+
+TEST_F(Hand, ADragIsForgottenWhenTheHandIsReplaced) {
+  Lay("AS 2S 3S", Move::Put);
+  Carry("AS", layout::kOpenPile.center());
+  Lay("KH QH JH", Move::Put);
+  drag.Release();
+  EXPECT_EQ(Shown(), "KH QH JH");
+}
+
+}  // namespace
+}  // namespace rummy::test
