@@ -85,7 +85,8 @@ int Run(const QStringList& arguments) try {
   engine::Settings settings("rummy-services [script NAME BASE64 | operator COMMAND]", "services",
                             kAbout + OperatorHelp());
   settings.AcceptWords();
-  settings.Add("address", listen.address, "The address to listen on; beyond loopback it needs TLS.");
+  settings.Add("address", listen.address,
+               "The address to listen on; beyond loopback it needs TLS.");
   settings.Add("port", listen.port, "The port to listen on; 0 takes any free one.", 0, 65535);
   settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
@@ -99,7 +100,8 @@ int Run(const QStringList& arguments) try {
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
 
   options.data_dir = settings.data_dir();
-  return settings.words().isEmpty() ? Serve(options, listen) : RunCommand(options, settings.words());
+  return settings.words().isEmpty() ? Serve(options, listen)
+                                    : RunCommand(options, settings.words());
 } catch (const StorageError& error) {
   return Fail(error.what());
 }

@@ -1,6 +1,7 @@
 // Every way into an account. Each returns the id of the account that its caller has proved to own.
 #pragma once
 
+#include "services/players/accounts.h"
 #include "services/players/one_time_codes.h"
 #include "services/players/verification.h"
 #include "services/store/tokens.h"
