@@ -12,6 +12,7 @@
 #include "platform/engine/real_scheduler.h"
 #include "platform/engine/settings.h"
 #include "platform/http/network_client.h"
+#include "platform/net/socket_link.h"
 
 namespace rummy {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kCannotStartExit = 2;
 
 struct Options {
   QString services = "http://127.0.0.1:8470";
+  QString server = "ws://127.0.0.1:8471";
   PhoneSettings phone;
   device::DesktopOptions desktop;
 };
@@ -48,6 +50,7 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
 
   engine::Settings settings("rummy", "phone", "Plays Indian rummy.");
   settings.Add("services", options.services, "The address of the game's services.");
+  settings.Add("server", options.server, "The address of the table server.");
   settings.Add("mail-domain", deployment.mail_domain, "The mail domain that may register.");
   settings.Add("sms-outbox", desktop.sms_outbox, "The local services' file of text messages.");
   settings.Add("latitude", desktop.latitude, "Where this device says that it is.", -90, 90);
@@ -59,7 +62,8 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   if (services.scheme() != "https" && !(services.scheme() == "http" && IsLoopback(services))) {
     return Refuse("services must be an https address, or an http address on this machine");
   }
-  deployment.BASE_URL = deployment.site_url = services.toString(QUrl::StripTrailingSlash) + '/';
+  options.phone.backend.address = services.toString(QUrl::StripTrailingSlash);
+  deployment.BASE_URL = deployment.site_url = options.phone.backend.address + '/';
   deployment.probe_url = deployment.BASE_URL + "generate_204";
   desktop.data_folder = settings.data_dir();
   desktop.needs_network = !IsLoopback(services);
@@ -78,10 +82,11 @@ int RunPhone(int argc, char** argv) {
   engine::RealScheduler scheduler;
   engine::SecureRandom random;
   http::NetworkClient web;
+  net::SocketDialer table_server{QUrl(options.server)};
   device::DesktopDevice desktop(scheduler, options.desktop);
 
   engine::Scene scene(scheduler, random);
-  AssemblePhone(scene, desktop.services(), web, options.phone);
+  AssemblePhone(scene, desktop.services(), web, table_server, options.phone);
   scene.Add<GameWindow>().Open(QApplication::primaryScreen()->availableSize() * kShareOfScreen);
   QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QApplication::quit,
                    Qt::QueuedConnection);

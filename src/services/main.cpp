@@ -1,15 +1,12 @@
 // rummy-services: serves the game's backend, runs one of the table server's scripts, or carries out
 // one of the operator's commands.
 
-#include <sys/signalfd.h>
-
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTextStream>
-#include <csignal>
 
 #include "platform/engine/real_scheduler.h"
 #include "platform/engine/settings.h"
+#include "platform/engine/stop_signals.h"
 #include "platform/http/server.h"
 #include "platform/net/socket_link.h"
 #include "services/api/backend_api.h"
@@ -31,19 +28,9 @@ int Fail(const QString& message) {
   return EXIT_FAILURE;
 }
 
-// Must be called before any thread starts, so that every thread leaves the signals to it.
-int OpenStopSignals() {
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTERM);
-  sigaddset(&stop, SIGINT);
-  sigprocmask(SIG_BLOCK, &stop, nullptr);
-  return signalfd(-1, &stop, SFD_CLOEXEC);
-}
-
 int Serve(Options options, const net::ListenOptions& listen) {
-  QSocketNotifier stop(OpenStopSignals(), QSocketNotifier::Read);
-  QObject::connect(&stop, &QSocketNotifier::activated, &QCoreApplication::quit);
+  engine::StopSignals stop_signals;
+  stop_signals.OnStop(&QCoreApplication::quit);
 
   std::unique_ptr<QTcpServer> listener;
   if (const auto error = net::OpenTcpServer(listen, listener)) return Fail(*error);

@@ -30,6 +30,10 @@ void AlertDialogPopupAction::ShowLogoutPanel(engine::Action log_out) {
                         "Continue", "Close");
 }
 
+void AlertDialogPopupAction::AskToExit() {
+  ShowMessageWithAction("Are you sure you want to exit?", [this] { scene().Quit(); }, {}, "EXIT GAME");
+}
+
 void AlertDialogPopupAction::OnPositiveBtnClicked() {
   PlayAudio(scene(), Audio::SELECT);
   if (const auto action = std::exchange(question_.on_positive, {})) action();

@@ -24,6 +24,7 @@ class AlertDialogPopupAction : public rummy::UIHandler {
                              const QString& positiveBtnMsg = "Yes",
                              const QString& negativeBtnMsg = "No", double delay = 0);
   void ShowLogoutPanel(engine::Action log_out);
+  void AskToExit();
   Q_INVOKABLE void OnPositiveBtnClicked();
   Q_INVOKABLE void OnNegativeBtnClicked();
   void CloseAlert();

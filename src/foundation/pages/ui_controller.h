@@ -43,6 +43,8 @@ class UIController : public engine::SceneSingleton<UIController> {
   void HideNotification();
   const QString& notiText() const { return noti_text_; }
   void commingsoonPopup();
+  // For a button whose page the scene may lack: the player is told so instead.
+  void ShowIfPresent(UIHandler* page) { page ? page->ShowMe() : commingsoonPopup(); }
 
   void GuestLogin();
   void ShowGameHUD();

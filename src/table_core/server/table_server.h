@@ -50,7 +50,6 @@ class TableServer {
   bool UpdateSplitPrice(const QString& playerId);
 
   // For the computer players, who live on the server and need no wire forms.
-  Table& table() const { return *table_; }
   TableFlow& flow() const { return *flow_; }
 
  private:

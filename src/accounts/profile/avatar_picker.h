@@ -1,0 +1,40 @@
+// Lets the player choose a picture and a name. Nothing changes until they save.
+#pragma once
+
+#include "accounts/profile/player_page.h"
+#include "foundation/utils/avatars.h"
+
+namespace rummy {
+
+class AvatharHandelar : public rummy::PlayerPage {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(int selectedIndex MEMBER selected_index_ NOTIFY Changed)
+  Q_PROPERTY(QString playerName MEMBER player_name_ NOTIFY Changed)
+  Q_PROPERTY(int count READ count CONSTANT)
+
+ public:
+  explicit AvatharHandelar(engine::Scene& scene)
+      : PlayerPage(scene, "Rummy/Accounts/profile/AvatarPicker.qml") {}
+
+  void ShowMe() override {
+    selected_index_ = AvatarIndexOf(record().AvatarUrl);
+    player_name_ = nickName();
+    UIHandler::ShowMe();
+  }
+
+  Q_INVOKABLE void SetProfilePicture() {
+    if (!player_name_.isEmpty() && player_name_ != nickName()) player().SetNickName(player_name_);
+    player().SetAvatarIndex(selected_index_);
+    HideMe();
+  }
+
+  int count() const { return kAvatarCount; }
+
+ private:
+  int selected_index_ = 0;
+  QString player_name_;
+};
+
+}  // namespace rummy

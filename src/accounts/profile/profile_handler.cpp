@@ -1,0 +1,79 @@
+#include "accounts/profile/profile_handler.h"
+
+#include "backend/gates/withdraw_gate.h"
+#include "foundation/device_services/mobile_native_manager.h"
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/ui_controller.h"
+
+namespace rummy {
+namespace {
+
+constexpr int kShortNameLength = 10;
+constexpr int kAdultDays = 18 * 365;
+
+QString KycText(KYCStatusState status) {
+  if (status == KYCStatusState::PENDING_FOR_APPROVAL) return "Pending";
+  if (status == KYCStatusState::APPROVED) return "Approved";
+  return status == KYCStatusState::REUPLOAD ? "ReUpload" : "Incomplete";
+}
+
+}  // namespace
+
+ProfileHandeler::ProfileHandeler(engine::Scene& scene)
+    : PlayerPage(scene, "Rummy/Accounts/profile/ProfilePage.qml") {}
+
+void ProfileHandeler::ShowMe() {
+  if (UIController::IsShown(ui().KycPanel)) ui().KycPanel->HideMe();
+  UIHandler::ShowMe();
+}
+
+QVariantMap ProfileHandeler::facts() const {
+  const QString name = nickName();
+  return {{"name", isDisplayFullName ? name : GetTruncatedPlayerName(name, kShortNameLength)},
+          {"email", record().EmailId},
+          {"mobile", record().MobileNo},
+          {"dob", canEnterDob() ? "--/--/----" : record().DateOfBirth},
+          {"kyc", KycText(record().KYCStatus)},
+          {"played", QString::number(record().GamesPlayed)},
+          {"won", QString::number(record().GamesWon)},
+          {"net", QString::number(record().NetWinning)}};
+}
+
+bool ProfileHandeler::canOpenKyc() const {
+  return record().KYCStatus == KYCStatusState::NOT_UPLOADED ||
+         record().KYCStatus == KYCStatusState::REUPLOAD;
+}
+
+void ProfileHandeler::OnWithDrawBtnClicked() {
+  OnWithDrawValidate(scene()) ? ui().ShowIfPresent(ui().WithdrawPanel) : HideMe();
+}
+
+void ProfileHandeler::OpenKyc() {
+  ui().ShowIfPresent(ui().KycPanel);
+}
+
+void ProfileHandeler::OpenAvatarPicker() {
+  ui().ShowIfPresent(ui().avathar);
+}
+
+void ProfileHandeler::OnDOBBtnClicked() {
+  auto& bridge = scene().Get<MobileNativeManager>();
+  disconnect(picking_);
+  picking_ = connect(&bridge, &MobileNativeManager::OnSelectedAction, this,
+                     &ProfileHandeler::OnSelectedAction, Qt::SingleShotConnection);
+  bridge.ShowDatePicker(QDate(1990, 12, 31));
+}
+
+void ProfileHandeler::OnSelectedAction(const QString& value) {
+  const QString date = ChangeDateFormat(value, {"M/d/yyyy"}).value_or(QString());
+  const QDate born = QDate::fromString(date, "dd/MM/yyyy");
+  const QDate today = scene().scheduler().UtcNow().toLocalTime().date();
+  if (!born.isValid() || born.daysTo(today) < kAdultDays) {
+    return scene().Get<AlertPopuphandler>().ShowMessage(
+        "Please enter a valid date \n You must be 18 or above to play this game", "Error");
+  }
+  player().SetDateofBirth(date);
+  RefreshData();
+}
+
+}  // namespace rummy

@@ -1,0 +1,39 @@
+// The player's profile: who they are, how they have played, and their date of birth.
+#pragma once
+
+#include "accounts/profile/player_page.h"
+
+namespace rummy {
+
+class ProfileHandeler : public rummy::PlayerPage {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(QVariantMap facts READ facts NOTIFY Changed)
+  Q_PROPERTY(bool canEnterDob READ canEnterDob NOTIFY Changed)
+  Q_PROPERTY(bool canOpenKyc READ canOpenKyc NOTIFY Changed)
+
+ public:
+  explicit ProfileHandeler(engine::Scene& scene);
+
+  bool isDisplayFullName = true;
+
+  void ShowMe() override;
+  Q_INVOKABLE void OnWithDrawBtnClicked();
+  Q_INVOKABLE void OnDOBBtnClicked();
+  Q_INVOKABLE void OpenKyc();
+  Q_INVOKABLE void OpenAvatarPicker();
+
+  // The labels' texts, by name.
+  QVariantMap facts() const;
+  bool canEnterDob() const { return record().DateOfBirth.isEmpty(); }
+  bool canOpenKyc() const;
+
+ private:
+  void OnDisable() override { disconnect(picking_); }
+  void OnSelectedAction(const QString& value);
+
+  QMetaObject::Connection picking_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,21 @@
+// A masked field with the eye that uncovers it.
+import QtQuick
+import Rummy.Theme
+
+FormField {
+    id: field
+
+    property bool uncovered: false
+
+    secret: !uncovered
+    onVisibleChanged: uncovered = false
+
+    IconButton {
+        objectName: "eyeButton"
+        flat: true
+        text: qsTr("Show the password")
+        iconName: field.uncovered ? "eye_off" : "eye"
+        focusPolicy: Qt.NoFocus
+        onClicked: field.uncovered = !field.uncovered
+    }
+}

@@ -1,0 +1,159 @@
+#include "accounts/sign_in/login_handler.h"
+
+#include "accounts/sign_in/error_label.h"
+#include "backend/backend_manager.h"
+#include "backend/gates/location_check.h"
+#include "backend/gates/sign_in_gates.h"
+#include "foundation/constants/static_strings.h"
+#include "foundation/device_services/user_device_info.h"
+#include "foundation/pages/confirm_dialog.h"
+#include "foundation/pages/ui_controller.h"
+#include "foundation/utils/common_functions.h"
+#include "foundation/utils/formatting.h"
+
+namespace rummy {
+namespace {
+
+constexpr int kServiceUnavailable = 1123;
+constexpr auto kSettingsOwnerKey = "PlayerId";
+
+std::optional<SavedLogin> Remembered(const CommonFunctions& common) {
+  const auto mobile = common.GetSavedMobileLogin();
+  return mobile ? mobile : common.GetSavedCredentailLogin();
+}
+
+}  // namespace
+
+LoginHandler::LoginHandler(engine::Scene& scene)
+    : UIHandler(scene, "Rummy/Accounts/sign_in/SignInPage.qml"),
+      mobile_(&scene.Add<OTPPanel>()),
+      popup_(&scene.Add<OTPVerificationHandler>()),
+      registration_(&scene.Add<RegistrationForm>(*popup_)) {
+  connect(&scene.Get<LocationCheck>(), &LocationCheck::onLocationGranted, this,
+          &LoginHandler::OnLocationGranted);
+  connect(registration_, &RegistrationForm::Submitted, this, [this] {
+    WhenLocated([this] { registration_->Registeruser(); },
+                [this] { registration_->SetRegisterrrorText(kFetchingLocation); });
+  });
+}
+
+void LoginHandler::Start() {
+  ShowMe();
+  if (Remembered(scene().Get<CommonFunctions>())) WhenLocated([this] { AutoLogin(); }, {});
+}
+
+void LoginHandler::ShowMe() {
+  remember_me_ = true;
+  error_text_.clear();
+  Open(Landing);
+  UIHandler::ShowMe();
+}
+
+void LoginHandler::HideMe() {
+  email_ = password_ = {};
+  registration_->ClearInputFields();
+  Open(Landing);
+  UIHandler::HideMe();
+}
+
+void LoginHandler::OnBack() {
+  if (popup_->IsShown()) return popup_->OnForceCloseOtpBtnClicked();
+  if (panel_ != Landing) return Open(Landing);
+  scene().Get<AlertDialogPopupAction>().AskToExit();
+}
+
+void LoginHandler::Open(Panel panel) {
+  panel_ = panel;
+  awaiting_location_ = {};
+  popup_->HideMe();
+  panel == Mobile ? mobile_->ShowMe() : mobile_->HideMe();
+  panel == Register ? registration_->ShowMe() : registration_->HideMe();
+  Q_EMIT Changed();
+}
+
+void LoginHandler::WhenLocated(engine::Action attempt, engine::Action waiting) {
+  awaiting_location_ = std::move(attempt);
+  if (scene().Get<UserDeviceInfo>().LocationStatus() == LocationStatusEnum::FETCHED) {
+    return OnLocationGranted();
+  }
+  if (waiting) waiting();
+  scene().Get<LocationCheck>().StartLocationFetch();
+}
+
+void LoginHandler::OnLocationGranted() {
+  if (const auto attempt = std::exchange(awaiting_location_, {})) return attempt();
+  if (panel_ == Mobile) ui().HideLoading();
+}
+
+void LoginHandler::AutoLogin() {
+  ui().ShowLoading();
+  scene().Get<BackendManager>().sign_in.LoginWithSessionCredential(
+      Remembered(scene().Get<CommonFunctions>()).value_or(SavedLogin()).credential,
+      [this] { OnLoginSuccess(false); }, ShowingError());
+}
+
+void LoginHandler::OnLoginBtnClick() {
+  if (email_.isEmpty() || password_.isEmpty()) {
+    return SetLoginErrorText("Must enter email and password.");
+  }
+  WhenLocated([this] { SignInByEmail(); }, [this] { SetLoginErrorText(kFetchingLocation); });
+}
+
+void LoginHandler::SignInByEmail() {
+  SetLoginErrorText({});
+  ui().ShowLoading();
+  scene().Get<BackendManager>().sign_in.LoginWithCredentails(
+      email_, password_, [this] { OnLoginSuccess(remember_me_); }, ShowingError());
+}
+
+void LoginHandler::OnGuestLoginBtnClicked() {
+  awaiting_location_ = {};
+  ui().ShowLoading();
+  scene().Get<BackendManager>().sign_in.LoginWithDeviceId(
+      true, [this] { OnLoginSuccess(false); }, ShowingError());
+}
+
+void LoginHandler::OnForgotPasswordBtnClicked() {
+  if (email_.isEmpty()) return SetLoginErrorText("Email ID cannot be empty");
+  if (!Matches(email_, StaticStrings::MatchEmailPattern)) {
+    return SetLoginErrorText(StaticStrings::Error_Email_Invalid);
+  }
+  ui().ShowLoading();
+  scene().Get<BackendManager>().sign_in.SendEmailForAccountRecovery(
+      email_,
+      [this] { SetLoginErrorText("<color=green>Reset password mail sent successfully</color>"); },
+      ShowingError());
+}
+
+void LoginHandler::OnLoginSuccess(bool remember_email) {
+  const auto loaded = [this, remember_email] {
+    if (remember_email) RememberEmail();
+    ui().HideLoading();
+    ui().ShowMainMenu();
+  };
+  scene().Get<SignInGates>().OnLoginSuccess(loaded, [this](const BackendControllerError& error) {
+    UIController::Show(ui().NotifiactionPanel);
+    SetLoginErrorText(error.errorMessage);
+  });
+}
+
+void LoginHandler::RememberEmail() {
+  auto& common = scene().Get<CommonFunctions>();
+  if (common.preferences().GetString(kSettingsOwnerKey) != email_) common.ClearSavedSettings();
+  common.preferences().Set(kSettingsOwnerKey, email_);
+  common.SaveCredentailLogin(email_, scene().Get<BackendManager>().sign_in.SessionCredential());
+}
+
+void LoginHandler::SetLoginErrorText(const QString& text) {
+  ui().HideLoading();
+  ShowForAMoment(*this, error_text_, clearing_, text);
+}
+
+FailureAction LoginHandler::ShowingError() {
+  return [this](const BackendControllerError& error) {
+    SetLoginErrorText(error.errorCode == kServiceUnavailable ? StaticStrings::Error_Internet
+                                                             : error.errorMessage);
+  };
+}
+
+}  // namespace rummy

@@ -1,0 +1,126 @@
+#include "accounts/sign_in/registration_form.h"
+
+#include "accounts/sign_in/error_label.h"
+#include "backend/backend_manager.h"
+#include "backend/gates/sign_in_gates.h"
+#include "backend/player/current_player.h"
+#include "foundation/constants/deployment.h"
+#include "foundation/constants/static_strings.h"
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/ui_controller.h"
+#include "foundation/utils/common_functions.h"
+#include "foundation/utils/formatting.h"
+
+namespace rummy {
+
+using namespace StaticStrings;
+
+namespace {
+
+constexpr int kNumberTaken = 1009;
+
+// The backend's refusals in the form's own words.
+constexpr std::pair<int, const char*> kRefusals[] = {
+    {1005, "Email Id Invalid"},
+    {1006, "Email Id not available"},
+    {1007, Error_Mobile_Invalid},
+    {1008, "Password Invalid"},
+    {kNumberTaken, "Mobile Number Not Available"},
+    {1058, "UserName Not Available"},
+    {int(BackendErrorCode::EmailId_Empty), "Email cannot be empty"},
+    {int(BackendErrorCode::Password_Empty), "Password cannot be empty"},
+    {int(BackendErrorCode::NickName_Empty), Error_NickName_Invalid_Len},
+    {int(BackendErrorCode::MobileNo_Empty), Error_Mobile_Invalid},
+};
+
+}  // namespace
+
+QString RegistrationForm::mailDomain() const {
+  return scene().Get<Deployment>().mail_domain;
+}
+
+void RegistrationForm::RegisterUser() {
+  if (const QString fault = FirstFault(); !fault.isEmpty()) return SetRegisterrrorText(fault);
+  Q_EMIT Submitted();
+}
+
+QString RegistrationForm::FirstFault() const {
+  if (QStringList{user_name_, email_, password_, re_password_, mobile_no_}.contains(QString())) {
+    return "Input field cannot be empty.";
+  }
+  if (mobile_no_.size() < Mobile_Char_Length) return "Mobile Number must be 10 Digits";
+  if (user_name_.size() < NickName_Char_Length) return "Username must be in minimum 6 character";
+  if (password_.size() < Password_Char_Length) return "Password must be in minimum 6 character";
+  if (re_password_ != password_) return "Re-entered password does not match";
+  if (!Matches(email_, scene().Get<Deployment>().MatchGmailPattern())) return "Email ID Invalid";
+  return {};
+}
+
+void RegistrationForm::Registeruser() {
+  ui().ShowLoading();
+  if (verified_mobile_no_ == mobile_no_) return OnRegisterUser();
+  scene().Get<BackendManager>().codes.ValidateMobileECS(
+      mobile_no_,
+      [this](bool unknown) {
+        unknown ? VerifyNumber() : SetRegisterrrorText("Mobile number already registered.");
+      },
+      [this](const BackendControllerError& error) { SetRegisterrrorText(error.errorMessage); });
+}
+
+void RegistrationForm::VerifyNumber() {
+  popup_.ValidateMobileNo(mobile_no_, [this](bool verified, const QString& message) {
+    if (!verified) return SetRegisterrrorText(message);
+    verified_mobile_no_ = mobile_no_;
+    OnRegisterUser();
+  });
+}
+
+void RegistrationForm::OnRegisterUser() {
+  ui().ShowLoading();
+  const auto unloaded = [this](const BackendControllerError& error) {
+    UIController::Show(ui().NotifiactionPanel);
+    scene().Get<SignInGates>().LogOut();
+    SetRegisterrrorText(error.errorMessage);
+  };
+  const auto load_player = [this, unloaded] {
+    scene().Get<SignInGates>().OnLoginSuccess([this] { OnRegisterSuccess(); }, unloaded, true);
+  };
+  scene().Get<BackendManager>().sign_in.RegisterWithCredentails(
+      {.emailId = email_,
+       .passWord = password_,
+       .rePassWord = password_,
+       .userName = user_name_,
+       .mobileNo = mobile_no_,
+       .termsToggle = agree_terms_,
+       .ageLimitToggle = true},
+      load_player, [this](const auto& error) { OnRegisterFailure(error); });
+}
+
+void RegistrationForm::OnRegisterSuccess() {
+  scene().Get<CommonFunctions>().SaveCredentailLogin(
+      email_, scene().Get<BackendManager>().sign_in.SessionCredential());
+  ui().HideLoading();
+  ui().ShowMainMenu();
+  scene().Get<AlertPopuphandler>().ShowMessageWithAction(
+      scene().Get<CurrentPlayer>().CurrentPlayerData.WelcomeText, {}, "Welcome");
+}
+
+void RegistrationForm::OnRegisterFailure(const BackendControllerError& error) {
+  if (error.errorCode == kNumberTaken) verified_mobile_no_.clear();
+  const auto* known = std::ranges::find_if(
+      kRefusals, [&](const auto& refusal) { return refusal.first == error.errorCode; });
+  SetRegisterrrorText(known == std::end(kRefusals) ? error.errorMessage : known->second);
+}
+
+void RegistrationForm::SetRegisterrrorText(const QString& text) {
+  ui().HideLoading();
+  ShowForAMoment(*this, error_text_, clearing_, text);
+}
+
+void RegistrationForm::ClearInputFields() {
+  user_name_ = email_ = mobile_no_ = password_ = re_password_ = verified_mobile_no_ = {};
+  agree_terms_ = false;
+  Q_EMIT Changed();
+}
+
+}  // namespace rummy

@@ -1,0 +1,53 @@
+// The form that makes a new account: its checks, the code for the number, and the welcome.
+#pragma once
+
+#include "accounts/sign_in/otp_verification_handler.h"
+
+namespace rummy {
+
+// Drawn by the sign-in page, and never on the page stack.
+class RegistrationForm : public rummy::UIHandler {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(QString userName MEMBER user_name_ NOTIFY Changed)
+  Q_PROPERTY(QString email MEMBER email_ NOTIFY Changed)
+  Q_PROPERTY(QString mobileNo MEMBER mobile_no_ NOTIFY Changed)
+  Q_PROPERTY(QString password MEMBER password_ NOTIFY Changed)
+  Q_PROPERTY(QString rePassword MEMBER re_password_ NOTIFY Changed)
+  Q_PROPERTY(bool agreeTerms MEMBER agree_terms_ NOTIFY Changed)
+  Q_PROPERTY(QString errorText MEMBER error_text_ NOTIFY Changed)
+  Q_PROPERTY(QString mailDomain READ mailDomain CONSTANT)
+
+ public:
+  RegistrationForm(engine::Scene& scene, OTPVerificationHandler& popup)
+      : UIHandler(scene, {}), popup_(popup) {}
+
+  void ShowMe() override { SetActive(true); }
+  void HideMe() override { SetActive(false); }
+  Q_INVOKABLE void RegisterUser();
+  void Registeruser();
+  void SetRegisterrrorText(const QString& text);
+  void ClearInputFields();
+  QString mailDomain() const;
+
+ Q_SIGNALS:
+  // The form is sound, and `Registeruser` may follow once the device's location is known.
+  void Submitted();
+
+ private:
+  QString FirstFault() const;
+  void VerifyNumber();
+  void OnRegisterUser();
+  void OnRegisterSuccess();
+  void OnRegisterFailure(const BackendControllerError& error);
+
+  OTPVerificationHandler& popup_;
+  QString user_name_, email_, mobile_no_, password_, re_password_;
+  bool agree_terms_ = false;
+  QString verified_mobile_no_;
+  QString error_text_;
+  engine::TaskHandle clearing_;
+};
+
+}  // namespace rummy

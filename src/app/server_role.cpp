@@ -1,0 +1,79 @@
+#include "app/server_role.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "app/server_scene.h"
+#include "platform/engine/real_scheduler.h"
+#include "platform/engine/settings.h"
+#include "platform/engine/stop_signals.h"
+#include "platform/http/network_client.h"
+#include "platform/net/socket_link.h"
+
+namespace rummy {
+namespace {
+
+constexpr int kDefaultPort = 8471;
+
+int Refuse(const QString& reason) {
+  QTextStream(stderr) << "rummy server: " << reason << '\n';
+  return EXIT_FAILURE;
+}
+
+QString ReadCredential(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+// Gives the exit code when the program is to end here.
+std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& listen) {
+  QString credential_file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            "/rummy/services/table-server.credential";
+  engine::Settings settings("rummy server", "server", "Runs the tables.");
+  settings.Add("address", listen.address,
+               "The address to listen on; beyond loopback it needs TLS.");
+  settings.Add("port", listen.port, "The port to listen on; 0 takes any free one.", 0, 65535);
+  settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
+  settings.Add("key", listen.key_file, "The certificate's PEM key.");
+  settings.Add("services", server.backend.address, "The address of the game's services.");
+  settings.Add("credential-file", credential_file, "Holds this server's secret for the services.");
+  settings.Add("local-server", server.table.isLocalServer, "Moves money by running scripts.");
+  settings.Add("script-prefix", server.table.script_prefix, "The command that runs a script.");
+  if (const auto exit_code = settings.LoadOrExplain(QCoreApplication::arguments().mid(2))) {
+    return exit_code;
+  }
+  const QUrl services(server.backend.address);
+  const bool local = services.host() == "localhost" || QHostAddress(services.host()).isLoopback();
+  if (services.scheme() != "https" && !(services.scheme() == "http" && local)) {
+    return Refuse("services must be an https address, or an http address on this machine");
+  }
+  server.backend.server_credential = std::bind_front(ReadCredential, credential_file);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunServer(int argc, char** argv) {
+  const QCoreApplication application(argc, argv);
+  engine::StopSignals stop_signals;
+  ServerSettings settings;
+  net::ListenOptions listen{.port = kDefaultPort};
+  if (const auto exit_code = LoadOptions(settings, listen)) return *exit_code;
+
+  net::SocketListener listener;
+  if (const auto error = listener.Listen(listen)) return Refuse(*error);
+  engine::RealScheduler scheduler;
+  engine::SecureRandom random;
+  http::NetworkClient web;
+  engine::Scene scene(scheduler, random);
+  AssembleServer(scene, listener, web, settings);
+  QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  stop_signals.OnStop([&scene] { StopServer(scene); });
+  scene.Start();
+  QTextStream(stdout) << "rummy server: listening on " << listener.url().toString() << Qt::endl;
+  return QCoreApplication::exec();
+}
+
+}  // namespace rummy

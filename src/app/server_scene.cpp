@@ -1,0 +1,49 @@
+#include "app/server_scene.h"
+
+#include "backend/backend_manager.h"
+#include "bots/computer_players.h"
+#include "foundation/constants/deployment.h"
+#include "foundation/log/logger_utils.h"
+#include "platform/net/server.h"
+#include "session/server/backend_ledger.h"
+#include "session/server/server_session.h"
+#include "session/server/shell_runner.h"
+#include "session/server/table_room_manager.h"
+
+namespace rummy {
+
+void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client& web,
+                    const ServerSettings& settings) {
+  scene.Provide<http::Client>(web);
+  scene.Own<Deployment>().probe_url =
+      QUrl(settings.backend.address).resolved(QUrl("/generate_204")).toString();
+  scene.Add<LoggerUtils>();
+  scene.Provide<ScriptRunner>(scene.Add<DynamicECSRequest>());
+  AddTableServerBackend(scene, settings.backend, settings.table);
+
+  auto& backend = scene.Get<TableBackend>();
+  AddServerSession(scene, listener, scene.Own<BackendLedger>(backend),
+                   std::bind_front(&TableBackend::VerifySession, &backend));
+  BotScript bot_script;
+  if (backend.isLocalServer) bot_script = std::bind_front(&TableBackend::GetABotECS, &backend);
+  QObject::connect(
+      &scene.Get<TableRoomManager>(), &TableRoomManager::RoomOpened,
+      [bot_script](TableRoomInfo& room) { AddComputerPlayers(room.gameManager, bot_script); });
+  backend.tasks().Invoke(0, [&scene] { scene.Get<BackendManager>().MasterLogin(); });
+}
+
+void StopServer(engine::Scene& scene) {
+  constexpr double kPatienceSeconds = 20;
+  scene.Get<net::Server>().Stop();
+  for (const TableRoomInfo& room : scene.Get<TableRoomManager>().roomList()) {
+    room.gameManager.tasks().Close();
+  }
+  auto& backend = scene.Get<TableBackend>();
+  backend.WhenSettled([&scene] { scene.Quit(); });
+  backend.tasks().Invoke(kPatienceSeconds, [&] {
+    backend.LogUnanswered();
+    scene.Quit();
+  });
+}
+
+}  // namespace rummy

@@ -1,0 +1,23 @@
+// Everything that runs on the table server. Time and chance come with the scene; the network is
+// handed in.
+#pragma once
+
+#include "backend/backend_scene.h"
+#include "platform/http/http.h"
+#include "platform/net/link.h"
+
+namespace rummy {
+
+struct ServerSettings {
+  BackendSettings backend;
+  TableBackend::Settings table;
+};
+
+// Leaves the scene unstarted.
+void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client& web,
+                    const ServerSettings& settings);
+
+// Closes every connection and table, and quits once the backend has answered what is pending.
+void StopServer(engine::Scene& scene);
+
+}  // namespace rummy

@@ -1,0 +1,123 @@
+#include "bots/arrangement/searches.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "table_core/rules/rummy_rules.h"
+
+namespace rummy {
+namespace {
+
+using enum CardsCombination;
+using Positions = Slots::Positions;
+
+constexpr int kShortestMeld = 3;
+
+struct Window {
+  CardList cards;  // What it starts with, which stays where it is.
+  int start = 0;   // The loose cards are collected from `start` + the number of those.
+  bool skips_wild = false;
+  std::function<bool(const CardList&)> is_meld;
+};
+
+// Adds loose cards, passing over a second card of a rank, for as long as they form a meld.
+Positions Grow(const Slots& slots, const ArrangementStyle& style, Window window) {
+  const CardList& loose = slots.loose();
+  const auto room = std::ssize(loose) - window.start - (style.reachesLastCard ? 0 : 1);
+  Positions collected;
+  Positions meld;
+  for (auto i = window.start + std::ssize(window.cards); i < std::ssize(loose); ++i) {
+    if (window.skips_wild && slots.IsWild(loose[i])) continue;
+    if (!window.cards.empty() && window.cards.back().rankCard == loose[i].rankCard) continue;
+    window.cards.push_back(loose[i]);
+    collected.push_back(static_cast<int>(i));
+    if (std::ssize(window.cards) < kShortestMeld) continue;
+    if (std::ssize(window.cards) > room || !window.is_meld(window.cards)) break;
+    meld = collected;
+  }
+  return meld;
+}
+
+bool MakeRun(Slots& slots, const Positions& run) {
+  if (std::ssize(run) < 2 * kShortestMeld) return slots.MakeMeld(run, PURE_SEQUENCE);
+  if (!slots.MakeMeld({run.begin(), run.begin() + kShortestMeld}, PURE_SEQUENCE)) return false;
+  Positions rest(run.begin() + kShortestMeld, run.end());
+  for (int& position : rest) position -= kShortestMeld;
+  slots.MakeMeld(rest, PURE_SEQUENCE);
+  return true;
+}
+
+// The first loose card of that rank in each suit.
+Positions OneOfEachSuit(const CardList& loose, int rank) {
+  Positions positions;
+  std::set<CardSuit> suits;
+  for (int i = 0; i < std::ssize(loose); ++i) {
+    if (loose[i].rankCard == rank && suits.insert(loose[i].suitCard).second) positions.push_back(i);
+  }
+  return positions;
+}
+
+void MakeSets(Slots& slots, int most_sets, int fewest_cards, int most_cards) {
+  for (int rank = kAce; rank <= kKing && slots.Count(SET) < most_sets; ++rank) {
+    if (rank == slots.wildRank) continue;
+    const Positions set = OneOfEachSuit(slots.loose(), rank);
+    if (std::ssize(set) >= fewest_cards && std::ssize(set) <= most_cards) slots.MakeMeld(set, SET);
+  }
+}
+
+}  // namespace
+
+void checkPureSequence(Slots& slots, const ArrangementStyle& style) {
+  for (int start = 0; start <= std::ssize(slots.loose()) - 2;) {
+    const Positions run =
+        Grow(slots, style, {.start = start, .is_meld = RummyRules::IsPureSequence});
+    if (run.empty() || !MakeRun(slots, run)) ++start;
+  }
+}
+
+void GetPureUnusedJoker(Slots& slots, const ArrangementStyle& style) {
+  for (PlayerCardData& run : slots.melds()) {
+    if (style.keepsShortRunsWhole && std::ssize(run.group) == kShortestMeld) continue;
+    if (slots.IsWild(run.group.front())) {
+      slots.LoosenFirst(run);
+    } else if (slots.IsWild(run.group.back())) {
+      slots.LoosenLast(run);
+    }
+  }
+}
+
+void checkSequence(Slots& slots, const ArrangementStyle& style) {
+  const bool imagined = style.imaginesWildCard;
+  const auto is_sequence = [&](const CardList& cards) {
+    return RummyRules::IsValidSequence(cards, slots.wildRank);
+  };
+  int start = imagined ? slots.GetJockerCardCount() - 1 : 1;
+  while (start <= std::ssize(slots.loose()) - 2) {
+    const CardData lead = imagined ? CardData{CardSuit::Joker, kPrintedJoker} : slots.loose()[0];
+    const Positions sequence = Grow(slots, style, {{lead}, start, imagined, is_sequence});
+    if (sequence.empty() || !slots.MakeMeld(sequence, SEQUENCE)) {
+      ++start;
+    } else if (!imagined) {
+      start = std::max(start - 1, -1);
+    }
+  }
+}
+
+void CheckSet(Slots& slots, int most_sets) {
+  MakeSets(slots, most_sets, kShortestMeld, kShortestMeld + 1);
+}
+
+void CheckSetWithJocker(Slots& slots, int most_sets) {
+  MakeSets(slots, most_sets, kShortestMeld - 1, kShortestMeld - 1);
+}
+
+void twoJockerSequance(Slots& slots) {
+  const CardList& loose = slots.loose();
+  const auto highest = std::max_element(loose.begin() + slots.GetJockerCardCount(), loose.end(),
+                                        CardDataListComparer{});
+  const int third = highest == loose.end() ? 2 : static_cast<int>(highest - loose.begin());
+  if (PlayerCardData* meld = slots.MakeMeld({0, 1, third}, SEQUENCE)) meld->point = 0;
+}
+
+}  // namespace rummy

@@ -1,0 +1,68 @@
+// A computer player's hand while it is being arranged: the loose cards, and up to six melds.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "table_core/rules/card_group.h"
+
+namespace rummy {
+
+struct PlayerCardData {
+  CardList group;
+  CardsCombination cardCombination = CardsCombination::NONE;
+  int point = 0;  // What it still costs: a meld that waits for a wild card or for the lives does.
+
+  bool Is(CardsCombination label) const { return !group.empty() && cardCombination == label; }
+};
+
+enum class AcePlace { Lowest, AboveKing };
+
+class Slots {
+ public:
+  using Positions = std::vector<int>;  // Among the loose cards, ascending.
+
+  Slots(CardList cards, int wildRank);
+
+  const int wildRank;
+
+  // Unlike the rules, a computer player overlooks that a cut printed joker makes the Aces wild.
+  bool IsWild(const CardData& card) const;
+  int GeneratePointForGroup(const CardList& cards) const;
+
+  CardList& loose() { return slots_.front().group; }
+  const CardList& loose() const { return slots_.front().group; }
+  // Those made so far, in that order; one that was broken up is empty.
+  std::span<PlayerCardData> melds() { return std::span(slots_).subspan(1, meld_count_); }
+  std::span<const PlayerCardData> melds() const {
+    return std::span(slots_).subspan(1, meld_count_);
+  }
+  // The loose cards first; empty slots are left out.
+  GroupList Groups() const;
+
+  int GetJockerCardCount() const;
+  int Count(CardsCombination label) const;
+  int GetPureCount() const { return Count(CardsCombination::PURE_SEQUENCE); }
+  // The sequences that have their wild card.
+  int GetSequeanceCount() const;
+  // The first meld with one of the labels that costs most; null when none costs anything.
+  PlayerCardData* GetMaxPointGroup(std::initializer_list<CardsCombination> labels);
+  // The last of the sequences, or pairs too, that cost most, even if that is nothing; or null.
+  PlayerCardData* LastDearestOpenMeld(bool pairs_too);
+
+  // Both order by suit and then by rank, highest first.
+  void SortGroupForPureSequeance(AcePlace ace);
+  void SortGroupForSequeance(AcePlace ace);  // The wild cards come first.
+
+  // Null, and the cards stay loose, when no slot is free.
+  PlayerCardData* MakeMeld(const Positions& positions, CardsCombination label);
+  void BreakUp(PlayerCardData& meld);
+  void LoosenFirst(PlayerCardData& meld);
+  void LoosenLast(PlayerCardData& meld);
+
+ private:
+  std::array<PlayerCardData, 7> slots_;
+  std::size_t meld_count_ = 0;
+};
+
+}  // namespace rummy

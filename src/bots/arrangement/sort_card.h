@@ -1,0 +1,22 @@
+// How a computer player arranges a hand: a pure function of the cards, the wild rank and a style.
+#pragma once
+
+#include <optional>
+
+#include "bots/arrangement/style.h"
+#include "table_core/rules/card_group.h"
+
+namespace rummy {
+
+struct ArrangedHand {
+  GroupList groups;  // Every card, the discard included; the loose ones first, if there are any.
+  std::optional<CardData> discard;
+  // The player's own estimate, which is uncapped and not always what the rules would score.
+  int points = 0;
+  int pointsAfterDiscard = 0;
+};
+
+// `cards` is usually the hand and a card that the player might pick.
+ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style = {});
+
+}  // namespace rummy

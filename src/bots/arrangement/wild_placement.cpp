@@ -1,0 +1,39 @@
+#include "bots/arrangement/wild_placement.h"
+
+#include "table_core/rules/deck.h"
+
+namespace rummy {
+namespace {
+
+using enum CardsCombination;
+
+void UpdateSet(Slots& slots) {
+  for (PlayerCardData& meld : slots.melds()) {
+    if (meld.Is(SET) && meld.group.size() > 2) meld.point = 0;
+  }
+}
+
+PlayerCardData* TargetOfWildCard(Slots& slots, const ArrangementStyle& style, bool has_both_lives) {
+  if (!style.savesWildCards) return slots.LastDearestOpenMeld(has_both_lives);
+  return has_both_lives ? slots.GetMaxPointGroup({SET, SEQUENCE})
+                        : slots.GetMaxPointGroup({SEQUENCE});
+}
+
+}  // namespace
+
+void PlaceWildCards(Slots& slots, const ArrangementStyle& style) {
+  const int runs = slots.GetPureCount();
+  // Until a wild card is placed, every sequence that the searches found passes for a life.
+  int lives = runs + slots.Count(SEQUENCE);
+  for (int left = runs > 0 ? slots.GetJockerCardCount() : 0; left > 0; --left) {
+    lives = runs + slots.GetSequeanceCount();
+    if (lives > 1) UpdateSet(slots);
+    PlayerCardData* target = TargetOfWildCard(slots, style, lives > 1);
+    if (!target) break;
+    target->group.push_back(TakeAt(slots.loose(), 0));
+    target->point = 0;
+  }
+  if (lives > 1) UpdateSet(slots);
+}
+
+}  // namespace rummy

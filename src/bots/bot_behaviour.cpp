@@ -1,0 +1,66 @@
+#include "bots/bot_behaviour.h"
+
+#include "table_core/connectivity_probe.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kShortestThought = 1;
+constexpr double kLongestThought = 3;
+constexpr double kPauseAfterPick = 3;
+// A player that gets to its turn later than this does not stop to think.
+constexpr double kLateSeconds = 15;
+
+}  // namespace
+
+using engine::Seconds;
+
+void BotBehaviour::CheckBotTurn() {
+  const PlayerState* seat = table_.state.SeatOnTurn();
+  if (!seat) return;
+  const std::pair turn(seat->Id(), seat->myTurnTime);
+  if (std::exchange(turn_in_play_, turn) == turn) return;
+  turn_.Stop();
+  if (seat->IsBot()) table_.tasks().Restart(turn_, BotActivities(seat->Id()));
+}
+
+// The turn timer may take the turn away during any wait; the moves are refused then.
+engine::Routine BotBehaviour::BotActivities(QString playerId) {
+  co_await Seconds(ThinkingTime());
+  const PlayerState* seat = flow_.turns.SeatToAct(playerId);
+  if (!seat || table_.state.isTakeCard) co_return;
+  const TurnPlan plan = Plan(*seat);
+  Take(playerId, plan.pile);
+
+  const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
+  while (flow_.turns.SeatToAct(playerId)) {
+    co_await Seconds(kPauseAfterPick + ThinkingTime());
+    if (flow_.declarations.botDeclare(playerId, plan.discard, plan.groups)) break;
+
+    engine::Reply<bool> probe;
+    ProbeConnectivity(table_.scene(), probe.Callback());
+    const bool reachable = co_await probe;
+    if (reachable && flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record))
+      break;
+  }
+  table_.Publish();
+}
+
+TurnPlan BotBehaviour::Plan(const PlayerState& seat) const {
+  const GameState& state = table_.state;
+  if (table_.Now() - seat.myTurnTime > kLateSeconds) return PickandDropCloseCard(state, seat);
+  return PlanTurn(state, seat, table_.isBotWin || state.GetActiveRealPlayerCount() == 0);
+}
+
+// The seat keeps its groups until the discard, so that a time-out finds them as they were.
+void BotBehaviour::Take(const QString& playerId, Pile pile) {
+  pile == Pile::Open ? flow_.moves.GetCardFromOpenCardMaster(playerId, {}, {})
+                     : flow_.moves.GetCardFromCloseCardMaster(playerId, {}, {});
+  table_.Publish();
+}
+
+double BotBehaviour::ThinkingTime() const {
+  return table_.random().Real(kShortestThought, kLongestThought);
+}
+
+}  // namespace rummy

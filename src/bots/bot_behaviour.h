@@ -1,0 +1,27 @@
+// Plays the turns of a table's computer players at a person's pace, through the same moves.
+#pragma once
+
+#include "bots/turn_plan.h"
+#include "table_core/server/table_flow.h"
+
+namespace rummy {
+
+class BotBehaviour {
+ public:
+  explicit BotBehaviour(TableFlow& flow) : flow_(flow), table_(flow.table) {}
+
+  void CheckBotTurn();
+
+ private:
+  engine::Routine BotActivities(QString playerId);
+  TurnPlan Plan(const PlayerState& seat) const;
+  void Take(const QString& playerId, Pile pile);
+  double ThinkingTime() const;
+
+  TableFlow& flow_;
+  Table& table_;
+  engine::TaskHandle turn_;
+  std::pair<QString, double> turn_in_play_;  // Whose it is, and when it began.
+};
+
+}  // namespace rummy

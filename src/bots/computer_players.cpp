@@ -1,0 +1,30 @@
+#include "bots/computer_players.h"
+
+#include "bots/bot_behaviour.h"
+#include "bots/bot_seating.h"
+#include "table_core/server/table_server.h"
+
+namespace rummy {
+namespace {
+
+class ComputerPlayers final : public TableBots {
+ public:
+  ComputerPlayers(TableFlow& flow, BotScript script)
+      : seating_(flow.table, flow.seating, std::move(script)), behaviour_(flow) {}
+
+  void AddBotIfRequired() override { seating_.AddBotIfRequired(); }
+  void CheckBotTurn() override { behaviour_.CheckBotTurn(); }
+
+ private:
+  BotSeating seating_;
+  BotBehaviour behaviour_;
+};
+
+}  // namespace
+
+void AddComputerPlayers(GameManager& table, BotScript script) {
+  TableServer& server = table.server();
+  server.SetBots(std::make_unique<ComputerPlayers>(server.flow(), std::move(script)));
+}
+
+}  // namespace rummy

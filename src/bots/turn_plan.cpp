@@ -1,0 +1,42 @@
+#include "bots/turn_plan.h"
+
+#include "bots/arrangement/sort_card.h"
+
+namespace rummy {
+namespace {
+
+// The discard lies among the loose cards, which come first; its twin may be part of a meld.
+GroupList WithoutDiscard(ArrangedHand hand) {
+  TakeOut(hand.groups.front().cardDataArray, *hand.discard);
+  return std::move(hand.groups);
+}
+
+}  // namespace
+
+TurnPlan PlanTurn(const GameState& state, const PlayerState& seat, bool fullStrength) {
+  const auto arrange = [&](std::optional<CardData> picked) {
+    CardList cards = seat.Hand();
+    if (picked) cards.push_back(*picked);
+    return SortCard(std::move(cards), state.WildRank(), {.fullStrength = fullStrength});
+  };
+
+  const ArrangedHand closed = arrange(state.GetCloseCard());
+  if (state.CanPickOpenCard()) {
+    const ArrangedHand open = arrange(state.GetOpenCard());
+    const int to_beat =
+        state.gameController.IsCash() ? arrange(std::nullopt).points : closed.pointsAfterDiscard;
+    // Two players who took a card only to throw it back would pass it to and fro for ever.
+    const bool keeps_card = open.discard && !open.discard->HasFaceOf(state.GetOpenCard());
+    if (keeps_card && open.pointsAfterDiscard < to_beat) {
+      return {Pile::Open, *open.discard, WithoutDiscard(open)};
+    }
+  }
+  if (!closed.discard) return PickandDropCloseCard(state, seat);
+  return {Pile::Closed, *closed.discard, WithoutDiscard(closed)};
+}
+
+TurnPlan PickandDropCloseCard(const GameState& state, const PlayerState& seat) {
+  return {Pile::Closed, state.GetCloseCard(), seat.declaredDeck};
+}
+
+}  // namespace rummy

@@ -1,0 +1,23 @@
+// What a computer player decides to do with its turn: a pure function of the table state.
+#pragma once
+
+#include "table_core/state/game_state.h"
+
+namespace rummy {
+
+enum class Pile { Open, Closed };
+
+struct TurnPlan {
+  Pile pile = Pile::Closed;
+  CardData discard;
+  GroupList groups;  // The 13 cards that stay.
+};
+
+// For practice chips the player peeks at the closed card before it chooses a pile. For cash it
+// chooses by what a person in its seat could see. The closed deck must hold a card.
+TurnPlan PlanTurn(const GameState& state, const PlayerState& seat, bool fullStrength);
+
+// Takes the closed card and throws it again.
+TurnPlan PickandDropCloseCard(const GameState& state, const PlayerState& seat);
+
+}  // namespace rummy

@@ -1,0 +1,68 @@
+import QtQuick
+import Rummy.Theme
+import Rummy.Lobby
+
+Item {
+    id: root
+
+    required property MainMenuHandler page
+
+    objectName: "mainMenu"
+
+    Backdrop {}
+
+    Pressable {
+        objectName: "profileButton"
+        x: Theme.margin
+        y: 32
+        width: 760
+        height: 120
+        text: qsTr("Profile")
+        onClicked: root.page.OpenProfile()
+
+        Avatar { source: root.page.picture }
+        PlainLabel {
+            objectName: "playerName"
+            anchors.fill: parent
+            leftPadding: parent.height + Theme.gap
+            text: root.page.nickName
+            bold: true
+            elide: Text.ElideRight
+        }
+    }
+
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 16; width: 400; height: 160; name: "marks/logo" }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: 44
+        spacing: Theme.gap
+
+        Balance { objectName: "chipBalance"; text: root.page.chips }
+        Balance { objectName: "cashBalance"; text: root.page.cash; cash: true }
+        IconButton { objectName: "settingsButton"; text: qsTr("Settings"); iconName: "settings"; onClicked: root.page.OpenSettings() }
+        IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 72
+
+        ModeTile { objectName: "pointsTile"; text: qsTr("Points"); hint: qsTr("One quick round"); picture: "lobby/tile_points"; onClicked: root.page.OpenMode(GameModeSelection.Points) }
+        ModeTile { objectName: "poolTile"; text: qsTr("Pool"); hint: qsTr("Stay under 101 or 201"); picture: "lobby/tile_pool"; onClicked: root.page.OpenMode(GameModeSelection.Pool) }
+        ModeTile { objectName: "dealsTile"; text: qsTr("Deals"); hint: qsTr("Best over several deals"); picture: "lobby/tile_deals"; onClicked: root.page.OpenMode(GameModeSelection.Deals) }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 44
+        spacing: Theme.gap
+
+        GameButton { objectName: "addCashTab"; width: 408; text: qsTr("Add cash"); iconName: "deposit"; onClicked: root.page.Showdepositpage() }
+        GameButton { objectName: "withdrawTab"; width: 408; text: qsTr("Withdraw"); iconName: "withdraw"; onClicked: root.page.OpenWithdraw() }
+        GameButton { objectName: "walletTab"; width: 408; text: qsTr("Wallet"); iconName: "wallet"; onClicked: root.page.OpenWallet() }
+        GameButton { objectName: "profileTab"; width: 408; text: qsTr("Profile"); iconName: "person"; onClicked: root.page.OpenProfile() }
+    }
+}

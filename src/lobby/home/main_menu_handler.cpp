@@ -1,0 +1,71 @@
+#include "lobby/home/main_menu_handler.h"
+
+#include "backend/backend_manager.h"
+#include "backend/gates/sign_in_gates.h"
+#include "backend/gates/withdraw_gate.h"
+#include "foundation/constants/static_strings.h"
+#include "foundation/pages/confirm_dialog.h"
+#include "foundation/pages/ui_controller.h"
+#include "foundation/table_entry.h"
+#include "lobby/settings/settings_handler.h"
+#include "lobby/tables/game_mode_selection.h"
+#include "session/game_controller.h"
+
+namespace rummy {
+
+MainMenuHandler::MainMenuHandler(engine::Scene& scene)
+    : PlayerPage(scene, "Rummy/Lobby/home/MainMenu.qml") {
+  connect(&scene.Get<SignInGates>(), &SignInGates::LoggedOut, this,
+          [this] { looked_for_game_ = false; });
+}
+
+void MainMenuHandler::ShowMe() {
+  scene().Get<GameController>().isInGame = false;
+  DataAccess& data = scene().Get<BackendManager>().data;
+  data.FetchPlayerReadOnlyData();
+  data.LoadPlayerData({StaticStrings::GamesWonKey, StaticStrings::GamesPlayedKey});
+  UIController::Hide(ui().reconnectionPanel);
+  ui().HideLoading();
+  UIHandler::ShowMe();
+
+  if (std::exchange(looked_for_game_, true) || scene().Get<SignInGates>().isRegisterUser) return;
+  scene().Get<TableEntry>().CheckPreviousGame();
+}
+
+void MainMenuHandler::ExitGame() {
+  scene().Get<AlertDialogPopupAction>().AskToExit();
+}
+
+void MainMenuHandler::LogoutGame() {
+  scene().Get<AlertDialogPopupAction>().ShowMessageWithAction(
+      "Are you sure you want to Logout?", [this] { scene().Get<SignInGates>().LogOut(); }, {},
+      "Logout");
+}
+
+void MainMenuHandler::OpenMode(int mode) {
+  auto& picker = scene().Get<GameModeSelection>();
+  picker.EnterPraticeGame();
+  picker.SetMode(mode);
+}
+
+void MainMenuHandler::OpenSettings() {
+  scene().Get<SettingsHandler>().ShowMe();
+}
+
+void MainMenuHandler::OpenProfile() {
+  ui().ShowIfPresent(ui().profile);
+}
+
+void MainMenuHandler::OpenWallet() {
+  ui().ShowIfPresent(ui().WalletScreen);
+}
+
+void MainMenuHandler::Showdepositpage() {
+  ui().ShowIfPresent(ui().DepositPanel);
+}
+
+void MainMenuHandler::OpenWithdraw() {
+  if (OnWithDrawValidate(scene())) ui().ShowIfPresent(ui().WithdrawPanel);
+}
+
+}  // namespace rummy

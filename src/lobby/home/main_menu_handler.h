@@ -1,0 +1,35 @@
+// The lobby's home: the page on which a signed-in player lands, and to which tables lead back.
+#pragma once
+
+#include "accounts/profile/player_page.h"
+
+namespace rummy {
+
+class MainMenuHandler : public rummy::PlayerPage {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+
+ public:
+  explicit MainMenuHandler(engine::Scene& scene);
+
+  void ShowMe() override;
+  void OnBack() override { ExitGame(); }
+
+  Q_INVOKABLE void ExitGame();
+  Q_INVOKABLE void LogoutGame();
+  // Takes the number of a `GameMode`.
+  Q_INVOKABLE void OpenMode(int mode);
+  Q_INVOKABLE void OpenSettings();
+  Q_INVOKABLE void OpenProfile();
+  Q_INVOKABLE void OpenWallet();
+  Q_INVOKABLE void Showdepositpage();
+  // Behind the withdraw gate.
+  Q_INVOKABLE void OpenWithdraw();
+
+ private:
+  // An unfinished game is looked for once per sign-in.
+  bool looked_for_game_ = false;
+};
+
+}  // namespace rummy

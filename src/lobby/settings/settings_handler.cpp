@@ -1,0 +1,57 @@
+#include "lobby/settings/settings_handler.h"
+
+#include "backend/player/current_player.h"
+#include "foundation/constants/deployment.h"
+#include "foundation/sound_player.h"
+#include "foundation/utils/common_functions.h"
+#include "session/game_controller.h"
+
+namespace rummy {
+
+SettingsHandler::SettingsHandler(engine::Scene& scene)
+    : UIHandler(scene, "Rummy/Lobby/settings/SettingsPage.qml"),
+      common_(scene.Get<CommonFunctions>()) {}
+
+bool SettingsHandler::sound() const {
+  return common_.GetSavedSoundPref() == OnOffOption::ON;
+}
+
+bool SettingsHandler::vibrate() const {
+  return common_.GetSavedVibrationPref() == OnOffOption::ON;
+}
+
+double SettingsHandler::volume() const {
+  return common_.GetVolumeValue();
+}
+
+void SettingsHandler::Toggle_Sound_On_Off(bool on) {
+  common_.SetSoundPref(on ? OnOffOption::ON : OnOffOption::OFF);
+  Apply();
+}
+
+void SettingsHandler::Toggle_Vibrate_On_Off(bool on) {
+  common_.SetVibrationPref(on ? OnOffOption::ON : OnOffOption::OFF);
+  Apply();
+}
+
+void SettingsHandler::OnSliderValueChanged(double value) {
+  common_.SetVolumePref(float(value));
+  Apply();
+}
+
+void SettingsHandler::OpenLink(int link) {
+  const BackendPlayerData& player = scene().Get<CurrentPlayer>().CurrentPlayerData;
+  const QStringList addresses = {scene().Get<Deployment>().HowToPlayUrl(), player.ContactUs,
+                                 player.TermsUrl, player.PrivacyPolicyUrl, player.RefundPolicy};
+  scene().Get<device::Device>().system.OpenUrl(addresses.value(link));
+}
+
+void SettingsHandler::Apply() {
+  auto& controller = scene().Get<GameController>();
+  controller.isSound = sound();
+  controller.isVibrate = vibrate();
+  if (auto* player = scene().Find<SoundPlayer>()) player->SetVolume(sound() ? float(volume()) : 0);
+  Q_EMIT Changed();
+}
+
+}  // namespace rummy

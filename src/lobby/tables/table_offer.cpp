@@ -1,0 +1,57 @@
+#include "lobby/tables/table_offer.h"
+
+#include "backend/player/current_player.h"
+#include "foundation/constants/static_strings.h"
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/ui_controller.h"
+#include "foundation/table_entry.h"
+#include "session/game_controller.h"
+
+namespace rummy {
+namespace {
+
+constexpr std::array ValuePoint{1, 2, 5, 10, 25, 50};
+constexpr std::array ValueDealPool{25, 50, 80, 100, 500, 1000};
+
+void WriteChoice(GameController& controller, const TableOffer& offer) {
+  controller.CurrentGamePlayerCount = offer.seats;
+  controller.CurrentAmountType = offer.money;
+  controller.CurrentGameMode = offer.mode;
+  controller.CurrentGameType = GameType::ONLINE;
+  if (offer.mode == GameMode::POOLRUMMY) controller.poolPoint = offer.pool_points;
+  controller.SetCurrentGameTable(GameTable::PRIMARY);
+  controller.CurrentGameModelTable = {
+      .Name = offer.Name(), .Id = GameTable::PRIMARY, .BootAmount = offer.Stake()};
+}
+
+}  // namespace
+
+std::span<const int> TableOffer::Stakes() const {
+  return mode == GameMode::POINTRUMMY ? ValuePoint : ValueDealPool;
+}
+
+int TableOffer::RequiredBalance() const {
+  return mode == GameMode::POINTRUMMY ? Stake() * kMaxPoints : Stake();
+}
+
+QString TableOffer::Name() const {
+  if (mode == GameMode::POOLRUMMY) return QString::number(pool_points) + " Pool";
+  return mode == GameMode::POINTRUMMY ? "Point Rummy" : "Deal Rummy";
+}
+
+bool EnterTable(engine::Scene& scene, const TableOffer& offer) {
+  const BackendPlayerData& player = scene.Get<CurrentPlayer>().CurrentPlayerData;
+  const bool cash = offer.money == CashType::CASH;
+  if ((cash ? player.GoldVal : player.SilverVal) < offer.RequiredBalance()) {
+    const QString needed = QString::number(offer.RequiredBalance()) + (cash ? " cash" : " coins");
+    scene.Get<AlertPopuphandler>().ShowMessage(
+        QString(StaticStrings::InsufficientBalance).replace("xxx", needed));
+    return false;
+  }
+  WriteChoice(scene.Get<GameController>(), offer);
+  scene.Get<UIController>().ShowLoading();
+  scene.Get<TableEntry>().JoinRummy();
+  return true;
+}
+
+}  // namespace rummy

@@ -1,0 +1,177 @@
+#include "services/rooms/room_service.h"
+
+#include "platform/net/heartbeat.h"
+
+namespace rummy::services {
+namespace {
+
+using namespace rooms;
+
+constexpr int kLargestRequestBytes = 256 << 10;
+constexpr int kLongestName = 200;
+constexpr int kMostPlayers = 20;
+constexpr std::size_t kMostRooms = 2000;
+constexpr double kLongestTtlSeconds = 300;
+
+bool IsUsable(const RoomOptions& options) {
+  const auto is_ttl = [](double seconds) { return seconds >= 0 && seconds <= kLongestTtlSeconds; };
+  return options.maxPlayers >= 1 && options.maxPlayers <= kMostPlayers &&
+         is_ttl(options.playerTtl) && is_ttl(options.emptyRoomTtl) && options.properties.IsObject();
+}
+
+}  // namespace
+
+RoomService::RoomService(engine::Scene& scene, net::Listener& listener)
+    : SceneSingleton(scene), listener_(listener) {}
+
+RoomService::~RoomService() {
+  listener_.SetAcceptor({});
+}
+
+void RoomService::Start() {
+  listener_.SetAcceptor(std::bind_front(&RoomService::Accept, this));
+  tasks().Start(DropSilentPeers());
+}
+
+void RoomService::Accept(std::unique_ptr<net::Link> link) {
+  const quint64 number = ++last_peer_;
+  connect(link.get(), &net::Link::Closed, this, [this, number] { Drop(number); });
+  connect(link.get(), &net::Link::Received, this,
+          [this, number](const QByteArray& message) { Receive(number, message); });
+  peers_[number] = {.link = std::move(link), .last_heard = scene().Now()};
+}
+
+void RoomService::Handle(Peer& peer, const auto& request_to_room) {
+  if (peer.room) peer.room->Handle(peer.actor, request_to_room);
+}
+
+void RoomService::Receive(quint64 number, const QByteArray& message) {
+  Peer& peer = peers_.at(number);
+  peer.last_heard = scene().Now();
+  const auto request =
+      message.size() <= kLargestRequestBytes ? DecodeRequest(message) : std::nullopt;
+  // A client says hello first, and only then.
+  if (!request || std::holds_alternative<Hello>(*request) != peer.user_id.isEmpty()) {
+    return Drop(number);
+  }
+  std::visit([&](const auto& fields) { Handle(peer, fields); }, *request);
+}
+
+void RoomService::Drop(quint64 number) {
+  Handle(peers_.at(number), Leave{.keepPlace = true});
+  peers_.erase(number);
+}
+
+engine::Routine RoomService::DropSilentPeers() {
+  for (;;) {
+    co_await engine::Seconds(net::kPingSeconds);
+    for (auto next = peers_.begin(); next != peers_.end();) {
+      const auto& [number, peer] = *next++;
+      if (scene().Now() - peer.last_heard > net::kDeadPeerSeconds) Drop(number);
+    }
+  }
+}
+
+void RoomService::Handle(Peer& peer, const Hello& hello) {
+  peer.user_id = hello.userId.left(kLongestName);
+}
+
+void RoomService::Handle(Peer& peer, const Ping& ping) {
+  peer.link->Send(EncodeNotice(Pong{ping.sent, scene().Now()}));
+}
+
+void RoomService::Handle(Peer& peer, const SetLobby& lobby) {
+  peer.lobby = lobby.name.left(kLongestName);
+  if (peer.lobby.isEmpty()) return;
+  RoomList list;
+  for (const auto& [name, open] : rooms_) {
+    if (open.room.lobby() == peer.lobby && open.room.options().isVisible) {
+      list.rooms.push_back(open.room.Info(scene().Now()));
+    }
+  }
+  peer.link->Send(EncodeNotice(list));
+}
+
+void RoomService::Handle(Peer& peer, const Join& join) {
+  const Choice choice = peer.room                       ? JoinError::NotAllowed
+                        : join.kind == JoinKind::Create ? NewRoom(peer, join)
+                        : join.kind == JoinKind::Random ? RandomRoom(peer, join.options.maxPlayers)
+                                                        : NamedRoom(peer, join.name);
+  if (const JoinError* error = std::get_if<JoinError>(&choice)) {
+    return peer.link->Send(EncodeNotice(JoinRefused{join.kind, *error}));
+  }
+  auto& [room, closing] = *std::get<OpenRoom*>(choice);
+  closing.Stop();
+  peer.lobby.clear();
+  peer.room = &room;
+  peer.actor = room.Admit(peer.user_id, peer.nickname, *peer.link);
+  Announce(room);
+}
+
+RoomService::Choice RoomService::NewRoom(const Peer& peer, const Join& join) {
+  if (rooms_.size() >= kMostRooms || join.name.size() > kLongestName || !IsUsable(join.options)) {
+    return JoinError::NotAllowed;
+  }
+  if (rooms_.contains(join.name)) return JoinError::NameTaken;
+  const OpenRoom open{Room(join.name, peer.lobby, join.options)};
+  return &rooms_.emplace(join.name, open).first->second;
+}
+
+RoomService::Choice RoomService::NamedRoom(const Peer& peer, const QString& name) {
+  const auto found = rooms_.find(name);
+  if (found == rooms_.end()) return JoinError::RoomDoesNotExist;
+  if (const auto error = found->second.room.Refusal(peer.user_id, scene().Now())) return *error;
+  return &found->second;
+}
+
+RoomService::Choice RoomService::RandomRoom(const Peer& peer, int max_players) {
+  std::vector<OpenRoom*> candidates;
+  for (auto& [name, open] : rooms_) {
+    const RoomOptions& options = open.room.options();
+    if (open.room.lobby() == peer.lobby && options.isVisible && options.isOpen &&
+        options.maxPlayers == max_players && !open.room.Refusal(peer.user_id, scene().Now())) {
+      candidates.push_back(&open);
+    }
+  }
+  if (candidates.empty()) return JoinError::NoMatchFound;
+  return candidates[scene().random().Below(candidates.size())];
+}
+
+void RoomService::Handle(Peer& peer, const Leave& leave) {
+  Room* room = std::exchange(peer.room, nullptr);
+  if (!room) return;
+  room->Release(peer.actor, leave.keepPlace, scene().Now());
+  if (room->IsEmpty() && room->options().emptyRoomTtl == 0) return CloseRoom(room->name());
+  Announce(*room);
+  if (!room->IsEmpty()) return;
+  rooms_.at(room->name()).closing = tasks().Invoke(
+      room->options().emptyRoomTtl, [this, name = room->name()] { CloseRoom(name); });
+}
+
+void RoomService::Handle(Peer& peer, const Rename& rename) {
+  peer.nickname = rename.player.nickname.left(kLongestName);
+  if (peer.room) peer.room->Handle(peer.actor, Rename{{peer.actor, peer.nickname}});
+}
+
+void RoomService::Handle(Peer& peer, const SetAccess& access) {
+  if (!peer.room) return;
+  peer.room->Handle(peer.actor, access);
+  Announce(*peer.room);
+}
+
+void RoomService::CloseRoom(const QString& name) {
+  const auto closed = rooms_.extract(name);
+  Announce(closed.mapped().room, true);
+}
+
+void RoomService::Announce(const Room& room, bool removed) {
+  if (room.lobby().isEmpty()) return;
+  RoomInfo info = room.Info(scene().Now());
+  info.removed = removed;
+  const QByteArray message = EncodeNotice(RoomList{{info}});
+  for (const auto& [number, peer] : peers_) {
+    if (peer.lobby == room.lobby()) peer.link->Send(message);
+  }
+}
+
+}  // namespace rummy::services

@@ -1,0 +1,68 @@
+#include "session/game_controller.h"
+
+#include "foundation/constants/deployment.h"
+#include "foundation/log/logger_utils.h"
+#include "foundation/sound_player.h"
+#include "foundation/utils/common_functions.h"
+#include "platform/device/device.h"
+
+namespace rummy {
+
+GameController::GameController(engine::Scene& scene, Role role)
+    : SceneSingleton(scene), isServerBuild(role == Role::TableServer) {}
+
+void GameController::Awake() {
+  auto& logger = scene().Get<LoggerUtils>();
+  logger.ToogleLogOnDevice(true);
+  logger.SetLogProfile(LoggerUtils::EngineDebug);
+}
+
+void GameController::Start() {
+  if (isServerBuild) return;
+  const auto& saved = scene().Get<CommonFunctions>();
+  isSound = saved.GetSavedSoundPref() == OnOffOption::ON;
+  isVibrate = saved.GetSavedVibrationPref() == OnOffOption::ON;
+  if (auto* sounds = scene().Find<SoundPlayer>()) sounds->SetVolume(saved.GetVolumeValue());
+}
+
+void GameController::SetCurrentGameTable(GameTable tier) {
+  game_table_ = tier;
+  if (tier == GameTable::NONE || CurrentGameMode == GameMode::NONE) CurrentGameModelTable = {};
+}
+
+RummyGameData GameController::GetCurrentGameData() const {
+  return {.CurrentGamePlayerCount = CurrentGamePlayerCount,
+          .CurrentGameType = CurrentGameType,
+          .CurrentAmountType = CurrentAmountType,
+          .CurrentGameMode = CurrentGameMode,
+          .poolPoint = poolPoint,
+          ._GameModeModel = CurrentGameModelTable,
+          .CurrentGameTable = game_table_};
+}
+
+void GameController::SetCurrentGameData(const RummyGameData& choice) {
+  CurrentGamePlayerCount = choice.CurrentGamePlayerCount;
+  CurrentGameType = choice.CurrentGameType;
+  CurrentAmountType = choice.CurrentAmountType;
+  CurrentGameMode = choice.CurrentGameMode;
+  poolPoint = choice.poolPoint;
+  game_table_ = choice.CurrentGameTable;
+  CurrentGameModelTable = choice._GameModeModel;
+}
+
+void GameController::Vibrate() {
+  constexpr double kPauseSeconds = 1;
+  if (!isVibrate || vibration_pause_.IsRunning()) return;
+  scene().Get<device::Device>().system.Vibrate();
+  vibration_pause_ = tasks().Invoke(kPauseSeconds, [] {});
+}
+
+void GameController::OpenUrlInApp(const QString& url) {
+  scene().Get<device::Device>().system.OpenUrl(url);
+}
+
+void GameController::TearmsandPolicy_Click() {
+  OpenUrlInApp(scene().Get<Deployment>().site_url);
+}
+
+}  // namespace rummy

@@ -1,0 +1,66 @@
+// The application's own state: the table that the player chose, how far they are into entering
+// it, and the device's sound and vibration switches.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/scene_singleton.h"
+#include "session/room_summary.h"
+#include "table_core/state/table_choice.h"
+
+namespace rummy {
+
+class GameController : public engine::SceneSingleton<GameController> {
+  Q_OBJECT
+
+ public:
+  enum class Role { Phone, TableServer };
+
+  GameController(engine::Scene& scene, Role role);
+
+  // The table choice. The lobby writes it, the stake entry last, and then calls the table entry.
+  int CurrentGamePlayerCount = 0;
+  GameType CurrentGameType = GameType::ONLINE;
+  CashType CurrentAmountType = CashType::CASH;
+  GameMode CurrentGameMode = GameMode::NONE;
+  int poolPoint = 0;
+  GameTableModel CurrentGameModelTable;
+  QString privateRoomName;
+  QString privateRoomCode;
+  bool IsprivateRoomCreate = false;
+
+  GameTable CurrentGameTable() const { return game_table_; }
+  // Without a tier or a mode there is no stake, so the stake entry is emptied then.
+  void SetCurrentGameTable(GameTable tier);
+  RummyGameData GetCurrentGameData() const;
+  void SetCurrentGameData(const RummyGameData& choice);
+
+  const bool isServerBuild;
+  bool isInGame = false;
+  bool isForceJoin = false;  // The connection was made to look for an unfinished game.
+  bool isTryToSwitchTable = false;
+  bool isAttemptingToReconnect = false;
+  bool CheckPreviousGame = false;
+  QString currentLobbyName;
+  QString currentRoomName;
+  std::vector<TableRoomGameData> tableRoomGameDatas;
+
+  bool isSound = true;
+  bool isVibrate = true;
+
+  // At most once a second, and only while vibration is on.
+  void Vibrate();
+  void OpenUrlInApp(const QString& url);
+  void TearmsandPolicy_Click();
+  void Privacey_Click() { TearmsandPolicy_Click(); }
+  void QuitGame() { scene().Quit(); }
+
+ private:
+  void Awake() override;
+  void Start() override;
+
+  GameTable game_table_ = GameTable::NONE;
+  engine::TaskHandle vibration_pause_;
+};
+
+}  // namespace rummy

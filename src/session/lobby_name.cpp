@@ -1,0 +1,58 @@
+#include "session/lobby_name.h"
+
+#include <limits>
+
+namespace rummy {
+namespace {
+
+// A full table's entries then still fit the whole numbers in which stakes are counted.
+constexpr int kHighestBoot = std::numeric_limits<int>::max() / (kMaxPoints * kMaxSeats);
+constexpr int kLongestStakeName = 60;
+
+QString NameOf(GameTable tier) {
+  static const QStringList kNames = {"NONE", "ROOKIE", "PRIMARY", "MIDDLE", "HIGH"};
+  return kNames.value(static_cast<int>(tier));
+}
+
+template <class T>
+bool IsOneOf(T value, std::initializer_list<T> allowed) {
+  return std::ranges::find(allowed, value) != allowed.end();
+}
+
+bool IsPlayable(const RummyGameData& choice) {
+  const GameTableModel& stake = choice._GameModeModel;
+  return (choice.IsPoints() || choice.IsDeals() || choice.IsPool()) &&
+         IsOneOf(choice.CurrentGamePlayerCount, {2, kMaxSeats}) &&
+         IsOneOf(choice.CurrentGameType, {GameType::ONLINE, GameType::PRIVATE}) &&
+         IsOneOf(choice.CurrentAmountType, {CashType::CASH, CashType::SILVER}) &&
+         (!choice.IsPool() || IsOneOf(choice.poolPoint, {101, 201})) &&
+         !NameOf(choice.CurrentGameTable).isEmpty() && stake.BootAmount > 0 &&
+         stake.BootAmount <= kHighestBoot && stake.Name.size() <= kLongestStakeName;
+}
+
+}  // namespace
+
+QString LobbyNameOf(const RummyGameData& choice) {
+  if (choice.CurrentGameType == GameType::PRIVATE) return "Private";
+  QStringList parts = {NameOf(choice.CurrentGameMode),
+                       NameOf(choice.CurrentGameTable),
+                       choice.IsCash() ? "CASH" : "SILVER",
+                       QString::number(choice.CurrentGamePlayerCount),
+                       QString::number(choice._GameModeModel.BootAmount),
+                       choice._GameModeModel.Name};
+  if (choice.IsPool()) parts.append(QString::number(choice.poolPoint));
+  return parts.join('_');
+}
+
+QString PrivateRoomName(const RummyGameData& choice, const QString& code) {
+  return QStringList{"Private", NameOf(choice.CurrentGameMode), NameOf(choice.CurrentGameTable),
+                     code, choice._GameModeModel.Name}
+      .join('_');
+}
+
+bool CanHost(const RummyGameData& choice, int game_type, const QString& lobby_name) {
+  return IsPlayable(choice) && game_type == static_cast<int>(choice.CurrentGameMode) &&
+         lobby_name == LobbyNameOf(choice);
+}
+
+}  // namespace rummy

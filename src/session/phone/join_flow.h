@@ -1,0 +1,30 @@
+// Brings the player from a room that has let them in to a seat, or a waiting place, at its table.
+#pragma once
+
+#include "session/phone/table_session.h"
+
+namespace rummy {
+
+// The preference that holds the room last entered.
+inline constexpr auto kLastEnteredRoom = "LastEnteredRoom";
+
+// Runs on the phone's own player object, and ends with it.
+class JoinFlow {
+ public:
+  JoinFlow(PlayerManager& player, TableSession& session) : player_(player), session_(session) {}
+
+  void Start() { player_.tasks().Restart(routine_, WaitAndCheckJoinStatus()); }
+  void SendPlayerData() const;
+
+ private:
+  engine::Routine WaitAndCheckJoinStatus();
+  engine::Routine WaitForPlayerInGameState();
+  void CheckJoinStatus();
+  bool IsAtTable() const;
+
+  PlayerManager& player_;
+  TableSession& session_;
+  engine::TaskHandle routine_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,134 @@
+#include "session/phone/match_requests.h"
+
+#include "foundation/log/logger_utils.h"
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/ui_controller.h"
+#include "foundation/utils/common_functions.h"
+#include "platform/net/client.h"
+#include "session/game_controller.h"
+#include "session/phone/signed_in_player.h"
+
+namespace rummy {
+namespace {
+
+constexpr auto kNoPreviousGame = "Previous game not found";
+
+// The clock gives three digits of the second; chance gives the other four.
+QString NewRoomId(const engine::Scene& scene) {
+  return QString("Room_%1%2Z")
+      .arg(scene.scheduler().UtcNow().toString("yyyy-MM-ddTHH:mm:ss.zzz"))
+      .arg(scene.random().Below(10000), 4, 10, QChar('0'));
+}
+
+}  // namespace
+
+MatchRequests::MatchRequests(PlayerManager& player, TableSession& session)
+    : QObject(&player),
+      player_(player),
+      session_(session),
+      scene_(session.scene()),
+      app_(scene_.Get<GameController>()),
+      join_(player, session) {
+  player.TargetSearchGame.Handle(this, &MatchRequests::TargetSearchGame);
+  player.TargetHostGame.Handle(this, &MatchRequests::TargetHostGame);
+  player.TargetJoinGame.Handle(this, &MatchRequests::TargetJoinGame);
+  player.Target_SwitchTable.Handle(this, &MatchRequests::Target_SwitchTable);
+  player.Target_ForceJoinGame.Handle(this, &MatchRequests::Target_ForceJoinGame);
+  player.Target_Rpc_MatchList.Handle(this, &MatchRequests::Target_Rpc_MatchList);
+  player.ForceSearchGameFailed.Handle(this, &MatchRequests::ForceSearchGameFailed);
+  player.RpcKickedOutGame.Handle(this, &MatchRequests::RpcKickedOutGame);
+  player.RpcDisconnectGame.Handle(this, &MatchRequests::OnRemoved);
+  player.TargetRPCRemovePlayerManager.Handle(this, &MatchRequests::OnRemoved);
+  player.target_TestServer.Handle([this](const QStringList& rooms) {
+    for (const QString& room : rooms) LoggerUtils::Log(scene_, room);
+  });
+}
+
+void MatchRequests::SearchGame(int gameType, const QString& lobbyName) const {
+  player_.CmdSearchGame(gameType, lobbyName);
+}
+
+void MatchRequests::JoinGame(const QString& matchID) const {
+  player_.CmdJoinGame(matchID);
+}
+
+void MatchRequests::SearchPreviousGame() const {
+  player_.CmdSearchPreviousGame(scene_.Get<SignedInPlayer>().Record().BackendID);
+}
+
+void MatchRequests::SwitchTable() const {
+  scene_.Get<UIController>().ShowLoading();
+  app_.isTryToSwitchTable = true;
+  player_.Cmd_SwitchTable();
+}
+
+void MatchRequests::HostGame(int gameType, const QString& lobbyName) const {
+  player_.CmdHostGame(NewRoomId(scene_), gameType, lobbyName,
+                      json::ToJson(app_.GetCurrentGameData()));
+}
+
+void MatchRequests::EnterRoom(const QString& matchID) {
+  app_.currentRoomName = matchID;
+  scene_.Get<CommonFunctions>().preferences().Set(kLastEnteredRoom, matchID);
+  join_.Start();
+}
+
+void MatchRequests::Refuse(const QString& message) const {
+  app_.isTryToSwitchTable = false;
+  scene_.Get<UIController>().HideLoading();
+  scene_.Get<AlertPopuphandler>().ShowMessage(message);
+}
+
+void MatchRequests::TargetSearchGame(bool success, const QString& matchID, int gameType,
+                                     const QString& lobby) {
+  if (success) return EnterRoom(matchID);
+  if (app_.CurrentGameType != GameType::PRIVATE || app_.IsprivateRoomCreate) {
+    return HostGame(gameType, lobby);
+  }
+  Refuse("Room currently unavailable.");
+}
+
+void MatchRequests::TargetHostGame(bool success, const QString& matchID, int gameType,
+                                   const QString& lobby) {
+  success ? EnterRoom(matchID) : HostGame(gameType, lobby);
+}
+
+void MatchRequests::TargetJoinGame(bool success, const QString& matchID) {
+  success ? EnterRoom(matchID) : session_.DisconnectClient();
+}
+
+void MatchRequests::Target_SwitchTable(bool success, const QString& switchRoomName) {
+  success ? player_.Cmd_ForceJoinGame(*player_.roomName, switchRoomName) : Refuse(kNoPreviousGame);
+}
+
+void MatchRequests::Target_ForceJoinGame(bool success, const QString& switchRoomName) {
+  if (!success) return Refuse(kNoPreviousGame);
+  app_.isForceJoin = false;
+  app_.currentRoomName = switchRoomName;
+  join_.Start();
+}
+
+void MatchRequests::Target_Rpc_MatchList(const QStringList& rooms) {
+  app_.tableRoomGameDatas.clear();
+  for (const QString& text : rooms) {
+    if (auto room = json::FromJson<TableRoomGameData>(text))
+      app_.tableRoomGameDatas.push_back(*room);
+  }
+}
+
+void MatchRequests::ForceSearchGameFailed() {
+  scene_.Get<net::Client>().Shutdown();
+  scene_.Get<UIController>().HideLoading();
+}
+
+void MatchRequests::RpcKickedOutGame(const QString& message) {
+  session_.DisconnectClient();
+  if (!message.isEmpty()) scene_.Get<AlertPopuphandler>().ShowMessage(message);
+}
+
+void MatchRequests::OnRemoved() {
+  scene_.Get<CommonFunctions>().ClearLastEnteredRoom();
+  session_.DisconnectClient();
+}
+
+}  // namespace rummy

@@ -1,0 +1,144 @@
+#include "session/phone/table_session.h"
+
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/ui_controller.h"
+#include "platform/net/client.h"
+#include "session/game_controller.h"
+#include "session/phone/match_requests.h"
+#include "session/phone/signed_in_player.h"
+#include "session/phone/table_connection.h"
+#include "table_core/phone/table_phone.h"
+
+namespace rummy {
+
+TableSession::TableSession(engine::Scene& scene)
+    : SceneSingleton(scene),
+      app_(scene.Get<GameController>()),
+      pages_(scene.Get<UIController>()),
+      client_(scene.Get<net::Client>()) {
+  client_.RegisterTemplate(GameManager::kTypeName, std::bind_front(&TableSession::NewTable, this));
+  client_.RegisterTemplate(PlayerManager::kTypeName,
+                           std::bind_front(&TableSession::NewPlayer, this));
+  connect(&client_, &net::Client::ConnectionLost, this, &TableSession::OnConnectionLost);
+}
+
+PlayerManager* TableSession::FindPlayer(const QString& playerId) const {
+  const auto named = [&](const PlayerManager* player) { return *player->playerID == playerId; };
+  const auto found = std::ranges::find_if(players_, named);
+  return found == players_.end() ? nullptr : *found;
+}
+
+bool TableSession::IsConnected() const {
+  return client_.IsConnected();
+}
+
+int TableSession::GetPing() const {
+  return IsConnected() ? static_cast<int>(client_.RoundTrip().value_or(0) * 1000) : -1;
+}
+
+MatchRequests& TableSession::requests() const {
+  return *local_player_->findChild<MatchRequests*>();
+}
+
+void TableSession::Leave() {
+  // The server's answer ends the stay, unless the link has died unnoticed.
+  constexpr double kPatienceSeconds = 2;
+  if (!local_player_) return DisconnectClient();
+  local_player_->CmdDisconnectGame();
+  local_player_->tasks().Invoke(kPatienceSeconds, [this] { DisconnectClient(); });
+}
+
+void TableSession::SwitchTable() {
+  if (local_player_) requests().SwitchTable();
+}
+
+void TableSession::Reconnect() {
+  scene().Get<TableConnection>().Reconnect();
+}
+
+void TableSession::OfferReconnection(const QString& message) {
+  scene().Get<AlertPopuphandler>().ShowMessageWithAction(
+      message, tasks().Guard([this] { Reconnect(); }), "RECONNECTION");
+  UIController::Show(pages_.reconnectionPanel);
+}
+
+void TableSession::SendChatMessage(const QString& message) {
+  if (local_player_) local_player_->CmdSendChatMessageTable(message);
+}
+
+void TableSession::DisconnectClient() {
+  app_.isInGame = false;
+  app_.isTryToSwitchTable = false;
+  client_.Shutdown();
+  pages_.HideLoading();
+  UIController::Hide(pages_.reconnectionPanel);
+  pages_.ShowMainMenu();
+  Q_EMIT Left();
+}
+
+net::Object& TableSession::NewTable() {
+  auto& table = scene().Add<GameManager>();
+  table.Follow(scene().Get<SignedInPlayer>().Record().BackendID, channel_);
+  connect(&table, &GameManager::StartedOnClient, this, [this, &table] {
+    table_ = &table;
+    Q_EMIT TableChanged();
+  });
+  connect(&table, &GameManager::StoppedOnClient, this, [this, &table] {
+    if (table_ != &table) return;
+    table_ = nullptr;
+    Q_EMIT TableChanged();
+  });
+  return table;
+}
+
+net::Object& TableSession::NewPlayer() {
+  auto& player = scene().Add<PlayerManager>();
+  connect(&player, &PlayerManager::StartedOnClient, this, [&] { OnPlayerStarted(player); });
+  connect(&player, &PlayerManager::StoppedOnClient, this, [&] { OnPlayerStopped(player); });
+  player.RPCMessage.Handle(
+      [&](const QString& message) { Q_EMIT ChatMessageReceived(*player.playerID, message); });
+  ForwardTableCalls(player);
+  return player;
+}
+
+void TableSession::OnPlayerStarted(PlayerManager& player) {
+  players_.push_back(&player);
+  if (!player.IsOwned()) return;
+  local_player_ = &player;
+  new MatchRequests(player, *this);  // The player object is its parent, and frees it.
+}
+
+void TableSession::OnPlayerStopped(PlayerManager& player) {
+  std::erase(players_, &player);
+  if (local_player_ == &player) local_player_ = nullptr;
+}
+
+void TableSession::ForwardTableCalls(PlayerManager& player) {
+  const auto forward = [this](auto& call, auto body) {
+    call.Handle([this, body](const auto&... args) {
+      if (table_) (table_->phone().calls.*body)(args...);
+    });
+  };
+  forward(player.TakeOpenCardClient, &TableCalls::TakeOpenCardClient);
+  forward(player.TakeCloseCardClient, &TableCalls::TakeCloseCardClient);
+  forward(player.TakeCloseCardOpponentClient, &TableCalls::TakeCloseCardOpponentClient);
+  forward(player.PutCardClient, &TableCalls::PutCardClient);
+  forward(player.DeclareFailedClient, &TableCalls::DeclareFailedClient);
+  forward(player.Betamountanim, &TableCalls::Betamountanim);
+  forward(player.PotAmountAnimeClient, &TableCalls::PotAmountAnimeClient);
+  player.RemoveExtraCards.Handle([&] {
+    if (table_) table_->phone().calls.RemoveExtraCards(*player.playerID);
+  });
+}
+
+void TableSession::OnConnectionLost() {
+  // A connection check that is under way reports its own failure.
+  if (app_.isAttemptingToReconnect) return;
+  pages_.HideLoading();
+  app_.isTryToSwitchTable = false;
+  if (app_.isInGame) return OfferReconnection("Click here for reconnection to the server.");
+  scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::InternetWarning, "Alert");
+  if (UIController::IsShown(pages_.rummygame)) DisconnectClient();
+}
+
+}  // namespace rummy

@@ -1,0 +1,79 @@
+// The phone's stay at a table, as the table screen sees it.
+#pragma once
+
+#include "foundation/constants/table_constants.h"
+#include "platform/engine/scene_singleton.h"
+#include "session/phone/player_channel.h"
+#include "session/player_manager.h"
+#include "table_core/game_manager.h"
+
+namespace net {
+class Client;
+}
+
+namespace rummy {
+
+class GameController;
+class MatchRequests;
+class UIController;
+
+class TableSession : public engine::SceneSingleton<TableSession> {
+  Q_OBJECT
+
+ public:
+  explicit TableSession(engine::Scene& scene);
+
+  // The table controller of the room that the phone is in; null away from a room.
+  GameManager* table() const { return table_; }
+  // The object of this phone's connection; null while there is none.
+  PlayerManager* localPlayer() const { return local_player_; }
+  // Null for a player who has no connection to the room at the moment.
+  PlayerManager* FindPlayer(const QString& playerId) const;
+
+  bool IsConnected() const;
+  // The round trip in whole milliseconds, or -1.
+  int GetPing() const;
+
+  // Gives up the seat and returns to the lobby, with or without a connection.
+  void Leave();
+  // Moves to another table at which the player still has a seat.
+  void SwitchTable();
+  void Reconnect();
+  // The alert whose button reconnects, over the reconnection panel.
+  void OfferReconnection(const QString& message = StaticStrings::Reconnectalert);
+  void SendChatMessage(const QString& message);
+  // Ends the connection and shows the lobby.
+  void DisconnectClient();
+
+  // Those of the local player, which must exist.
+  MatchRequests& requests() const;
+
+ Q_SIGNALS:
+  // `table()` is another one, or none.
+  void TableChanged();
+  // The player has come to the table, for the first time or again: the screen starts afresh from
+  // the table's state. The table page is open, `isInGame` is set, and the table choice of the
+  // application controller is this table's.
+  void Joined();
+  // The stay is over: the player left or was sent away, and the lobby is showing.
+  void Left();
+  void ChatMessageReceived(const QString& playerId, const QString& message);
+
+ private:
+  net::Object& NewTable();
+  net::Object& NewPlayer();
+  void OnPlayerStarted(PlayerManager& player);
+  void OnPlayerStopped(PlayerManager& player);
+  void ForwardTableCalls(PlayerManager& player);
+  void OnConnectionLost();
+
+  GameController& app_;
+  UIController& pages_;
+  net::Client& client_;
+  PlayerChannel channel_{*this};
+  GameManager* table_ = nullptr;
+  PlayerManager* local_player_ = nullptr;
+  std::vector<PlayerManager*> players_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,112 @@
+// The networked object of one player or computer player: the only channel between a phone and the
+// table server. This is its surface; the bodies are in `server/` and `phone/`.
+#pragma once
+
+#include "platform/net/operations.h"
+#include "platform/net/synced.h"
+
+namespace rummy {
+
+class PlayerManager : public net::Object {
+  Q_OBJECT
+
+ public:
+  static constexpr std::string_view kTypeName = "Tovrel.Orlenta.PlayerManager";
+
+  // Names for the arguments, so that each declaration reads as a signature.
+  using PlayerId = QString;
+  using RoomId = QString;
+  using LobbyName = QString;
+  using Json = QByteArray;
+  using Mode = int;
+  using Rank = int;
+  using Suit = int;
+  using Slot = int;
+  using Time = double;
+  using Amount = double;
+  using Success = bool;
+
+  explicit PlayerManager(engine::Scene& scene) : Object(scene, kTypeName) {}
+
+  net::Synced<PlayerId> playerID{*this};
+  net::Synced<RoomId> roomName{*this};
+  net::Synced<int> playerIndex{*this};
+  net::Synced<bool> isBot{*this};
+
+  // A phone's first word: its backend session, which tells the server who it is.
+  net::Command<QString> CmdPresentSession{*this, "CmdPresentSession"};
+
+  // Getting into a room and out of it.
+  net::Command<Json, bool /*iscash*/> UpdatePlayerData{*this, "UpdatePlayerData"};
+  net::Command<> Cmd_GetMatchList{*this, "Cmd_GetMatchList"};
+  net::Command<PlayerId> CmdSearchPreviousGame{*this, "CmdSearchPreviousGame"};
+  net::Command<> Cmd_SwitchTable{*this, "Cmd_SwitchTable"};
+  net::Command<RoomId /*from*/, RoomId /*to*/> Cmd_ForceJoinGame{*this, "Cmd_ForceJoinGame"};
+  net::Command<Mode, LobbyName> CmdSearchGame{*this, "CmdSearchGame"};
+  net::Command<RoomId, Mode, LobbyName, Json> CmdHostGame{*this, "CmdHostGame"};
+  net::Command<RoomId> CmdJoinGame{*this, "CmdJoinGame"};
+  net::Command<> CmdDisconnectGame{*this, "CmdDisconnectGame"};
+  net::Command<PlayerId> CmdRejoinGame{*this, "CmdRejoinGame"};
+  net::Command<PlayerId, Time, Json> CmdAddPlayersToWaitingList{*this,
+                                                                "CmdAddPlayersToWaitingList"};
+
+  // Playing. A pick carries the groups after it, then those before it.
+  net::Command<PlayerId, Time> CmdNextPlayerTurn{*this, "CmdNextPlayerTurn"};
+  net::Command<Rank, Suit, Rank /*next*/, Suit, Json, Json, PlayerId, Time> TakeOpenCard{
+      *this, "TakeOpenCard"};
+  net::Command<Json, PlayerId, Time> DeclareFailed{*this, "DeclareFailed"};
+  net::Command<Json, PlayerId, Time> DeclareWinner{*this, "DeclareWinner"};
+  net::Command<int /*points*/, Json, PlayerId, Time> DeclareLoss{*this, "DeclareLoss"};
+  net::Command<> CMD_PlayerActive{*this, "CMD_PlayerActive"};
+  net::Command<int, bool, int, bool, PlayerId, Time> CheckDeclare{*this, "CheckDeclare"};
+  net::Command<PlayerId, Time> Rejoin{*this, "Rejoin"};
+  net::Command<PlayerId, Time> AcceptSplit{*this, "AcceptSplit"};
+  net::Command<Rank, Suit, Json, Json, PlayerId, Time> TakeCloseCard{*this, "TakeCloseCard"};
+  net::Command<Rank, Suit, PlayerId> TakeCloseCardOpponent{*this, "TakeCloseCardOpponent"};
+  net::Command<Rank, Suit, Slot, PlayerId, Time, int /*delay*/, Json> PutCardServer{
+      *this, "PutCardServer"};
+  net::Command<> SuffleCards{*this, "SuffleCards"};
+  net::Command<Amount, PlayerId, Time> PlayerDrop{*this, "PlayerDrop"};
+  net::Command<Amount, PlayerId> PotAmountAnimServer{*this, "PotAmountAnimServer"};
+  net::Command<QString> CmdSendChatMessageTable{*this, "CmdSendChatMessageTable"};
+  net::Command<> cmd_TestServer{*this, "cmd_TestServer"};
+
+  // To every phone of the room.
+  net::RoomCall<QString /*message*/> RpcKickedOutGame{*this, "RpcKickedOutGame"};
+  net::RoomCall<> RpcDisconnectGame{*this, "RpcDisconnectGame"};
+  net::RoomCall<Amount, PlayerId> Betamountanim{*this, "Betamountanim"};
+  net::RoomCall<Rank, Suit, Rank /*next*/, Suit, PlayerId> TakeOpenCardClient{*this,
+                                                                              "TakeOpenCardClient"};
+  net::RoomCall<> DeclareFailedClient{*this, "DeclareFailedClient"};
+  net::RoomCall<Rank, Suit, PlayerId> TakeCloseCardClient{*this, "TakeCloseCardClient"};
+  net::RoomCall<Rank, Suit, PlayerId> TakeCloseCardOpponentClient{*this,
+                                                                  "TakeCloseCardOpponentClient"};
+  net::RoomCall<Rank, Suit, Slot, PlayerId, bool /*isServer*/> PutCardClient{*this,
+                                                                             "PutCardClient"};
+  net::RoomCall<Amount, PlayerId> PotAmountAnimeClient{*this, "PotAmountAnimeClient"};
+  net::RoomCall<QString> RPCMessage{*this, "RPCMessage"};
+
+  // To the player's own phone.
+  net::OwnerCall<> RemoveExtraCards{*this, "RemoveExtraCards"};
+  net::OwnerCall<QStringList> Target_Rpc_MatchList{*this, "Target_Rpc_MatchList"};
+  net::OwnerCall<Success, RoomId> Target_SwitchTable{*this, "Target_SwitchTable"};
+  net::OwnerCall<Success, RoomId> Target_ForceJoinGame{*this, "Target_ForceJoinGame"};
+  net::OwnerCall<> ForceSearchGameFailed{*this, "ForceSearchGameFailed"};
+  net::OwnerCall<Success, RoomId, Mode, LobbyName> TargetSearchGame{*this, "TargetSearchGame"};
+  net::OwnerCall<Success, RoomId, Mode, LobbyName> TargetHostGame{*this, "TargetHostGame"};
+  net::OwnerCall<Success, RoomId> TargetJoinGame{*this, "TargetJoinGame"};
+  net::OwnerCall<> TargetRPCRemovePlayerManager{*this, "TargetRPCRemovePlayerManager"};
+  net::OwnerCall<QStringList> target_TestServer{*this, "target_TestServer"};
+
+ Q_SIGNALS:
+  void StoppedOnServer();
+  void StartedOnClient();
+  void StoppedOnClient();
+
+ private:
+  void OnStopServer() override { Q_EMIT StoppedOnServer(); }
+  void OnStartClient() override { Q_EMIT StartedOnClient(); }
+  void OnStopClient() override { Q_EMIT StoppedOnClient(); }
+};
+
+}  // namespace rummy

@@ -1,0 +1,62 @@
+#include "session/server/admission.h"
+
+#include "backend/player/backend_player_data.h"
+#include "foundation/log/logger_utils.h"
+
+namespace rummy {
+namespace {
+
+constexpr std::size_t kMostHeldCommands = 8;
+// These travel to every phone of the table with each change of the seat.
+constexpr int kLongestName = 60;
+constexpr int kLongestAvatarUrl = 500;
+
+}  // namespace
+
+Admission::Admission(PlayerManager& player, SessionVerifier verify)
+    : QObject(&player), player_(player), verify_(std::move(verify)) {
+  player.CmdPresentSession.Handle(this, &Admission::PresentSession);
+  Handle(player.UpdatePlayerData,
+         [this](const QByteArray& record, bool /*iscash*/) { UpdatePlayerData(record); });
+}
+
+PlayerData Admission::RecordFor(const RummyGameData& table) const {
+  PlayerData record = record_;
+  record.money = table.IsCash() ? record.gold : record.silver;
+  return record;
+}
+
+void Admission::PresentSession(const QString& ticket) {
+  if (std::exchange(presented_, true)) return;
+  verify_(ticket, player_.tasks().Guard(std::bind_front(&Admission::Conclude, this)));
+}
+
+void Admission::Conclude(const SessionVerdict& verdict) {
+  if (verdict.outcome != SessionVerdict::Outcome::Verified) return player_.Destroy();
+  verified_ = true;
+  record_ = {.playerID = verdict.playerID,
+             .playerName = verdict.NickName.left(kLongestName),
+             .gold = verdict.GoldVal,
+             .silver = verdict.SilverVal};
+  player_.playerID = verdict.playerID;
+  for (const engine::Action& command : std::exchange(held_, {})) {
+    if (!player_.IsDestroyed()) command();
+  }
+}
+
+void Admission::Hold(engine::Action command) {
+  if (!presented_ || held_.size() == kMostHeldCommands) return player_.Destroy();
+  held_.push_back(std::move(command));
+}
+
+void Admission::UpdatePlayerData(const QByteArray& playerDataRaw) {
+  const auto claimed = json::FromJson<BackendPlayerData>(playerDataRaw);
+  if (!claimed || claimed->BackendID != record_.playerID) {
+    return LoggerUtils::LogWarning(player_.scene(), "Unusable record from " + record_.playerID);
+  }
+  if (!claimed->NickName.isEmpty()) record_.playerName = claimed->NickName.left(kLongestName);
+  record_.profilePicURL = claimed->AvatarUrl.left(kLongestAvatarUrl);
+  record_.avatarIndex = static_cast<int>(claimed->AvatarIndex);
+}
+
+}  // namespace rummy

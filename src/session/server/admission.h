@@ -1,0 +1,45 @@
+// Establishes who is behind a connection. Until the backend has vouched for the phone's session,
+// its commands wait; a connection that it does not vouch for is closed.
+#pragma once
+
+#include "backend/table/table_backend.h"
+#include "session/player_manager.h"
+#include "table_core/state/player_state.h"
+
+namespace rummy {
+
+using SessionVerifier =
+    std::function<void(const QString& ticket, std::function<void(const SessionVerdict&)> done)>;
+
+// Lives as long as the player object.
+class Admission : public QObject {
+ public:
+  Admission(PlayerManager& player, SessionVerifier verify);
+
+  // Gives `command` its body, which runs only for a verified player, and in the order of arrival.
+  template <net::Route kRoute, class... Args, class Body>
+  void Handle(net::TypedOperation<kRoute, Args...>& command, Body body) {
+    command.Handle([this, body](const Args&... args) {
+      if (verified_) return static_cast<void>(body(args...));
+      Hold([=] { body(args...); });
+    });
+  }
+
+  // The id and the balances are the backend's; only the looks are the phone's to choose.
+  PlayerData RecordFor(const RummyGameData& table) const;
+
+ private:
+  void PresentSession(const QString& ticket);
+  void Conclude(const SessionVerdict& verdict);
+  void Hold(engine::Action command);
+  void UpdatePlayerData(const QByteArray& playerDataRaw);
+
+  PlayerManager& player_;
+  SessionVerifier verify_;
+  bool presented_ = false;
+  bool verified_ = false;
+  std::vector<engine::Action> held_;
+  PlayerData record_;
+};
+
+}  // namespace rummy

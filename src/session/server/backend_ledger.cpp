@@ -1,0 +1,51 @@
+#include "session/server/backend_ledger.h"
+
+namespace rummy {
+namespace {
+
+MatchSeat SeatOf(const LedgerAccount& account) {
+  return {account.playerID, account.matchToken, account.cash, account.hasBot};
+}
+
+}  // namespace
+
+void BackendLedger::SubtractFromCoinsOpponent(double amount, const LedgerAccount& account,
+                                              DebitAnswer answer) {
+  backend_.SubtractFromCoinsOpponent(
+      amount, SeatOf(account), [answer](const BackendControllerError&) { answer(false); },
+      [answer] { answer(true); });
+}
+
+void BackendLedger::AddToCoinsOpponent(double amount, const LedgerAccount& account) {
+  backend_.AddToCoinsOpponent(amount, SeatOf(account));
+}
+
+void BackendLedger::AddWinningAmountOpponent(double amount, double spent,
+                                             const LedgerAccount& account) {
+  backend_.AddWinningAmountOpponent(amount, spent, SeatOf(account));
+}
+
+void BackendLedger::UpdateMatchDetailsStatics(double won, double spent,
+                                              const LedgerAccount& account) {
+  backend_.UpdateMatchDetailsStatics(won, spent, SeatOf(account));
+}
+
+void BackendLedger::CreateMatch(const RummyGameData& choice, bool hasBot, MatchAnswer answer) {
+  backend_.MatchCreateECS(
+      choice, hasBot,
+      [answer](const QString& token, bool makeWin) {
+        answer(CreatedMatch{token, makeWin});
+      },
+      [answer] { answer(std::nullopt); });
+}
+
+void BackendLedger::AddMatchPlayers(const QString& token, const QStringList& playerIds) {
+  backend_.AddMatchPlayersECS(token, playerIds);
+}
+
+void BackendLedger::SetMatchLogs(const QString& token, const QString& action, const MatchLog& row,
+                                 int round) {
+  backend_.SetMatchLogs(token, action, json::ToJsonText(row), row.isBot, round);
+}
+
+}  // namespace rummy

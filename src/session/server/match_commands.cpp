@@ -1,0 +1,115 @@
+#include "session/server/match_commands.h"
+
+#include "foundation/log/logger_utils.h"
+#include "session/lobby_name.h"
+#include "table_core/server/table_server.h"
+
+namespace rummy {
+namespace {
+
+constexpr int kLongestRoomId = 100;
+constexpr int kMostListedRooms = 50;
+
+}  // namespace
+
+MatchCommands::MatchCommands(PlayerManager& player, Admission& admission, TableRoomManager& rooms)
+    : QObject(&player), player_(player), admission_(admission), rooms_(rooms) {
+  const auto handle = [&](auto& command, auto body) {
+    admission.Handle(command, std::bind_front(body, this));
+  };
+  handle(player.CmdSearchGame, &MatchCommands::CmdSearchGame);
+  handle(player.CmdHostGame, &MatchCommands::CmdHostGame);
+  handle(player.CmdJoinGame, &MatchCommands::CmdJoinGame);
+  handle(player.CmdSearchPreviousGame, &MatchCommands::CmdSearchPreviousGame);
+  handle(player.Cmd_SwitchTable, &MatchCommands::Cmd_SwitchTable);
+  handle(player.Cmd_ForceJoinGame, &MatchCommands::Cmd_ForceJoinGame);
+  handle(player.CmdAddPlayersToWaitingList, &MatchCommands::CmdAddPlayersToWaitingList);
+  handle(player.CmdRejoinGame, &MatchCommands::CmdRejoinGame);
+  handle(player.CmdDisconnectGame, &MatchCommands::CmdDisconnectGame);
+  handle(player.cmd_TestServer, &MatchCommands::cmd_TestServer);
+  connect(&player, &PlayerManager::StoppedOnServer, this, &MatchCommands::OnStopServer);
+}
+
+void MatchCommands::CmdSearchGame(int gameType, const QString& lobbyName) {
+  if (Room()) return;
+  const bool found = rooms_.SearchGame(player_, gameType, lobbyName);
+  player_.TargetSearchGame(found, *player_.roomName, gameType, lobbyName);
+}
+
+// A refusal makes the phone try again under a new id, so a table that can never be hosted is
+// answered with a kick instead.
+void MatchCommands::CmdHostGame(const QString& matchID, int gameType, const QString& lobbyName,
+                                const QByteArray& gameData) {
+  if (Room()) return;
+  const auto choice = json::FromJson<RummyGameData>(gameData);
+  if (!choice || !CanHost(*choice, gameType, lobbyName) || matchID.isEmpty() ||
+      matchID.size() > kLongestRoomId) {
+    LoggerUtils::LogWarning(player_.scene(), "Refused to host a table for " + Id());
+    return player_.RpcKickedOutGame("Room currently unavailable.");
+  }
+  const bool hosted = rooms_.HostGame(matchID, lobbyName, *choice, player_);
+  player_.TargetHostGame(hosted, matchID, gameType, lobbyName);
+}
+
+void MatchCommands::CmdJoinGame(const QString& matchID) {
+  if (Room()) return;
+  player_.TargetJoinGame(rooms_.JoinGame(matchID, player_) != nullptr, matchID);
+}
+
+void MatchCommands::CmdSearchPreviousGame(const QString& id) {
+  if (Room() || id != Id()) return;
+  const TableRoomInfo* room = rooms_.SearchPreviousGame(player_);
+  if (!room) return player_.ForceSearchGameFailed();
+  player_.TargetSearchGame(true, room->roomName, room->gameType, room->lobbyName);
+}
+
+void MatchCommands::Cmd_SwitchTable() {
+  const TableRoomInfo* other = rooms_.CheckSwitchGame(player_);
+  player_.Target_SwitchTable(other != nullptr, other ? other->roomName : QString());
+}
+
+void MatchCommands::Cmd_ForceJoinGame(const QString& /*currentRoom*/,
+                                      const QString& switchRoomName) {
+  const bool moved = rooms_.ForceJoinGame(switchRoomName, player_);
+  player_.Target_ForceJoinGame(moved, switchRoomName);
+}
+
+void MatchCommands::CmdAddPlayersToWaitingList(const QString& /*userID*/, double /*serverTime*/,
+                                               const QByteArray& /*newPlayerDetails*/) {
+  const TableRoomInfo* room = Room();
+  if (!room) return;
+  room->gameManager.server().AddPlayersToWaitingList(
+      {.playerData = admission_.RecordFor(room->gameState().gameController)});
+}
+
+void MatchCommands::CmdRejoinGame(const QString& playerID) {
+  if (Room() && playerID == Id()) Room()->gameManager.server().RejoinGame(Id());
+}
+
+void MatchCommands::CmdDisconnectGame() {
+  if (TableRoomInfo* room = Room()) {
+    player_.RpcDisconnectGame();
+    room->Abandon(Id());
+    room->gameManager.server().RemoveFromGame(Id());
+  }
+  player_.TargetRPCRemovePlayerManager();
+}
+
+void MatchCommands::OnStopServer() {
+  TableRoomInfo* room = Room();
+  if (!room) return;
+  player_.RpcDisconnectGame();
+  room->Abandon(Id());
+  room->gameManager.server().SetDisconnectedPlayer(Id());
+}
+
+void MatchCommands::cmd_TestServer() {
+  QStringList summaries;
+  for (const TableRoomInfo& room : rooms_.roomList()) {
+    if (summaries.size() == kMostListedRooms) break;
+    summaries.append(room.GenerateMiniGameData());
+  }
+  player_.target_TestServer(summaries);
+}
+
+}  // namespace rummy

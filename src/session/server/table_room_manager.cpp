@@ -1,0 +1,130 @@
+#include "session/server/table_room_manager.h"
+
+#include "platform/net/server.h"
+#include "table_core/server/table_server.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kEmptyRoomSeconds = 15;
+constexpr auto kJoinedElsewhere = "Kicked out. Same player joined in different device";
+
+bool IsSeated(const TableRoomInfo& room, const QString& id) {
+  return room.HasMember(id) && room.gameState().FindSeat(id);
+}
+
+bool IsLastInPool(const GameState& state) {
+  return state.gameController.IsPool() && state.players.size() == 1;
+}
+
+// Whether there is still something for the seat to play for.
+bool IsLive(const GameState& state, const PlayerState& seat) {
+  const bool playing =
+      seat.currentState == SeatState::Playing || state.currentState == TablePhase::Countdown;
+  if (state.gameController.IsPoints()) return playing && state.currentState != TablePhase::Result;
+  if (state.gameController.IsDeals()) return playing || state.dealCount != state.currentDeal;
+  return true;
+}
+
+}  // namespace
+
+TableRoomManager::TableRoomManager(engine::Scene& scene, TableLedger& ledger)
+    : SceneSingleton(scene), ledger_(ledger) {}
+
+TableRoomInfo* TableRoomManager::HostGame(const QString& matchID, const QString& lobbyName,
+                                          const RummyGameData& choice, PlayerManager& player) {
+  if (Find(matchID)) return nullptr;
+  auto& table = scene().Add<GameManager>();
+  TableRoomInfo& room = rooms_.emplace_back(
+      matchID, lobbyName, choice, table, [this, matchID] { StartRoutineForClearMatch(matchID); });
+  by_name_[matchID] = {std::prev(rooms_.end())};
+  scene().Get<net::Server>().Spawn(table);
+  table.Host(choice, room, ledger_);
+  Q_EMIT RoomOpened(room);
+  return Admit(room, player);
+}
+
+TableRoomInfo* TableRoomManager::SearchGame(PlayerManager& player, int gameType,
+                                            const QString& lobbyName) {
+  for (TableRoomInfo& room : rooms_) {
+    if (room.gameType == gameType && room.lobbyName == lobbyName && room.IsOpen() &&
+        !room.IsRoomFull() && !room.HasMember(*player.playerID)) {
+      return Admit(room, player);
+    }
+  }
+  return nullptr;
+}
+
+TableRoomInfo* TableRoomManager::JoinGame(const QString& matchID, PlayerManager& player) {
+  TableRoomInfo* room = Find(matchID);
+  if (!room || !room->HasMember(*player.playerID)) return nullptr;
+  if (room->ObjectOf(*player.playerID) != &player) {
+    room->ServerKick(*player.playerID, kJoinedElsewhere);
+  }
+  return Admit(*room, player);
+}
+
+TableRoomInfo* TableRoomManager::SearchPreviousGame(PlayerManager& player) {
+  const QString& id = *player.playerID;
+  for (TableRoomInfo& room : rooms_) {
+    const GameState& state = room.gameState();
+    if (!IsSeated(room, id) || !IsLive(state, *state.FindSeat(id))) continue;
+    if (IsLastInPool(state)) {
+      room.PlayerDisconnected(id);
+    } else if (std::ranges::count(state.removedPlayers, id) == 0) {
+      return JoinGame(room.roomName, player);
+    }
+  }
+  return nullptr;
+}
+
+TableRoomInfo* TableRoomManager::ForceJoinGame(const QString& matchID, PlayerManager& player) {
+  TableRoomInfo* target = Find(matchID);
+  if (!target || !target->HasMember(*player.playerID)) return nullptr;
+  if (TableRoomInfo* current = RoomOf(player); current && current != target) {
+    current->Abandon(*player.playerID);
+  }
+  return JoinGame(matchID, player);
+}
+
+const TableRoomInfo* TableRoomManager::CheckSwitchGame(const PlayerManager& player) const {
+  for (const TableRoomInfo& room : rooms_) {
+    if (room.roomName != *player.roomName && IsSeated(room, *player.playerID) &&
+        !IsLastInPool(room.gameState())) {
+      return &room;
+    }
+  }
+  return nullptr;
+}
+
+TableRoomInfo* TableRoomManager::RoomOf(const PlayerManager& player) const {
+  return Find(*player.roomName);
+}
+
+TableRoomInfo* TableRoomManager::Find(const QString& matchID) const {
+  const auto found = by_name_.find(matchID);
+  return found == by_name_.end() ? nullptr : &*found->second.room;
+}
+
+TableRoomInfo* TableRoomManager::Admit(TableRoomInfo& room, PlayerManager& player) {
+  by_name_.at(room.roomName).clearing.Stop();
+  room.Admit(player);
+  return &room;
+}
+
+void TableRoomManager::StartRoutineForClearMatch(const QString& matchID) {
+  engine::TaskHandle& clearing = by_name_.at(matchID).clearing;
+  clearing.Stop();
+  clearing = tasks().Invoke(kEmptyRoomSeconds, [this, matchID] { ClearMatch(matchID); });
+}
+
+void TableRoomManager::ClearMatch(const QString& matchID) {
+  const auto room = by_name_.at(matchID).room;
+  if (room->GetPlayerCount() > 0) return;
+  for (const QString& id : room->MemberIds()) room->ServerKick(id, {});
+  room->gameManager.Destroy();
+  by_name_.erase(room->roomName);
+  rooms_.erase(room);
+}
+
+}  // namespace rummy

@@ -1,0 +1,54 @@
+// The table server's registry of rooms: opens them, lets players in, and clears the empty ones.
+#pragma once
+
+#include <list>
+
+#include "platform/engine/scene_singleton.h"
+#include "session/server/table_room_info.h"
+
+namespace rummy {
+
+class TableLedger;
+
+// Each way in gives the room that the player is now in, or null.
+class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
+  Q_OBJECT
+
+ public:
+  TableRoomManager(engine::Scene& scene, TableLedger& ledger);
+
+  TableRoomInfo* HostGame(const QString& matchID, const QString& lobbyName,
+                          const RummyGameData& choice, PlayerManager& player);
+  TableRoomInfo* SearchGame(PlayerManager& player, int gameType, const QString& lobbyName);
+  // For a member who returns on a new connection. An older one is sent away.
+  TableRoomInfo* JoinGame(const QString& matchID, PlayerManager& player);
+  TableRoomInfo* SearchPreviousGame(PlayerManager& player);
+  // Moves the player's object to another room of theirs. They keep their seat in the one left.
+  TableRoomInfo* ForceJoinGame(const QString& matchID, PlayerManager& player);
+  // Another room in which the player is seated.
+  const TableRoomInfo* CheckSwitchGame(const PlayerManager& player) const;
+
+  TableRoomInfo* RoomOf(const PlayerManager& player) const;
+  const std::list<TableRoomInfo>& roomList() const { return rooms_; }
+
+ Q_SIGNALS:
+  // The table is ready, and nobody has sat down yet.
+  void RoomOpened(rummy::TableRoomInfo& room);
+
+ private:
+  struct Entry {
+    std::list<TableRoomInfo>::iterator room;
+    engine::TaskHandle clearing;
+  };
+
+  TableRoomInfo* Find(const QString& matchID) const;
+  TableRoomInfo* Admit(TableRoomInfo& room, PlayerManager& player);
+  void StartRoutineForClearMatch(const QString& matchID);
+  void ClearMatch(const QString& matchID);
+
+  TableLedger& ledger_;
+  std::list<TableRoomInfo> rooms_;  // Oldest first, which is the order of a search.
+  std::unordered_map<QString, Entry> by_name_;
+};
+
+}  // namespace rummy

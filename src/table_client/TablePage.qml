@@ -1,0 +1,76 @@
+// The networked table: the felt, what surrounds it, and its panels.
+import QtQuick
+import Rummy.Theme
+import Rummy.Table
+
+Item {
+    id: root
+
+    required property RummyGameUIHandler page
+
+    objectName: "tablePage"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.night
+
+        InputBlocker {}
+    }
+    Item {
+        anchors.centerIn: parent
+        width: Theme.stageLong
+        height: Theme.stageShort
+        scale: Math.min(root.width / width, root.height / height)
+
+        Felt {
+            board: root.page.board
+            onPlayerTapped: playerId => root.page.talk.target = playerId
+
+            IconButton { objectName: "exitButton"; x: 24; y: 20; iconName: "exit"; text: qsTr("Exit"); onClicked: root.page.ExitGame() }
+            Column {
+                x: 140
+                y: 12
+                width: 380
+
+                PlainLabel { width: parent.width; text: root.page.hud.title; size: Theme.fontCaption; bold: true; color: Theme.goldLight; elide: Text.ElideRight }
+                Cells { pairs: true; size: 24; texts: root.page.hud.gameInfo }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                y: 20
+                spacing: 20
+
+                IconButton { objectName: "discardsButton"; visible: root.page.hud.discardsOffered; iconName: "cards"; text: qsTr("Discarded cards"); onClicked: root.page.hud.onPlayerChange(0) }
+                IconButton { objectName: "chatButton"; iconName: "chat"; text: qsTr("Chat"); onClicked: root.page.talk.chatShown = true }
+                IconButton { objectName: "infoButton"; iconName: "info"; text: qsTr("Game information"); onClicked: root.page.infoShown = true }
+            }
+            Panel {
+                objectName: "declarePanel"
+                x: 500
+                y: 268
+                width: 990
+                height: 244
+                visible: root.page.hud.declareMessage !== ""
+                border.color: Theme.gold
+
+                PlainLabel { width: 200; height: parent.height; text: root.page.hud.declareSeconds; size: Theme.fontDisplay; bold: true; color: Theme.goldLight; horizontalAlignment: Text.AlignHCenter }
+                PlainLabel { x: 200; width: parent.width - 240; height: parent.height; text: root.page.hud.declareMessage; size: Theme.fontSmall; wrapMode: Text.Wrap }
+            }
+        }
+        TalkLayer { anchors.fill: parent; talk: root.page.talk }
+        ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.ExitGame() }
+    }
+    OfferPanels { anchors.fill: parent; offer: root.page.poolOffer }
+    DiscardViewer { anchors.fill: parent; hud: root.page.hud }
+    DialogFrame {
+        objectName: "gameInfo"
+        anchors.fill: parent
+        visible: root.page.infoShown
+        title: root.page.hud.title
+        closable: true
+        onClosed: root.page.infoShown = false
+
+        Cells { pairs: true; rowSpacing: 20; texts: root.page.hud.gameDetails }
+    }
+}

@@ -1,0 +1,79 @@
+// The table and all that lies on it, on a stage of fixed size. Children are drawn under the hand.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Rummy.Theme
+import Rummy.Table
+
+Item {
+    id: felt
+
+    required property TableBoard board
+    default property alias content: underHand.data
+
+    signal playerTapped(string playerId)
+
+    width: Theme.stageLong
+    height: Theme.stageShort
+
+    Picture {
+        anchors.fill: parent
+        name: "table/table"
+    }
+    Column {
+        x: TableLayout.pot.x - width / 2
+        y: TableLayout.pot.y - height / 2
+        visible: felt.board.pot !== "" && felt.board.piles.slotsShown
+
+        PlainLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("POT")
+            size: Theme.fontCaption
+            bold: true
+            color: Qt.alpha(Theme.text, 0.6)
+        }
+        Amount { text: felt.board.pot; cash: felt.board.cash; color: Theme.goldLight }
+    }
+    PileRow { board: felt.board }
+    Pill {
+        objectName: "tableNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 528
+        size: Theme.fontSmall
+        text: felt.board.notice.text
+        textColor: Theme.goldLight
+    }
+    HandButtons {
+        x: 40
+        y: 948
+        width: parent.width - 2 * x
+        hand: felt.board.hand
+        controls: felt.board.controls
+    }
+    Item {
+        id: underHand
+        anchors.fill: parent
+    }
+    Repeater {
+        model: felt.board.seats
+
+        Item {
+            id: place
+
+            required property int index
+            required property PlayerUI modelData
+
+            Seat { objectName: "seat" + place.index; view: place.modelData; cash: felt.board.cash; onTapped: felt.playerTapped(view.player.id) }
+            MovingCard { sprite: place.modelData.tossCard; shadow: true }
+        }
+    }
+    Hand { board: felt.board }
+    Repeater {
+        model: felt.board.flights
+
+        MovingCard {
+            required property CardSprite modelData
+
+            sprite: modelData
+        }
+    }
+}

@@ -1,0 +1,90 @@
+// Everything that lies on the felt (seats, piles, the hand, the notice) and the cards that fly
+// between them. It knows no table state and no network, so any kind of table can play on it.
+#pragma once
+
+#include <deque>
+
+#include "table_client/board/notice_strip.h"
+#include "table_client/hand/card_drag.h"
+#include "table_client/piles/piles.h"
+#include "table_client/seats/player_ui.h"
+
+namespace rummy {
+
+class TableBoard : public rummy::ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(rummy::HandCardManager* hand READ hand CONSTANT)
+  Q_PROPERTY(rummy::HandControls* controls READ controls CONSTANT)
+  Q_PROPERTY(rummy::CardDrag* drag READ drag CONSTANT)
+  Q_PROPERTY(rummy::Piles* piles READ piles CONSTANT)
+  Q_PROPERTY(rummy::NoticeStrip* notice READ notice CONSTANT)
+  Q_PROPERTY(QList<QObject*> seats READ seatModel CONSTANT)
+  Q_PROPERTY(QList<QObject*> flights READ flightModel CONSTANT)
+  Q_PROPERTY(bool cash MEMBER cash_ NOTIFY Changed)
+  Q_PROPERTY(QString pot MEMBER pot_ NOTIFY Changed)
+
+ public:
+  TableBoard(engine::Scene& scene, HandTable& table);
+
+  // An empty pot is not shown.
+  void SetPot(double amount, bool cash);
+  // The table's word on the piles. It waits for cards that are in the air.
+  void ShowPiles(const PileCards& cards);
+  // Takes every card off the table and ends whatever was moving. The seats stay.
+  void ClearCards();
+
+  // Deals `hand`, which is empty for someone who only watches, and sorts it by suit.
+  void DealCards(CardList hand, PileCards piles, engine::Action on_dealt);
+  bool IsDealing() const { return dealing_.IsRunning(); }
+  void SuffleCards(const PileCards& after);
+
+  // A seat's moves. The local player's own discards fly by themselves, as they leave the hand.
+  void GetCardFromOpenDeck(PlayerUI& seat, const CardData& card, const CardData& next);
+  void GetCardFromCloseDeck(PlayerUI& seat, const CardData& card, bool into_hand);
+  void PutCardToOpenDeck(PlayerUI& seat, const CardData& card, SlotType slot);
+
+  // Null for a player who is not on the screen.
+  PlayerUI* GetPlayerUI(const QString& player_id);
+  std::deque<PlayerUI>& seats() { return seats_; }
+  HandCardManager* hand() { return &hand_; }
+  HandControls* controls() { return &controls_; }
+  CardDrag* drag() { return &drag_; }
+  Piles* piles() { return &piles_; }
+  NoticeStrip* notice() { return &notice_; }
+  QList<QObject*> seatModel() { return AsObjectModel(seats_); }
+  QList<QObject*> flightModel() { return AsObjectModel(flights_); }
+
+ private:
+  struct Flight {
+    CardData card;
+    QRectF from;
+    QRectF to;
+    Motion motion;
+    double spin = 0;
+  };
+
+  engine::Routine Deal(CardList hand, PileCards piles, engine::Action on_dealt);
+  engine::Routine Shuffle(PileCards after);
+  void ThrowFromHand(const CardData& card, SlotType slot, QRectF from);
+  void Throw(Flight flight, SlotType slot);
+  void Fly(const Flight& flight, engine::Action on_arrival = {});
+  void CatchUpPiles();
+
+  HandCardManager hand_;
+  HandControls controls_;
+  CardDrag drag_;
+  Piles piles_;
+  NoticeStrip notice_;
+  std::deque<PlayerUI> seats_;
+  std::array<CardSprite, 4> flights_;
+  std::optional<PileCards> awaited_piles_;
+  engine::TaskHandle dealing_;
+  engine::TaskHandle shuffling_;
+  QString pot_;
+  int wild_rank_ = kNoWildRank;
+  bool cash_ = false;
+};
+
+}  // namespace rummy

@@ -1,0 +1,25 @@
+// One card, face up or down, with the mark of a wild card.
+import QtQuick
+import Rummy.Theme
+import Rummy.Table
+
+Picture {
+    id: card
+
+    required property var face
+    property bool covered: false
+
+    width: TableLayout.handCard.width
+    height: TableLayout.handCard.height
+    name: covered ? "cards/back" : face.picture
+    fillMode: Image.Stretch
+    Accessible.role: Accessible.Graphic
+    Accessible.name: face.name
+
+    Picture {
+        anchors.fill: parent
+        visible: card.face.marked && !card.covered
+        name: "cards/wild_mark"
+        fillMode: Image.Stretch
+    }
+}

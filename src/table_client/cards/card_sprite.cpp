@@ -1,0 +1,35 @@
+#include "table_client/cards/card_sprite.h"
+
+namespace rummy {
+
+void CardSprite::Show(const CardFace& face, QRectF place, double tilt) {
+  SetFace(face);
+  MoveTo(place, {}, tilt);
+  if (!std::exchange(shown_, true)) Q_EMIT ShownChanged();
+}
+
+void CardSprite::Hide() {
+  if (std::exchange(shown_, false)) Q_EMIT ShownChanged();
+}
+
+void CardSprite::MoveTo(QRectF place, Motion motion, double tilt) {
+  if (shown_ && place == place_ && tilt == tilt_) return;
+  place_ = place;
+  tilt_ = tilt;
+  Q_EMIT moved(qRound(motion.seconds * 1000), motion.easing);
+}
+
+void CardSprite::SetLayer(int layer) {
+  if (std::exchange(layer_, layer) != layer) Q_EMIT LayerChanged();
+}
+
+void CardSprite::SetFace(const CardFace& face) {
+  if (std::exchange(face_, face) != face) Q_EMIT FaceChanged();
+}
+
+void CardSprite::ToFront(const CardFace& face) {
+  Q_EMIT flipped();
+  SetFace(face);
+}
+
+}  // namespace rummy

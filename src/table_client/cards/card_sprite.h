@@ -1,0 +1,66 @@
+// One card on the table. It is told where to be and how long to take; QML draws the way there.
+// Sprites are made once and shown again and again, so no move creates anything.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QEasingCurve>
+#include <QRectF>
+
+#include "table_client/cards/card_face.h"
+
+namespace rummy {
+
+struct Motion {
+  double seconds = 0;
+  QEasingCurve::Type easing = QEasingCurve::OutQuad;
+};
+
+class CardSprite : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(rummy::CardFace face READ face NOTIFY FaceChanged)
+  Q_PROPERTY(bool shown READ IsShown NOTIFY ShownChanged)
+  Q_PROPERTY(int layer READ layer NOTIFY LayerChanged)
+  Q_PROPERTY(QRectF place READ place NOTIFY moved)
+  Q_PROPERTY(double tilt READ tilt NOTIFY moved)
+
+ public:
+  const CardFace& face() const { return face_; }
+  bool IsShown() const { return shown_; }
+  int layer() const { return layer_; }
+  // Where the card is, or is on its way to.
+  QRectF place() const { return place_; }
+  // Degrees, clockwise.
+  double tilt() const { return tilt_; }
+
+  void Show(const CardFace& face, QRectF place, double tilt = 0);
+  void Hide();
+  void MoveTo(QRectF place, Motion motion = {}, double tilt = 0);
+  void SetLayer(int layer);
+  void SetFace(const CardFace& face);
+  // Flips from the back to `face`.
+  void ToFront(const CardFace& face);
+
+ Q_SIGNALS:
+  void FaceChanged();
+  void ShownChanged();
+  void LayerChanged();
+  // QML can handle only signals that begin with a small letter.
+  void moved(int milliseconds, int easing);
+  void flipped();
+  // Asks for a glow that points the card out.
+  void highlighted();
+  // Asks for the swelling of a card that won.
+  void celebrated();
+
+ private:
+  CardFace face_;
+  QRectF place_;
+  double tilt_ = 0;
+  int layer_ = 0;
+  bool shown_ = false;
+};
+
+}  // namespace rummy

@@ -1,0 +1,60 @@
+// The bar under the hand: its points, and the moves.
+import QtQuick
+import Rummy.Theme
+import Rummy.Table
+
+Item {
+    id: bar
+
+    required property HandCardManager hand
+    required property HandControls controls
+
+    height: Theme.control
+    visible: controls.shown
+
+    GameButton {
+        objectName: "dropButton"
+        visible: bar.controls.dropShown
+        enabled: bar.controls.canPick
+        text: qsTr("Drop  %1").arg(bar.controls.dropValue)
+        onClicked: bar.controls.OnDropBtnClicked()
+    }
+    Pill {
+        objectName: "myPoints"
+        x: 920 - width
+        anchors.verticalCenter: parent.verticalCenter
+        size: Theme.fontBody
+        text: qsTr("Points  %1").arg(bar.hand.points)
+        textColor: bar.hand.points === 0 ? Theme.good : Theme.text
+        border.width: Theme.line
+        border.color: bar.hand.points === 0 ? Theme.good : Theme.outline
+    }
+    Row {
+        anchors.right: parent.right
+        spacing: Theme.gap
+
+        GameButton {
+            objectName: "groupButton"
+            width: 250
+            enabled: bar.hand.canGroup
+            text: qsTr("Group")
+            onClicked: bar.hand.OnGroupBtnClicked()
+        }
+        GameButton {
+            objectName: "discardButton"
+            width: 250
+            primary: enabled
+            enabled: bar.controls.canPutSelected
+            text: qsTr("Discard")
+            onClicked: bar.controls.OnDiscardBtnClicked()
+        }
+        GameButton {
+            objectName: bar.controls.canDeclare ? "declareButton" : "finishButton"
+            width: 250
+            primary: bar.controls.canDeclare
+            enabled: bar.controls.canDeclare || bar.controls.canPutSelected
+            text: bar.controls.canDeclare ? qsTr("Declare") : qsTr("Finish")
+            onClicked: bar.controls.canDeclare ? bar.controls.OnDeclareBtnClicked() : bar.controls.OnFinishBtnClicked()
+        }
+    }
+}

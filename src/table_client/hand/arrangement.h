@@ -1,0 +1,53 @@
+// The order of a hand: groups from left to right, each a run of cards. Cards are known by number,
+// because two decks hold every face twice.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace rummy {
+
+using CardId = int;
+
+struct RowPlace {
+  int group = 0;
+  int index = 0;
+
+  bool operator==(const RowPlace&) const = default;
+};
+
+class Arrangement {
+ public:
+  using Group = std::vector<CardId>;
+
+  Arrangement() = default;
+  explicit Arrangement(std::vector<Group> groups) : groups_(std::move(groups)) {}
+  bool operator==(const Arrangement&) const = default;
+
+  const std::vector<Group>& groups() const { return groups_; }
+  int GroupCount() const { return static_cast<int>(groups_.size()); }
+  int SizeOf(int group) const { return static_cast<int>(groups_[group].size()); }
+  // From left to right.
+  std::vector<CardId> Cards() const;
+  std::optional<RowPlace> Find(CardId card) const;
+  bool CanCreateGroup() const;
+
+  // The cards form a new group at the right end, or join the last one when no group is free.
+  void AddToNewOrLastGroup(const Group& cards);
+  void Remove(CardId card);
+  void MergeLastTwoGroups();
+  // The cards leave their groups for a new one at the left end. Needs a free group.
+  void GroupAtFront(const Group& cards);
+
+  // With the card at `place`, counted without it; one group past the last opens a new one. The
+  // group that it leaves stays, even if empty, so that the row holds still under a drag.
+  Arrangement WithCardAt(CardId card, RowPlace place) const;
+  void CloseEmptyGroups();
+
+ private:
+  void Lift(CardId card);
+
+  std::vector<Group> groups_;
+};
+
+}  // namespace rummy

@@ -1,0 +1,107 @@
+#include "table_client/hand/card_drag.h"
+
+#include "table_client/hand/row_layout.h"
+#include "table_client/table_layout.h"
+
+namespace rummy {
+namespace {
+
+constexpr int kAboveEveryCard = 1000;
+constexpr double kRowMiddle = layout::kHandTop + layout::kHandCard.height() / 2;
+
+std::optional<SlotType> SlotUnder(QPointF pointer) {
+  const auto hits = [&](QRectF slot) {
+    return layout::Around(slot.center(), layout::kPileTarget).contains(pointer);
+  };
+  if (hits(layout::kOpenPile)) return SlotType::OpenPile;
+  if (hits(layout::kFinishSlot)) return SlotType::Finish;
+  return std::nullopt;
+}
+
+}  // namespace
+
+CardDrag::CardDrag(engine::Scene& scene, HandCardManager& hand, HandControls& controls)
+    : ViewModel(scene), hand_(hand), controls_(controls) {
+  connect(&hand, &HandCardManager::Replacing, this, &CardDrag::Cancel);
+  connect(&controls, &HandControls::Changed, this, &CardDrag::Resume);
+}
+
+void CardDrag::Begin(int id, QPointF pointer) {
+  if (held_ || !controls_.CanArrange() || !hand_.arrangement().Find(id)) return;
+  const QPointF grip = hand_.SpriteOf(id).place().center() - pointer;
+  hand_.ResetSelection();
+  held_ = Held{id, grip, pointer};
+  MoveTo(pointer);
+}
+
+void CardDrag::MoveTo(QPointF pointer) {
+  if (!held_) return;
+  held_->pointer = pointer;
+  const QPointF middle = pointer + held_->grip;
+  const std::optional<SlotType> slot = SlotUnder(pointer);
+  const bool near_row = std::abs(middle.y() - kRowMiddle) < StaticStrings::DRAG_YMIN_OFFSET_OVERLAY;
+
+  CardSprite& sprite = hand_.SpriteOf(held_->id);
+  const bool shrunk = slot && controls_.CanPut();
+  sprite.SetLayer(kAboveEveryCard);
+  sprite.MoveTo(layout::Around(middle, shrunk ? layout::kPileCard : layout::kHandCard));
+
+  // A card let go on the bare table is a discard too.
+  Target target = slot.value_or(SlotType::OpenPile);
+  if (!slot && near_row) target = NearestPlace(hand_.arrangement(), held_->id, middle.x());
+  if (std::exchange(held_->target, target) == target) return;
+  hand_.Lift(held_->id, Preview());
+  Q_EMIT Changed();
+}
+
+void CardDrag::Release() {
+  if (!held_) return;
+  const Arrangement preview = Preview();
+  const Held held = *std::exchange(held_, std::nullopt);
+  Q_EMIT Changed();
+
+  const auto* slot = std::get_if<SlotType>(&*held.target);
+  if (slot) controls_.Put(held.id, *slot);
+  hand_.Settle(slot ? hand_.arrangement() : preview);
+}
+
+void CardDrag::Cancel() {
+  if (!std::exchange(held_, std::nullopt)) return;
+  Q_EMIT Changed();
+  hand_.Settle(hand_.arrangement());
+}
+
+QRectF CardDrag::placeholder() const {
+  const RowPlace* place = PlaceInRow();
+  return place ? RowLayout(Preview()).CardRect(*place) : QRectF();
+}
+
+QRectF CardDrag::newGroup() const {
+  if (!held_ || !OffersNewGroup(hand_.arrangement(), held_->id)) return {};
+  const Arrangement preview = Preview();
+  const bool opened = preview.GroupCount() > hand_.arrangement().GroupCount();
+  return opened ? QRectF() : RowLayout(preview).SpareRect();
+}
+
+bool CardDrag::AimsAt(SlotType slot) const {
+  return held_ && held_->target == Target(slot) && controls_.CanPut();
+}
+
+const RowPlace* CardDrag::PlaceInRow() const {
+  return held_ && held_->target ? std::get_if<RowPlace>(&*held_->target) : nullptr;
+}
+
+Arrangement CardDrag::Preview() const {
+  const RowPlace* place = PlaceInRow();
+  return place ? hand_.arrangement().WithCardAt(held_->id, *place) : hand_.arrangement();
+}
+
+// The hand or the turn has changed under the drag.
+void CardDrag::Resume() {
+  if (!held_) return;
+  if (!controls_.CanArrange() || !hand_.arrangement().Find(held_->id)) return Cancel();
+  held_->target.reset();
+  MoveTo(held_->pointer);
+}
+
+}  // namespace rummy

@@ -1,0 +1,57 @@
+// Dragging a card of the hand: along the row, onto a pile, or out onto the table. The card stays
+// in the arrangement until it is let go, so nothing that happens meanwhile can lose or double it.
+#pragma once
+
+#include "table_client/hand/hand_controls.h"
+
+namespace rummy {
+
+class CardDrag : public rummy::ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  // The dragged card, or -1.
+  Q_PROPERTY(int card READ card NOTIFY Changed)
+  // Each is empty while there is none.
+  Q_PROPERTY(QRectF placeholder READ placeholder NOTIFY Changed)
+  Q_PROPERTY(QRectF newGroup READ newGroup NOTIFY Changed)
+  Q_PROPERTY(bool aimsAtOpenPile READ AimsAtOpenPile NOTIFY Changed)
+  Q_PROPERTY(bool aimsAtFinishSlot READ AimsAtFinishSlot NOTIFY Changed)
+
+ public:
+  CardDrag(engine::Scene& scene, HandCardManager& hand, HandControls& controls);
+
+  // Points are the pointer's, on the table.
+  Q_INVOKABLE void Begin(int id, QPointF pointer);
+  Q_INVOKABLE void MoveTo(QPointF pointer);
+  Q_INVOKABLE void Release();
+  Q_INVOKABLE void Cancel();
+
+  int card() const { return held_ ? held_->id : -1; }
+  QRectF placeholder() const;
+  QRectF newGroup() const;
+  bool AimsAtOpenPile() const { return AimsAt(SlotType::OpenPile); }
+  bool AimsAtFinishSlot() const { return AimsAt(SlotType::Finish); }
+
+ private:
+  // A place in the row, or the slot that would get the card.
+  using Target = std::variant<RowPlace, SlotType>;
+
+  struct Held {
+    CardId id;
+    QPointF grip;  // From the pointer to the middle of the card.
+    QPointF pointer;
+    std::optional<Target> target{};
+  };
+
+  bool AimsAt(SlotType slot) const;
+  const RowPlace* PlaceInRow() const;
+  Arrangement Preview() const;
+  void Resume();
+
+  HandCardManager& hand_;
+  HandControls& controls_;
+  std::optional<Held> held_;
+};
+
+}  // namespace rummy

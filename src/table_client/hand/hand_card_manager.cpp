@@ -1,0 +1,243 @@
+#include "table_client/hand/hand_card_manager.h"
+
+#include "foundation/sound_player.h"
+#include "table_client/hand/row_layout.h"
+#include "table_client/table_layout.h"
+
+namespace rummy {
+namespace {
+
+using engine::Seconds;
+
+constexpr Motion kSlide{0.18, QEasingCurve::OutCubic};
+constexpr Motion kTake{0.25, QEasingCurve::OutCubic};
+constexpr Motion kDeal{1.0, QEasingCurve::OutCubic};
+constexpr double kBeforeDealSeconds = 0.4;
+constexpr double kBetweenDealtSeconds = 0.1;
+constexpr double kFaceDownSeconds = 3.05;
+constexpr double kBetweenTurnedSeconds = 0.08;
+constexpr double kAfterDealSeconds = 0.5;
+constexpr double kGroupingSeconds = 0.2;
+constexpr double kLabelDelaySeconds = 2;
+
+bool Contains(const std::vector<CardId>& ids, CardId id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+}  // namespace
+
+void HandCardManager::Lay(const std::vector<CardList>& groups) {
+  Q_EMIT Replacing();
+  tasks().CancelInvokes();
+  selection_.clear();
+  can_group_ = false;
+  last_taken_.reset();
+
+  // A card that stays keeps its sprite, and so slides to its new place.
+  const std::vector<CardId> before = arrangement_.Cards();
+  std::vector<CardId> used;
+  Arrangement laid;
+  for (const CardList& cards : groups) {
+    Arrangement::Group group;
+    for (const CardData& card : WithoutBlanks(cards)) {
+      const auto same = std::ranges::find_if(
+          before, [&](CardId id) { return !Contains(used, id) && CardAt(id).HasFaceOf(card); });
+      const auto id = same != before.end() ? std::optional(*same) : Hold(card, used);
+      if (!id) break;
+      cards_[*id].face_down = false;
+      used.push_back(*id);
+      group.push_back(*id);
+    }
+    laid.AddToNewOrLastGroup(group);
+  }
+  Settle(std::move(laid));
+}
+
+void HandCardManager::LayBySuit(const CardList& cards) {
+  const auto suits = RummyRules::SortCardDataForGrps(WithoutBlanks(cards));
+  Lay({suits.begin(), suits.end()});
+}
+
+engine::Routine HandCardManager::ShowCardDealAnimation(CardList cards) {
+  ClearHandCards();
+  co_await Seconds(kBeforeDealSeconds);
+
+  Arrangement::Group dealt;
+  for (const CardData& card : WithoutBlanks(cards)) {
+    if (const auto id = Hold(card, dealt)) dealt.push_back(*id);
+  }
+  arrangement_.AddToNewOrLastGroup(dealt);
+  const RowLayout row(arrangement_);
+  for (int index = 0; const CardId id : dealt) {
+    cards_[id].face_down = true;
+    SpriteOf(id).SetLayer(index);
+    SpriteOf(id).Show({}, layout::kCentreDeck);
+    SpriteOf(id).MoveTo(row.CardRect({0, index++}), kDeal);
+    PlayAudio(scene(), Audio::DEALINGCARD);
+    co_await Seconds(kBetweenDealtSeconds);
+  }
+  co_await Seconds(kFaceDownSeconds);
+  for (const CardId id : dealt) {
+    TurnUp(id);
+    PlayAudio(scene(), Audio::NORMALCLICK);
+    co_await Seconds(kBetweenTurnedSeconds);
+  }
+  co_await Seconds(kAfterDealSeconds);
+}
+
+void HandCardManager::AddTakenCard(const CardData& card, QRectF from, bool face_down) {
+  last_taken_ = Hold(card, arrangement_.Cards());
+  if (!last_taken_) return;
+  const CardId id = *last_taken_;
+  cards_[id].face_down = face_down;
+  arrangement_.AddToNewOrLastGroup({id});
+
+  SpriteOf(id).Show({}, from);
+  SpriteOf(id).MoveTo(RowLayout(arrangement_).CardRect(*arrangement_.Find(id)), kTake);
+  if (face_down) tasks().Invoke(kTake.seconds, [this, id] { TurnUp(id); });
+  Settle(arrangement_);
+}
+
+void HandCardManager::Remove(CardId id) {
+  arrangement_.Remove(id);
+  last_taken_.reset();
+  selection_.clear();
+  can_group_ = false;
+  Settle(arrangement_);
+}
+
+void HandCardManager::SetWildRank(int rank) {
+  if (std::exchange(wild_rank_, rank) == rank) return;
+  Place(arrangement_);
+  Judge();
+  Q_EMIT Changed();
+}
+
+void HandCardManager::HighlightAllJokerCardsInHand() {
+  for (const CardId id : arrangement_.Cards()) {
+    if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).highlighted();
+  }
+}
+
+std::optional<CardId> HandCardManager::FindCard(const CardData& face) const {
+  if (last_taken_ && CardAt(*last_taken_).HasFaceOf(face)) return last_taken_;
+  for (const CardId id : arrangement_.Cards()) {
+    if (CardAt(id).HasFaceOf(face)) return id;
+  }
+  return std::nullopt;
+}
+
+GroupList HandCardManager::GetDeclareDeckCards() const {
+  GroupList groups;
+  for (const Arrangement::Group& ids : arrangement_.groups()) {
+    CardList cards;
+    for (const CardId id : ids) cards.push_back(CardAt(id));
+    groups.push_back({static_cast<int>(groups.size()),
+                      RummyRules::findGroupCombination(cards, wild_rank_), cards});
+  }
+  return groups;
+}
+
+void HandCardManager::ToggleSelection(int id) {
+  if (!arrangement_.Find(id)) return;
+  const bool selected = std::erase(selection_, id) == 0;
+  if (selected) selection_.push_back(id);
+  PlayAudio(scene(), selected ? Audio::SELECT : Audio::DESELECT);
+  can_group_ = selection_.size() > 1 && (selected || arrangement_.CanCreateGroup());
+  Settle(arrangement_);
+}
+
+void HandCardManager::ResetSelection() {
+  if (selection_.empty()) return;
+  selection_.clear();
+  can_group_ = false;
+  Settle(arrangement_);
+}
+
+void HandCardManager::OnGroupBtnClicked() {
+  if (!std::exchange(can_group_, false)) return;
+  if (!arrangement_.CanCreateGroup()) arrangement_.MergeLastTwoGroups();
+  Settle(arrangement_);
+
+  tasks().Invoke(kGroupingSeconds, [this] {
+    if (selection_.empty()) return;
+    if (arrangement_.CanCreateGroup()) arrangement_.GroupAtFront(selection_);
+    ResetSelection();
+  });
+}
+
+void HandCardManager::Lift(CardId id, const Arrangement& preview) {
+  HideLabels();
+  Place(preview, id);
+  Q_EMIT Changed();
+}
+
+void HandCardManager::Settle(Arrangement arrangement) {
+  arrangement_ = std::move(arrangement);
+  arrangement_.CloseEmptyGroups();
+  Place(arrangement_);
+  Judge();
+  HideLabels();
+  if (selection_.empty()) {
+    label_delay_ = tasks().Invoke(kLabelDelaySeconds, [this] { Set(labels_shown_, true); });
+  }
+  Q_EMIT Rearranged();
+  Q_EMIT Changed();
+}
+
+QList<QObject*> HandCardManager::cardModel() {
+  QList<QObject*> model;
+  for (Card& card : cards_) model.append(&card.sprite);
+  return model;
+}
+
+// Binds the card to a sprite that is not among `held`. Gives nothing when the hand is full.
+std::optional<CardId> HandCardManager::Hold(const CardData& card, const Arrangement::Group& held) {
+  for (CardId id = 0; id < std::ssize(cards_); ++id) {
+    if (Contains(held, id)) continue;
+    cards_[id].data = card;
+    cards_[id].sprite.Hide();
+    return id;
+  }
+  return std::nullopt;
+}
+
+void HandCardManager::TurnUp(CardId id) {
+  cards_[id].face_down = false;
+  SpriteOf(id).ToFront(FaceOf(CardAt(id), wild_rank_));
+  if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).highlighted();
+}
+
+void HandCardManager::Judge() {
+  judged_ = RummyRules::IsValidDeclaredGroup(GetDeclareDeckCards(), wild_rank_);
+  const RowLayout row(arrangement_);
+  labels_.assign(arrangement_.groups().size(), {});
+  for (const GroupCardData& group : judged_.groups) {
+    labels_[group.groupId] = LabelOf(group, row.GroupRect(group.groupId));
+  }
+}
+
+void HandCardManager::Place(const Arrangement& arrangement, std::optional<CardId> lifted) {
+  const RowLayout row(arrangement);
+  for (CardId id = 0; id < std::ssize(cards_); ++id) {
+    Card& card = cards_[id];
+    const std::optional<RowPlace> place = arrangement.Find(id);
+    if (!place) card.sprite.Hide();
+    if (!place || id == lifted) continue;
+
+    const double raise = Contains(selection_, id) ? StaticStrings::CARD_SELECTION_YOFFSET : 0;
+    const QRectF rect = row.CardRect(*place).translated(0, -raise);
+    const CardFace face = card.face_down ? CardFace() : FaceOf(card.data, wild_rank_);
+    if (!card.sprite.IsShown()) card.sprite.Show(face, rect);
+    card.sprite.SetFace(face);
+    card.sprite.SetLayer(place->group * static_cast<int>(cards_.size()) + place->index);
+    card.sprite.MoveTo(rect, kSlide);
+  }
+}
+
+void HandCardManager::HideLabels() {
+  label_delay_.Stop();
+  labels_shown_ = false;
+}
+
+}  // namespace rummy

@@ -1,0 +1,97 @@
+// The local player's cards: their groups, the selection, and what the arrangement is worth.
+#pragma once
+
+#include <array>
+
+#include "table_client/cards/card_sprite.h"
+#include "table_client/hand/arrangement.h"
+#include "table_client/hand/group_label.h"
+#include "table_client/view_model.h"
+#include "table_core/rules/rummy_rules.h"
+
+namespace rummy {
+
+class HandCardManager : public rummy::ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  // A card's position in this list is its `CardId`.
+  Q_PROPERTY(QList<QObject*> cards READ cardModel CONSTANT)
+  Q_PROPERTY(QVariantList labels READ labelModel NOTIFY Changed)
+  Q_PROPERTY(bool labelsShown READ AreLabelsShown NOTIFY Changed)
+  Q_PROPERTY(int points READ myPlayerPoint NOTIFY Changed)
+  Q_PROPERTY(bool canGroup READ CanGroup NOTIFY Changed)
+
+ public:
+  using ViewModel::ViewModel;
+
+  // Replaces the hand. Groups past the fifth join it.
+  void Lay(const std::vector<CardList>& groups);
+  void LayBySuit(const CardList& cards);
+  void ClearHandCards() { Lay({}); }
+  // Flies the cards in from the centre of the table as one group, and turns them up.
+  engine::Routine ShowCardDealAnimation(CardList cards);
+  // The card flies in from a pile, to a group of its own when one is free.
+  void AddTakenCard(const CardData& card, QRectF from, bool face_down);
+  void Remove(CardId id);
+  void SetWildRank(int rank);
+  void HighlightAllJokerCardsInHand();
+
+  int GetCardCountInHandCards() const { return static_cast<int>(arrangement_.Cards().size()); }
+  const Arrangement& arrangement() const { return arrangement_; }
+  const CardData& CardAt(CardId id) const { return cards_[id].data; }
+  CardSprite& SpriteOf(CardId id) { return cards_[id].sprite; }
+  // Of two cards with that face, the one taken last.
+  std::optional<CardId> FindCard(const CardData& face) const;
+  // As on the screen, each labelled by itself.
+  GroupList GetDeclareDeckCards() const;
+  const JudgedHand& judged() const { return judged_; }
+  int myPlayerPoint() const { return judged_.points; }
+  const std::vector<GroupLabel>& labels() const { return labels_; }
+  bool AreLabelsShown() const { return labels_shown_; }
+
+  Q_INVOKABLE void ToggleSelection(int id);
+  void ResetSelection();
+  const std::vector<CardId>& selection() const { return selection_; }
+  bool CanGroup() const { return can_group_; }
+  Q_INVOKABLE void OnGroupBtnClicked();
+
+  // While a card is lifted, its sprite is left to whoever holds it, and the others lie as in
+  // `preview`. The arrangement itself does not change until `Settle`.
+  void Lift(CardId id, const Arrangement& preview);
+  void Settle(Arrangement arrangement);
+
+  QList<QObject*> cardModel();
+  QVariantList labelModel() const { return AsModel(labels_); }
+
+ Q_SIGNALS:
+  void Rearranged();
+  // The hand is about to be replaced, and every `CardId` may come to mean another card.
+  void Replacing();
+
+ private:
+  struct Card {
+    CardData data;
+    CardSprite sprite;
+    bool face_down = false;
+  };
+
+  std::optional<CardId> Hold(const CardData& card, const Arrangement::Group& held);
+  void TurnUp(CardId id);
+  void Judge();
+  void Place(const Arrangement& arrangement, std::optional<CardId> lifted = {});
+  void HideLabels();
+
+  std::array<Card, kCardCount + 1> cards_;
+  Arrangement arrangement_;
+  std::vector<CardId> selection_;
+  std::optional<CardId> last_taken_;
+  JudgedHand judged_;
+  std::vector<GroupLabel> labels_;
+  engine::TaskHandle label_delay_;
+  int wild_rank_ = kNoWildRank;
+  bool labels_shown_ = false;
+  bool can_group_ = false;
+};
+
+}  // namespace rummy

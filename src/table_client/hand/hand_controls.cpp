@@ -1,0 +1,51 @@
+#include "table_client/hand/hand_controls.h"
+
+namespace rummy {
+
+HandControls::HandControls(engine::Scene& scene, HandCardManager& hand, HandTable& table)
+    : ViewModel(scene), hand_(hand), table_(table) {
+  connect(&hand, &HandCardManager::Rearranged, this, &HandControls::Changed);
+}
+
+void HandControls::Offer(MoveOffer offer) {
+  Set(offer_, std::move(offer));
+  if (!CanArrange()) hand_.ResetSelection();
+}
+
+void HandControls::GetCardFromOpenDeck() {
+  if (CanPick()) table_.GetCardFromOpenDeck();
+}
+
+void HandControls::GetCardFromClosedDeck() {
+  if (CanPick()) table_.GetCardFromClosedDeck();
+}
+
+void HandControls::OnDropBtnClicked() {
+  if (CanPick() && IsDropShown()) table_.Drop();
+}
+
+void HandControls::OnDeclareBtnClicked() {
+  if (CanDeclare()) table_.Declare();
+}
+
+void HandControls::PutSelected(SlotType slot) {
+  if (CanPutSelected()) Put(hand_.selection().front(), slot);
+}
+
+void HandControls::Put(CardId id, SlotType slot) {
+  if (!CanPut()) return;
+  const CardData card = hand_.CardAt(id);
+  const QRectF from = hand_.SpriteOf(id).place();
+  const engine::Action leave = tasks().Guard([this, id, card, slot, from] {
+    // The table may take a while to accept, and the hand may have been laid out again since.
+    const bool unmoved = hand_.arrangement().Find(id) && hand_.CardAt(id).HasFaceOf(card);
+    const std::optional<CardId> leaving = unmoved ? id : hand_.FindCard(card);
+    if (!leaving) return;
+    hand_.Remove(*leaving);
+    Q_EMIT CardPut(card, slot, from);
+  });
+  if (slot == SlotType::Finish) return table_.SetAsFinishCard(card, leave);
+  table_.SetAsDiscardCard(card, leave);
+}
+
+}  // namespace rummy

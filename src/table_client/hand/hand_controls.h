@@ -1,0 +1,72 @@
+// The moves that the hand offers, by button or on the piles, and their way to the table.
+#pragma once
+
+#include "table_client/hand/hand_card_manager.h"
+#include "table_client/hand/hand_table.h"
+#include "table_core/state/payloads.h"
+
+namespace rummy {
+
+struct MoveOffer {
+  Move move = Move::None;
+  bool open_card_allowed = true;  // False under a wild card that may not be picked.
+  bool drop_allowed = true;       // False at a table that knows no drop.
+  QString drop_value{};
+
+  bool operator==(const MoveOffer&) const = default;
+};
+
+class HandControls : public rummy::ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(bool shown READ IsShown NOTIFY Changed)
+  Q_PROPERTY(bool canArrange READ CanArrange NOTIFY Changed)
+  Q_PROPERTY(bool dulled READ IsDulled NOTIFY Changed)
+  Q_PROPERTY(bool canPick READ CanPick NOTIFY Changed)
+  Q_PROPERTY(bool canPickOpen READ CanPickOpen NOTIFY Changed)
+  Q_PROPERTY(bool canPut READ CanPut NOTIFY Changed)
+  Q_PROPERTY(bool canPutSelected READ CanPutSelected NOTIFY Changed)
+  Q_PROPERTY(bool canDeclare READ CanDeclare NOTIFY Changed)
+  Q_PROPERTY(bool dropShown READ IsDropShown NOTIFY Changed)
+  Q_PROPERTY(QString dropValue READ dropValue NOTIFY Changed)
+
+ public:
+  HandControls(engine::Scene& scene, HandCardManager& hand, HandTable& table);
+
+  void Offer(MoveOffer offer);
+  Move move() const { return offer_.move; }
+
+  bool IsShown() const { return move() != Move::None; }
+  bool IsDulled() const { return move() == Move::Out; }
+  bool CanArrange() const { return IsShown() && !IsDulled(); }
+  bool CanPick() const { return move() == Move::Pick; }
+  bool CanPickOpen() const { return CanPick() && offer_.open_card_allowed; }
+  bool CanPut() const { return move() == Move::Put; }
+  bool CanPutSelected() const { return CanPut() && hand_.selection().size() == 1; }
+  bool CanDeclare() const { return move() == Move::Declare; }
+  bool IsDropShown() const { return offer_.drop_allowed; }
+  const QString& dropValue() const { return offer_.drop_value; }
+
+  Q_INVOKABLE void GetCardFromOpenDeck();
+  Q_INVOKABLE void GetCardFromClosedDeck();
+  Q_INVOKABLE void OnDiscardBtnClicked() { PutSelected(SlotType::OpenPile); }
+  Q_INVOKABLE void OnFinishBtnClicked() { PutSelected(SlotType::Finish); }
+  Q_INVOKABLE void OnDropBtnClicked();
+  Q_INVOKABLE void OnDeclareBtnClicked();
+  // The card stays in the hand unless the table accepts it.
+  void Put(CardId id, SlotType slot);
+
+ Q_SIGNALS:
+  // The card has left the hand, from where the player held it.
+  void CardPut(const rummy::CardData& card, rummy::SlotType slot, QRectF from);
+
+ private:
+  void PutSelected(SlotType slot);
+
+  HandCardManager& hand_;
+  HandTable& table_;
+  MoveOffer offer_;
+};
+
+}  // namespace rummy

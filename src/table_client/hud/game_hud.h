@@ -1,0 +1,59 @@
+// What surrounds the felt: the table's details, the declare panel, the discards and the exit lock.
+#pragma once
+
+#include "table_client/round/table_snapshot.h"
+
+namespace rummy {
+
+class GameHUD : public rummy::ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  // Captions and values in turn.
+  Q_PROPERTY(QStringList gameInfo MEMBER game_info_ NOTIFY Changed)
+  Q_PROPERTY(QStringList gameDetails MEMBER game_details_ NOTIFY Changed)
+  Q_PROPERTY(QString title MEMBER title_ NOTIFY Changed)
+  // Empty while the declare panel is closed.
+  Q_PROPERTY(QString declareMessage MEMBER declare_message_ NOTIFY Changed)
+  Q_PROPERTY(int declareSeconds MEMBER declare_seconds_ NOTIFY Changed)
+  Q_PROPERTY(bool discardsOffered MEMBER discards_offered_ NOTIFY Changed)
+  // The player whose discards are shown, or -1 while the viewer is closed.
+  Q_PROPERTY(int discardTab READ discardTab NOTIFY Changed)
+  Q_PROPERTY(QStringList discardNames MEMBER discard_names_ NOTIFY Changed)
+  Q_PROPERTY(QVariantList discards READ discardModel NOTIFY DiscardsChanged)
+
+ public:
+  GameHUD(engine::Scene& scene, const TableSnapshot& table) : ViewModel(scene), table_(table) {}
+
+  // False while the buy-in of the round is locked.
+  bool isAllowExit = true;
+
+  void Refresh();
+  void ShowDeclarePanel(const QString& message, double seconds_left);
+  void HideDeclarePanel() { Set(declare_message_, {}); }
+
+  Q_INVOKABLE void onPlayerChange(int tab);
+  Q_INVOKABLE void HideDiscards() { onPlayerChange(-1); }
+  int discardTab() const { return discard_tab_; }
+  QVariantList discardModel() const { return AsModel(discards_); }
+
+ Q_SIGNALS:
+  void DiscardsChanged();
+
+ private:
+  void setGameInfoData();
+  void RefreshDiscardCards();
+
+  const TableSnapshot& table_;
+  QStringList game_info_;
+  QStringList game_details_;
+  QString title_;
+  QString declare_message_;
+  QStringList discard_names_;
+  std::vector<CardFace> discards_;
+  int declare_seconds_ = 0;
+  int discard_tab_ = -1;
+  bool discards_offered_ = false;
+};
+
+}  // namespace rummy

@@ -1,0 +1,63 @@
+// The closed deck over the cut joker, the open pile and the finish slot.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Rummy.Table
+
+Item {
+    id: row
+
+    required property TableBoard board
+
+    Item {
+        visible: row.board.piles.slotsShown
+
+        PileSlot {
+            objectName: "closedDeck"
+            place: TableLayout.closedDeck
+            name: qsTr("Closed deck")
+            inviting: row.board.controls.canPick
+            onPressed: row.board.controls.GetCardFromClosedDeck()
+        }
+        PileSlot {
+            objectName: "openPile"
+            place: TableLayout.openPile
+            name: qsTr("Open pile")
+            inviting: row.board.controls.canPickOpen
+            aimedAt: row.board.drag.aimsAtOpenPile
+            onPressed: row.board.controls.GetCardFromOpenDeck()
+        }
+        PileSlot {
+            objectName: "finishSlot"
+            place: TableLayout.finishSlot
+            name: qsTr("Finish")
+            aimedAt: row.board.drag.aimsAtFinishSlot
+        }
+    }
+
+    MovingCard { sprite: row.board.piles.joker }
+    MovingCard {
+        id: deck
+        sprite: row.board.piles.deck
+
+        Repeater {
+            model: Math.max(row.board.piles.backs - 1, 0)
+
+            CardDesign {
+                required property int index
+
+                x: index + 1
+                face: deck.sprite.face
+            }
+        }
+    }
+    Repeater {
+        model: row.board.piles.open
+
+        MovingCard {
+            required property CardSprite modelData
+
+            sprite: modelData
+        }
+    }
+    MovingCard { sprite: row.board.piles.finish }
+}

@@ -1,0 +1,59 @@
+// The place of a pile. It pulses to invite a touch, and glows under a card that it would take.
+import QtQuick
+import Rummy.Theme
+import Rummy.Table
+
+Item {
+    id: slot
+
+    required property rect place
+    required property string name
+    property bool inviting: false
+    property bool aimedAt: false
+
+    signal pressed
+
+    x: place.x
+    y: place.y
+    width: place.width
+    height: place.height
+
+    Picture {
+        anchors.fill: parent
+        name: "cards/slot"
+    }
+    PlainLabel {
+        anchors.fill: parent
+        text: slot.name
+        size: Theme.fontCaption
+        bold: true
+        color: Qt.alpha(Theme.text, 0.6)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+    Picture {
+        property real pulse
+
+        anchors.fill: parent
+        anchors.margins: -28
+        visible: slot.inviting || slot.aimedAt
+        opacity: slot.aimedAt ? 1 : pulse
+        name: "cards/glow"
+
+        SequentialAnimation on pulse {
+            running: slot.inviting
+            loops: Animation.Infinite
+            NumberAnimation { from: 0; to: 1; duration: 2000 }
+            NumberAnimation { to: 0; duration: 2000 }
+        }
+    }
+    MouseArea {
+        anchors.centerIn: parent
+        width: TableLayout.pileTarget.width
+        height: TableLayout.pileTarget.height
+        enabled: slot.inviting
+        Accessible.role: Accessible.Button
+        Accessible.name: slot.name
+        onPressed: slot.pressed()
+    }
+}

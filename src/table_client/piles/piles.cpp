@@ -1,0 +1,165 @@
+#include "table_client/piles/piles.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "table_client/table_layout.h"
+
+namespace rummy {
+namespace {
+
+using engine::Seconds;
+
+constexpr int kBacksDrawn = 10;
+constexpr int kBacksWhileDealing = 3;
+constexpr Motion kStep{0.5};
+constexpr Motion kDeckReturns{1.0};
+constexpr double kDeckFollowsSeconds = 0.2;
+constexpr int kWhirls = 5;
+constexpr int kFullTurn = 359;
+
+constexpr double kJokerTilt = -11;
+constexpr QRectF kJokerOut = layout::kClosedDeck.translated(-layout::kPileCard.width(), 0);
+constexpr QRectF kJokerAtRest = layout::kClosedDeck.translated(-layout::kPileCard.width() / 2, 0);
+
+QPointF PointInDisc(engine::RandomSource& random, double radius) {
+  const double angle = random.Real(0, 2 * std::numbers::pi);
+  return QPointF(std::cos(angle), std::sin(angle)) * radius * std::sqrt(random.Real(0, 1));
+}
+
+}  // namespace
+
+void Piles::Lay(const PileCards& cards) {
+  wild_rank_ = cards.joker.rankCard;
+  Set(slots_shown_, true);
+  joker_.Show(FaceOf(cards.joker, wild_rank_), kJokerAtRest, kJokerTilt);
+  SetClosedCount(cards.closed_count, layout::kClosedDeck);
+  SetOpenCards(cards.open);
+  if (cards.finish.IsBlank()) return ClearFinishSlot();
+  Throw(cards.finish, SlotType::Finish);
+}
+
+void Piles::Clear() {
+  tasks().StopRoutines();
+  wild_rank_ = kNoWildRank;
+  Set(slots_shown_, false);
+  joker_.Hide();
+  SetClosedCount(0, {});
+  SetOpenCards({});
+  ClearFinishSlot();
+}
+
+void Piles::TakeOpenCard(const CardData& next) {
+  if (!pile_.empty()) pile_.pop_back();
+  if (next.IsBlank()) pile_.clear();
+  if (!pile_.empty()) pile_.back().card = next;
+  DrawOpenCards();
+}
+
+void Piles::TakeClosedCard() {
+  SetClosedCount(std::max(closed_count_ - 1, 0), layout::kClosedDeck);
+}
+
+void Piles::Throw(const CardData& card, SlotType slot) {
+  if (slot == SlotType::Finish) return finish_.Show(FaceOf(card, wild_rank_), layout::kFinishSlot);
+  pile_.push_back({card, RandomTilt()});
+  DrawOpenCards();
+}
+
+void Piles::ShowCentreDeck() {
+  SetClosedCount(kBacksWhileDealing, layout::kCentreDeck);
+}
+
+engine::Routine Piles::OpenFirstCard(CardList open) {
+  Set(slots_shown_, true);
+  CardSprite& first = open_.front();
+  first.Show({}, layout::kCentreDeck);
+  first.MoveTo(layout::kOpenPile, kStep);
+  co_await Seconds(kDeckFollowsSeconds);
+  deck_.MoveTo(layout::kClosedDeck, kStep);
+  co_await Seconds(kStep.seconds - kDeckFollowsSeconds);
+  Q_EMIT first.flipped();
+  SetOpenCards(open);
+  co_await Seconds(kDeckFollowsSeconds);
+}
+
+engine::Routine Piles::CutJoker(CardData joker) {
+  joker_.Show({}, layout::kClosedDeck);
+  joker_.MoveTo(kJokerOut, kStep);
+  co_await Seconds(kStep.seconds);
+  wild_rank_ = joker.rankCard;
+  joker_.ToFront(FaceOf(joker, wild_rank_));
+  DrawOpenCards();
+  tasks().Start(SettleJoker());
+}
+
+engine::Routine Piles::SettleJoker() {
+  co_await Seconds(2 * kStep.seconds);
+  joker_.MoveTo(kJokerAtRest, kStep, kJokerTilt);
+}
+
+engine::Routine Piles::Shuffle(PileCards after) {
+  co_await Seconds(kStep.seconds);
+  engine::Routine whirl = Whirl();
+  co_await whirl;
+  pile_.clear();
+  SetOpenCards(after.open);
+  SetClosedCount(after.closed_count, layout::kOpenPile);
+  deck_.MoveTo(layout::kClosedDeck, kDeckReturns);
+  co_await Seconds(kDeckReturns.seconds);
+}
+
+engine::Routine Piles::Whirl() {
+  engine::RandomSource& random = scene().random();
+  for (int pass = 0; pass <= kWhirls; ++pass) {
+    const double reach = pass < kWhirls ? StaticStrings::CARD_SUFFELE_RANGE : 0;
+    for (CardSprite& card : open_) {
+      card.SetFace({});
+      card.MoveTo(layout::kOpenPile.translated(PointInDisc(random, reach)), kStep,
+                  random.Range(0, kFullTurn));
+    }
+    co_await Seconds(kStep.seconds);
+  }
+}
+
+int Piles::backs() const {
+  return std::min(closed_count_, kBacksDrawn);
+}
+
+// Cards that already lie there keep their tilt. Of the others, only the top one lies straight.
+void Piles::SetOpenCards(const CardList& cards) {
+  std::size_t kept = 0;
+  while (kept < std::min(pile_.size(), cards.size()) && pile_[kept].card.HasFaceOf(cards[kept])) {
+    ++kept;
+  }
+  pile_.resize(kept);
+  for (std::size_t i = kept; i < cards.size(); ++i) {
+    pile_.push_back({cards[i], i + 1 < cards.size() ? RandomTilt() : 0});
+  }
+  DrawOpenCards();
+}
+
+void Piles::DrawOpenCards() {
+  auto lying = pile_.end() - std::ptrdiff_t(std::min(pile_.size(), open_.size()));
+  for (CardSprite& sprite : open_) {
+    if (lying == pile_.end()) {
+      sprite.Hide();
+      continue;
+    }
+    sprite.Show(FaceOf(lying->card, wild_rank_), layout::kOpenPile, lying->tilt);
+    ++lying;
+  }
+}
+
+void Piles::SetClosedCount(int count, QRectF place) {
+  Set(closed_count_, count);
+  if (count == 0) return deck_.Hide();
+  deck_.Show({}, place);
+}
+
+int Piles::RandomTilt() {
+  constexpr int kBound = StaticStrings::OpenSlotOffsetAngle;
+  return scene().random().Range(-kBound, kBound);
+}
+
+}  // namespace rummy

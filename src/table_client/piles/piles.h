@@ -1,0 +1,83 @@
+// The middle of the table: the closed deck with the cut joker, the open pile and the finish slot.
+#pragma once
+
+#include <array>
+
+#include "table_client/cards/card_sprite.h"
+#include "table_client/view_model.h"
+#include "table_core/state/payloads.h"
+
+namespace rummy {
+
+struct PileCards {
+  CardData joker{};
+  int closed_count = 0;
+  CardList open{};  // Top last.
+  CardData finish{};
+};
+
+class Piles : public rummy::ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(bool slotsShown MEMBER slots_shown_ NOTIFY Changed)
+  Q_PROPERTY(int backs READ backs NOTIFY Changed)
+  Q_PROPERTY(rummy::CardSprite* deck READ deck CONSTANT)
+  Q_PROPERTY(rummy::CardSprite* joker READ joker CONSTANT)
+  Q_PROPERTY(rummy::CardSprite* finish READ finish CONSTANT)
+  Q_PROPERTY(QList<QObject*> open READ openModel CONSTANT)
+
+ public:
+  using ViewModel::ViewModel;
+
+  void Lay(const PileCards& cards);
+  void Clear();
+
+  // `next` is the card that comes to light, or a blank one.
+  void TakeOpenCard(const CardData& next);
+  void TakeClosedCard();
+  // A thrown card lies askew.
+  void Throw(const CardData& card, SlotType slot);
+  void ClearFinishSlot() { finish_.Hide(); }
+
+  // The deal: the deck comes out, and later the first open card and the cut joker.
+  void ShowCentreDeck();
+  engine::Routine OpenFirstCard(CardList open);
+  // Ends as the joker turns up, and leaves it to settle under the deck by itself.
+  engine::Routine CutJoker(CardData joker);
+  // Whirls the open pile, and slides it over as the new closed deck.
+  engine::Routine Shuffle(PileCards after);
+
+  int backs() const;
+  CardData TopCard() const { return pile_.empty() ? CardData() : pile_.back().card; }
+  CardSprite* deck() { return &deck_; }
+  CardSprite* joker() { return &joker_; }
+  CardSprite* finish() { return &finish_; }
+  QList<QObject*> openModel() { return AsObjectModel(open_); }
+
+ private:
+  struct Lying {
+    CardData card;
+    int tilt = 0;
+  };
+
+  static constexpr int kOpenCardsDrawn = 5;
+
+  void SetOpenCards(const CardList& cards);
+  void DrawOpenCards();
+  void SetClosedCount(int count, QRectF place);
+  int RandomTilt();
+  engine::Routine SettleJoker();
+  engine::Routine Whirl();
+
+  CardSprite deck_;
+  CardSprite joker_;
+  CardSprite finish_;
+  std::array<CardSprite, kOpenCardsDrawn> open_;
+  std::vector<Lying> pile_;
+  int closed_count_ = 0;
+  int wild_rank_ = kNoWildRank;
+  bool slots_shown_ = false;
+};
+
+}  // namespace rummy

@@ -1,0 +1,67 @@
+#include "table_client/result/score_card.h"
+
+#include "foundation/utils/formatting.h"
+
+namespace rummy {
+namespace {
+
+constexpr std::size_t kFewestArrangedCards = 4;
+
+QVariantList FacesOf(const PlayerState& seat, int wild_rank) {
+  const bool arranged = CardsOf(seat.declaredDeck).size() >= kFewestArrangedCards;
+  const GroupList groups = arranged ? seat.declaredDeck : GroupList{{.cardDataArray = seat.Hand()}};
+  QVariantList strips;
+  int room = kCardCount;
+  for (const GroupCardData& group : groups) {
+    std::vector<CardFace> faces;
+    for (const CardData& card : WithoutBlanks(group.cardDataArray)) {
+      if (room-- > 0) faces.push_back(FaceOf(card, wild_rank));
+    }
+    if (!faces.empty()) strips.append(QVariant(AsModel(faces)));
+  }
+  return strips;
+}
+
+double AmountOf(const PlayerState& seat, const GameState& state) {
+  if (state.gameController.IsPoints()) {
+    return seat.currentState == SeatState::Winner ? seat.amountWon : -seat.amountLost;
+  }
+  if (!state.IsDealsMatchOver()) return 0;
+  return seat.amountWon > 0 ? seat.amountWon : -state.gameController.Boot();
+}
+
+}  // namespace
+
+std::vector<PlayerScore> ScoreRows(const TableSnapshot& table) {
+  std::vector<PlayerState> seats = table.state.players;
+  std::ranges::stable_sort(
+      seats, {}, [](const PlayerState& seat) { return std::pair(seat.currentState, seat.point); });
+
+  std::vector<PlayerScore> rows;
+  for (const PlayerState& seat : seats) {
+    const bool winner = seat.currentState == SeatState::Winner;
+    const int points = winner ? 0 : seat.point;
+    const double amount = AmountOf(seat, table.state);
+    const QString dropped = DropStatus(seat);
+    rows.push_back({.player = table.PortraitOf(seat),
+                    .winner = winner,
+                    .status = dropped.isEmpty() ? "Lost" : dropped,
+                    .points = table.choice().IsDeals() ? -points : points,
+                    .total = seat.totalPoints,
+                    .amount = (amount < 0 ? "-" : "") + GetAmountAbreviation(std::abs(amount)),
+                    .groups = FacesOf(seat, table.state.WildRank())});
+  }
+  return rows;
+}
+
+void ScoreCard::Show(const TableSnapshot& table) {
+  rows_ = AsModel(ScoreRows(table));
+  timer_.clear();
+  has_totals_ = !table.choice().IsPoints();
+  can_leave_ = false;
+  shown_ = true;
+  Q_EMIT RowsChanged();
+  Q_EMIT Changed();
+}
+
+}  // namespace rummy

@@ -1,0 +1,62 @@
+// The card that ends a round: a row for each player, with their hand and what it cost or won.
+#pragma once
+
+#include "table_client/round/table_snapshot.h"
+
+namespace rummy {
+
+struct PlayerScore {
+  Q_GADGET
+  QML_ANONYMOUS
+  Q_PROPERTY(rummy::Portrait player MEMBER player)
+  Q_PROPERTY(bool winner MEMBER winner)
+  Q_PROPERTY(QString status MEMBER status)
+  Q_PROPERTY(int points MEMBER points)
+  Q_PROPERTY(int total MEMBER total)
+  Q_PROPERTY(QString amount MEMBER amount)
+  Q_PROPERTY(QVariantList groups MEMBER groups)
+
+ public:
+  Portrait player{};
+  bool winner = false;
+  QString status{};
+  int points = 0;
+  int total = 0;
+  QString amount{};
+  QVariantList groups{};  // Each a list of faces.
+};
+
+// The winner, then those who declared by their points, then drops and wrong shows.
+std::vector<PlayerScore> ScoreRows(const TableSnapshot& table);
+
+class ScoreCard : public rummy::ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(bool shown READ IsShown NOTIFY Changed)
+  Q_PROPERTY(bool hasTotals MEMBER has_totals_ NOTIFY Changed)
+  Q_PROPERTY(bool canLeave MEMBER can_leave_ NOTIFY Changed)
+  Q_PROPERTY(QString scoreTimer MEMBER timer_ NOTIFY Changed)
+  Q_PROPERTY(QVariantList rows MEMBER rows_ NOTIFY RowsChanged)
+
+ public:
+  using ViewModel::ViewModel;
+
+  void Show(const TableSnapshot& table);
+  void Hide() { Set(shown_, false); }
+  bool IsShown() const { return shown_; }
+  void SetTimer(const QString& text) { Set(timer_, text); }
+  void OfferLeaving() { Set(can_leave_, true); }
+
+ Q_SIGNALS:
+  void RowsChanged();
+
+ private:
+  QVariantList rows_;
+  QString timer_;
+  bool shown_ = false;
+  bool has_totals_ = false;
+  bool can_leave_ = false;
+};
+
+}  // namespace rummy

@@ -1,0 +1,78 @@
+#include "table_client/round/hand_keeper.h"
+
+#include "foundation/constants/table_constants.h"
+#include "table_core/state/timings.h"
+
+namespace rummy {
+namespace {
+
+// The hand runs ahead of the table state by a move, so only a difference that lasts is a fault.
+constexpr double kOutOfStepSeconds = 2;
+constexpr double kAnswerSeconds = 6;
+constexpr double kJustAfter = 0.01;
+
+bool HoldsSeatsCards(TableScreen& screen) {
+  return ArrangeLike(screen.hand().GetDeclareDeckCards(), screen.table.me().Hand()).has_value();
+}
+
+}  // namespace
+
+void HandKeeper::Update() {
+  if (screen_.hand().GetCardCountInHandCards() == 0) ResetCards();
+  if (HoldsSeatsCards(screen_)) {
+    rebuild_.Stop();
+  } else if (!rebuild_.IsRunning()) {
+    rebuild_ = tasks_.Invoke(kOutOfStepSeconds, [this] {
+      if (screen_.hand().GetCardCountInHandCards() > 0) ResetCards();
+    });
+  }
+
+  turn_end_.Stop();
+  const double left = screen_.table.me().myTurnTime + timings::kTurnOnPhone - screen_.table.now();
+  if (left >= 0) turn_end_ = tasks_.Invoke(left + kJustAfter, [this] { RefreshOffer(); });
+  RefreshOffer();
+}
+
+void HandKeeper::ResetCards() {
+  if (screen_.board.IsDealing() || HoldsSeatsCards(screen_)) return;
+  const PlayerState& me = screen_.table.me();
+  const std::optional<GroupList> stored = ArrangeLike(me.declaredDeck, me.Hand());
+  if (stored && stored->size() > 1) {
+    std::vector<CardList> groups;
+    for (const GroupCardData& group : *stored) groups.push_back(group.cardDataArray);
+    screen_.hand().Lay(groups);
+  } else {
+    screen_.hand().LayBySuit(me.Hand());
+  }
+  RefreshOffer();
+}
+
+void HandKeeper::RefreshOffer() {
+  const int held = screen_.board.IsDealing() ? 0 : screen_.hand().GetCardCountInHandCards();
+  MoveOffer offer = screen_.table.OfferFor(held);
+  if (offer.move != sent_) answer_.Stop();
+  if (answer_.IsRunning()) offer.move = sent_ == Move::Declare ? Move::Out : Move::Wait;
+
+  const Move before = screen_.board.controls()->move();
+  screen_.board.controls()->Offer(offer);
+  if (offer.move == before) return;
+
+  NoticeStrip& notice = screen_.notice();
+  notice.DisableTableNotification(StaticStrings::Pick_a_card);
+  notice.DisableTableNotification(StaticStrings::Discard_a_card);
+  if (offer.move == Move::Pick) notice.setTableNotification(StaticStrings::Pick_a_card);
+  if (offer.move == Move::Put) notice.setTableNotification(StaticStrings::Discard_a_card);
+  if (before == Move::Declare) screen_.hud.HideDeclarePanel();
+}
+
+void HandKeeper::NoteSent() {
+  sent_ = screen_.board.controls()->move();
+  answer_.Stop();
+  answer_ = tasks_.Invoke(kAnswerSeconds, [this] {
+    answer_ = {};
+    RefreshOffer();
+  });
+  RefreshOffer();
+}
+
+}  // namespace rummy

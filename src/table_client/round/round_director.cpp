@@ -1,0 +1,243 @@
+#include "table_client/round/round_director.h"
+
+#include "foundation/constants/table_constants.h"
+#include "foundation/sound_player.h"
+#include "table_core/state/timings.h"
+#include "table_core/state/turn_order.h"
+
+namespace rummy {
+namespace {
+
+using engine::Routine;
+using engine::Seconds;
+
+constexpr int kOppositeView = 3;
+constexpr int kExitLockSeconds = 2;
+constexpr double kTossShownSeconds = 3.5;
+constexpr double kLateForShuffleSeconds = 2;
+constexpr double kLeastResultSeconds = 6;
+constexpr double kOffersFollowSeconds = 4;
+
+// From the last declaration.
+constexpr double kBannersAt = 2;
+constexpr double kGatherCardsAt = 4;
+constexpr double kScoreCardAt = 7.5;
+
+}  // namespace
+
+RoundDirector::RoundDirector(engine::Scene& scene, TableScreen& screen, HandKeeper& keeper)
+    : scene_(scene),
+      screen_(screen),
+      table_(screen.table),
+      keeper_(keeper),
+      tasks_(scene.scheduler()) {}
+
+void RoundDirector::UpdateNetworkGame() {
+  const TablePhase phase = table_.phase();
+  const bool entered = std::exchange(phase_, phase) != phase;
+  const bool between_rounds = phase == TablePhase::Waiting || phase == TablePhase::Countdown;
+  if (entered) {
+    phase_routine_.Stop();
+    cards_gathered_ = false;
+    screen_.hud.HideDeclarePanel();
+    screen_.pool_offer.Hide();
+    if (between_rounds || phase == TablePhase::Toss) ClearRound();
+    if (!between_rounds) screen_.score_card.Hide();
+    if (!screen_.board.IsDealing()) screen_.notice().DisableTableNotification();
+  }
+
+  UpdateSeats();
+  screen_.hud.Refresh();
+  screen_.board.SetPot(table_.state.totalPot, table_.choice().IsCash());
+  if (phase == TablePhase::Waiting) ShowWaiting();
+  if (phase == TablePhase::Turns || phase == TablePhase::Result) screen_.hud.isAllowExit = true;
+
+  const bool cards_out = !between_rounds && phase != TablePhase::Toss && !cards_gathered_;
+  if (cards_out) keeper_.Update();
+  if (entered) EnterPhase();
+  if (cards_out) screen_.board.ShowPiles(table_.piles());
+}
+
+void RoundDirector::Reset() {
+  phase_.reset();
+  phase_routine_.Stop();
+  ClearRound();
+  for (PlayerUI& view : screen_.board.seats()) view.ClearUI();
+  screen_.notice().DisableTableNotification();
+  screen_.score_card.Hide();
+  screen_.pool_offer.Hide();
+  screen_.hud.HideDeclarePanel();
+  screen_.hud.HideDiscards();
+  screen_.hud.isAllowExit = true;
+}
+
+void RoundDirector::UpdateSeats() {
+  const auto seats = table_.SeatViews();
+  for (int index = 0; PlayerUI & view : screen_.board.seats()) {
+    view.SetPresent(!table_.choice().HasTwoSeats() || index == 0 || index == kOppositeView);
+    const PlayerState* seat = seats[index++];
+    view.UpdateStatus(seat ? table_.DetailsOf(*seat) : SeatDetails());
+    if (seat) UpdateRing(view, *seat);
+  }
+}
+
+void RoundDirector::UpdateRing(PlayerUI& view, const PlayerState& seat) {
+  TurnRing& ring = *view.ring();
+  const bool seated = table_.state.FindSeat(seat.Id()) != nullptr;
+  if (table_.phase() == TablePhase::Result && seated && MustDeclare(seat)) {
+    return ring.Run(-table_.TimeLeft(0), timings::kLoserDeclaresOnPhone);
+  }
+  if (table_.phase() != TablePhase::Turns || !seat.isMyTurn) return ring.Stop();
+
+  const bool was_running = ring.IsRunning();
+  ring.Run(table_.now() - seat.myTurnTime, timings::kTurnOnPhone,
+           view.isMine() ? TurnRing::Warning::Audible : TurnRing::Warning::Silent);
+  if (view.isMine() && ring.IsRunning() && !was_running) Q_EMIT MyTurnBegan();
+}
+
+void RoundDirector::EnterPhase() {
+  switch (table_.phase()) {
+    case TablePhase::Countdown:
+      return tasks_.Restart(phase_routine_, StartGameTimerClient());
+    case TablePhase::Toss:
+      return tasks_.Restart(phase_routine_, TossProcess());
+    case TablePhase::Show:
+      return tasks_.Restart(phase_routine_, CheckDeclard());
+    case TablePhase::Result:
+      return tasks_.Restart(phase_routine_, ShowWinner());
+    case TablePhase::Reshuffle:
+      if (table_.TimeLeft(kLateForShuffleSeconds) >= 0) screen_.board.SuffleCards(table_.piles());
+      return;
+    case TablePhase::Waiting:
+    case TablePhase::Turns:
+      return;
+  }
+}
+
+void RoundDirector::ShowWaiting() {
+  screen_.score_card.Hide();
+  screen_.hud.isAllowExit = true;
+  QString text = StaticStrings::WaitingForPlayers;
+  if (table_.choice().IsDeals()) {
+    text += QString(" ( %1 / %2 )")
+                .arg(table_.state.Occupied())
+                .arg(table_.choice().CurrentGamePlayerCount);
+  }
+  screen_.notice().setTableNotification(text);
+}
+
+void RoundDirector::ClearRound() {
+  screen_.board.ClearCards();
+  for (PlayerUI& view : screen_.board.seats()) view.HideBanners();
+}
+
+Routine RoundDirector::StartGameTimerClient() {
+  if (table_.choice().IsDeals()) screen_.hud.isAllowExit = false;
+  for (int pass = 1; table_.TimeLeft(timings::kCountdown) > 0; ++pass) {
+    const int left = std::max(static_cast<int>(table_.TimeLeft(timings::kCountdown)), 1);
+    const bool first = table_.state.IsFirstDeal();
+    screen_.notice().setTableNotification(
+        QString("%1 starts in %2").arg(first ? "Game" : "New Deal").arg(left));
+    screen_.score_card.SetTimer(
+        QString("New %1 begins in %2 seconds").arg(first ? "game" : "deal").arg(left));
+    if (left <= kExitLockSeconds) screen_.hud.isAllowExit = false;
+    if (pass % 2 == 0) PlayAudio(scene_, Audio::GAMETIMER);
+    co_await Seconds(1);
+  }
+  screen_.hud.isAllowExit = false;
+  screen_.notice().DisableTableNotification();
+  screen_.score_card.Hide();
+}
+
+Routine RoundDirector::TossProcess() {
+  screen_.hud.isAllowExit = false;
+  if (table_.state.IsFirstDeal()) {
+    const int winner = TossWinnerIndex(table_.state);
+    for (int index = 0; const PlayerState& seat : table_.state.players) {
+      PlayerUI* view = screen_.board.GetPlayerUI(seat.Id());
+      if (view && !seat.isSpectator) view->PutTossCard(seat.tossCard, index == winner);
+      ++index;
+    }
+    screen_.notice().setTableNotification("DEALING CARDS", kNoticeSeconds);
+    co_await Seconds(kTossShownSeconds);
+    Q_EMIT WalletChanged();
+  }
+  screen_.board.DealCards(table_.me().Hand(), table_.piles(), [this] { UpdateNetworkGame(); });
+}
+
+Routine RoundDirector::CheckDeclard() {
+  while (const PlayerState* shower = ShowingSeat(table_.state)) {
+    const double since = table_.now() - shower->myTurnTime;
+    if (shower != &table_.me()) {
+      QString text =
+          WithNumber(StaticStrings::OpponentDeclare, timings::kShowerDeclares - since, "yyy");
+      screen_.notice().setTableNotification(text.replace("xxx", shower->Name()), kNoticeSeconds);
+    } else if (screen_.board.controls()->CanDeclare() && since < timings::kShowerDeclaresOnPhone) {
+      screen_.hud.ShowDeclarePanel(StaticStrings::ArangeCardNoti,
+                                   timings::kShowerDeclaresOnPhone - since);
+    } else {
+      screen_.hud.HideDeclarePanel();
+    }
+    co_await Seconds(1);
+  }
+}
+
+// Says whether anyone has yet to declare.
+bool RoundDirector::ShowLoserDeclarations() {
+  const auto& seats = table_.state.players;
+  if (std::ranges::none_of(seats, MustDeclare)) return false;
+
+  const auto winner = std::ranges::find(seats, SeatState::Winner, &PlayerState::currentState);
+  if (screen_.board.controls()->CanDeclare() && winner != seats.end()) {
+    screen_.hud.ShowDeclarePanel("`" + winner->Name() + "`" + StaticStrings::DeclareNoti,
+                                 table_.TimeLeft(timings::kLoserDeclaresOnPhone));
+  } else {
+    screen_.notice().setTableNotification(WithNumber(StaticStrings::WaitOpponentDeclareNoti,
+                                                     table_.TimeLeft(timings::kLoserDeclares)));
+  }
+  return true;
+}
+
+Routine RoundDirector::ShowWinner() {
+  const GameState& state = table_.state;
+  if (table_.TimeLeft(timings::kLoserDeclares) < kLeastResultSeconds) co_return;
+
+  // An end time from before this result began is the last round's. An offer restarts the phase's
+  // clock, but comes only after the end.
+  const auto has_ended = [&state] {
+    return state.gameEndTime >= state.gameStartTime || state.hasRejoin || state.hasSplitAmount;
+  };
+  while (ShowLoserDeclarations() || !has_ended()) co_await Seconds(1);
+  screen_.notice().DisableTableNotification();
+
+  const auto until = [this, end = state.gameEndTime](double seconds) {
+    return std::max(end + seconds - table_.now(), 0.0);
+  };
+  co_await Seconds(until(kBannersAt));
+  for (const PlayerState& seat : state.players) {
+    PlayerUI* view = screen_.board.GetPlayerUI(seat.Id());
+    if (!view) continue;
+    seat.currentState == SeatState::Winner ? view->ShowWinnerBanner()
+                                           : view->ShowLoserBanner(seat.point);
+  }
+  co_await Seconds(until(kGatherCardsAt));
+  cards_gathered_ = true;
+  screen_.board.ClearCards();
+  co_await Seconds(until(kScoreCardAt));
+  screen_.score_card.Show(table_);
+  Q_EMIT WalletChanged();
+
+  Routine reset = ResetGameClient();
+  co_await reset;
+}
+
+Routine RoundDirector::ResetGameClient() {
+  ClearRound();
+  co_await Seconds(kOffersFollowSeconds);
+  Routine offer = screen_.pool_offer.Run();
+  co_await offer;
+  screen_.hud.isAllowExit = table_.choice().IsPoints() || table_.state.IsDealsMatchOver();
+  if (screen_.hud.isAllowExit) screen_.score_card.OfferLeaving();
+}
+
+}  // namespace rummy

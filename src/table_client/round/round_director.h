@@ -1,0 +1,48 @@
+// Applies each table state to the screen, and runs the routines of its phase.
+#pragma once
+
+#include "table_client/round/hand_keeper.h"
+
+namespace rummy {
+
+class RoundDirector : public QObject {
+  Q_OBJECT
+
+ public:
+  RoundDirector(engine::Scene& scene, TableScreen& screen, HandKeeper& keeper);
+
+  // Draws the screen's snapshot.
+  void UpdateNetworkGame();
+  // Back to an empty table.
+  void Reset();
+
+ Q_SIGNALS:
+  void MyTurnBegan();
+  // Money has moved, so the wallet should be read again.
+  void WalletChanged();
+
+ private:
+  void UpdateSeats();
+  void UpdateRing(PlayerUI& view, const PlayerState& seat);
+  void EnterPhase();
+  void ShowWaiting();
+  void ClearRound();
+  bool ShowLoserDeclarations();
+
+  engine::Routine StartGameTimerClient();
+  engine::Routine TossProcess();
+  engine::Routine CheckDeclard();
+  engine::Routine ShowWinner();
+  engine::Routine ResetGameClient();
+
+  engine::Scene& scene_;
+  TableScreen& screen_;
+  const TableSnapshot& table_;
+  HandKeeper& keeper_;
+  engine::Tasks tasks_;
+  engine::TaskHandle phase_routine_;
+  std::optional<TablePhase> phase_;
+  bool cards_gathered_ = false;
+};
+
+}  // namespace rummy

@@ -1,0 +1,27 @@
+// The parts of the networked table's screen, which its directors share.
+#pragma once
+
+#include "table_client/board/table_board.h"
+#include "table_client/hud/game_hud.h"
+#include "table_client/result/pool_offer.h"
+
+namespace rummy {
+
+struct TableScreen {
+  TableScreen(engine::Scene& scene, HandTable& hand_table)
+      : board(scene, hand_table),
+        hud(scene, table),
+        score_card(scene),
+        pool_offer(scene, table, score_card) {}
+
+  NoticeStrip& notice() { return *board.notice(); }
+  HandCardManager& hand() { return *board.hand(); }
+
+  TableSnapshot table;
+  TableBoard board;
+  GameHUD hud;
+  ScoreCard score_card;
+  PoolOffer pool_offer;
+};
+
+}  // namespace rummy

@@ -1,0 +1,98 @@
+#include "table_client/round/table_snapshot.h"
+
+#include "foundation/utils/avatars.h"
+#include "foundation/utils/formatting.h"
+#include "table_core/state/timings.h"
+#include "table_core/state/turn_order.h"
+
+namespace rummy {
+namespace {
+
+constexpr int kNameLength = 10;
+constexpr int kOppositeView = 3;
+
+Move MoveFor(const TableSnapshot& table, int cards_held) {
+  const PlayerState& me = table.me();
+  if (cards_held == 0) return Move::None;
+  if (me.hasDrop) return Move::Out;
+
+  const Move declare = cards_held == kCardCount ? Move::Declare : Move::Wait;
+  if (table.phase() == TablePhase::Result) return MustDeclare(me) ? declare : Move::Out;
+  if (table.phase() == TablePhase::Show && ShowingSeat(table.state) == &me) return declare;
+
+  const bool in_time = table.now() <= me.myTurnTime + timings::kTurnOnPhone;
+  if (table.phase() != TablePhase::Turns || !me.isMyTurn || !in_time) return Move::Wait;
+  if (table.state.isTakeCard) return cards_held == kCardCount + 1 ? Move::Put : Move::Wait;
+  return cards_held == kCardCount ? Move::Pick : Move::Wait;
+}
+
+}  // namespace
+
+PileCards TableSnapshot::piles() const {
+  const bool shown_validly = std::ranges::any_of(state.players, [](const PlayerState& seat) {
+    return !seat.hasDrop && seat.currentState != SeatState::Winner;
+  });
+  const bool finished =
+      phase() == TablePhase::Show || (phase() == TablePhase::Result && shown_validly);
+  return {state.jockerCard, static_cast<int>(state.currentDeck.size()), state.opencard,
+          finished ? state.FinishCard : CardData()};
+}
+
+MoveOffer TableSnapshot::OfferFor(int cards_held) const {
+  const int points = me().DropPoints();
+  return {.move = MoveFor(*this, cards_held),
+          .open_card_allowed = !state.opencard.empty() && state.CanPickOpenCard(),
+          .drop_allowed = choice().AllowsDrop(),
+          .drop_value = choice().IsPoints() ? GetAmountAbreviation(choice().Boot() * points)
+                                            : QString::number(points)};
+}
+
+Portrait TableSnapshot::PortraitOf(const PlayerState& seat) const {
+  return {seat.Id(), GetTruncatedPlayerName(seat.Name(), kNameLength),
+          GetProfilePicture(seat.playerData.profilePicURL), seat.IsBot() && choice().IsCash()};
+}
+
+std::array<const PlayerState*, kMaxSeats> TableSnapshot::SeatViews() const {
+  std::array<const PlayerState*, kMaxSeats> views{state.FindPlayer(my_id)};
+  for (const QString& id : state.PlayerIds()) {
+    if (id == my_id) continue;
+    const PlayerState* seat = state.FindPlayer(id);
+    const int turned = ((seat->myIndex - me().myIndex) % kMaxSeats + kMaxSeats) % kMaxSeats;
+    int view = choice().HasTwoSeats() ? kOppositeView : turned;
+    if (view == 0 || views[view]) {
+      if (choice().HasTwoSeats()) continue;
+      for (view = kMaxSeats - 1; view > 0 && views[view];) --view;
+    }
+    if (view > 0) views[view] = seat;
+  }
+  return views;
+}
+
+SeatDetails TableSnapshot::DetailsOf(const PlayerState& seat) const {
+  SeatDetails details{PortraitOf(seat), DropStatus(seat)};
+  if (phase() == TablePhase::Waiting && !state.FindSeat(seat.Id())) details.status = "Waiting";
+  if (seat.disconnectTime > 0) details.status = "OFFLINE";
+  if (!choice().IsPoints() && !state.AreSeatsOpen()) {
+    details.score = QString::number(seat.totalPoints);
+  }
+  if (seat.Id() == my_id) details.balance = GetAmountAbreviation(seat.playerData.money);
+  return details;
+}
+
+bool MustDeclare(const PlayerState& seat) {
+  return !seat.hasDrop && seat.currentState != SeatState::Winner &&
+         seat.currentState != SeatState::Declared;
+}
+
+QString DropStatus(const PlayerState& seat) {
+  if (seat.currentState == SeatState::WrongShow) return "Wrong Declare";
+  const bool dropped =
+      seat.currentState == SeatState::FirstDrop || seat.currentState == SeatState::MiddleDrop;
+  return dropped ? "Dropped" : "";
+}
+
+QString WithNumber(QString text, double number, const char* place) {
+  return text.replace(place, QString::number(std::max(static_cast<int>(number), 0)));
+}
+
+}  // namespace rummy

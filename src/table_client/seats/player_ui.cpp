@@ -1,0 +1,80 @@
+#include "table_client/seats/player_ui.h"
+
+#include "foundation/sound_player.h"
+#include "foundation/utils/formatting.h"
+#include "table_client/table_layout.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kTossSeconds = 0.25;
+constexpr double kMessageSeconds = 2;
+
+}  // namespace
+
+void PlayerUI::UpdateStatus(const SeatDetails& details) {
+  if (details.player.id != playerID()) {
+    tasks().CancelInvokes();
+    ring_.Stop();
+    HideTossCard();
+    HideBanners();
+    Set(message_, {});
+  }
+  Set(details_, details);
+}
+
+void PlayerUI::PutTossCard(const CardData& card, bool is_winner) {
+  const QPointF spot = layout::kSeats[view_].toss_card;
+  toss_card_.Show({}, layout::kCentreDeck);
+  if (isMine()) {
+    PlayAudio(scene(), Audio::DEALINGCARD);
+    toss_card_.MoveTo(layout::Around(spot, layout::kHandCard),
+                      {kTossSeconds, QEasingCurve::OutCubic});
+  } else {
+    toss_card_.MoveTo(layout::Around(spot, layout::kPileCard), {kTossSeconds});
+  }
+  toss_flight_ = tasks().Invoke(kTossSeconds, [this, card, is_winner] {
+    toss_card_.ToFront(FaceOf(card, kNoWildRank));
+    if (is_winner) Q_EMIT toss_card_.celebrated();
+  });
+}
+
+void PlayerUI::HideTossCard() {
+  toss_flight_.Stop();
+  toss_card_.Hide();
+}
+
+void PlayerUI::ShowWinnerBanner() {
+  Set(winner_, true);
+  if (isMine()) PlayAudio(scene(), Audio::WINNER);
+}
+
+void PlayerUI::ShowLoserBanner(int lost_point) {
+  Set(loser_text_, QString("Lost at %1").arg(lost_point));
+  if (isMine()) PlayAudio(scene(), Audio::LOOSER);
+}
+
+void PlayerUI::HideBanners() {
+  Set(winner_, false);
+  Set(loser_text_, {});
+}
+
+void PlayerUI::ShowMessage(const QString& message) {
+  Set(message_, message);
+  tasks().Invoke(kMessageSeconds, [this] { Set(message_, {}); });
+}
+
+QPointF PlayerUI::place() const {
+  return layout::kSeats[view_].avatar;
+}
+
+QRectF PlayerUI::CardPlace() const {
+  return layout::Around(place(), layout::kSeatCard);
+}
+
+void PlayerUI::MoveChips(double amount, bool to_pot) {
+  PlayAudio(scene(), Audio::CHPIMOVEMENT);
+  Q_EMIT chipsMoved(GetAmountAbreviation(amount), to_pot);
+}
+
+}  // namespace rummy

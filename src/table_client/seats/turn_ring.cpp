@@ -1,0 +1,41 @@
+#include "table_client/seats/turn_ring.h"
+
+#include "foundation/sound_player.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kTickSeconds = 0.2;
+constexpr double kGreenUntil = 0.5;
+constexpr double kRedFrom = 0.8;
+constexpr int kTicksPerWarning = 7;
+
+}  // namespace
+
+void TurnRing::Run(double elapsed, double length, Warning warning) {
+  started_ = scene().Now() - elapsed;
+  length_ = length;
+  if (!counting_.IsRunning()) tasks().Restart(counting_, Count(warning));
+}
+
+void TurnRing::Stop() {
+  counting_.Stop();
+  Set(spent_, 1);
+}
+
+double TurnRing::urgency() const {
+  return std::clamp((spent_ - kGreenUntil) / (kRedFrom - kGreenUntil), 0.0, 1.0);
+}
+
+engine::Routine TurnRing::Count(Warning warning) {
+  for (int late_ticks = 0;; co_await engine::Seconds(kTickSeconds)) {
+    Set(spent_, std::clamp((scene().Now() - started_) / length_, 0.0, 1.0));
+    if (!IsRunning()) co_return;
+    if (warning == Warning::Audible && spent_ > kGreenUntil &&
+        ++late_ticks % kTicksPerWarning == 0) {
+      PlayAudio(scene(), Audio::PLAYERTIMER);
+    }
+  }
+}
+
+}  // namespace rummy

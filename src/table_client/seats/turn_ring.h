@@ -1,0 +1,41 @@
+// The ring around an avatar that empties as a player's time runs out.
+#pragma once
+
+#include "table_client/view_model.h"
+
+namespace rummy {
+
+class TurnRing : public rummy::ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(bool running READ IsRunning NOTIFY Changed)
+  Q_PROPERTY(double fill READ fill NOTIFY Changed)
+  Q_PROPERTY(double urgency READ urgency NOTIFY Changed)
+  Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY Changed)
+
+ public:
+  enum class Warning { Silent, Audible };
+
+  using ViewModel::ViewModel;
+
+  // `elapsed` of `length` seconds are gone. A ring that is running only has its time corrected.
+  void Run(double elapsed, double length, Warning warning = Warning::Silent);
+  void Stop();
+
+  bool IsRunning() const { return spent_ < 1; }
+  double fill() const { return 1 - spent_; }
+  // 0 is green and 1 is red.
+  double urgency() const;
+  int secondsLeft() const { return static_cast<int>(fill() * length_); }
+
+ private:
+  engine::Routine Count(Warning warning);
+
+  engine::TaskHandle counting_;
+  double started_ = 0;
+  double length_ = 1;
+  double spent_ = 1;
+};
+
+}  // namespace rummy

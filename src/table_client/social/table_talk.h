@@ -1,0 +1,42 @@
+// What the players say and throw at each other. A throw travels as a chat message.
+#pragma once
+
+#include "table_client/board/table_board.h"
+
+namespace rummy {
+
+class TableTalk : public rummy::ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  // The newest first.
+  Q_PROPERTY(QStringList lines MEMBER lines_ NOTIFY Changed)
+  Q_PROPERTY(QStringList emojiLibrary READ EmojiLibrary CONSTANT)
+  Q_PROPERTY(bool chatShown MEMBER chat_shown_ NOTIFY Changed)
+  // The player for whom the picker is open, or nobody.
+  Q_PROPERTY(QString target MEMBER target_ NOTIFY Changed)
+
+ public:
+  TableTalk(engine::Scene& scene, TableBoard& board) : ViewModel(scene), board_(board) {}
+
+  static QStringList EmojiLibrary();
+
+  Q_INVOKABLE void Say(const QString& message);
+  Q_INVOKABLE void SendEmoji(int index);
+  void Receive(const QString& player_id, const QString& message);
+  // Says whether the chat or the picker was open.
+  bool Close();
+  void Clear();
+
+ Q_SIGNALS:
+  void Sent(const QString& message);
+  void emojiThrown(const QString& kind, QPointF from, QPointF to);
+
+ private:
+  TableBoard& board_;
+  QStringList lines_;
+  QString target_;
+  bool chat_shown_ = false;
+};
+
+}  // namespace rummy

@@ -1,0 +1,41 @@
+#include "table_client/table_client.h"
+
+#include "backend/backend_manager.h"
+#include "backend/gates/player_refresh.h"
+#include "session/game_controller.h"
+#include "session/phone/table_session.h"
+
+namespace rummy {
+namespace {
+
+void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
+  TableLink* link = &page.link();
+  QObject::connect(&session, &TableSession::Joined, link,
+                   [link, &session] { link->Follow(session.table()); });
+  QObject::connect(link, &TableLink::ExitRequested, &session, &TableSession::Leave);
+  QObject::connect(&session, &TableSession::ChatMessageReceived, page.talk(), &TableTalk::Receive);
+  QObject::connect(page.talk(), &TableTalk::Sent, &session, &TableSession::SendChatMessage);
+  QObject::connect(&link->director(), &RoundDirector::MyTurnBegan,
+                   &page.scene().Get<GameController>(), &GameController::Vibrate);
+}
+
+void ConnectWallet(RummyGameUIHandler& page, BackendManager& backend, PlayerRefresh& refresh) {
+  QObject::connect(&page.link().director(), &RoundDirector::WalletChanged, &backend,
+                   [&backend] { backend.data.FetchPlayerReadOnlyData(); });
+  QObject::connect(&page, &UIHandler::EnabledChanged, &refresh, [&refresh](bool at_table) {
+    at_table ? refresh.StopFetchPlayerData() : refresh.FetchPlayerData();
+  });
+}
+
+}  // namespace
+
+RummyGameUIHandler& AddTableClient(engine::Scene& scene) {
+  auto& page = AddPage<RummyGameUIHandler>(scene);
+  ConnectSession(page, scene.Get<TableSession>());
+  if (auto* refresh = scene.Find<PlayerRefresh>()) {
+    ConnectWallet(page, scene.Get<BackendManager>(), *refresh);
+  }
+  return page;
+}
+
+}  // namespace rummy

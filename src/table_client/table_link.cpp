@@ -1,0 +1,149 @@
+#include "table_client/table_link.h"
+
+#include "foundation/pages/confirm_dialog.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kWatchdogSeconds = 5;
+constexpr auto kDropQuestion = "Are you sure you want to drop ?";
+
+}  // namespace
+
+TableLink::TableLink(engine::Scene& scene)
+    : scene_(scene),
+      tasks_(scene.scheduler()),
+      screen_(scene, *this),
+      keeper_(scene, screen_),
+      director_(scene, screen_, keeper_),
+      hand_(screen_.hand()) {
+  connect(screen_.board.controls(), &HandControls::Changed, this, &TableLink::WithdrawDropQuestion);
+  connect(screen_.board.controls(), &HandControls::CardPut, this,
+          [this] { keeper_.RefreshOffer(); });
+  PoolOffer* offer = &screen_.pool_offer;
+  connect(offer, &PoolOffer::RejoinAccepted, this, [this] { Send(&TableActions::RejoinYes); });
+  connect(offer, &PoolOffer::RejoinRefused, this, [this] { Send(&TableActions::RejoinNo); });
+  connect(offer, &PoolOffer::SplitAccepted, this,
+          [this] { Send(&TableActions::SplitPriceAccept); });
+}
+
+TableLink::~TableLink() {
+  if (table_) table_->phone().mirror.SetView(nullptr);
+}
+
+void TableLink::Follow(GameManager* table) {
+  if (table_) table_->phone().mirror.SetView(nullptr);
+  table_ = table;
+  watchdog_.Stop();
+  screen_.table = {};
+  director_.Reset();
+  if (!table_) return;
+
+  TablePhone& phone = table_->phone();
+  phone.mirror.SetView(this);
+  phone.mirror.UpdateGameState();
+  phone.gate.isChall = !(screen_.table.phase() == TablePhase::Turns && phone.mirror.HasPicked());
+}
+
+void TableLink::UpdateNetworkGame() {
+  TakeSnapshot();
+  director_.UpdateNetworkGame();
+  watchdog_.Stop();
+  watchdog_ = tasks_.Invoke(kWatchdogSeconds, [this] { RefreshGame(); });
+}
+
+void TableLink::setTableNotification(const QString& message, double seconds) {
+  screen_.notice().setTableNotification(message, seconds);
+}
+
+GroupList TableLink::Arrangement() const {
+  return hand_.GetDeclareDeckCards();
+}
+
+void TableLink::ResetCards() {
+  TakeSnapshot();
+  keeper_.ResetCards();
+}
+
+void TableLink::TakeOpenCardClient(const QString& playerId, const CardData& card,
+                                   const CardData& next) {
+  if (PlayerUI* seat = AnimatedSeat(playerId)) screen_.board.GetCardFromOpenDeck(*seat, card, next);
+  keeper_.RefreshOffer();
+}
+
+void TableLink::TakeCloseCardClient(const QString& playerId, const CardData& card, bool intoHand) {
+  if (PlayerUI* seat = AnimatedSeat(playerId)) {
+    screen_.board.GetCardFromCloseDeck(*seat, card, intoHand);
+  }
+  keeper_.RefreshOffer();
+}
+
+void TableLink::PutCardClient(const QString& playerId, const CardData& card, SlotType slot,
+                              bool isServer) {
+  PlayerUI* seat = AnimatedSeat(playerId);
+  // The local player's own throw flew when the card left the hand.
+  if (!seat || (seat->isMine() && !isServer)) return;
+  screen_.board.PutCardToOpenDeck(*seat, card, slot);
+  keeper_.RefreshOffer();
+}
+
+void TableLink::Betamountanim(const QString& playerId, double amount) {
+  if (PlayerUI* seat = AnimatedSeat(playerId)) seat->PlayerBetAmountMovement(amount);
+}
+
+void TableLink::PotAmountAnimeClient(const QString& playerId, double amount) {
+  if (PlayerUI* seat = AnimatedSeat(playerId)) seat->PlayerPotAmountMovement(amount);
+}
+
+void TableLink::GetCardFromOpenDeck() {
+  Send(&TableActions::GetCardFromOpenDeck, WhenSent());
+}
+
+void TableLink::GetCardFromClosedDeck() {
+  Send(&TableActions::GetCardFromClosedDeck, WhenSent());
+}
+
+void TableLink::SetAsDiscardCard(const CardData& card, engine::Action on_complete) {
+  Send(&TableActions::SetAsDiscardCard, card, std::move(on_complete));
+}
+
+void TableLink::SetAsFinishCard(const CardData& card, engine::Action on_complete) {
+  Send(&TableActions::SetAsFinishCardAndDeclareCards, card, std::move(on_complete));
+}
+
+void TableLink::Drop() {
+  scene_.Get<AlertDialogPopupAction>().ShowMessageWithAction(
+      kDropQuestion, tasks_.Guard([this] { Send(&TableActions::SetPlayerAsDrop, WhenSent()); }));
+}
+
+void TableLink::Declare() {
+  Send(&TableActions::VerifyAndDeclard, WhenSent());
+}
+
+engine::Action TableLink::WhenSent() {
+  return tasks_.Guard([this] { keeper_.NoteSent(); });
+}
+
+PlayerUI* TableLink::AnimatedSeat(const QString& player_id) {
+  return IsDealing() ? nullptr : screen_.board.GetPlayerUI(player_id);
+}
+
+// A copy, so that the screen's routines run on undisturbed when the connection takes the table.
+void TableLink::TakeSnapshot() {
+  const double offset = table_->GetCurrentTime() - scene_.Now();
+  screen_.table = {table_->gameState, table_->phone().mirror.myPlayerID,
+                   [this, offset] { return scene_.Now() + offset; }};
+}
+
+void TableLink::RefreshGame() {
+  if (table_) table_->phone().gate.CheckNetwork();
+  if (table_) table_->phone().mirror.UpdateGameState();
+}
+
+void TableLink::WithdrawDropQuestion() {
+  auto& dialog = scene_.Get<AlertDialogPopupAction>();
+  const bool asking = dialog.IsShown() && dialog.alertMessage() == kDropQuestion;
+  if (asking && !screen_.board.controls()->CanPick()) dialog.CloseAlert();
+}
+
+}  // namespace rummy

@@ -1,0 +1,70 @@
+// Joins the table screen to the phone's half of a table: states and calls come in, moves go out.
+#pragma once
+
+#include "table_client/round/round_director.h"
+#include "table_core/phone/table_phone.h"
+
+namespace rummy {
+
+class TableLink final : public QObject, public TableView, public HandTable {
+  Q_OBJECT
+
+ public:
+  explicit TableLink(engine::Scene& scene);
+  ~TableLink() override;
+
+  // Starts afresh from the state of `table`; null leaves the screen empty.
+  void Follow(GameManager* table);
+  TableScreen& screen() { return screen_; }
+  RoundDirector& director() { return director_; }
+
+  void UpdateNetworkGame() override;
+  void setTableNotification(const QString& message, double seconds) override;
+  void Exit() override { Q_EMIT ExitRequested(); }
+  GroupList Arrangement() const override;
+  bool IsDealing() const override { return screen_.board.IsDealing(); }
+  void ResetCards() override;
+  void OnRemoveExtraCard() override { ResetCards(); }
+  void TakeOpenCardClient(const QString& playerId, const CardData& card,
+                          const CardData& next) override;
+  void TakeCloseCardClient(const QString& playerId, const CardData& card, bool intoHand) override;
+  void PutCardClient(const QString& playerId, const CardData& card, SlotType slot,
+                     bool isServer) override;
+  void DeclareFailedClient() override { screen_.board.piles()->ClearFinishSlot(); }
+  void Betamountanim(const QString& playerId, double amount) override;
+  void PotAmountAnimeClient(const QString& playerId, double amount) override;
+  void SuffleCards() override { screen_.board.SuffleCards(screen_.table.piles()); }
+
+  void GetCardFromOpenDeck() override;
+  void GetCardFromClosedDeck() override;
+  void SetAsDiscardCard(const CardData& card, engine::Action on_complete) override;
+  void SetAsFinishCard(const CardData& card, engine::Action on_complete) override;
+  void Drop() override;
+  void Declare() override;
+
+ Q_SIGNALS:
+  void ExitRequested();
+
+ private:
+  // Does nothing once the connection, and the table with it, has gone.
+  template <class Operation, class... Args>
+  void Send(Operation operation, Args... args) {
+    if (table_) (table_->phone().actions.*operation)(std::move(args)...);
+  }
+  engine::Action WhenSent();
+  PlayerUI* AnimatedSeat(const QString& player_id);
+  void TakeSnapshot();
+  void RefreshGame();
+  void WithdrawDropQuestion();
+
+  engine::Scene& scene_;
+  engine::Tasks tasks_;
+  TableScreen screen_;
+  HandKeeper keeper_;
+  RoundDirector director_;
+  QPointer<GameManager> table_;
+  engine::TaskHandle watchdog_;
+  const HandCardManager& hand_;
+};
+
+}  // namespace rummy

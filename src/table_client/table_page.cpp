@@ -1,0 +1,46 @@
+#include "table_client/table_page.h"
+
+#include "foundation/constants/table_constants.h"
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/confirm_dialog.h"
+#include "foundation/pages/ui_controller.h"
+
+namespace rummy {
+
+RummyGameUIHandler::RummyGameUIHandler(engine::Scene& scene)
+    : UIHandler(scene, "Rummy/Table/TablePage.qml"), link_(scene), talk_(scene, *board()) {
+  ui().rummygame = this;
+}
+
+void RummyGameUIHandler::HideMe() {
+  setProperty("infoShown", false);
+  talk_.Clear();
+  link_.Follow(nullptr);
+  UIHandler::HideMe();
+}
+
+void RummyGameUIHandler::OnBack() {
+  if (talk_.Close()) return;
+  if (hud()->discardTab() >= 0) return hud()->HideDiscards();
+  if (!info_shown_) return ExitGame();
+  setProperty("infoShown", false);
+}
+
+void RummyGameUIHandler::ExitGame() {
+  if (!CheckExitAllowed()) return;
+  // The lock may close while the question is open.
+  const engine::Action leave = tasks().Guard([this] {
+    if (CheckExitAllowed()) link_.Exit();
+  });
+  scene().Get<AlertDialogPopupAction>().ShowMessageWithAction("Are you sure you want to exit?",
+                                                              leave, {}, "EXIT LOBBY");
+}
+
+bool RummyGameUIHandler::CheckExitAllowed() {
+  if (!hud()->isAllowExit) {
+    scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::ExitErrorMsg);
+  }
+  return hud()->isAllowExit;
+}
+
+}  // namespace rummy

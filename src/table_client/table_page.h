@@ -1,0 +1,46 @@
+// The table as a page of the app: the back key, leaving, and the table's details.
+#pragma once
+
+#include "foundation/pages/ui_handler.h"
+#include "table_client/social/table_talk.h"
+#include "table_client/table_link.h"
+
+namespace rummy {
+
+class RummyGameUIHandler : public rummy::UIHandler {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(rummy::TableBoard* board READ board CONSTANT)
+  Q_PROPERTY(rummy::GameHUD* hud READ hud CONSTANT)
+  Q_PROPERTY(rummy::ScoreCard* scoreCard READ scoreCard CONSTANT)
+  Q_PROPERTY(rummy::PoolOffer* poolOffer READ poolOffer CONSTANT)
+  Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
+  Q_PROPERTY(bool infoShown MEMBER info_shown_ NOTIFY Changed)
+
+ public:
+  // Becomes the shell's table page.
+  explicit RummyGameUIHandler(engine::Scene& scene);
+
+  TableLink& link() { return link_; }
+
+  void HideMe() override;
+  void OnBack() override;
+  Q_INVOKABLE void ExitGame();
+
+  TableBoard* board() { return &link_.screen().board; }
+  GameHUD* hud() { return &link_.screen().hud; }
+  ScoreCard* scoreCard() { return &link_.screen().score_card; }
+  PoolOffer* poolOffer() { return &link_.screen().pool_offer; }
+  TableTalk* talk() { return &talk_; }
+
+ private:
+  // Tells the player when the answer is no.
+  bool CheckExitAllowed();
+
+  TableLink link_;
+  TableTalk talk_;
+  bool info_shown_ = false;
+};
+
+}  // namespace rummy

@@ -1,0 +1,101 @@
+#include "app/phone_test.h"
+
+namespace rummy::test {
+namespace {
+
+constexpr auto kNumber = "9000000001";
+
+struct SignInTest : PhoneTest {
+  void FillRegistration() {
+    Tap("registerButton");
+    screen->Type("userNameField", "Asha Rao1");
+    screen->Type("mobileField", kNumber);
+    screen->Type("emailField", "ashaX@@example.com");
+    screen->Type("passwordField", "secret1");
+    screen->Type("rePasswordField", "secret1");
+    screen->Click("termsToggle");
+  }
+
+  void Register() {
+    FillRegistration();
+    screen->Shot("sign_in_register");
+    Tap("submitButton");
+    device.sms.Receive(services.LatestCode(kNumber));
+    screen->Shot("sign_in_code");
+    Tap("verifyButton");
+    Tap("alertPositive");
+  }
+
+  void LogOut() {
+    Tap("logoutButton");
+    Tap("confirmPositive");
+  }
+};
+
+TEST_F(SignInTest, ARegistrationIsRememberedUntilTheLogout) {
+  screen->Shot("sign_in");
+  Register();
+  Restart();
+  EXPECT_EQ(screen->Text("playerName"), "AshaRao1");
+  EXPECT_EQ(player().EmailId, "asha@example.com");
+  EXPECT_FALSE(device.secrets.values.values().contains("secret1"));
+
+  LogOut();
+  Restart();
+  EXPECT_TRUE(screen->Shows("guestButton"));
+  EXPECT_FALSE(screen->Shows("mainMenu"));
+}
+
+TEST_F(SignInTest, AnAccountSignsInByMailAndByNumber) {
+  Register();
+  LogOut();
+  Tap("emailButton");
+  screen->Type("emailField", "asha@example.com");
+  screen->Type("passwordField", "mistaken");
+  Tap("submitButton");
+  EXPECT_NE(screen->Text("errorText"), "");
+  Tap("forgotButton");
+  EXPECT_EQ(screen->Text("errorText"), "Reset password mail sent successfully");
+  screen->Type("passwordField", "secret1");
+  screen->Press(Qt::Key_Return);
+  screen->Settle();
+  ASSERT_TRUE(screen->Shows("mainMenu"));
+
+  LogOut();
+  Tap("mobileButton");
+  screen->Type("mobileField", "9000000002");
+  Tap("submitButton");
+  EXPECT_EQ(screen->Text("errorText"), "Mobile number not registered.");
+  screen->Type("mobileField", kNumber);
+  Tap("submitButton");
+  screen->Type("codeField", services.LatestCode(kNumber));
+  Tap("verifyButton");
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
+TEST_F(SignInTest, TheFifthCodeIsRefusedWithoutLeavingTheLoadingPageUp) {
+  FillRegistration();
+  Tap("submitButton");
+  for (int resend = 0; resend < 4; ++resend) {
+    EXPECT_FALSE(screen->IsEnabled("resendButton"));
+    screen->Wait(90);
+    ASSERT_TRUE(screen->IsEnabled("resendButton"));
+    Tap("resendButton");
+  }
+  screen->Wait(90);
+  EXPECT_FALSE(screen->IsEnabled("resendButton"));
+  screen->Back();
+  EXPECT_EQ(screen->Text("errorText"), "OTP verification stopped by user");
+}
+
+TEST_F(SignInTest, WithTheServicesDownThePageSaysSoAndStaysUsable) {
+  client.SetFault(http::MemoryClient::Fault::Unreachable);
+  Tap("guestButton");
+  EXPECT_EQ(screen->Text("errorText"), "Please Check your Internet Connection");
+  client.SetFault(http::MemoryClient::Fault::None);
+  Tap("guestButton");
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
+}  // namespace
+}  // namespace rummy::test

@@ -1,0 +1,90 @@
+#include "bots/computer_players.h"
+#include "support/test_table.h"
+
+namespace rummy::test {
+namespace {
+
+using enum GameMode;
+using testing::ElementsAre;
+
+TEST(BotSeating, FillsATableForOnePersonAndLeavesWithThem) {
+  TestTable table(Choice(DEALRUMMY, 6));
+  AddComputerPlayers(table.manager);
+  table.Join("a");
+  ASSERT_TRUE(table.Reach(TablePhase::Countdown));
+  EXPECT_THAT(table.state.GetBotList(), ElementsAre("bot 1", "bot 2", "bot 3", "bot 4", "bot 5"));
+  table.server.RemoveFromGame("a");
+  EXPECT_EQ(table.state.Occupied(), 0);
+  EXPECT_EQ(table.room.destroyed.size(), 5);
+}
+
+TEST(BotSeating, ThreePeopleGetNoBot) {
+  TestTable table(Choice(POOLRUMMY, 6));
+  AddComputerPlayers(table.manager);
+  table.Start("a b c");
+  EXPECT_EQ(table.state.Occupied(), 3);
+}
+
+TEST(BotSeating, OnlyAScriptReplyThatNamesSomeoneNewSeatsABot) {
+  const QString good = R"({"code":200,"status":{"player_backend_id":"bot x","player_name":"A B"}})";
+  const std::pair<QString, int> cases[] = {{good, 1},
+                                           {QString(good).replace("200", "500"), 0},
+                                           {QString(good).remove("bot x"), 0},
+                                           {"Too Many Requests", 0}};
+  for (const auto& [text, bots] : cases) {
+    TestTable table(Choice(POINTRUMMY, 6));
+    AddComputerPlayers(table.manager,
+                       [text = text](double, auto, auto, auto reply) { reply(text); });
+    table.Join("a");
+    table.clock.Advance(12);
+    ASSERT_EQ(table.state.GetBotCountInGame(), bots) << text.toStdString();
+    EXPECT_EQ(table.state.GetPlayerState("bot x").Name(), bots ? "A_B" : "");
+  }
+}
+
+TEST(BotTurn, ADiscardWaitsForTheProbe) {
+  TestTable table(Choice(POINTRUMMY, 2));
+  AddComputerPlayers(table.manager);
+  table.Start("a");
+  if (table.OnTurn() == "a") table.Play();
+  table.http.SetFault(http::MemoryClient::Fault::Unreachable);
+  table.clock.Advance(20);
+  EXPECT_EQ(table.OnTurn(), "bot 1");
+  table.http.SetFault(http::MemoryClient::Fault::None);
+  table.clock.Advance(7);
+  EXPECT_EQ(table.OnTurn(), "a");
+}
+
+class BotMatch : public testing::TestWithParam<std::tuple<GameMode, int, CashType>> {};
+
+// The person never moves, and the bots play the match out.
+TEST_P(BotMatch, EndsWithValidShowsInTimeAndThePotPaidOut) {
+  TestTable table(std::apply(Choice, GetParam()));
+  AddComputerPlayers(table.manager);
+  QObject::connect(&table.manager, &GameManager::RoundSettled, [&] {
+    for (const PlayerState& seat : table.state.players) {
+      if (!seat.IsBot()) continue;
+      EXPECT_EQ(seat.lives, kLives);
+      if (seat.currentState != SeatState::Winner || table.state.FinishCard.IsBlank()) continue;
+      EXPECT_EQ(RummyRules::IsValidDeclaredGroup(seat.declaredDeck, table.state.WildRank()).points,
+                0);
+    }
+  });
+  table.Start("a");
+  ASSERT_TRUE(table.clock.AdvanceUntil([&] { return table.state.Occupied() == 0; }, 40'000));
+  EXPECT_NEAR(table.ledger.InPot(), 1, 1);  // An even three-way split leaves up to 2 behind.
+  EXPECT_THAT(table.room.members, testing::IsEmpty());
+  if (std::get<int>(GetParam()) > 2) {
+    EXPECT_THAT(table.ledger.rows, testing::Contains(testing::Truly([](const QString& row) {
+                  return row.startsWith("DeclareWin");
+                })));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, BotMatch,
+                         testing::Combine(testing::Values(POINTRUMMY, POOLRUMMY, DEALRUMMY),
+                                          testing::Values(2, 6),
+                                          testing::Values(CashType::CASH, CashType::SILVER)));
+
+}  // namespace
+}  // namespace rummy::test

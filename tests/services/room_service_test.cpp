@@ -1,0 +1,177 @@
+#include "services/rooms/room_service.h"
+
+#include "platform/net/memory_link.h"
+#include "platform/rooms/client.h"
+#include "support/test_scene.h"
+
+namespace rummy::services {
+namespace {
+
+using json::Node;
+using rooms::JoinError;
+using testing::ElementsAre;
+
+struct Guest {
+  Guest(test::TestScene& world, net::MemoryListener& listener)
+      : dialer(listener), scene(world.clock, world.random) {
+    scene.Start();
+    QObject::connect(&client, &rooms::Client::JoinFailed,
+                     [this](rooms::JoinKind, JoinError error) { errors.push_back(error); });
+    QObject::connect(&client, &rooms::Client::Called,
+                     [this](const rooms::Call& call) { calls.push_back(call.name); });
+    QObject::connect(&client, &rooms::Client::RoomListUpdated,
+                     [this](const std::vector<rooms::RoomInfo>& rooms) { listed = rooms; });
+    client.Connect();
+  }
+
+  net::MemoryDialer dialer;
+  engine::Scene scene;
+  rooms::Client& client = scene.Add<rooms::Client>(dialer);
+  std::vector<JoinError> errors;
+  std::vector<QString> calls;
+  std::vector<rooms::RoomInfo> listed;
+};
+
+class Rooms : public testing::Test {
+ protected:
+  Rooms() { scene.Start(); }
+
+  void Settle(double seconds = 1) { world.clock.Advance(seconds); }
+
+  Guest& InLobby(const QString& lobby = "hall") {
+    Guest& guest = guests.emplace_back(world, listener);
+    Settle();
+    guest.client.JoinLobby(lobby);
+    Settle();
+    return guest;
+  }
+
+  // The first guest opens the room, for three.
+  Guest& InRoom() {
+    Guest& guest = InLobby();
+    if (service.RoomCount() == 0) {
+      guest.client.CreateRoom("den", {.maxPlayers = 3, .properties = Node::Object({{"n", 0}})});
+    } else {
+      guest.client.JoinRoom("den");
+    }
+    Settle();
+    return guest;
+  }
+
+  test::TestScene world;
+  net::MemoryListener listener{world.clock};
+  engine::Scene scene{world.clock, world.random};
+  RoomService& service = scene.Add<RoomService>(listener);
+  std::deque<Guest> guests;
+};
+
+TEST_F(Rooms, AreListedAndJoinedOnlyFromTheirOwnLobbyAndCloseWhenEmpty) {
+  Guest& stranger = InLobby("cellar");
+  Guest& watcher = InLobby();
+  Guest& host = InRoom();
+  ASSERT_EQ(watcher.listed.size(), 1);
+  EXPECT_TRUE(stranger.listed.empty());
+
+  stranger.client.JoinRandomRoom(3);
+  watcher.client.JoinRandomRoom(3);
+  Settle();
+  EXPECT_THAT(stranger.errors, ElementsAre(JoinError::NoMatchFound));
+  EXPECT_EQ(host.client.room()->players.size(), 2);
+
+  Guest& late = InLobby();
+  host.client.LeaveRoom();
+  watcher.client.Disconnect();
+  Settle();
+  EXPECT_TRUE(late.listed.at(0).removed);
+  late.client.JoinRoom("den");
+  Settle();
+  EXPECT_THAT(late.errors, ElementsAre(JoinError::RoomDoesNotExist));
+}
+
+TEST_F(Rooms, OnlyAPlayerWhoLostTheLinkGetsBackIntoAClosedRoom) {
+  Guest& host = InRoom();
+  Guest& unlucky = InRoom();
+  Guest& leaver = InRoom();
+  EXPECT_THAT(InRoom().errors, ElementsAre(JoinError::RoomFull));
+  host.client.SetRoomAccess(false, false);
+  leaver.client.LeaveRoom();
+
+  const auto come_back = [&] {
+    unlucky.client.Connect();
+    Settle();
+    unlucky.client.JoinRoom("den");
+    Settle();
+  };
+  unlucky.dialer.Cut();
+  unlucky.client.Disconnect();
+  come_back();
+  EXPECT_THAT(unlucky.errors, ElementsAre(JoinError::UserAlreadyActive));
+  Settle(net::kDeadPeerSeconds + net::kPingSeconds);
+  leaver.client.JoinRoom("den");
+  come_back();
+  EXPECT_TRUE(unlucky.client.room());
+  EXPECT_THAT(leaver.errors, ElementsAre(JoinError::RoomClosed));
+}
+
+TEST_F(Rooms, OfTwoWritesOnTheSameValueTheLaterIsRefusedAndSeesTheEarlier) {
+  Guest& first = InRoom();
+  Guest& second = InRoom();
+  std::vector<std::pair<bool, Node>> answers;
+  for (int n : {1, 2}) {
+    rooms::Client& client = (n == 1 ? first : second).client;
+    client.SetProperties(Node::Object({{"n", n}}), Node::Object({{"n", 0}}),
+                         [&](bool ok) { answers.emplace_back(ok, client.Property("n")); });
+  }
+  Settle();
+  EXPECT_THAT(answers, ElementsAre(std::pair(true, Node(1)), std::pair(false, Node(1))));
+}
+
+TEST_F(Rooms, TheMastersOwnObjectsGoWithItAndTheRoomsObjectsPassOn) {
+  Guest& host = InRoom();
+  Guest& heir = InRoom();
+  host.client.Instantiate("hat", {});
+  host.client.InstantiateRoomObject("lamp", {});
+  heir.client.InstantiateRoomObject("forged", {});
+  Settle();
+  heir.client.DestroyObject(2);
+  Settle();
+  ASSERT_EQ(InRoom().client.room()->objects.size(), 2);
+
+  host.client.Disconnect();
+  Settle();
+  EXPECT_TRUE(heir.client.IsMaster());
+  ASSERT_EQ(heir.client.room()->objects.size(), 1);
+  heir.client.DestroyObject(2);
+  Settle();
+  EXPECT_TRUE(guests.back().client.room()->objects.empty());
+}
+
+TEST_F(Rooms, CallsReachTheirTargets) {
+  Guest& sender = InRoom();
+  Guest& other = InRoom();
+  sender.client.Instantiate("hat", {});
+  Settle();
+  sender.client.SendCall(1, "relayed", {}, rooms::Target::AllViaServer);
+  sender.client.SendCall(1, "all", {}, rooms::Target::All);
+  sender.client.SendCall(1, "others", {}, rooms::Target::Others);
+  Settle();
+  EXPECT_THAT(sender.calls, ElementsAre("all", "relayed"));
+  EXPECT_THAT(other.calls, ElementsAre("relayed", "all", "others"));
+}
+
+TEST_F(Rooms, AMalformedMessageClosesThatOneConnection) {
+  Guest& bystander = InRoom();
+  for (const QByteArray& message : {QByteArray("{"), QByteArray(R"(["Ping",{"sent":1}])"),
+                                    QByteArray(R"(["Hello",{"userId":7}])")}) {
+    const auto link = net::MemoryDialer(listener).Dial();
+    Settle();
+    ASSERT_EQ(service.ClientCount(), 2);
+    link->Send(message);
+    Settle();
+    EXPECT_EQ(service.ClientCount(), 1) << message.toStdString();
+  }
+  EXPECT_TRUE(bystander.client.room());
+}
+
+}  // namespace
+}  // namespace rummy::services

@@ -1,0 +1,165 @@
+#include "foundation/table_entry.h"
+#include "platform/net/server.h"
+#include "session/lobby_name.h"
+#include "session/server/shell_runner.h"
+#include "support/test_scene.h"
+#include "support/world.h"
+
+namespace rummy::test {
+namespace {
+
+using enum GameMode;
+
+class Session : public testing::Test {
+ protected:
+  bool Until(const std::function<bool()>& done, double seconds = 60) {
+    return world.clock.AdvanceUntil(done, seconds);
+  }
+
+  Phone& Seat(const QString& id, const RummyGameData& table = TableOf(POINTRUMMY, 2)) {
+    Phone& phone = world.AddPhone(id);
+    phone.Enter(table);
+    EXPECT_TRUE(Until([&] { return phone.IsAtTable() && !phone.IsLoading(); }));
+    return phone;
+  }
+
+  void UntilTurns() {
+    ASSERT_TRUE(Until([&] { return world.state().currentState == TablePhase::Turns; }));
+    world.clock.Advance(1);
+  }
+
+  World world;
+};
+
+TEST_F(Session, PlayersOfOneLobbyShareARoomUntilItIsFullAndAnEmptyRoomIsCleared) {
+  Phone& asha = Seat("asha");
+  Phone& bala = Seat("bala");
+  Phone& chitra = Seat("chitra");
+  Phone& dev = Seat("dev", TableOf(POINTRUMMY, 2, 5));
+  EXPECT_EQ(asha.app().currentRoomName, bala.app().currentRoomName);
+  EXPECT_EQ(world.rooms().roomList().size(), 3);
+
+  for (Phone* phone : {&asha, &bala, &chitra, &dev}) phone->session().Leave();
+  EXPECT_TRUE(Until([&] { return world.rooms().roomList().empty(); }, 200));
+  EXPECT_EQ(world.server.Get<net::Server>().ObjectCount(), 0);
+  EXPECT_FALSE(asha.app().isInGame);
+}
+
+TEST_F(Session, ACutPhoneIsOfferedAReconnectionAndReturnsToItsHand) {
+  Phone& asha = Seat("asha");
+  Seat("bala");
+  UntilTurns();
+  const CardList hand = world.state().GetPlayerState("asha").Hand();
+  asha.dialer.Cut();
+  ASSERT_TRUE(Until([&] { return asha.alert().IsShown(); }));
+  EXPECT_EQ(asha.AlertText(), "Click here for reconnection to the server.");
+
+  asha.alert().AlertResponse();
+  ASSERT_TRUE(Until([&] { return asha.IsAtTable() && !asha.IsLoading(); }));
+  EXPECT_EQ(asha.session().table()->gameState.GetPlayerState("asha").Hand(), hand);
+}
+
+TEST_F(Session, ASecondDeviceTakesTheSeatOverAndTheFirstCannotUnseatIt) {
+  Phone& first = Seat("asha");
+  Seat("bala");
+  UntilTurns();
+  Phone& second = world.AddPhone("asha");
+  second.scene.Get<TableEntry>().CheckPreviousGame();
+  world.clock.Advance(20);
+  EXPECT_EQ(first.AlertText(), "Kicked out. Same player joined in different device");
+  EXPECT_TRUE(second.IsAtTable());
+  EXPECT_EQ(second.app().GetCurrentGameData(), TableOf(POINTRUMMY, 2));
+}
+
+TEST_F(Session, ASwitchNeedsASeatAtAnotherTable) {
+  Phone& first = Seat("asha");
+  Seat("bala");
+  first.session().SwitchTable();
+  world.clock.Advance(1);
+  EXPECT_EQ(first.AlertText(), "Previous game not found");
+  EXPECT_FALSE(first.app().isTryToSwitchTable);
+
+  Phone& second = Seat("asha", TableOf(DEALRUMMY, 2));
+  Seat("chitra", TableOf(DEALRUMMY, 2));
+  const QString first_room = first.app().currentRoomName;
+  second.session().SwitchTable();
+  world.clock.Advance(5);
+  EXPECT_EQ(second.app().currentRoomName, first_room);
+  EXPECT_TRUE(second.IsAtTable() && second.app().GetCurrentGameData().IsPoints());
+  EXPECT_FALSE(first.app().isInGame);
+}
+
+TEST_F(Session, TheServerTakesIdAndBalanceFromTheBackendAndNotFromThePhone) {
+  Phone& liar = world.AddPhone("liar");
+  liar.record.SilverVal = 9e9;
+  liar.Enter(TableOf(POINTRUMMY, 2));
+  ASSERT_TRUE(Until([&] { return liar.IsAtTable(); }));
+  Seat("bala");
+  EXPECT_EQ(world.state().GetPlayerState("liar").playerData.money, World::kStartingBalance);
+
+  UntilTurns();
+  const QString on_turn = world.state().GetCurrentPlayingPlayerID();
+  Phone& other = on_turn == "liar" ? world.phones.back() : liar;
+  const GameState before = world.state();
+  PlayerManager& object = *other.session().localPlayer();
+  object.PlayerDrop(0, on_turn, 0);
+  object.CmdNextPlayerTurn(*object.playerID, 0);
+  object.CheckDeclare(4, false, 4, false, *object.playerID, 0);
+  world.clock.Advance(1);
+  EXPECT_TRUE(world.state() == before);
+}
+
+TEST_F(Session, EveryFailedEntryEndsInItsMessage) {
+  const QString offline = StaticStrings::InternetWarning;
+  const std::vector<std::pair<std::function<void(Phone&)>, QString>> cases = {
+      {[](Phone& p) { p.web.SetFault(http::MemoryClient::Fault::LoseRequests); }, offline},
+      {[](Phone& p) { p.dialer.SetReachable(false); }, offline},
+      {[](Phone& p) { p.ticket = "forged"; }, offline},
+      {[](Phone& p) { p.dialer.SetDelay(1.1); }, StaticStrings::NetworkIssue},
+      {[](Phone& p) { p.app().CurrentGameType = GameType::PRIVATE; },
+       "Room currently unavailable."},
+      {[](Phone& p) { p.app().CurrentGamePlayerCount = 3; }, "Room currently unavailable."},
+  };
+  for (const auto& [spoil, message] : cases) {
+    Phone& phone = world.AddPhone("asha");
+    phone.Enter(TableOf(POINTRUMMY, 2));
+    spoil(phone);
+    world.clock.Advance(30);
+    EXPECT_EQ(phone.AlertText(), message) << "case " << world.phones.size();
+    EXPECT_FALSE(phone.IsLoading() || phone.app().isAttemptingToReconnect);
+  }
+  EXPECT_TRUE(world.rooms().roomList().empty());
+}
+
+TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
+  const RummyGameData pool = TableOf(POOLRUMMY, 6, 80, CashType::CASH);
+  EXPECT_TRUE(CanHost(pool, 3, "POOLRUMMY_PRIMARY_CASH_6_80_Rummy_101"));
+  EXPECT_FALSE(CanHost(pool, 3, "POOLRUMMY_PRIMARY_SILVER_6_80_Rummy_101"));
+  EXPECT_FALSE(CanHost(pool, 1, LobbyNameOf(pool)));
+  for (const RummyGameData& table :
+       {TableOf(POOLRUMMY, 6, 0), TableOf(POOLRUMMY, 6, 1 << 30), TableOf(POOLRUMMY, 5),
+        TableOf(POOLRUMMY, 6, 1, CashType::CASH, 1), TableOf(POOLRUMMY, 6, 1, CashType(7))}) {
+    EXPECT_FALSE(CanHost(table, 3, LobbyNameOf(table))) << json::ToJson(table).toStdString();
+  }
+}
+
+TEST(Scripts, EachCommandCompletesOnceOnTheMainLoopWithItsStandardOutput) {
+  const std::vector<std::array<QString, 3>> cases = {
+      {"/bin/bash", "cat; printf '{\"code\":200}'; exit 3", R"({"code":200})"},
+      {"/bin/bash", "head -c 1000000 /dev/zero >&2", ""},
+      {"/no/such/shell", "echo lost", ""},
+  };
+  for (const auto& [shell, command, output] : cases) {
+    TestScene test;
+    auto& runner = test.scene.Add<DynamicECSRequest>(shell);
+    QStringList outputs;
+    runner.ExecuteProcessTerminal(command, [&](const QString& text) { outputs.append(text); });
+    runner.WaitForCommands();
+    EXPECT_TRUE(outputs.isEmpty());
+    test.clock.Advance(1);
+    EXPECT_EQ(outputs, QStringList{output}) << command.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace rummy::test

@@ -1,0 +1,179 @@
+// Rounds played with the mouse on the real screen, against the real table server.
+#include <gmock/gmock.h>
+
+#include "support/cards.h"
+#include "support/printers.h"
+#include "support/screen.h"
+#include "support/world.h"
+#include "table_client/table_client.h"
+
+namespace rummy::test {
+namespace {
+
+class TablePlay : public testing::Test {
+ protected:
+  void Sit(const RummyGameData& table, int rival_count = 1) {
+    me.Enter(table);
+    for (int i = 1; i <= rival_count; ++i) {
+      screen.Wait(0.5);
+      Phone& phone = world.AddPhone(QString("Raghunathan %1").arg(i));
+      rivals.push_back(&AddTableClient(phone.scene));
+      phone.Enter(table);
+    }
+  }
+
+  // The rivals throw back whatever they pick.
+  void AwaitMyTurn() {
+    ASSERT_TRUE(screen.WaitUntil(
+        [&] {
+          for (RummyGameUIHandler* rival : rivals) {
+            rival->board()->controls()->GetCardFromClosedDeck();
+            const auto cards = rival->board()->hand()->arrangement().Cards();
+            if (!cards.empty()) rival->board()->controls()->Put(cards.back(), SlotType::OpenPile);
+          }
+          return page.board()->controls()->CanPick();
+        },
+        120));
+    screen.Wait(2.5);
+  }
+
+  void Pick(const QString& pile) {
+    screen.Click(pile);
+    screen.Wait(1);
+    ASSERT_EQ(hand.GetCardCountInHandCards(), 14);
+  }
+
+  QPointF CardAt(int position) {
+    const CardId id = hand.arrangement().Cards().at(position);
+    return Screen::PointOf(*screen.Find(QString("handCard%1").arg(id)), 0.3, 0.4);
+  }
+
+  bool HandMatchesServer() const {
+    const CardList held = world.state().GetPlayerState("Asha").Hand();
+    return ArrangeLike(hand.GetDeclareDeckCards(), held).has_value();
+  }
+
+  void Rig(const QString& groups) {
+    auto& state = const_cast<GameState&>(world.state());
+    state.FindSeat("Asha")->SetGroups(Groups(groups));
+  }
+
+  World world;
+  Phone& me = world.AddPhone("Asha");
+  RummyGameUIHandler& page = AddTableClient(me.scene);
+  HandCardManager& hand = *page.board()->hand();
+  Screen screen{me.scene, world.clock};
+  std::vector<RummyGameUIHandler*> rivals;
+};
+
+TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_TRUE(screen.WaitUntil([&] { return page.board()->notice()->text() == "DEALING CARDS"; }));
+  screen.Wait(1);
+  screen.Shot("table_toss");
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  EXPECT_EQ(screen.Text("tableNotice"), "Your turn to pick a card");
+
+  const CardId first = hand.arrangement().Cards().front();
+  screen.Drag(CardAt(0), CardAt(7));
+  screen.Wait(0.5);
+  EXPECT_GT(hand.arrangement().Find(first)->group, 0);
+
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  const CardData thrown = hand.CardAt(hand.arrangement().Cards()[2]);
+  screen.Click(CardAt(2));
+  screen.Click("discardButton");
+  screen.Wait(1);
+  EXPECT_TRUE(world.state().GetOpenCard().HasFaceOf(thrown));
+  EXPECT_TRUE(page.board()->piles()->TopCard().HasFaceOf(thrown));
+  EXPECT_TRUE(HandMatchesServer());
+
+  Rig("AS 2S 3S | 4H 5H 6H | 9C 9D 9S | 7D 8D 9D 10D");
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Drag(CardAt(13), screen.Centre("finishSlot"));
+  ASSERT_TRUE(screen.WaitFor("declarePanel"));
+  screen.Wait(2);
+  screen.Shot("table_declare");
+  EXPECT_EQ(screen.Text("groupLabel0"), "FIRST LIFE");
+  screen.Click("declareButton");
+  screen.Wait(2);
+  rivals[0]->board()->controls()->OnDeclareBtnClicked();
+  ASSERT_TRUE(screen.WaitFor("seat0/seatBanner"));
+  screen.Shot("table_winner");
+
+  ASSERT_TRUE(screen.WaitFor("scoreCard"));
+  EXPECT_EQ(screen.FindAll("scoreRow").size(), 2);
+  EXPECT_TRUE(screen.WaitUntil([&] { return screen.Text("scoreTimer").startsWith("New game"); }));
+  screen.Shot("table_score_card");
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  EXPECT_TRUE(HandMatchesServer());
+}
+
+TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
+  Sit(TableOf(GameMode::POOLRUMMY, 6, 50), 5);
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Wait(2);
+  screen.Click("seat3/seatButton");
+  screen.Settle();
+  screen.Click("emoji8");
+  rivals[0]->talk()->Say("<b>Good luck</b>");
+  screen.Wait(1.2);
+  screen.Shot("table_six_seats");
+  EXPECT_EQ(screen.Text("chatBubble"), "<b>Good luck</b>");
+
+  // Letting go on the bare table discards.
+  screen.Drag(CardAt(0), screen.Centre("closedDeck") - QPointF(200, 0));
+  screen.Wait(1);
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 13);
+
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  screen.Click("discardsButton");
+  screen.Settle();
+  screen.Shot("table_discards");
+  screen.Back();
+  screen.Click("dropButton");
+  screen.Settle();
+  screen.Click("confirmPositive");
+  screen.Wait(1);
+  EXPECT_EQ(screen.Text("seat0/seatStatus"), "Dropped");
+  EXPECT_TRUE(page.board()->controls()->IsDulled());
+}
+
+TEST_F(TablePlay, ATimeOutClosesTheDropQuestionAndAReconnectionBringsTheHandBack) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  screen.Click("dropButton");
+  ASSERT_TRUE(screen.WaitFor("confirmDialog"));
+  screen.Wait(45);
+  EXPECT_FALSE(screen.Shows("confirmDialog"));
+
+  me.session().Reconnect();
+  screen.Wait(10);
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  EXPECT_TRUE(HandMatchesServer());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+}
+
+TEST_F(TablePlay, RandomDragsAndTapsNeverLoseOrDoubleACard) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  engine::SeededRandom chance(7);
+  const auto any_card = [&] { return CardAt(chance.Range(0, hand.GetCardCountInHandCards())); };
+  for (int turn = 0; turn < 4; ++turn) {
+    ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+    ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+    for (int step = 0; step < 12; ++step) {
+      screen.Drag(any_card(), step == 8 ? screen.Centre("openPile") : any_card());
+      screen.Click(any_card());
+      screen.Click(any_card());
+      screen.Click(screen.Centre("groupButton"));
+      screen.Wait(0.5);
+      ASSERT_TRUE(HandMatchesServer()) << Names(hand.GetDeclareDeckCards()).toStdString();
+      ASSERT_LE(hand.arrangement().GroupCount(), 5);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rummy::test

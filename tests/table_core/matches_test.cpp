@@ -1,0 +1,110 @@
+#include "support/test_table.h"
+
+namespace rummy::test {
+namespace {
+
+using enum GameMode;
+using testing::ElementsAre;
+
+const QString kEliminated = "You have been eliminated from the game.";
+
+QString Congratulation(const QString& prize) {
+  return "Congratulations! You are the winner of this game. Your account will be credited with " +
+         prize + " shortly.";
+}
+
+void ExpectTableAsNew(TestTable& table) {
+  ASSERT_TRUE(table.Reach(TablePhase::Waiting));
+  EXPECT_EQ(table.state.Occupied(), 0);
+  EXPECT_EQ(table.state.totalPot, 0);
+  EXPECT_EQ(table.state.currentDeal, 1);
+  EXPECT_EQ(table.ledger.InPot(), 0);
+}
+
+// Six seats, where "a" wins a round that brings the others to these totals.
+void PlayPoolRound(TestTable& table, const std::vector<int>& totals) {
+  table.Start("a b c d e f");
+  for (int i = 1; i < kMaxSeats; ++i) table.state.players[i].totalPoints = totals[i - 1] - 30;
+  table.PlayRoundWonBy("a");
+}
+
+TEST(Matches, InPointsTheLoserPaysTheWinnerByThePoint) {
+  TestTable table(Choice(POINTRUMMY, 2));
+  table.Join("a b");
+  table.PlayRoundWonBy("a");
+  EXPECT_EQ(table.Seat("a").playerData.money, 10'294);
+  EXPECT_EQ(table.Seat("b").playerData.money, 9700);
+  EXPECT_EQ(table.Seat("b").amountLost, 300);
+  EXPECT_THAT(table.ledger.rows, testing::Contains("Winner 300 a win the game"));
+  EXPECT_EQ(table.ledger.InPot(), 0);
+}
+
+TEST(Matches, ATieInDealsAddsADealAndTheOpenerAlternates) {
+  TestTable table(Choice(DEALRUMMY, 2, CashType::CASH));
+  table.Start("a b");
+  const QString opener = table.OnTurn();
+  EXPECT_FALSE(table.server.PlayerDrop(opener, 0));
+  table.PlayRoundWonBy("a");
+  ASSERT_TRUE(table.Reach(TablePhase::Turns));
+  EXPECT_NE(table.OnTurn(), opener);
+  table.PlayRoundWonBy("b");
+  table.PlayRoundWonBy("b");
+  EXPECT_EQ(table.Seat("b").totalPoints, 190);
+  ExpectTableAsNew(table);
+  EXPECT_EQ(table.room.kicks["a"], kEliminated);
+  EXPECT_EQ(table.room.kicks["b"], Congratulation("19.6 cash"));
+}
+
+TEST(Matches, ATwoSeatPoolEndsWhenOneReachesTheTotal) {
+  TestTable table(Choice(POOLRUMMY, 2));
+  table.Join("a b");
+  for (int round = 0; round < 4; ++round) table.PlayRoundWonBy("a");
+  ExpectTableAsNew(table);
+  EXPECT_EQ(table.ledger.net["a"], 10);
+  EXPECT_EQ(table.room.kicks["a"], Congratulation("19.6 chips"));
+}
+
+TEST(Matches, OnlyAPaidRejoinBringsAnEliminatedPlayerBack) {
+  TestTable table(Choice(POOLRUMMY, 6));
+  PlayPoolRound(table, {80, 101, 105, 110, 120});
+  table.ledger.refused = {"d"};
+  table.ledger.slow = {"e"};
+  EXPECT_FALSE(table.server.UpdateRejoin("b"));
+  EXPECT_TRUE(table.server.UpdateRejoin("c"));
+  EXPECT_FALSE(table.server.UpdateRejoin("c"));
+  EXPECT_TRUE(table.server.UpdateRejoin("d"));
+  table.clock.Advance(14);
+  EXPECT_TRUE(table.server.UpdateRejoin("e"));
+  table.clock.Advance(2);
+  EXPECT_FALSE(table.server.UpdateRejoin("f"));
+
+  ASSERT_TRUE(table.Reach(TablePhase::Turns));
+  EXPECT_THAT(IdsOf(table.state.players), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(table.Seat("c").totalPoints, 81);
+  EXPECT_EQ(table.state.totalPot, 70);
+  EXPECT_EQ(table.ledger.InPot(), 70);
+}
+
+TEST(Matches, ASplitIsPaidOnlyWhenEveryoneAccepts) {
+  for (const bool everyone : {false, true}) {
+    TestTable table(Choice(POOLRUMMY, 6));
+    PlayPoolRound(table, {40, 81, 105, 110, 120});
+    EXPECT_FALSE(table.server.UpdateSplitPrice("d"));
+    EXPECT_TRUE(table.server.UpdateSplitPrice("a"));
+    EXPECT_FALSE(table.server.UpdateSplitPrice("a"));
+    table.server.UpdateSplitPrice("b");
+    if (everyone) {
+      table.server.UpdateSplitPrice("c");
+      ExpectTableAsNew(table);
+      EXPECT_EQ(table.room.kicks["b"], Congratulation("20.58"));
+    } else {
+      ASSERT_TRUE(table.Reach(TablePhase::Turns));
+      EXPECT_THAT(IdsOf(table.state.players), ElementsAre("a", "b", "c"));
+      EXPECT_EQ(table.ledger.InPot(), 60);
+    }
+    EXPECT_EQ(table.room.kicks["d"], kEliminated);
+  }
+}
+
+}  // namespace
+}  // namespace rummy::test

@@ -1,0 +1,180 @@
+#include "foundation/foundation.h"
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/confirm_dialog.h"
+#include "support/fake_device.h"
+#include "support/test_table.h"
+#include "table_core/phone/table_phone.h"
+
+namespace rummy::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Hands each command straight to the server, and notes it.
+struct DirectChannel final : TableChannel {
+  using Id = const QString&;
+  using Json = const QByteArray&;
+  explicit DirectChannel(TableServer& server) : server(server) {}
+
+  int GetPing() const override { return ping; }
+  int MaxPing() const override { return 500; }
+  void Reconnect() override { sent << "reconnect"; }
+  void TakeOpenCard(int, int, int, int, Json after, Json before, Id id, double time) override {
+    Note("open", server.TakeOpenCard(id, time, after, before));
+  }
+  void TakeCloseCard(int, int, Json after, Json before, Id id, double time) override {
+    Note("closed", server.TakeCloseCard(id, time, after, before));
+  }
+  void PutCardServer(int rank, int suit, int slot, Id id, double time, int, Json data) override {
+    Note("put", server.PutCardServer(id, time, rank, suit, slot, data));
+  }
+  void PlayerDrop(double, Id id, double time) override {
+    Note("drop", server.PlayerDrop(id, time));
+  }
+  void DeclareWinner(Json data, Id id, double time) override {
+    Note("win", server.DeclareShow(id, time, data));
+  }
+  void DeclareFailed(Json data, Id id, double time) override {
+    Note("fail", server.DeclareShow(id, time, data));
+  }
+  void DeclareLoss(int, Json, Id, double) override {}
+  void Rejoin(Id, double) override {}
+  void AcceptSplit(Id, double) override {}
+  void CMD_PlayerActive() override {}
+  void Note(const QString& what, bool accepted) { sent << (accepted ? what : "refused " + what); }
+
+  TableServer& server;
+  int ping = -1;
+  QStringList sent;
+};
+
+struct HandOnly final : TableView {
+  void UpdateNetworkGame() override {}
+  void setTableNotification(const QString&, double) override {}
+  void Exit() override { left = true; }
+  GroupList Arrangement() const override { return hand; }
+  bool IsDealing() const override { return false; }
+  void ResetCards() override { hand = mirror->myPlayerState().declaredDeck; }
+  void OnRemoveExtraCard() override { hand.back().cardDataArray.pop_back(); }
+  void TakeOpenCardClient(const QString&, const CardData&, const CardData&) override {}
+  void TakeCloseCardClient(const QString&, const CardData&, bool) override {}
+  void PutCardClient(const QString&, const CardData&, SlotType, bool) override {}
+  void DeclareFailedClient() override {}
+  void Betamountanim(const QString&, double) override {}
+  void PotAmountAnimeClient(const QString&, double) override {}
+  void SuffleCards() override {}
+
+  const TableMirror* mirror = nullptr;
+  GroupList hand;
+  bool left = false;
+};
+
+// The phone of the seat on turn, which holds a winning hand.
+class Phone : public testing::Test, public TestTable {
+ protected:
+  Phone() : TestTable(Choice(GameMode::POINTRUMMY, 2)) {
+    Start("a b");
+    Rig(OnTurn(), kWinningHand);
+    server.RejoinGame(OnTurn());
+    AddFoundation(phone_scene, device, http);
+    phone_scene.Provide<net::Clock>(*this);
+    phone_scene.Start();
+    phone = &phone_scene.Add<GameManager>().Follow(OnTurn(), channel);
+    view.mirror = &phone->mirror;
+    phone->mirror.SetView(&view);
+    Decode();
+  }
+
+  void Decode() {
+    GameManager& copy = phone->mirror.manager();
+    copy.gameStateJson = *manager.gameStateJson;
+    copy.currentDeckJson = *manager.currentDeckJson;
+    copy.openDeckJson = *manager.openDeckJson;
+    for (int i = 0; i < 2; ++i) copy.playerStateJson.Set(i, manager.playerStateJson->at(i));
+    phone->mirror.UpdateGameState();
+  }
+
+  device::FakeDevice device;
+  DirectChannel channel{server};
+  HandOnly view;
+  engine::Scene phone_scene{clock, random};
+  TablePhone* phone = nullptr;
+};
+
+TEST_F(Phone, DecodesAllButTheTossDeckAndRebuildsTheHandOnJoining) {
+  GameState published = state;
+  published.tossDeck.clear();
+  EXPECT_TRUE(phone->mirror.state() == published);
+  EXPECT_EQ(Names(view.hand), kWinningHand);
+}
+
+TEST_F(Phone, SendsOnePickAndOneDiscardEachInItsTime) {
+  TableActions& actions = phone->actions;
+  actions.SetAsDiscardCard(Card("AS"));
+  clock.Advance(1.5);
+  actions.GetCardFromOpenDeck();
+  EXPECT_THAT(channel.sent, IsEmpty());
+  clock.Advance(1);
+  actions.GetCardFromOpenDeck();
+  actions.GetCardFromClosedDeck();
+  actions.SetAsDiscardCard(state.TakenCard);
+  clock.Advance(3);
+  actions.SetAsDiscardCard(Card("AS"));
+  EXPECT_THAT(channel.sent, ElementsAre("open", "put"));
+}
+
+TEST_F(Phone, RefusesAPickAfterFortySecondsOrWithAShortHand) {
+  view.OnRemoveExtraCard();
+  phone->actions.GetCardFromClosedDeck();
+  EXPECT_EQ(Names(view.hand), kWinningHand);
+  clock.Advance(40.5);
+  phone->actions.GetCardFromClosedDeck();
+  EXPECT_THAT(channel.sent, IsEmpty());
+}
+
+TEST_F(Phone, ShowsAndDeclaresOnlyWhileTheProbeAnswers) {
+  phone->actions.GetCardFromClosedDeck();
+  for (const auto fault :
+       {http::MemoryClient::Fault::Unreachable, http::MemoryClient::Fault::None}) {
+    EXPECT_THAT(channel.sent, ElementsAre("closed"));
+    http.SetFault(fault);
+    phone->actions.SetAsFinishCardAndDeclareCards(state.TakenCard);
+    clock.Advance(1);
+  }
+  Decode();
+  phone->actions.VerifyAndDeclard();
+  clock.Advance(1);
+  EXPECT_THAT(channel.sent, ElementsAre("closed", "put", "win"));
+}
+
+TEST_F(Phone, TheFourthPoorPingInARowOffersToLeave) {
+  channel.ping = 501;
+  clock.Advance(3);
+  auto& dialog = phone_scene.Get<AlertDialogPopupAction>();
+  for (int tries = 0; tries < 4; ++tries) {
+    EXPECT_EQ(dialog.alertMessage(), "");
+    phone->actions.GetCardFromOpenDeck();
+  }
+  EXPECT_EQ(phone_scene.Get<AlertPopuphandler>().alertMessage(),
+            "Check your internet connection. Your internet connection is too poor.");
+  dialog.OnPositiveBtnClicked();
+  EXPECT_TRUE(view.left);
+  EXPECT_THAT(channel.sent, IsEmpty());
+}
+
+TEST_F(Phone, RepairsAHandThatHasACardTooManyOrTooFew) {
+  view.hand = WithCard(view.hand, Card("2D"));
+  phone->calls.RemoveExtraCards(OnTurn());
+  clock.Advance(2.1);
+  EXPECT_EQ(Names(view.hand), kWinningHand);
+
+  Pick(OnTurn());
+  Decode();
+  phone->repair.CheckHandCards();
+  clock.Advance(1.1);
+  EXPECT_EQ(phone->mirror.GetCardCountInHandCards(), 14);
+}
+
+}  // namespace
+}  // namespace rummy::test
