@@ -22,7 +22,7 @@ DialogFrame {
 
         NumberAnimation on width {
             running: dialog.page.shown
-            from: dialog.width / 2
+            from: dialog.contentWidth
             to: 0
             duration: dialog.page.totalTime * 1000
         }

@@ -1,0 +1,131 @@
+#include "backend/backend_world.h"
+#include "backend/gates/multiple_login_page.h"
+#include "backend/gates/player_refresh.h"
+#include "backend/gates/withdraw_gate.h"
+#include "foundation/pages/update_version_popup.h"
+#include "support/screen.h"
+
+namespace rummy::test {
+namespace {
+
+using Gates = BackendWorld;
+using Player = BackendWorld;
+
+TEST_F(Gates, ABanIsNoticedWithinFifteenSecondsAndAtTheNextSignIn) {
+  services.Operate({"ban", EnterAsGuest()});
+  clock.Advance(15);
+  EXPECT_EQ(Alert(), "You have been banned.");
+  LoadPlayer();
+  EXPECT_EQ(Alert(), "<color=red>You have been banned.</color>");
+  scene.Get<AlertPopuphandler>().AlertResponse();
+  EXPECT_TRUE(quit);
+}
+
+TEST_F(Gates, ASecondDeviceEndsTheAppUnlessThePlayerHasLoggedOut) {
+  const auto signInElsewhere = [&](const QString& id) {
+    services.domain().data.Set(id, services::Store::User, "DeviceID", "other");
+  };
+  signInElsewhere(EnterAsGuest());
+  gates().LogOut();
+  clock.Advance(60);
+  EXPECT_FALSE(quit);
+
+  signInElsewhere(EnterAsGuest());
+  clock.Advance(18);
+  EXPECT_FALSE(quit);
+  clock.Advance(1);
+  EXPECT_TRUE(quit);
+}
+
+TEST_F(Gates, AnOldAppMustUpdate) {
+  services.Operate({"minimum-version", "1.1"});
+  EnterAsGuest();
+  EXPECT_TRUE(scene.Get<UpdateVersionPopup>().IsShown());
+}
+
+TEST_F(Gates, MaintenanceCanOnlyBeQuit) {
+  Screen screen(scene, clock);
+  services.Operate({"maintenance", "on"});
+  EnterAsGuest();
+  screen.Back();
+  screen.Settle();
+  screen.Shot("maintenance");
+  screen.Click("okButton");
+  EXPECT_TRUE(quit);
+}
+
+TEST_F(Gates, TheCountdownPageClosesAfterFiveSeconds) {
+  Screen screen(scene, clock);
+  scene.Get<MultipleLoginDetectionHandler>().ShowMe();
+  screen.Wait(2.5);
+  screen.Shot("signed_in_elsewhere");
+  EXPECT_TRUE(screen.Text("countDownText").endsWith("3"));
+  screen.Wait(2.6);
+  EXPECT_FALSE(screen.Shows("multipleLoginPage"));
+}
+
+TEST_F(Player, TheRecordTakesWhatTheTextsSpell) {
+  record().NickName = "kept";
+  record().GamesWon = 3;
+  scene.Get<CurrentPlayer>().SetPlayerDetailsData(*json::Node::Parse(R"({
+      "GoldWinningVal": "100.5", "GoldDepositVal": "50", "GoldVal": "999", "KYCStatus": "2",
+      "GamesWon": "many", "NetWinning": "12.7", "IsServerUnderMaintenance": "true",
+      "BankDetails": "{\"Data\":[{\"AccNumber\":\"123456789\"}]}"})"));
+  EXPECT_EQ(record().GoldVal, 150.5);
+  EXPECT_EQ(record().NickName, "kept");
+  EXPECT_EQ(record().GamesWon, 3);
+  EXPECT_EQ(record().NetWinning, 12);
+  EXPECT_FALSE(record().IsServerUnderMaintenance);
+  EXPECT_FALSE(OnWithDrawValidate(scene));
+  EXPECT_EQ(Alert(), "Bank details must get approved to proceed further");
+}
+
+TEST_F(Player, TheRefreshFollowsTheWalletForSixteenSecondsAndNeverAfterLogout) {
+  const QString id = EnterAsGuest();
+  scene.Get<PlayerRefresh>().FetchPlayerData();
+  clock.Advance(15);
+  services.Fund(id, 40);
+  clock.Advance(2);
+  services.Fund(id, 5);
+  clock.Advance(20);
+  EXPECT_EQ(record().GoldVal, 40);
+
+  backend().data.FetchPlayerReadOnlyData();
+  clock.Advance(0.015);  // The reply is on its way.
+  gates().LogOut();
+  clock.Advance(1);
+  EXPECT_EQ(record().GoldVal, 0);
+}
+
+TEST_F(Player, ARewardIsGivenOnceAndAnsweredOnce) {
+  const QString other = services.domain().sign_in.CreatePlayer();
+  EnterAsGuest();
+  Rewards& rewards = backend().rewards;
+  for (const bool first : {true, false}) {
+    EXPECT_EQ(
+        Run([&](auto ok, auto fail) { rewards.ValidateDailyBonusRewardsECS(false, ok, fail); }),
+        first ? 0 : -1);
+    EXPECT_EQ(Run([&](auto ok, auto fail) { rewards.ValidateReferralCode(other, ok, fail); }),
+              first ? 0 : 400);
+  }
+  EXPECT_EQ(Run([&](auto ok, auto fail) { rewards.UpdateRewardStaticsECS(ok, fail); }), 0);
+  EXPECT_EQ(record().SilverVal, 11500);
+}
+
+TEST_F(Player, TheFriendsLeaderboardLeavesStrangersOut) {
+  services::Domain& domain = services.domain();
+  const QString known = domain.sign_in.CreatePlayer();
+  domain.table_money.CountGame(known, true);
+  domain.table_money.CountGame(domain.sign_in.CreatePlayer(), true);
+  EnterAsGuest();
+  backend().friends.AddPlayerToFriendsList(known, {}, {});
+  json::Node::Items entries;
+  backend().friends.GetFriendLeaderboardData("PlayerXP", 10, [&](auto list) { entries = list; },
+                                             {});
+  clock.Advance(1);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["PlayerId"].Text(), known);
+}
+
+}  // namespace
+}  // namespace rummy::test

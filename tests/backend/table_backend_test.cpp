@@ -1,0 +1,116 @@
+#include "backend/backend_world.h"
+#include "backend/table/script_runner.h"
+#include "services/api/backend_api.h"
+
+namespace rummy::test {
+namespace {
+
+using Fault = http::MemoryClient::Fault;
+using testing::ElementsAre;
+
+// The parameter says whether the server takes the script road.
+struct TableMoney : BackendWorld, testing::WithParamInterface<bool>, ScriptRunner {
+  TableMoney() {
+    server.Provide<http::Client>(line);
+    server.Provide<ScriptRunner>(*this);
+    AddTableServerBackend(server, services.ServerSettings(), {GetParam(), "run"});
+    server.Start();
+    seat.playerID = EnterAsGuest();
+    services.Fund(seat.playerID, 30);
+    services.Fund(seat.playerID, 100, services::Purse::Winnings);
+  }
+
+  void ExecuteProcessTerminal(const QString& command,
+                              std::function<void(const QString&)> done) override {
+    const QStringList words = command.split(' ', Qt::SkipEmptyParts);
+    clock.After(0.1,
+                [=, this] { done(RunScript(services.domain(), words[1], words[2]).ToText()); });
+  }
+
+  TableBackend& table() { return server.Get<TableBackend>(); }
+  void Settle() {
+    bool settled = false;
+    table().WhenSettled([&] { settled = true; });
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return settled; }, 300));
+  }
+
+  http::MemoryClient line{web};
+  engine::Scene server{clock, random};
+  MatchSeat seat{.cash = CashType::CASH, .hasBot = true};
+  Outcome outcome;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, TableMoney, testing::Bool());
+
+TEST_P(TableMoney, AMatchLeavesItsPotEmptyAndTheBooksClean) {
+  table().MatchCreateECS({.CurrentGameMode = GameMode::POINTRUMMY}, true,
+                         [&](const QString& token, bool) { seat.matchToken = token; }, {});
+  clock.Advance(1);
+  ASSERT_FALSE(seat.matchToken.isEmpty());
+  MatchSeat bot = seat;
+  bot.playerID = "bot 1";
+  table().SubtractFromCoinsOpponent(80, seat, outcome.Failure(), outcome.Success());
+  table().SubtractFromCoinsOpponent(80, bot);
+  table().SetMatchLogs(seat.matchToken, "DiscardCard", "{\"a\": \"; $(x)\"}", true, 1);
+  Settle();
+  EXPECT_THAT(outcome.codes, ElementsAre(0));
+  EXPECT_EQ(services.Winnings(seat.playerID), 50) << "deposits are spent first";
+
+  table().AddToCoinsOpponent(80, seat);
+  table().AddToCoinsOpponent(30, bot);
+  table().AddWinningAmountOpponent(50, 0, seat);
+  table().UpdateMatchDetailsStatics(50, 0, seat);
+  Settle();
+  EXPECT_EQ(services.Deposits(seat.playerID), 30);
+  EXPECT_EQ(services.Winnings(seat.playerID), 149);
+  EXPECT_EQ(services.domain().data.Statistic(seat.playerID, "GamesWon"), 1);
+  EXPECT_EQ(services.domain().context.db.Value("SELECT count(*) FROM match_logs"), 1);
+  EXPECT_TRUE(services.Pots().empty());
+  EXPECT_TRUE(services.Audit().isEmpty());
+}
+
+TEST_P(TableMoney, RefusalsAreReportedAndChangeNothing) {
+  for (const double amount : {130.01, -1.0, qInf()})
+    table().SubtractFromCoinsOpponent(amount, seat, outcome.Failure());
+  Settle();
+  services.Operate({"ban", seat.playerID});
+  table().SubtractFromCoinsOpponent(1, seat, outcome.Failure());
+  Settle();
+  EXPECT_EQ(outcome.codes.size(), 4u);
+  EXPECT_EQ(services.Cash(seat.playerID), 130);
+}
+
+TEST_P(TableMoney, AnOperationIsAppliedOnceWhateverIsLost) {
+  server.Get<BackendManager>().MasterLogin();
+  clock.Advance(1);
+  table().SubtractFromCoinsOpponent(10, seat);
+  Settle();
+  line.SetFault(Fault::LoseReplies);
+  table().SubtractFromCoinsOpponent(10, seat, outcome.Failure(), outcome.Success());
+  clock.Advance(70);
+  services.domain().tokens.Revoke(server.Get<BackendManager>().link.session().SessionTicket);
+  line.SetFault(Fault::None);
+  Settle();
+  EXPECT_THAT(outcome.codes, ElementsAre(0));
+  EXPECT_EQ(services.Cash(seat.playerID), 110);
+}
+
+TEST_P(TableMoney, OnlyAPlayersLiveTicketIsVerified) {
+  const auto verify = [&](const QString& ticket) {
+    SessionVerdict verdict;
+    table().VerifySession(ticket, [&](const SessionVerdict& given) { verdict = given; });
+    clock.Advance(1);
+    return verdict;
+  };
+  const QString ticket = backend().PlayerTicket();
+  EXPECT_EQ(verify(ticket).playerID, seat.playerID);
+  EXPECT_EQ(verify(ticket).GoldVal, 130);
+  gates().LogOut();
+  clock.Advance(1);
+  EXPECT_EQ(verify(ticket).outcome, SessionVerdict::Outcome::Refused);
+  line.SetFault(Fault::Unreachable);
+  EXPECT_EQ(verify(ticket).outcome, SessionVerdict::Outcome::Unreachable);
+}
+
+}  // namespace
+}  // namespace rummy::test
