@@ -23,7 +23,8 @@ void AddPhoneBackend(engine::Scene& scene, BackendSettings settings) {
   ui.MultipleLoginAlert = &AddPage<MultipleLoginDetectionHandler>(scene);
 }
 
-void AddTableServerBackend(engine::Scene& scene, BackendSettings settings, const TableBackend::Settings& table) {
+void AddTableServerBackend(engine::Scene& scene, BackendSettings settings,
+                           const TableBackend::Settings& table) {
   scene.Add<BackendManager>(std::move(settings));
   scene.Add<CurrentPlayer>();
   scene.Add<TableBackend>(table);

@@ -28,13 +28,15 @@ QString Describe(Domain& domain, const QString& player) {
 
 CommandResult ListPlayers(Domain& domain, const QStringList&) {
   CommandResult result;
-  for (const QString& player : domain.accounts.PlayerIds()) result.lines << Describe(domain, player);
+  for (const QString& player : domain.accounts.PlayerIds())
+    result.lines << Describe(domain, player);
   return result;
 }
 
 CommandResult ShowDetails(Domain& domain, const QStringList& words) {
   const QString player = FindPlayer(domain, words);
-  return {.lines = {Describe(domain, player), domain.data.Get(player, Store::ReadOnly, "KYCDetails"),
+  return {.lines = {Describe(domain, player),
+                    domain.data.Get(player, Store::ReadOnly, "KYCDetails"),
                     domain.data.Get(player, Store::ReadOnly, "BankDetails")}};
 }
 
@@ -77,8 +79,8 @@ CommandResult ShowOutbox(Domain& domain, const QStringList&) {
   CommandResult result;
   for (const Message& message : domain.context.outbox.Messages()) {
     result.lines << QString("%1  %2 to %3: %4")
-                        .arg(IsoTime(static_cast<qint64>(message.time)), message.channel, message.to,
-                             message.text);
+                        .arg(IsoTime(static_cast<qint64>(message.time)), message.channel,
+                             message.to, message.text);
   }
   return result;
 }
@@ -86,8 +88,10 @@ CommandResult ShowOutbox(Domain& domain, const QStringList&) {
 CommandResult Audit(Domain& domain, const QStringList&) {
   const QStringList faults = domain.ledger.Audit();
   if (!faults.isEmpty()) return {false, faults};
-  const auto pots = domain.ledger.Pots(Currency::Cash).size() + domain.ledger.Pots(Currency::Chips).size();
-  return {.lines = {QString("clean: every balance matches the ledger; %1 pots hold money").arg(pots)}};
+  const auto pots =
+      domain.ledger.Pots(Currency::Cash).size() + domain.ledger.Pots(Currency::Chips).size();
+  return {
+      .lines = {QString("clean: every balance matches the ledger; %1 pots hold money").arg(pots)}};
 }
 
 struct Command {
@@ -128,7 +132,8 @@ CommandResult RunOperatorCommand(Domain& domain, QStringList words) try {
 
 QString OperatorHelp() {
   constexpr int kUsageWidth = 34;
-  QString help = "Operator commands (PLAYER is an id, a mobile number, an e-mail address or a name):";
+  QString help =
+      "Operator commands (PLAYER is an id, a mobile number, an e-mail address or a name):";
   for (const Command& command : kCommands) {
     help += "\n  " + (QString(command.name) + ' ' + command.arguments).leftJustified(kUsageWidth) +
             command.help;

@@ -16,17 +16,25 @@ services::Options Quick(services::Options options) {
 }  // namespace
 
 // Seeded by the time, so that services started again do not repeat their tokens.
-TestServices::TestServices(engine::Scheduler& clock, http::MemoryWeb& web, services::Options options)
-    : web_(web), random_(clock.UtcNow().toMSecsSinceEpoch()), services_(Quick(std::move(options)), clock, random_) {
-  web.Serve(domain().context.options.public_url, std::bind_front(&services::Services::Handle, &services_));
+TestServices::TestServices(engine::Scheduler& clock, http::MemoryWeb& web,
+                           services::Options options)
+    : web_(web),
+      random_(clock.UtcNow().toMSecsSinceEpoch()),
+      services_(Quick(std::move(options)), clock, random_) {
+  web.Serve(domain().context.options.public_url,
+            std::bind_front(&services::Services::Handle, &services_));
 }
 
 BackendSettings TestServices::ServerSettings() const {
-  return {.server_credential = [credential = services_.table_server_credential()] { return credential; }};
+  return {.server_credential = [credential = services_.table_server_credential()] {
+    return credential;
+  }};
 }
 
 void TestServices::Fund(const QString& player, double rupees, services::Purse purse) {
-  domain().ledger.Move("deposit", player, {{Place::Outside(), Place::Wallet(player, purse), services::ToPaise(rupees)}});
+  domain().ledger.Move(
+      "deposit", player,
+      {{Place::Outside(), Place::Wallet(player, purse), services::ToPaise(rupees)}});
 }
 
 std::map<QString, qint64> TestServices::Pots() {

@@ -25,7 +25,8 @@ class TestServices {
   double Winnings(const QString& player) { return Balance(player, services::Purse::Winnings); }
   double Cash(const QString& player) { return Deposits(player) + Winnings(player); }
   // Pays cash in from outside the game.
-  void Fund(const QString& player, double rupees, services::Purse purse = services::Purse::Deposits);
+  void Fund(const QString& player, double rupees,
+            services::Purse purse = services::Purse::Deposits);
   // The paise of cash and of chips that lie in pots, by match token. Empty pots are left out.
   std::map<QString, qint64> Pots();
   // One line for each fault in the books.

@@ -17,7 +17,9 @@ class OTPVerificationHandler : public rummy::OneTimeCodeScreen {
 
   // Opens the popup and sends the first code. Reports at most once.
   void ValidateMobileNo(const QString& mobileNo, Outcome onFinishValidation);
-  Q_INVOKABLE void OnForceCloseOtpBtnClicked() { Finish(false, "OTP verification stopped by user"); }
+  Q_INVOKABLE void OnForceCloseOtpBtnClicked() {
+    Finish(false, "OTP verification stopped by user");
+  }
 
  private:
   void OnVerified() override { Finish(true, {}); }

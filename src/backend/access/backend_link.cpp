@@ -68,8 +68,9 @@ void BackendLink::RunStatusFunction(const QString& name, const Node& argument, O
 void BackendLink::RequestGameSession(ResultAction<const hosted::Session&> onSession,
                                      FailureAction failureAction) {
   if (settings_.server_credential) {
-    client_.SignIn("SignInByCredential", Node::Object({{"Credential", settings_.server_credential()}}),
-                   onSession, failureAction);
+    client_.SignIn("SignInByCredential",
+                   Node::Object({{"Credential", settings_.server_credential()}}), onSession,
+                   failureAction);
   } else {
     client_.SignIn("SignInByCustomId", Node::Object({{"CustomId", settings_.shared_custom_id}}),
                    onSession, failureAction);

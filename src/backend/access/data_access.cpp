@@ -58,25 +58,31 @@ void DataAccess::UpdatePlayerData(UserDataPermission permission,
 
 void DataAccess::UpdatePlayerProfilePic(const QString& ImageUrl, SuccessAction successAction,
                                         FailureAction failureAction) {
-  if (Refuses({CheckGiven(ImageUrl, BackendErrorCode::EmailId_Empty, "Image Url")}, failureAction)) return;
-  link_.Call("SetAvatarUrl", Node::Object({{"ImageUrl", ImageUrl}}), IgnoringResult(successAction), failureAction);
+  if (Refuses({CheckGiven(ImageUrl, BackendErrorCode::EmailId_Empty, "Image Url")}, failureAction))
+    return;
+  link_.Call("SetAvatarUrl", Node::Object({{"ImageUrl", ImageUrl}}), IgnoringResult(successAction),
+             failureAction);
 }
 
 void DataAccess::UpdateDisplayName(const QString& name, SuccessAction successAction,
                                    FailureAction failureAction) {
-  link_.Call("SetDisplayName", Node::Object({{"DisplayName", name}}), IgnoringResult(successAction), failureAction);
+  link_.Call("SetDisplayName", Node::Object({{"DisplayName", name}}), IgnoringResult(successAction),
+             failureAction);
 }
 
-void DataAccess::FetchTitleData(const QStringList& keys, OnResult successAction, FailureAction failureAction) {
+void DataAccess::FetchTitleData(const QStringList& keys, OnResult successAction,
+                                FailureAction failureAction) {
   link_.Call("GetTitleData", KeyRequest(keys), successAction, failureAction);
 }
 
 void DataAccess::FetchPlayerData(const QString& backendId, const QStringList& keys,
                                  OnResult successAction, FailureAction failureAction) {
-  link_.Call("GetUserData", KeyRequest(keys).Set("PlayerId", backendId), successAction, failureAction);
+  link_.Call("GetUserData", KeyRequest(keys).Set("PlayerId", backendId), successAction,
+             failureAction);
 }
 
-void DataAccess::LoadPlayerData(const QStringList& keys, SuccessAction successAction, FailureAction failureAction) {
+void DataAccess::LoadPlayerData(const QStringList& keys, SuccessAction successAction,
+                                FailureAction failureAction) {
   FetchPlayerData(link_.session().PlayerId, keys, DataIntoRecord(successAction), failureAction);
 }
 
@@ -84,10 +90,13 @@ void DataAccess::FetchPlayerReadOnlyData(const QStringList& keys, FailureAction 
   if (link_.session().IsPlayer) FetchPlayerReadOnlyData(keys, IntoRecord(), failureAction);
 }
 
-void DataAccess::FetchPlayerReadOnlyData(const QStringList& keys, OnResult onSuccess, FailureAction failureAction) {
-  const QStringList wallet = {"SilverVal", "GoldDepositVal", "GoldWinningVal", "GoldBonusVal", "NetWinning"};
-  link_.Call("GetReadOnlyData", KeyRequest(wallet + keys),
-             [=](const Node& reply) { Notify(onSuccess, CleanBackendFromJson(reply)); }, failureAction);
+void DataAccess::FetchPlayerReadOnlyData(const QStringList& keys, OnResult onSuccess,
+                                         FailureAction failureAction) {
+  const QStringList wallet = {"SilverVal", "GoldDepositVal", "GoldWinningVal", "GoldBonusVal",
+                              "NetWinning"};
+  link_.Call(
+      "GetReadOnlyData", KeyRequest(wallet + keys),
+      [=](const Node& reply) { Notify(onSuccess, CleanBackendFromJson(reply)); }, failureAction);
 }
 
 void DataAccess::GetPlayerCombinedInfo(const CombinedInfoRequest& request, OnResult successAction,
@@ -95,7 +104,8 @@ void DataAccess::GetPlayerCombinedInfo(const CombinedInfoRequest& request, OnRes
   link_.Call("GetCombinedInfo", json::ToNode(request), successAction, failureAction);
 }
 
-void DataAccess::GetContactEmailVerifyStatus(ResultAction<bool> successAction, FailureAction failureAction) {
+void DataAccess::GetContactEmailVerifyStatus(ResultAction<bool> successAction,
+                                             FailureAction failureAction) {
   const auto onInfo = [=](const Node& info) {
     const Node::Items& addresses = info["PlayerProfile"]["ContactEmails"].items();
     Notify(successAction, !addresses.empty() && addresses.front()["Confirmed"].Bool());
@@ -103,7 +113,8 @@ void DataAccess::GetContactEmailVerifyStatus(ResultAction<bool> successAction, F
   GetPlayerCombinedInfo({.GetPlayerProfile = true}, onInfo, failureAction);
 }
 
-void DataAccess::FetchTitleDataWithCustomIDForSignUp(ResultAction<bool, const QString&> onResultAction) {
+void DataAccess::FetchTitleDataWithCustomIDForSignUp(
+    ResultAction<bool, const QString&> onResultAction) {
   const auto failWith = [=](const char* message) {
     return IgnoringResult([=] { Notify(onResultAction, false, message); });
   };
@@ -118,7 +129,8 @@ void DataAccess::FetchTitleDataWithCustomIDForSignUp(ResultAction<bool, const QS
                      failWith("Couldn't connect to server, Please try again later."));
 }
 
-void DataAccess::GetCurrentTime(ResultAction<const QDateTime&> successAction, FailureAction failureAction) {
+void DataAccess::GetCurrentTime(ResultAction<const QDateTime&> successAction,
+                                FailureAction failureAction) {
   const auto onTime = [=](const Node& reply) {
     Notify(successAction, QDateTime::fromString(reply["Time"].Text(), Qt::ISODateWithMs));
   };
@@ -135,7 +147,8 @@ void DataAccess::IsServerUnderMaintainence() {
 
 DataAccess::OnResult DataAccess::IntoRecord(SuccessAction onComplete) {
   return [=, this, owner = link_.session().PlayerId](const Node& flat) {
-    if (link_.session().PlayerId == owner) link_.scene().Get<CurrentPlayer>().SetPlayerDetailsData(flat);
+    if (link_.session().PlayerId == owner)
+      link_.scene().Get<CurrentPlayer>().SetPlayerDetailsData(flat);
     Notify(onComplete);
   };
 }

@@ -17,14 +17,17 @@ constexpr int kUpdateRequired = 201;
 void LoginValidation::ValidateAccountDetails(OnVerdict successAction, FailureAction failureAction) {
   const auto onAddress = [=, this](bool answered, const QString&, const QString& body) {
     const Node reply = Node::Parse(body).value_or(Node());
-    Validate(answered && IsCode200(reply) ? reply["success"].ToJson() : "", successAction, failureAction);
+    Validate(answered && IsCode200(reply) ? reply["success"].ToJson() : "", successAction,
+             failureAction);
   };
   const engine::Scene& scene = link_.scene();
   scene.Get<WebApiManager>().GetNetWorkCall(NetworkCallType::GET_METHOD,
-      scene.Get<Deployment>().GET_CURRENT_IP_URL(), {}, link_.tasks().Guard(onAddress));
+                                            scene.Get<Deployment>().GET_CURRENT_IP_URL(), {},
+                                            link_.tasks().Guard(onAddress));
 }
 
-void LoginValidation::Validate(const QString& address, OnVerdict successAction, FailureAction failureAction) {
+void LoginValidation::Validate(const QString& address, OnVerdict successAction,
+                               FailureAction failureAction) {
   const auto& device = link_.scene().Get<UserDeviceInfo>();
   const Node argument = Node::Object({{"DeviceName", device.DeviceModel()},
                                       {"DeviceId", device.DeviceUniqueIdentifier()},

@@ -37,7 +37,8 @@ void MobileCodes::ValidateMobileECS(const QString& mobileNo, ResultAction<bool> 
     Notify(onFailed, GeneralError(reply["message"].ToText()));
   };
   const auto ask = [=, this] {
-    RunFunction(StaticStrings::ValidateMobileECS, Node::Object({{"phone", mobileNo}}), onReply, onFailed);
+    RunFunction(StaticStrings::ValidateMobileECS, Node::Object({{"phone", mobileNo}}), onReply,
+                onFailed);
   };
   link_.tasks().Start(WhenSignedIn(ask, onFailed));
 }
@@ -55,35 +56,43 @@ void MobileCodes::GenerateOTPECS(const QString& emailMobile, bool isMobileOtp, b
   RunFunction(StaticStrings::GenerateOTPECS, argument, onReply, failureAction);
 }
 
-void MobileCodes::ValidateOTPECS(const QString& emailMobile, const QString& otpVal, bool isMobileOtp,
-                                 SuccessAction successAction, FailureAction failureAction) {
+void MobileCodes::ValidateOTPECS(const QString& emailMobile, const QString& otpVal,
+                                 bool isMobileOtp, SuccessAction successAction,
+                                 FailureAction failureAction) {
   if (RefusesGuess(emailMobile, otpVal, isMobileOtp, failureAction)) return;
-  const auto onReply = [failureAction, accept = KeepingProof(emailMobile, isMobileOtp, successAction)](const Node& reply) {
+  const auto onReply = [failureAction, accept = KeepingProof(emailMobile, isMobileOtp,
+                                                             successAction)](const Node& reply) {
     if (IsCode200(reply)) return accept(reply);
     Notify(failureAction,
            reply["status"] == "OTP invalid" ? ErrorOfReply(reply, "status") : GenericFailure());
   };
   RunFunction(StaticStrings::ValidateOTPECS,
-              Node::Object({{"EmailMobile", emailMobile}, {"OtpVal", otpVal}}), onReply, failureAction);
+              Node::Object({{"EmailMobile", emailMobile}, {"OtpVal", otpVal}}), onReply,
+              failureAction);
 }
 
 void MobileCodes::VALIDATE_MOBILE_URL(const QString& mobileNo, ResultAction<bool> successAction,
                                       FailureAction failureAction) {
   if (Refuses({CheckMobileGiven(mobileNo)}, failureAction)) return;
-  PostForm(link_.scene().Get<Deployment>().VALIDATE_MOBILE_URL(), {{"phone", mobileNo}},
-           [=](const Node& reply) { Notify(successAction, reply["success"] == 0); }, failureAction);
+  PostForm(
+      link_.scene().Get<Deployment>().VALIDATE_MOBILE_URL(), {{"phone", mobileNo}},
+      [=](const Node& reply) { Notify(successAction, reply["success"] == 0); }, failureAction);
 }
 
-void MobileCodes::GenerateOTPCredentails(const QString& emailMobile, bool isMobileOtp, bool isResendOtp,
-                                         SuccessAction successAction, FailureAction failureAction) {
+void MobileCodes::GenerateOTPCredentails(const QString& emailMobile, bool isMobileOtp,
+                                         bool isResendOtp, SuccessAction successAction,
+                                         FailureAction failureAction) {
   if (Refuses({CheckRecipient(emailMobile, isMobileOtp)}, failureAction)) return;
   PostForm(link_.scene().Get<Deployment>().GENERATE_OTP_URL(),
-           {{"EmailMobile", emailMobile}, {"IsMobileOtp", Flag(isMobileOtp)}, {"IsResend", Flag(isResendOtp)}},
+           {{"EmailMobile", emailMobile},
+            {"IsMobileOtp", Flag(isMobileOtp)},
+            {"IsResend", Flag(isResendOtp)}},
            IgnoringResult(successAction), failureAction);
 }
 
-void MobileCodes::ValidateOTPCredentails(const QString& emailMobile, const QString& otpVal, bool isMobileOtp,
-                                         SuccessAction successAction, FailureAction failureAction) {
+void MobileCodes::ValidateOTPCredentails(const QString& emailMobile, const QString& otpVal,
+                                         bool isMobileOtp, SuccessAction successAction,
+                                         FailureAction failureAction) {
   if (RefusesGuess(emailMobile, otpVal, isMobileOtp, failureAction)) return;
   PostForm(link_.scene().Get<Deployment>().VALIDATE_OTP_URL(),
            {{"EmailMobile", emailMobile}, {"OtpVal", otpVal}},
@@ -116,8 +125,8 @@ void MobileCodes::PostForm(const QString& url, const WebApiManager::Parameters& 
     if (IsCode200(reply)) return onAccepted(reply);
     Notify(failureAction, reply.IsObject() ? ErrorOfReply(reply, "status") : GenericFailure());
   };
-  link_.scene().Get<WebApiManager>().GetNetWorkCall(NetworkCallType::POST_METHOD_USING_FORMDATA, url,
-                                                    form, link_.tasks().Guard(onReply));
+  link_.scene().Get<WebApiManager>().GetNetWorkCall(NetworkCallType::POST_METHOD_USING_FORMDATA,
+                                                    url, form, link_.tasks().Guard(onReply));
 }
 
 BackendLink::OnResult MobileCodes::KeepingProof(const QString& emailMobile, bool isMobileOtp,

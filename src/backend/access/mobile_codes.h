@@ -38,8 +38,8 @@ class MobileCodes {
   engine::Routine WhenSignedIn(SuccessAction action, FailureAction onFailed);
   void RunFunction(const QString& name, const json::Node& argument, BackendLink::OnResult onResult,
                    FailureAction failureAction);
-  void PostForm(const QString& url, const WebApiManager::Parameters& form, BackendLink::OnResult onAccepted,
-                FailureAction failureAction);
+  void PostForm(const QString& url, const WebApiManager::Parameters& form,
+                BackendLink::OnResult onAccepted, FailureAction failureAction);
   BackendLink::OnResult KeepingProof(const QString& emailMobile, bool isMobileOtp,
                                      SuccessAction successAction);
 

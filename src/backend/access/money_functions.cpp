@@ -22,54 +22,79 @@ Node AmountOf(CashType cash, double amount) {
 }
 
 Node WinOf(CashType cash, double winAmount, double spendAmount) {
-  return Node::Object({{"cashType", static_cast<int>(cash)}, {"winAmount", winAmount}, {"spentAmount", spendAmount}});
+  return Node::Object({{"cashType", static_cast<int>(cash)},
+                       {"winAmount", winAmount},
+                       {"spentAmount", spendAmount}});
 }
 
 Node CreditTo(const MatchSeat& seat, Node amounts) {
-  return amounts.Set("isBot", int{seat.hasBot}).Set("playerID", seat.playerID).Set("matchToken", seat.matchToken);
+  return amounts.Set("isBot", int{seat.hasBot})
+      .Set("playerID", seat.playerID)
+      .Set("matchToken", seat.matchToken);
 }
 
 }  // namespace
 
-void MoneyFunctions::AddAmountToOpponentECS(double amount, const MatchSeat& seat, const MoneyCall& call) {
-  LogFlow("AddAmount::ToOpponentECS:: " + PlainNumber(amount) + "::playerID::" + seat.playerID + Kind(seat.cash));
-  RunPlain(StaticStrings::AddAmountToOpponentECS, CreditTo(seat, AmountOf(seat.cash, amount)), call);
+void MoneyFunctions::AddAmountToOpponentECS(double amount, const MatchSeat& seat,
+                                            const MoneyCall& call) {
+  LogFlow("AddAmount::ToOpponentECS:: " + PlainNumber(amount) + "::playerID::" + seat.playerID +
+          Kind(seat.cash));
+  RunPlain(StaticStrings::AddAmountToOpponentECS, CreditTo(seat, AmountOf(seat.cash, amount)),
+           call);
 }
 
-void MoneyFunctions::SubtractAmountFromOpponentECS(double amount, const MatchSeat& seat, const MoneyCall& call) {
-  LogFlow("SubtractAmount::FromOpponentECS:: " + PlainNumber(amount) + "::playerID::" + seat.playerID + Kind(seat.cash));
+void MoneyFunctions::SubtractAmountFromOpponentECS(double amount, const MatchSeat& seat,
+                                                   const MoneyCall& call) {
+  LogFlow("SubtractAmount::FromOpponentECS:: " + PlainNumber(amount) +
+          "::playerID::" + seat.playerID + Kind(seat.cash));
   RunPlain(StaticStrings::SubtractAmountFromOpponentECS,
-           AmountOf(seat.cash, amount).Set("playerID", seat.playerID).Set("isBot", int{seat.hasBot}).Set("matchToken", seat.matchToken), call);
+           AmountOf(seat.cash, amount)
+               .Set("playerID", seat.playerID)
+               .Set("isBot", int{seat.hasBot})
+               .Set("matchToken", seat.matchToken),
+           call);
 }
 
-void MoneyFunctions::AddWinningAmountOpponentECS(double winAmount, double spendAmount, const MatchSeat& seat, const MoneyCall& call) {
-  LogFlow("AddWinningAmount::FromOpponentECS:: " + Win(winAmount, spendAmount, seat.cash) + "::playerID::" + seat.playerID);
-  RunPlain(StaticStrings::AddWinningAmountOpponentECS, CreditTo(seat, WinOf(seat.cash, winAmount, spendAmount)), call);
+void MoneyFunctions::AddWinningAmountOpponentECS(double winAmount, double spendAmount,
+                                                 const MatchSeat& seat, const MoneyCall& call) {
+  LogFlow("AddWinningAmount::FromOpponentECS:: " + Win(winAmount, spendAmount, seat.cash) +
+          "::playerID::" + seat.playerID);
+  RunPlain(StaticStrings::AddWinningAmountOpponentECS,
+           CreditTo(seat, WinOf(seat.cash, winAmount, spendAmount)), call);
 }
 
-void MoneyFunctions::UpdateStaticsECS(double winAmount, double spentAmount, const MatchSeat& seat, const MoneyCall& call) {
+void MoneyFunctions::UpdateStaticsECS(double winAmount, double spentAmount, const MatchSeat& seat,
+                                      const MoneyCall& call) {
   const Node argument = Node::Object({{"cashType", static_cast<int>(seat.cash)},
                                       {"isBot", int{seat.hasBot}},
                                       {"winAmount", winAmount},
                                       {"spendAmount", spentAmount},
                                       {"playerID", seat.playerID}});
-  RunPlain(StaticStrings::UpdateStaticsECS, argument,
-           {[=, this] { ReloadStatistics(call.successAction); }, call.failureAction, call.requestId});
+  RunPlain(
+      StaticStrings::UpdateStaticsECS, argument,
+      {[=, this] { ReloadStatistics(call.successAction); }, call.failureAction, call.requestId});
 }
 
-void MoneyFunctions::AddAmountToUserECS(double amount, const QString& matchToken, CashType cash, const MoneyCall& call) {
+void MoneyFunctions::AddAmountToUserECS(double amount, const QString& matchToken, CashType cash,
+                                        const MoneyCall& call) {
   LogFlow("AddAmount::ToUserECS:: " + PlainNumber(amount) + Kind(cash));
-  RunAndReload(StaticStrings::AddAmountToUserECS, AmountOf(cash, amount).Set("matchToken", matchToken), call);
+  RunAndReload(StaticStrings::AddAmountToUserECS,
+               AmountOf(cash, amount).Set("matchToken", matchToken), call);
 }
 
-void MoneyFunctions::SubtractAmountFromUserECS(double amount, const QString& matchToken, CashType cash, const MoneyCall& call) {
+void MoneyFunctions::SubtractAmountFromUserECS(double amount, const QString& matchToken,
+                                               CashType cash, const MoneyCall& call) {
   LogFlow("SubtractAmount::FromUserECS:: " + PlainNumber(amount) + Kind(cash));
-  RunAndReload(StaticStrings::SubtractAmountFromUserECS, AmountOf(cash, amount).Set("matchToken", matchToken), call);
+  RunAndReload(StaticStrings::SubtractAmountFromUserECS,
+               AmountOf(cash, amount).Set("matchToken", matchToken), call);
 }
 
-void MoneyFunctions::AddWinningAmountECS(double winAmount, double spendAmount, const QString& matchToken, CashType cash, const MoneyCall& call) {
+void MoneyFunctions::AddWinningAmountECS(double winAmount, double spendAmount,
+                                         const QString& matchToken, CashType cash,
+                                         const MoneyCall& call) {
   LogFlow("AddWinningAmount::FromUserECS:: " + Win(winAmount, spendAmount, cash));
-  RunAndReload(StaticStrings::AddWinningAmountECS, WinOf(cash, winAmount, spendAmount).Set("matchToken", matchToken), call);
+  RunAndReload(StaticStrings::AddWinningAmountECS,
+               WinOf(cash, winAmount, spendAmount).Set("matchToken", matchToken), call);
 }
 
 void MoneyFunctions::AddSpinWheelBonus(double bonusAmount, const MoneyCall& call) {
@@ -81,19 +106,25 @@ void MoneyFunctions::LogFlow(const QString& line) const {
 }
 
 void MoneyFunctions::RunPlain(const QString& name, const Node& argument, const MoneyCall& call) {
-  link_.RunFunction(name, argument, IgnoringResult(call.successAction), call.failureAction, call.requestId);
+  link_.RunFunction(name, argument, IgnoringResult(call.successAction), call.failureAction,
+                    call.requestId);
 }
 
-void MoneyFunctions::RunAndReload(const QString& name, const Node& argument, const MoneyCall& call) {
-  link_.RunFunction(name, argument, data_.DataIntoRecord(call.successAction), call.failureAction, call.requestId);
+void MoneyFunctions::RunAndReload(const QString& name, const Node& argument,
+                                  const MoneyCall& call) {
+  link_.RunFunction(name, argument, data_.DataIntoRecord(call.successAction), call.failureAction,
+                    call.requestId);
 }
 
 // The statistics have been updated either way, so a failed read still ends in `done`.
 void MoneyFunctions::ReloadStatistics(const SuccessAction& done) {
   LoggerUtils::Log(link_.scene(), "Statics updated");
   data_.GetPlayerCombinedInfo(
-      {.GetUserData = true, .GetUserReadOnlyData = true, .StatisticNames = {StaticStrings::PlayerXPKey}},
-      [load = data_.IntoRecord(done)](const Node& info) { load(FlattenPlayerData(info)); }, IgnoringResult(done));
+      {.GetUserData = true,
+       .GetUserReadOnlyData = true,
+       .StatisticNames = {StaticStrings::PlayerXPKey}},
+      [load = data_.IntoRecord(done)](const Node& info) { load(FlattenPlayerData(info)); },
+      IgnoringResult(done));
 }
 
 }  // namespace rummy

@@ -13,35 +13,42 @@ constexpr double kSettlingSeconds = 1;
 
 }  // namespace
 
-void Rewards::ValidateDailyBonusRewardsECS(bool isMultipled, SuccessAction successAction, FailureAction failureAction) {
+void Rewards::ValidateDailyBonusRewardsECS(bool isMultipled, SuccessAction successAction,
+                                           FailureAction failureAction) {
   const auto onClaimed = [=, this](const Node&) {
     data_.FetchPlayerReadOnlyData();
     Notify(successAction);
   };
-  link_.RunFunction(StaticStrings::ValidateDailyBonusRewardsECS, Node::Object({{"isMultipled", isMultipled}}),
-                    AfterSettling(onClaimed), failureAction);
+  link_.RunFunction(StaticStrings::ValidateDailyBonusRewardsECS,
+                    Node::Object({{"isMultipled", isMultipled}}), AfterSettling(onClaimed),
+                    failureAction);
 }
 
 void Rewards::UpdateRewardStaticsECS(SuccessAction successAction, FailureAction failureAction) {
   const auto load = data_.DataIntoRecord([=, this] { LoadRewardedVideoCount(successAction); });
-  link_.RunFunction(StaticStrings::UpdateRewardStaticsECS, Node::Object(), AfterSettling(load), failureAction);
+  link_.RunFunction(StaticStrings::UpdateRewardStaticsECS, Node::Object(), AfterSettling(load),
+                    failureAction);
 }
 
 void Rewards::LoadRewardedVideoCount(const SuccessAction& done) {
   const auto onInfo = [load = data_.IntoRecord(done)](const Node& info) {
     Node flat;
-    for (const Node& statistic : info["PlayerStatistics"].items()) flat.Set(statistic["Name"].Text(), statistic["Value"]);
+    for (const Node& statistic : info["PlayerStatistics"].items())
+      flat.Set(statistic["Name"].Text(), statistic["Value"]);
     load(flat);
   };
   data_.GetPlayerCombinedInfo({.StatisticNames = {StaticStrings::RewardedVideoCountKey}}, onInfo,
-      [=, this](const BackendControllerError& error) {
-        LoggerUtils::LogError(link_.scene(), error.errorMessage);
-        Notify(done);
-      });
+                              [=, this](const BackendControllerError& error) {
+                                LoggerUtils::LogError(link_.scene(), error.errorMessage);
+                                Notify(done);
+                              });
 }
 
-void Rewards::ValidateReferralCode(const QString& referralCode, SuccessAction successAction, FailureAction failureAction) {
-  if (Refuses({CheckGiven(referralCode, BackendErrorCode::Referral_Empty, "Referral Code")}, failureAction)) return;
+void Rewards::ValidateReferralCode(const QString& referralCode, SuccessAction successAction,
+                                   FailureAction failureAction) {
+  if (Refuses({CheckGiven(referralCode, BackendErrorCode::Referral_Empty, "Referral Code")},
+              failureAction))
+    return;
   const auto onAccepted = [=, this](const Node& reply) {
     LoggerUtils::Log(link_.scene(), "ValidateReferralCode result::" + reply.ToText());
     data_.FetchPlayerReadOnlyData();
@@ -49,7 +56,8 @@ void Rewards::ValidateReferralCode(const QString& referralCode, SuccessAction su
                          IgnoringResult([=] { Notify(failureAction, GenericFailure()); }));
   };
   link_.RunStatusFunction(StaticStrings::ValidateReferralCodeECS,
-                          Node::Object({{"referral_code", referralCode}}), onAccepted, failureAction);
+                          Node::Object({{"referral_code", referralCode}}), onAccepted,
+                          failureAction);
 }
 
 void Rewards::InitPlayerData(SuccessAction onSuccess, FailureAction onFailed) {
@@ -61,7 +69,9 @@ void Rewards::InitPlayerData(SuccessAction onSuccess, FailureAction onFailed) {
 }
 
 BackendLink::OnResult Rewards::AfterSettling(BackendLink::OnResult action) {
-  return [=, this](const Node& reply) { link_.tasks().Invoke(kSettlingSeconds, [=] { action(reply); }); };
+  return [=, this](const Node& reply) {
+    link_.tasks().Invoke(kSettlingSeconds, [=] { action(reply); });
+  };
 }
 
 }  // namespace rummy

@@ -21,7 +21,8 @@ bool RefusesRegistration(const RegisterDetailsRequest& form, const FailureAction
        FaultIf(form.userName.size() < NickName_Char_Length, Code::NickName_Invalid_Len,
                Error_NickName_Invalid_Len),
        FaultIf(referral > 0 && referral < Referral_Char_Length, Code::Referral_Invalid_Len,
-               QString(Error_Referral_Invalid_Len).replace("XXXX", QString::number(Referral_Char_Length))),
+               QString(Error_Referral_Invalid_Len)
+                   .replace("XXXX", QString::number(Referral_Char_Length))),
        FaultIf(form.passWord != form.rePassWord, Code::Password_Empty, "Password does not match"),
        FaultIf(!form.ageLimitToggle, Code::AgeLimit_NotAccepted,
                "To use the app, you must be at least 18 years old"),
@@ -36,7 +37,8 @@ Node ThisDevice(const engine::Scene& scene) {
 }  // namespace
 
 void SignInPaths::RegisterWithCredentails(const RegisterDetailsRequest& form,
-                                          SuccessAction successAction, FailureAction failureAction) {
+                                          SuccessAction successAction,
+                                          FailureAction failureAction) {
   BeginSignIn();
   if (RefusesRegistration(form, failureAction)) return;
   const Node request = Node::Object({{"DisplayName", form.userName},
@@ -76,8 +78,9 @@ void SignInPaths::LoginWithMobileNo(const QString& mobileNo, SuccessAction succe
   const InputFault unproved =
       FaultIf(mobileNo != validated.mobileNo, Code::OTP_Invalid, StaticStrings::Error_OTP_Invalid);
   if (Refuses({CheckMobile(mobileNo), unproved}, failureAction)) return;
-  link_.SignIn("SignInByCustomId", Node::Object({{"CustomId", mobileNo}, {"Proof", validated.proof}}),
-               successAction, failureAction);
+  link_.SignIn("SignInByCustomId",
+               Node::Object({{"CustomId", mobileNo}, {"Proof", validated.proof}}), successAction,
+               failureAction);
 }
 
 void SignInPaths::LoginWithDeviceId(bool createAccount, SuccessAction successAction,
@@ -85,7 +88,8 @@ void SignInPaths::LoginWithDeviceId(bool createAccount, SuccessAction successAct
   BeginSignIn();
   const auto onSignedIn = [this, complete = Completion(successAction)] {
     if (!link_.session().NewlyCreated) return complete();
-    link_.Call("SetDisplayName", Node::Object({{"DisplayName", "Guest_" + link_.session().PlayerId}}),
+    link_.Call("SetDisplayName",
+               Node::Object({{"DisplayName", "Guest_" + link_.session().PlayerId}}),
                IgnoringResult(complete), IgnoringResult(complete));
   };
   link_.SignIn("SignInByDevice", ThisDevice(link_.scene()).Set("CreateAccount", createAccount),
@@ -130,7 +134,8 @@ void SignInPaths::GetRoomServiceToken(BackendLink::OnResult successAction,
              failureAction);
 }
 
-void SignInPaths::ConnectBackendToRoomService(const QString& backendId, const SuccessAction& Success) {
+void SignInPaths::ConnectBackendToRoomService(const QString& backendId,
+                                              const SuccessAction& Success) {
   if (!backend_player_id_cache_.isEmpty()) return;
   backend_player_id_cache_ = backendId;
   LoggerUtils::Log(link_.scene(), "Signed in as " + backendId);

@@ -7,11 +7,13 @@ namespace rummy {
 
 using json::Node;
 
-void SocialSignIn::LoginWithFacebook(const FacebookDetailsRequest& facebookDetails, bool createAccount,
-                                     SuccessAction successAction, FailureAction failureAction) {
+void SocialSignIn::LoginWithFacebook(const FacebookDetailsRequest& facebookDetails,
+                                     bool createAccount, SuccessAction successAction,
+                                     FailureAction failureAction) {
   paths_.BeginSignIn();
-  const InputFault fault = FaultIf(facebookDetails.accessToken.isEmpty(),
-      BackendErrorCode::Facebook_ID_Invalid, StaticStrings::Error_Facebook_ID_Invalid);
+  const InputFault fault =
+      FaultIf(facebookDetails.accessToken.isEmpty(), BackendErrorCode::Facebook_ID_Invalid,
+              StaticStrings::Error_Facebook_ID_Invalid);
   if (Refuses({fault}, failureAction)) return;
   const auto onLinked = [=, this](const Node&) {
     paths_.UnLinkDeviceId(IgnoringResult(successAction), IgnoringResult(successAction));
@@ -40,7 +42,8 @@ void SocialSignIn::SilentFBLogin(const FacebookDetailsRequest& facebookDetails, 
     OnFBLoginCreateNew(facebookDetails, successAction);
   };
   link_.SignIn("SignInBySocialToken",
-               Node::Object({{"AccessToken", facebookDetails.accessToken}, {"CreateAccount", createAccount}}),
+               Node::Object({{"AccessToken", facebookDetails.accessToken},
+                             {"CreateAccount", createAccount}}),
                onSignedIn, failureAction);
 }
 

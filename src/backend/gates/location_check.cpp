@@ -27,7 +27,8 @@ void LocationCheck::OnLocationReported() {
   } else if (status == LocationStatusEnum::FAILED) {
     offer("Failed to fetch location.", "Close Application", [this] { scene().Quit(); });
   } else if (bridge.CheckPermissionRationale(device::kFineLocationPermission)) {
-    offer("Location permission needs to be authorized", "Open Settings", [&bridge] { bridge.OpenSettingScreen(); });
+    offer("Location permission needs to be authorized", "Open Settings",
+          [&bridge] { bridge.OpenSettingScreen(); });
   }
 }
 

@@ -1,6 +1,5 @@
 #include "backend/gates/multiple_login_page.h"
 
-
 namespace rummy {
 
 void MultipleLoginDetectionHandler::ShowMe() {

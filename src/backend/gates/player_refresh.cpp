@@ -15,7 +15,8 @@ engine::Routine PlayerRefresh::FetchData() {
   BackendManager& backend = scene().Get<BackendManager>();
   for (int pass = 1; backend.link.session().IsPlayer; ++pass) {
     backend.data.FetchPlayerReadOnlyData();
-    backend.data.LoadPlayerData({StaticStrings::GamesWonKey, StaticStrings::GamesPlayedKey, StaticStrings::NetWinnigsKey});
+    backend.data.LoadPlayerData(
+        {StaticStrings::GamesWonKey, StaticStrings::GamesPlayedKey, StaticStrings::NetWinnigsKey});
     if (pass == kPasses) break;
     co_await engine::Seconds(kSecondsBetweenPasses);
   }

@@ -25,18 +25,26 @@ Node FlattenAccount(const Node& combined) {
   const Node& profile = combined["PlayerProfile"];
   const Node& title = combined["TitleData"];
   Node flat = FlattenPlayerData(combined);
-  flat.Set("EmailId", account["Email"]).Set("MobileNo", account["Username"]).Set("CreatedDate", account["Created"]);
-  flat.Set("BackendID", profile["PlayerId"]).Set("NickName", profile["DisplayName"]).Set("AvatarUrl", profile["AvatarUrl"]);
+  flat.Set("EmailId", account["Email"])
+      .Set("MobileNo", account["Username"])
+      .Set("CreatedDate", account["Created"]);
+  flat.Set("BackendID", profile["PlayerId"])
+      .Set("NickName", profile["DisplayName"])
+      .Set("AvatarUrl", profile["AvatarUrl"]);
   CopyMembers(profile, {"DateOfBirth"}, flat);
-  CopyMembers(Node::Parse(title["AppVersion"].Text()).value_or(Node())["Data"], {"AndroidAppUrl"}, flat);
-  CopyMembers(title, {"WelcomeText", "FirstGoldDepositBonusPercentage", "MaxPing", "WinCommissionPercentage",
-                      "CopyRights", "SignUpBonusGoldDeposit"}, flat);
+  CopyMembers(Node::Parse(title["AppVersion"].Text()).value_or(Node())["Data"], {"AndroidAppUrl"},
+              flat);
+  CopyMembers(title,
+              {"WelcomeText", "FirstGoldDepositBonusPercentage", "MaxPing",
+               "WinCommissionPercentage", "CopyRights", "SignUpBonusGoldDeposit"},
+              flat);
   return GetPaymentURLsFromTitleData(flat, title["PaymentUrls"].Text());
 }
 
 }  // namespace
 
-void SignInGates::OnLoginSuccess(SuccessAction onSuccess, FailureAction onError, bool isRegistation) {
+void SignInGates::OnLoginSuccess(SuccessAction onSuccess, FailureAction onError,
+                                 bool isRegistation) {
   LoggerUtils::LogError(scene(), isRegistation ? "RegisterSuccess" : "LoginSuccess");
   if (!isRegistation) isRegisterUser = false;
   visit_.emplace(scene().scheduler());
@@ -69,7 +77,11 @@ void SignInGates::GetPlayerCombinedData(SuccessAction onSuccess, FailureAction o
     if (isLoggedIn) PassGates();
   };
   scene().Get<BackendManager>().data.GetPlayerCombinedInfo(
-      {.GetPlayerProfile = true, .GetTitleData = true, .GetAccountInfo = true, .GetUserData = true, .GetUserReadOnlyData = true},
+      {.GetPlayerProfile = true,
+       .GetTitleData = true,
+       .GetAccountInfo = true,
+       .GetUserData = true,
+       .GetUserReadOnlyData = true},
       visit_->Guard(onInfo),
       visit_->Guard([=](const BackendControllerError& error) { Notify(onError, error); }));
 }
@@ -92,7 +104,8 @@ engine::Routine SignInGates::CheckPlayerID() {
     scene().Get<BackendManager>().data.FetchPlayerData(
         scene().Get<CurrentPlayer>().CurrentPlayerData.BackendID,
         {StaticStrings::DeviceIDKey, StaticStrings::BlockStatusKey},
-        visit_->Guard([this](const Node& reply) { JudgeDeviceAndBan(CleanBackendFromJson(reply)); }));
+        visit_->Guard(
+            [this](const Node& reply) { JudgeDeviceAndBan(CleanBackendFromJson(reply)); }));
   }
 }
 
@@ -121,7 +134,8 @@ void SignInGates::UpdateDataOnSuccess() {
     LoggerUtils::LogError(scene(), "ValidateAccountDetails throws error");
     QuitAfterMessage("Something went wrong, please try again later", "Quit", "Okay");
   };
-  scene().Get<BackendManager>().validation.ValidateAccountDetails(visit_->Guard(onVerdict), visit_->Guard(onFailure));
+  scene().Get<BackendManager>().validation.ValidateAccountDetails(visit_->Guard(onVerdict),
+                                                                  visit_->Guard(onFailure));
 }
 
 void SignInGates::AskForUpdate() {
@@ -131,8 +145,10 @@ void SignInGates::AskForUpdate() {
   popup->ShowMe();
 }
 
-void SignInGates::QuitAfterMessage(const QString& message, const QString& header, const QString& button) {
-  scene().Get<AlertPopuphandler>().ShowMessageWithAction(message, [this] { scene().Quit(); }, header, button);
+void SignInGates::QuitAfterMessage(const QString& message, const QString& header,
+                                   const QString& button) {
+  scene().Get<AlertPopuphandler>().ShowMessageWithAction(
+      message, [this] { scene().Quit(); }, header, button);
 }
 
 }  // namespace rummy

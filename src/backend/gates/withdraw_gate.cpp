@@ -7,7 +7,8 @@
 namespace rummy {
 
 QString WithdrawalObstacle(const BackendPlayerData& player) {
-  if (player.KYCStatus == KYCStatusState::PENDING_FOR_APPROVAL) return StaticStrings::KYC_Details_Must_Approved;
+  if (player.KYCStatus == KYCStatusState::PENDING_FOR_APPROVAL)
+    return StaticStrings::KYC_Details_Must_Approved;
   if (player.KYCStatus != KYCStatusState::APPROVED) return StaticStrings::KYC_Details_Required;
   if (player.GetAccountNumber().isEmpty()) return StaticStrings::Bank_Details_Required;
   return player.GetAccountStatus() ? QString() : StaticStrings::Bank_details_Must_Approved;

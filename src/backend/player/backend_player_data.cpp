@@ -1,6 +1,5 @@
 #include "backend/player/backend_player_data.h"
 
-
 namespace rummy {
 namespace {
 
@@ -29,7 +28,8 @@ void Load(const Node& value, Number& field) {
 // The backend keeps a list as the text of its wrapper; the record's own JSON has the list itself.
 template <class Model>
 void Load(const Node& value, std::vector<Model>& field) {
-  const Node list = value.IsText() ? Node(Node::Parse(value.Text()).value_or(Node())["Data"]) : value;
+  const Node list =
+      value.IsText() ? Node(Node::Parse(value.Text()).value_or(Node())["Data"]) : value;
   if (auto loaded = json::FromNode<std::vector<Model>>(list)) field = std::move(*loaded);
 }
 

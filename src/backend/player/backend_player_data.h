@@ -10,7 +10,14 @@
 namespace rummy {
 
 // What `AvatarUrl` holds: a picture's number, an image address or a colour's number.
-enum class ProfilePicType { None = 0, Index = 1, Url = 2, Facebook = 3, FBIndex = 4, Colorcode = 5 };
+enum class ProfilePicType {
+  None = 0,
+  Index = 1,
+  Url = 2,
+  Facebook = 3,
+  FBIndex = 4,
+  Colorcode = 5
+};
 
 struct BackendPlayerData {
   QString BackendID;

@@ -15,7 +15,8 @@ constexpr auto kPrivate = UserDataPermission::Private;
 
 }  // namespace
 
-void CurrentPlayer::SetPlayerDetailsData(const json::Node& jsonData, const SuccessAction& onComplete) {
+void CurrentPlayer::SetPlayerDetailsData(const json::Node& jsonData,
+                                         const SuccessAction& onComplete) {
   BackendPlayerData& record = CurrentPlayerData;
   const auto avatar = [&] { return std::pair(record.AvatarIndex, record.AvatarUrl); };
   const auto before = avatar();
@@ -53,9 +54,10 @@ void CurrentPlayer::SetAvatarColorCode(int colour) {
 
 void CurrentPlayer::SetNickName(const QString& name) {
   CurrentPlayerData.NickName = name;
-  backend().data.UpdateDisplayName(name, Announce(), tasks().Guard([this](const BackendControllerError& error) {
-    LoggerUtils::LogError(scene(), error.errorMessage);
-  }));
+  backend().data.UpdateDisplayName(name, Announce(),
+                                   tasks().Guard([this](const BackendControllerError& error) {
+                                     LoggerUtils::LogError(scene(), error.errorMessage);
+                                   }));
 }
 
 void CurrentPlayer::SetFullName(const QString& name) {
@@ -105,7 +107,8 @@ void CurrentPlayer::SetLatestPaymentStatus(const QString& status) {
   UpdateDataToBackend(StaticStrings::LatestPaymentStatusKey, status, kPrivate);
 }
 
-void CurrentPlayer::UpdateDataToBackend(const QString& key, const QString& value, UserDataPermission permission) {
+void CurrentPlayer::UpdateDataToBackend(const QString& key, const QString& value,
+                                        UserDataPermission permission) {
   backend().data.UpdatePlayerData(permission, {{key, value}}, {}, {});
 }
 
@@ -125,7 +128,8 @@ void CurrentPlayer::SubtractFromCoins(double value, const QString& matchToken, C
   backend().money.SubtractAmountFromUserECS(value, matchToken, cash, {});
 }
 
-void CurrentPlayer::AddWinningAmount(double value, double spendAmount, const QString& matchToken, CashType coin) {
+void CurrentPlayer::AddWinningAmount(double value, double spendAmount, const QString& matchToken,
+                                     CashType coin) {
   backend().money.AddWinningAmountECS(value, spendAmount, matchToken, coin, {});
 }
 
@@ -175,7 +179,8 @@ void CurrentPlayer::DownloadAvatar() {
     CurrentPlayerData.AvatarSprite = sprite;
     Q_EMIT onPlayerDataChanged();
   };
-  cache.LoadFromCacheOrDownload(url, key, GetProfilePicture(QString::number(RandomAvatar())), tasks().Guard(onPicture));
+  cache.LoadFromCacheOrDownload(url, key, GetProfilePicture(QString::number(RandomAvatar())),
+                                tasks().Guard(onPicture));
 }
 
 int CurrentPlayer::RandomAvatar() const {

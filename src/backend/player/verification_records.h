@@ -8,7 +8,12 @@
 
 namespace rummy {
 
-enum class KYCStatusState { NOT_UPLOADED = 0, PENDING_FOR_APPROVAL = 1, APPROVED = 2, REUPLOAD = 3 };
+enum class KYCStatusState {
+  NOT_UPLOADED = 0,
+  PENDING_FOR_APPROVAL = 1,
+  APPROVED = 2,
+  REUPLOAD = 3
+};
 enum class KYCProofType { PAN_CARD = 0, AADHAAR_CARD = 1, DRIVING_LICENSE = 2 };
 
 struct BankDetailsModel {

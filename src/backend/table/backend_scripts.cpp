@@ -10,8 +10,11 @@ namespace {
 using json::Node;
 
 Node AmountArgument(const char* playerKey, double amount, const MatchSeat& seat) {
-  return Node::Object({{"cashType", static_cast<int>(seat.cash)}, {playerKey, seat.playerID}, {"amount", amount},
-                       {"matchToken", seat.matchToken}, {"isBot", int{seat.hasBot}}});
+  return Node::Object({{"cashType", static_cast<int>(seat.cash)},
+                       {playerKey, seat.playerID},
+                       {"amount", amount},
+                       {"matchToken", seat.matchToken},
+                       {"isBot", int{seat.hasBot}}});
 }
 
 }  // namespace
@@ -21,33 +24,52 @@ QString Base64Encode(const QString& plainText) {
 }
 
 BackendScripts::BackendScripts(engine::Scene& scene, QString prefix, QString creatorId)
-    : scene_(scene), prefix_(std::move(prefix)), creator_id_(std::move(creatorId)), tasks_(scene.scheduler()) {}
+    : scene_(scene),
+      prefix_(std::move(prefix)),
+      creator_id_(std::move(creatorId)),
+      tasks_(scene.scheduler()) {}
 
 void BackendScripts::Subtract(double amount, const MatchSeat& seat, const MoneyCall& call) {
-  RunMoneyScript(StaticStrings::SubractAmountFromOpponentECSCommand, AmountArgument("playerID", amount, seat), call);
+  RunMoneyScript(StaticStrings::SubractAmountFromOpponentECSCommand,
+                 AmountArgument("playerID", amount, seat), call);
 }
 
 void BackendScripts::Add(double amount, const MatchSeat& seat, const MoneyCall& call) {
-  RunMoneyScript(StaticStrings::AddAmountToOpponentECSCommand, AmountArgument("player_id", amount, seat), call);
+  RunMoneyScript(StaticStrings::AddAmountToOpponentECSCommand,
+                 AmountArgument("player_id", amount, seat), call);
 }
 
-void BackendScripts::AddWin(double winAmount, double spentAmount, const MatchSeat& seat, const MoneyCall& call) {
-  const Node argument = Node::Object({{"cashType", static_cast<int>(seat.cash)}, {"playerID", seat.playerID},
-      {"winAmount", winAmount}, {"spentAmount", spentAmount}, {"matchToken", seat.matchToken}, {"isBot", int{seat.hasBot}}});
+void BackendScripts::AddWin(double winAmount, double spentAmount, const MatchSeat& seat,
+                            const MoneyCall& call) {
+  const Node argument = Node::Object({{"cashType", static_cast<int>(seat.cash)},
+                                      {"playerID", seat.playerID},
+                                      {"winAmount", winAmount},
+                                      {"spentAmount", spentAmount},
+                                      {"matchToken", seat.matchToken},
+                                      {"isBot", int{seat.hasBot}}});
   RunMoneyScript(StaticStrings::AddWinningAmountToOpponentECSCommand, argument, call);
 }
 
-void BackendScripts::UpdateStatics(double winAmount, double spendAmount, const MatchSeat& seat, const MoneyCall& call) {
-  const Node argument = Node::Object({{"player_id", seat.playerID}, {"cashType", static_cast<int>(seat.cash)},
-      {"winAmount", winAmount}, {"spendAmount", spendAmount}, {"isBot", int{seat.hasBot}}});
+void BackendScripts::UpdateStatics(double winAmount, double spendAmount, const MatchSeat& seat,
+                                   const MoneyCall& call) {
+  const Node argument = Node::Object({{"player_id", seat.playerID},
+                                      {"cashType", static_cast<int>(seat.cash)},
+                                      {"winAmount", winAmount},
+                                      {"spendAmount", spendAmount},
+                                      {"isBot", int{seat.hasBot}}});
   RunMoneyScript(StaticStrings::UpdateStaticesECSCommand, argument, call);
 }
 
-void BackendScripts::MatchCreate(const RummyGameData& table, bool hasBot, OnMatchCreated successAction, SuccessAction failureAction) {
+void BackendScripts::MatchCreate(const RummyGameData& table, bool hasBot,
+                                 OnMatchCreated successAction, SuccessAction failureAction) {
   const QString mode = NameOf(table.CurrentGameMode);
-  const Node argument = Node::Object({{"created_by", creator_id_}, {"match_type", mode}, {"match_date_time", Now()},
-      {"game_type", mode}, {"cash_type", static_cast<int>(table.CurrentAmountType)}, {"poolPoint", table.poolPoint},
-      {"isBot", int{hasBot}}});
+  const Node argument = Node::Object({{"created_by", creator_id_},
+                                      {"match_type", mode},
+                                      {"match_date_time", Now()},
+                                      {"game_type", mode},
+                                      {"cash_type", static_cast<int>(table.CurrentAmountType)},
+                                      {"poolPoint", table.poolPoint},
+                                      {"isBot", int{hasBot}}});
   Run(StaticStrings::MatchCreateECSCommand, argument, [=, this](const QString& output) {
     LoggerUtils::LogError(scene_, output);
     const Node reply = Node::Parse(output).value_or(Node());
@@ -57,29 +79,44 @@ void BackendScripts::MatchCreate(const RummyGameData& table, bool hasBot, OnMatc
 }
 
 void BackendScripts::MatchPlayer(const QString& token, const QStringList& players) {
-  Run(StaticStrings::MatchPlayersECSCommand,
-      Node::Object({{"created_by", creator_id_}, {"token", token}, {"players", json::ToNode(players)}, {"date_time", Now()}}));
+  Run(StaticStrings::MatchPlayersECSCommand, Node::Object({{"created_by", creator_id_},
+                                                           {"token", token},
+                                                           {"players", json::ToNode(players)},
+                                                           {"date_time", Now()}}));
 }
 
-void BackendScripts::MatchLogs(const QString& token, const QString& action, const QString& actionBody, bool hasBot, int round) {
-  Run(StaticStrings::MatchLogECSCommand,
-      Node::Object({{"created_by", creator_id_}, {"token", token}, {"action", action}, {"action_body", actionBody},
-                    {"date_time", Now()}, {"is_master", 1}, {"isBot", int{hasBot}}, {"currentRound", round}}));
+void BackendScripts::MatchLogs(const QString& token, const QString& action,
+                               const QString& actionBody, bool hasBot, int round) {
+  Run(StaticStrings::MatchLogECSCommand, Node::Object({{"created_by", creator_id_},
+                                                       {"token", token},
+                                                       {"action", action},
+                                                       {"action_body", actionBody},
+                                                       {"date_time", Now()},
+                                                       {"is_master", 1},
+                                                       {"isBot", int{hasBot}},
+                                                       {"currentRound", round}}));
 }
 
-void BackendScripts::GetABot(double pot, const QString& gameName, const QStringList& botList, ResultAction<const QString&> onOutput) {
+void BackendScripts::GetABot(double pot, const QString& gameName, const QStringList& botList,
+                             ResultAction<const QString&> onOutput) {
   Run(StaticStrings::GetABotECSCommand,
-      Node::Object({{"currentPlayer", ""}, {"potLimit", pot}, {"gameName", gameName}, {"botListInGame", json::ToNode(botList)}}), onOutput);
+      Node::Object({{"currentPlayer", ""},
+                    {"potLimit", pot},
+                    {"gameName", gameName},
+                    {"botListInGame", json::ToNode(botList)}}),
+      onOutput);
 }
 
-void BackendScripts::Run(const QString& script, const Node& argument, ResultAction<const QString&> onOutput) {
+void BackendScripts::Run(const QString& script, const Node& argument,
+                         ResultAction<const QString&> onOutput) {
   scene_.Get<ScriptRunner>().ExecuteProcessTerminal(
       prefix_ + ' ' + script + "  " + Base64Encode(argument.ToText()),
       tasks_.Guard([=](const QString& output) { Notify(onOutput, output); }));
 }
 
 // An operator's script need not print anything, so silence is no refusal; but it is worth a line.
-void BackendScripts::RunMoneyScript(const QString& script, const Node& argument, const MoneyCall& call) {
+void BackendScripts::RunMoneyScript(const QString& script, const Node& argument,
+                                    const MoneyCall& call) {
   Run(script, argument, [=, this](const QString& output) {
     const Node reply = Node::Parse(output).value_or(Node());
     if (!reply["code"].IsNumber()) {

@@ -29,7 +29,8 @@ void MoneyQueue::WhenEmpty(SuccessAction action) {
 
 void MoneyQueue::LogUnanswered() const {
   for (const auto& [player, line] : lines_) {
-    for (const Operation& operation : line) LoggerUtils::LogError(scene_, "Unanswered: " + operation.description);
+    for (const Operation& operation : line)
+      LoggerUtils::LogError(scene_, "Unanswered: " + operation.description);
   }
 }
 
@@ -48,13 +49,15 @@ engine::Routine MoneyQueue::Deliver(Operation operation) {
   const QString requestId = scene_.random().Bytes(kRequestIdBytes).toHex();
   for (double pause = kFirstPause;; pause = std::min(2 * pause, kLongestPause)) {
     engine::Reply<std::optional<BackendControllerError>> reply;
-    operation.attempt({std::bind_front(reply.Callback(), std::nullopt), reply.Callback(), requestId});
+    operation.attempt(
+        {std::bind_front(reply.Callback(), std::nullopt), reply.Callback(), requestId});
     const std::optional<BackendControllerError> error = co_await reply;
     if (!error) co_return Notify(operation.onApplied);
 
     const bool again = operation.repeatable && IsUnanswered(*error);
-    LoggerUtils::LogError(scene_, QString("%1: %2 (%3 %4)").arg(again ? "Will repeat" : "Refused",
-        operation.description, QString::number(error->errorCode), error->errorMessage));
+    LoggerUtils::LogError(scene_, QString("%1: %2 (%3 %4)")
+                                      .arg(again ? "Will repeat" : "Refused", operation.description,
+                                           QString::number(error->errorCode), error->errorMessage));
     if (!again) co_return Notify(operation.onRefused, *error);
     co_await engine::Seconds(pause);
   }

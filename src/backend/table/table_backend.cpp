@@ -16,14 +16,15 @@ TableBackend::TableBackend(engine::Scene& scene, const Settings& settings)
 void TableBackend::VerifySession(const QString& ticket, ResultAction<const SessionVerdict&> done) {
   const auto onReply = [=](const Node& reply) {
     using enum SessionVerdict::Outcome;
-    done({reply["Valid"].Bool() ? Verified : Refused, reply["PlayerId"].Text(), reply["DisplayName"].Text(),
-          reply["GoldVal"].Number(), reply["SilverVal"].Number()});
+    done({reply["Valid"].Bool() ? Verified : Refused, reply["PlayerId"].Text(),
+          reply["DisplayName"].Text(), reply["GoldVal"].Number(), reply["SilverVal"].Number()});
   };
   backend_.link.Call("VerifySession", Node::Object({{"SessionTicket", ticket}}), onReply,
                      IgnoringResult([=] { done({}); }));
 }
 
-void TableBackend::SubtractFromCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused, SuccessAction onApplied) {
+void TableBackend::SubtractFromCoinsOpponent(double value, const MatchSeat& seat,
+                                             FailureAction onRefused, SuccessAction onApplied) {
   const auto attempt = [=, this](const MoneyCall& call) {
     if (isLocalServer) return scripts_.Subtract(value, seat, call);
     backend_.money.SubtractAmountFromOpponentECS(value, seat, call);
@@ -31,7 +32,8 @@ void TableBackend::SubtractFromCoinsOpponent(double value, const MatchSeat& seat
   Submit("entry", value, seat, {attempt, onRefused, onApplied});
 }
 
-void TableBackend::AddToCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused) {
+void TableBackend::AddToCoinsOpponent(double value, const MatchSeat& seat,
+                                      FailureAction onRefused) {
   const auto attempt = [=, this](const MoneyCall& call) {
     if (isLocalServer) return scripts_.Add(value, seat, call);
     backend_.money.AddAmountToOpponentECS(value, seat, call);
@@ -39,7 +41,8 @@ void TableBackend::AddToCoinsOpponent(double value, const MatchSeat& seat, Failu
   Submit("refund", value, seat, {attempt, onRefused});
 }
 
-void TableBackend::AddWinningAmountOpponent(double value, double spendAmount, const MatchSeat& seat, FailureAction onRefused) {
+void TableBackend::AddWinningAmountOpponent(double value, double spendAmount, const MatchSeat& seat,
+                                            FailureAction onRefused) {
   const auto attempt = [=, this](const MoneyCall& call) {
     if (isLocalServer) return scripts_.AddWin(value, spendAmount, seat, call);
     backend_.money.AddWinningAmountOpponentECS(value, spendAmount, seat, call);
@@ -47,7 +50,8 @@ void TableBackend::AddWinningAmountOpponent(double value, double spendAmount, co
   Submit("win", value, seat, {attempt, onRefused});
 }
 
-void TableBackend::UpdateMatchDetailsStatics(double winAmount, double spendAmount, const MatchSeat& seat) {
+void TableBackend::UpdateMatchDetailsStatics(double winAmount, double spendAmount,
+                                             const MatchSeat& seat) {
   const auto attempt = [=, this](const MoneyCall& call) {
     if (isLocalServer) return scripts_.UpdateStatics(winAmount, spendAmount, seat, call);
     backend_.money.UpdateStaticsECS(winAmount, spendAmount, seat, call);
@@ -55,10 +59,12 @@ void TableBackend::UpdateMatchDetailsStatics(double winAmount, double spendAmoun
   Submit("statistics", winAmount, seat, {attempt});
 }
 
-void TableBackend::MatchCreateECS(const RummyGameData& table, bool hasBot, OnMatchCreated successAction, SuccessAction failureAction) {
+void TableBackend::MatchCreateECS(const RummyGameData& table, bool hasBot,
+                                  OnMatchCreated successAction, SuccessAction failureAction) {
   if (isLocalServer) return scripts_.MatchCreate(table, hasBot, successAction, failureAction);
-  backend_.matches.GetMatchToken(table.CurrentGameMode, table.CurrentGamePlayerCount, table.CurrentAmountType,
-                                 successAction, IgnoringResult(failureAction), hasBot);
+  backend_.matches.GetMatchToken(table.CurrentGameMode, table.CurrentGamePlayerCount,
+                                 table.CurrentAmountType, successAction,
+                                 IgnoringResult(failureAction), hasBot);
 }
 
 void TableBackend::AddMatchPlayersECS(const QString& token, const QStringList& playerList) {
@@ -66,19 +72,25 @@ void TableBackend::AddMatchPlayersECS(const QString& token, const QStringList& p
   backend_.matches.SetMatchPlayer(token, playerList, {}, {});
 }
 
-void TableBackend::SetMatchLogs(const QString& matchToken, const QString& action, const QString& actionBody,
-                                bool hasBot, int round, SuccessAction successAction, FailureAction failureAction) {
+void TableBackend::SetMatchLogs(const QString& matchToken, const QString& action,
+                                const QString& actionBody, bool hasBot, int round,
+                                SuccessAction successAction, FailureAction failureAction) {
   if (isLocalServer) return scripts_.MatchLogs(matchToken, action, actionBody, hasBot, round);
-  backend_.matches.SetMatchLogs(matchToken, action, actionBody, round, successAction, failureAction);
+  backend_.matches.SetMatchLogs(matchToken, action, actionBody, round, successAction,
+                                failureAction);
 }
 
-void TableBackend::GetABotECS(double pot, const QString& gameName, const QStringList& botList, ResultAction<const QString&> success) {
+void TableBackend::GetABotECS(double pot, const QString& gameName, const QStringList& botList,
+                              ResultAction<const QString&> success) {
   scripts_.GetABot(pot, gameName, botList, success);
 }
 
-void TableBackend::Submit(const QString& what, double amount, const MatchSeat& seat, MoneyQueue::Operation operation) {
-  operation.description = QString("%1 of %2 %3, player %4, match \"%5\"").arg(what, PlainNumber(amount),
-      seat.cash == CashType::CASH ? "cash" : "chips", seat.playerID, seat.matchToken);
+void TableBackend::Submit(const QString& what, double amount, const MatchSeat& seat,
+                          MoneyQueue::Operation operation) {
+  operation.description =
+      QString("%1 of %2 %3, player %4, match \"%5\"")
+          .arg(what, PlainNumber(amount), seat.cash == CashType::CASH ? "cash" : "chips",
+               seat.playerID, seat.matchToken);
   operation.repeatable = !isLocalServer;
   queue_.Add(seat.playerID, std::move(operation));
 }

@@ -39,7 +39,8 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
 
   // On the cloud road one player's operations are applied in order, each exactly once, and are
   // repeated until the backend answers. `onRefused` runs, always later, when it says no.
-  void SubtractFromCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {}, SuccessAction onApplied = {});
+  void SubtractFromCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {},
+                                 SuccessAction onApplied = {});
   void AddToCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {});
   void AddWinningAmountOpponent(double value, double spendAmount, const MatchSeat& seat,
                                 FailureAction onRefused = {});
@@ -62,7 +63,8 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
   void LogUnanswered() const { queue_.LogUnanswered(); }
 
  private:
-  void Submit(const QString& what, double amount, const MatchSeat& seat, MoneyQueue::Operation operation);
+  void Submit(const QString& what, double amount, const MatchSeat& seat,
+              MoneyQueue::Operation operation);
 
   BackendManager& backend_;
   BackendScripts scripts_;

@@ -31,7 +31,8 @@ void AlertDialogPopupAction::ShowLogoutPanel(engine::Action log_out) {
 }
 
 void AlertDialogPopupAction::AskToExit() {
-  ShowMessageWithAction("Are you sure you want to exit?", [this] { scene().Quit(); }, {}, "EXIT GAME");
+  ShowMessageWithAction(
+      "Are you sure you want to exit?", [this] { scene().Quit(); }, {}, "EXIT GAME");
 }
 
 void AlertDialogPopupAction::OnPositiveBtnClicked() {

@@ -108,7 +108,8 @@ SocketListener::SocketListener() : upgrader_({}, QWebSocketServer::NonSecureMode
   });
 }
 
-std::optional<QString> OpenTcpServer(const ListenOptions& options, std::unique_ptr<QTcpServer>& server) {
+std::optional<QString> OpenTcpServer(const ListenOptions& options,
+                                     std::unique_ptr<QTcpServer>& server) {
   const QHostAddress address(options.address);
   if (address.isNull()) return "\"" + options.address + "\" is not an IP address";
 

@@ -36,7 +36,8 @@ struct ListenOptions {
 };
 
 // Makes `server` listen as the options say, or gives one line that says why it cannot.
-std::optional<QString> OpenTcpServer(const ListenOptions& options, std::unique_ptr<QTcpServer>& server);
+std::optional<QString> OpenTcpServer(const ListenOptions& options,
+                                     std::unique_ptr<QTcpServer>& server);
 
 class SocketListener final : public Listener {
  public:

@@ -66,7 +66,9 @@ Account CallerOf(Domain& domain, const http::Request& request) {
 
 http::Response RunOperation(Domain& domain, const http::Request& request) {
   static const Endpoints operations =
-      Joined({SessionOperations(), DataOperations(), FriendOperations(),
+      Joined({SessionOperations(),
+              DataOperations(),
+              FriendOperations(),
               {{"ExecuteFunction", {Access::AnySession, ExecuteFunction}}}});
   const Endpoint& operation = Find(operations, request.url.fileName());
   const Account caller = CallerOf(domain, request);

@@ -52,8 +52,8 @@ Node GetTitleData(const Call& call) {
 Node ProfileOf(const Account& account) {
   Node addresses = Node::Array();
   if (!account.contact_email.isEmpty()) {
-    addresses.Append(
-        Node::Object({{"Address", account.contact_email}, {"Confirmed", account.contact_confirmed}}));
+    addresses.Append(Node::Object(
+        {{"Address", account.contact_email}, {"Confirmed", account.contact_confirmed}}));
   }
   return Node::Object({{"PlayerId", account.id},
                        {"DisplayName", account.display_name},
@@ -81,7 +81,8 @@ Node GetCombinedInfo(const Call& call) {
                                           {"Username", account.mobile},
                                           {"Created", IsoTime(account.created)}}));
   }
-  if (wants("GetUserData")) info.Set("UserData", ValueRecords(call.domain.data.UserData(account.id)));
+  if (wants("GetUserData"))
+    info.Set("UserData", ValueRecords(call.domain.data.UserData(account.id)));
   if (wants("GetUserReadOnlyData")) {
     info.Set("UserReadOnlyData", ValueRecords(call.domain.data.ReadOnlyData(account.id)));
   }

@@ -17,7 +17,8 @@ Node PublicProfile(const Call& call, const QString& player) {
   if (fields["LastSignIn"].Bool()) profile.Set("LastSignIn", IsoTime(account.last_sign_in));
   if (fields["Statistics"].Bool()) {
     Node statistics = Node::Object();
-    for (const auto& [name, value] : call.domain.data.Statistics(player)) statistics.Set(name, value);
+    for (const auto& [name, value] : call.domain.data.Statistics(player))
+      statistics.Set(name, value);
     profile.Set("Statistics", statistics);
   }
   return profile;

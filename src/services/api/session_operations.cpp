@@ -17,18 +17,20 @@ hosted::Session OpenSession(Domain& domain, const QString& id) {
 
 Node RememberableSession(Domain& domain, const QString& id) {
   hosted::Session session = OpenSession(domain, id);
-  if (session.IsPlayer) session.Credential = domain.tokens.Issue(TokenPurpose::RememberedSignIn, id);
+  if (session.IsPlayer)
+    session.Credential = domain.tokens.Issue(TokenPurpose::RememberedSignIn, id);
   return json::ToNode(session);
 }
 
 Node SignInByCustomId(const Call& call) {
-  return RememberableSession(call.domain, call.domain.sign_in.ByCustomId(
-                                              call.Text("CustomId"), call.argument["Proof"].Text()));
+  return RememberableSession(
+      call.domain,
+      call.domain.sign_in.ByCustomId(call.Text("CustomId"), call.argument["Proof"].Text()));
 }
 
 Node SignInByEmail(const Call& call) {
-  return RememberableSession(call.domain,
-                             call.domain.sign_in.ByEmail(call.Text("Email"), call.Text("Password")));
+  return RememberableSession(
+      call.domain, call.domain.sign_in.ByEmail(call.Text("Email"), call.Text("Password")));
 }
 
 Node SignInByDevice(const Call& call) {
@@ -69,7 +71,9 @@ Node VerifySession(const Call& call) {
   if (!id || !domain.accounts.IsPlayer(*id) || domain.data.IsBanned(*id)) {
     return Node::Object({{"Valid", false}});
   }
-  const auto balance = [&](Purse purse) { return domain.ledger.Balance(Place::Wallet(*id, purse)); };
+  const auto balance = [&](Purse purse) {
+    return domain.ledger.Balance(Place::Wallet(*id, purse));
+  };
   const Paise cash = balance(Purse::Deposits) + balance(Purse::Winnings);
   return Node::Object({{"Valid", true},
                        {"PlayerId", *id},

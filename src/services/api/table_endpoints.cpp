@@ -80,12 +80,14 @@ Node GetABot(const Call& call) {
     const QString avatar = QString::number(index++ % kBotAvatars);
     if (std::ranges::count(seated, id) > 0) continue;
     return Succeeded(1).Set(
-        "status", Node::Object({{"player_backend_id", id}, {"player_name", id}, {"avatar_id", avatar}}));
+        "status",
+        Node::Object({{"player_backend_id", id}, {"player_name", id}, {"avatar_id", avatar}}));
   }
   return Failed(http::kNotFound, "No bot is free");
 }
 
-Endpoints ForTableServer(std::initializer_list<std::pair<const char*, Node (*)(const Call&)>> list) {
+Endpoints ForTableServer(
+    std::initializer_list<std::pair<const char*, Node (*)(const Call&)>> list) {
   Endpoints endpoints;
   for (const auto& [name, run] : list) endpoints[name] = {Access::TableServer, run};
   return endpoints;

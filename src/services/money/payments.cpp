@@ -42,8 +42,8 @@ QString TokenHash(const Payer& payer) {
 }  // namespace
 
 void Payments::Authorise(const Payer& payer) {
-  if (payer.payment_token.isEmpty() ||
-      data_.Get(payer.player, Store::User, "DepositPlayerToken") != HashSecret(payer.payment_token)) {
+  if (payer.payment_token.isEmpty() || data_.Get(payer.player, Store::User, "DepositPlayerToken") !=
+                                           HashSecret(payer.payment_token)) {
     throw Refusal{"The payment token is not valid", ErrorCode::Forbidden};
   }
 }
@@ -91,11 +91,12 @@ void Payments::Credit(const Payment& order) {
   const bool first = !context_.db.Exists(
       "SELECT 1 FROM payments WHERE player = ? AND kind = ? AND status = ? LIMIT 1",
       {order.player, static_cast<int>(Kind::Deposit), static_cast<int>(Status::Success)});
-  const Paise bonus = first ? order.paise * title_.Get(TitleData::kFirstDepositBonus).toInt() / 100 : 0;
+  const Paise bonus =
+      first ? order.paise * title_.Get(TitleData::kFirstDepositBonus).toInt() / 100 : 0;
   const Place deposits = Place::Wallet(order.player, Purse::Deposits);
-  ledger_.Move("deposit", order.id,
-               {{Place::Outside(), deposits, order.paise},
-                {Place::House(Currency::Cash), deposits, bonus}});
+  ledger_.Move(
+      "deposit", order.id,
+      {{Place::Outside(), deposits, order.paise}, {Place::House(Currency::Cash), deposits, bonus}});
   // The phone may never learn of this payment, and must not offer the bonus again.
   data_.Set(order.player, Store::User, "InitialDeposit", "1", Visibility::Public);
 }

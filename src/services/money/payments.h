@@ -29,7 +29,11 @@ class Payments {
  public:
   Payments(Context& context, Ledger& ledger, PlayerData& data, TitleData& title,
            Verification& verification)
-      : context_(context), ledger_(ledger), data_(data), title_(title), verification_(verification) {}
+      : context_(context),
+        ledger_(ledger),
+        data_(data),
+        title_(title),
+        verification_(verification) {}
 
   // Refuses a token that is not the player's stored one.
   void Authorise(const Payer& payer);

@@ -35,7 +35,8 @@ QString Photos::Add(const QString& player, const QByteArray& bytes) {
 }
 
 std::optional<Photos::Photo> Photos::Find(const QString& name) {
-  const auto row = context_.db.First("SELECT content_type, bytes FROM photos WHERE name = ?", {name});
+  const auto row =
+      context_.db.First("SELECT content_type, bytes FROM photos WHERE name = ?", {name});
   if (!row) return std::nullopt;
   return Photo{row->at(0).toByteArray(), row->at(1).toByteArray()};
 }

@@ -100,7 +100,8 @@ qint64 PlayerData::Statistic(const QString& player, const QString& name) {
 
 std::map<QString, qint64> PlayerData::Statistics(const QString& player) {
   std::map<QString, qint64> statistics;
-  for (const auto& row : db_.Rows("SELECT name, value FROM statistics WHERE player = ?", {player})) {
+  for (const auto& row :
+       db_.Rows("SELECT name, value FROM statistics WHERE player = ?", {player})) {
     statistics[row[0].toString()] = row[1].toLongLong();
   }
   return statistics;

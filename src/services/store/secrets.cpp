@@ -21,7 +21,8 @@ QString HashSecret(const QString& secret) {
   const QByteArray bytes = secret.toUtf8();
   QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
   crypto_generichash(reinterpret_cast<unsigned char*>(digest.data()), digest.size(),
-                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr, 0);
+                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr,
+                     0);
   return QString::fromLatin1(digest.toHex());
 }
 

@@ -51,9 +51,10 @@ void AddAccountRoutes(Router& router, Domain& domain) {
               RefuseWithPage});
 
   const Endpoints functions = CodeFunctions();
-  for (const auto& [path, name] : {std::pair<QString, QString>{"/api/validateMobile", "ValidateMobileECS"},
-                                   {paths::kGenerateOtp, "GenerateOTPECS"},
-                                   {paths::kValidateOtp, "ValidateOTPECS"}}) {
+  for (const auto& [path, name] :
+       {std::pair<QString, QString>{"/api/validateMobile", "ValidateMobileECS"},
+        {paths::kGenerateOtp, "GenerateOTPECS"},
+        {paths::kValidateOtp, "ValidateOTPECS"}}) {
     router.Add({"POST", path, std::bind_front(RunAsForm, std::ref(domain), functions.at(name)),
                 RefuseInBody, kLargestCodeForm});
   }

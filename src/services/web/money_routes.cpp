@@ -16,7 +16,8 @@ Node Describe(const Payment& payment) {
   return Node::Object(
       {{"transaction_amount", RupeesText(payment.paise)},
        {"trans_type", payment.kind == Payment::Kind::Deposit ? "Deposit" : "Withdraw"},
-       {"transaction_date", QDateTime::fromMSecsSinceEpoch(payment.time).toString("dd MMM yyyy, HH:mm")},
+       {"transaction_date",
+        QDateTime::fromMSecsSinceEpoch(payment.time).toString("dd MMM yyyy, HH:mm")},
        {"transaction_id", payment.id},
        {"transaction_status", statuses[static_cast<int>(payment.status)]}});
 }
@@ -51,7 +52,8 @@ Response RefuseList(const Refusal& refusal) {
 Response OrderOrList(Domain& domain, const Request& request) {
   const http::Form fields = FieldsOf(request);
   if (std::ranges::count(fields, "amount", &http::Form::value_type::first) > 0) {
-    return JsonResponse(Succeeded(domain.payments.OrderDeposit(PayerOf(fields), AmountOf(fields)).id));
+    return JsonResponse(
+        Succeeded(domain.payments.OrderDeposit(PayerOf(fields), AmountOf(fields)).id));
   }
   try {
     return ListPage(domain, request);
@@ -93,7 +95,8 @@ void AddMoneyRoutes(Router& router, Domain& domain) {
   router.Add({"GET", paths::kTransactions, with_domain(OrderOrList), RefuseOrder});
   router.Add({"GET", paths::kTransactions + QString("/*"), with_domain(ListPage), RefuseList});
   router.Add({"POST", paths::kWithdraw, with_domain(Withdraw), RefuseInBody});
-  router.Add({"GET", paths::kPaymentStatus + QString('*'), with_domain(PaymentStatus), RefuseInBody});
+  router.Add(
+      {"GET", paths::kPaymentStatus + QString('*'), with_domain(PaymentStatus), RefuseInBody});
 }
 
 }  // namespace rummy::services

@@ -20,9 +20,10 @@ QString Summary(Domain& domain, const Payment& order) {
 }
 
 Response Outcome(Domain& domain, const Payment& order) {
-  return HtmlPage(order.status == Payment::Status::Success ? "Payment received" : "Payment cancelled",
-                  Summary(domain, order) + "<p>You can close this page and return to the game.</p>" +
-                      kTestNote);
+  return HtmlPage(
+      order.status == Payment::Status::Success ? "Payment received" : "Payment cancelled",
+      Summary(domain, order) + "<p>You can close this page and return to the game.</p>" +
+          kTestNote);
 }
 
 Response ShowOrder(Domain& domain, const Request& request) {
@@ -49,11 +50,12 @@ Response CloseOrder(Domain& domain, const Request& request) {
 // The demo belongs to no player and stores nothing: its payment id simply ends in the amount.
 Response ShowDemo(const Request& request) {
   const http::Form fields = FieldsOf(request);
-  return HtmlPage("Payment demo", QString(R"(<p class="amount">₹%1</p><p>From %2</p>%3
+  return HtmlPage("Payment demo",
+                  QString(R"(<p class="amount">₹%1</p><p>From %2</p>%3
       <p><a href="webview://payment-result?isSuccess=true&amp;oId=DEMO-ORDER&amp;pId=DEMO-%1">Pay</a></p>
       <p><a href="webview://payment-result?isSuccess=false&amp;eDesc=Payment+declined">Decline</a></p>)")
-                                      .arg(RupeesText(AmountOf(fields)),
-                                           http::FormValue(fields, "name").toHtmlEscaped(), kTestNote));
+                      .arg(RupeesText(AmountOf(fields)),
+                           http::FormValue(fields, "name").toHtmlEscaped(), kTestNote));
 }
 
 Response DemoStatus(const Request& request) {
@@ -64,8 +66,10 @@ Response DemoStatus(const Request& request) {
 }  // namespace
 
 void AddPaymentPages(Router& router, Domain& domain) {
-  router.Add({"GET", paths::kPaymentPage, std::bind_front(ShowOrder, std::ref(domain)), RefuseWithPage});
-  router.Add({"POST", paths::kPaymentPage, std::bind_front(CloseOrder, std::ref(domain)), RefuseWithPage});
+  router.Add(
+      {"GET", paths::kPaymentPage, std::bind_front(ShowOrder, std::ref(domain)), RefuseWithPage});
+  router.Add(
+      {"POST", paths::kPaymentPage, std::bind_front(CloseOrder, std::ref(domain)), RefuseWithPage});
   router.Add({"GET", "/demo/pay", ShowDemo, RefuseWithPage});
   router.Add({"GET", "/demo/status/*", DemoStatus, RefuseInBody});
 }

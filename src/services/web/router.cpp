@@ -15,8 +15,8 @@ bool Serves(const Route& route, const QByteArray& method, const QString& path) {
 
 http::Response Router::Handle(const http::Request& request) {
   const QString path = request.url.path();
-  const auto route =
-      std::ranges::find_if(routes_, [&](const Route& r) { return Serves(r, request.method, path); });
+  const auto route = std::ranges::find_if(
+      routes_, [&](const Route& r) { return Serves(r, request.method, path); });
   http::Response response =
       route != routes_.end()
           ? Run(*route, request)
@@ -43,8 +43,8 @@ qsizetype Router::LargestBody() const {
 }
 
 http::Form FieldsOf(const http::Request& request) {
-  return http::DecodeForm(request.method == "POST" ? request.body
-                                                   : request.url.query(QUrl::FullyEncoded).toUtf8());
+  return http::DecodeForm(
+      request.method == "POST" ? request.body : request.url.query(QUrl::FullyEncoded).toUtf8());
 }
 
 http::Response JsonResponse(const json::Node& body, int status) {

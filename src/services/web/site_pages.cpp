@@ -58,8 +58,8 @@ constexpr Page kPages[] = {
 };
 
 void AddPage(Router& router, const QString& path, const QString& title, const QString& body) {
-  router.Add({"GET", path, [=](const http::Request&) { return HtmlPage(title, body); },
-              RefuseWithPage});
+  router.Add(
+      {"GET", path, [=](const http::Request&) { return HtmlPage(title, body); }, RefuseWithPage});
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ Response ShowPhoto(Domain& domain, const Request& request) {
 // Every well-formed branch code of these made-up banks exists.
 Response LookUpIfsc(const Request& request) {
   static const std::map<QString, QString> banks = {
-      {"BREN", "Brenvale Test Bank"},     {"MARI", "Marigold Test Bank"},
-      {"PEAC", "Peacock Test Bank"},      {"MONS", "Monsoon Test Co-operative"},
+      {"BREN", "Brenvale Test Bank"},        {"MARI", "Marigold Test Bank"},
+      {"PEAC", "Peacock Test Bank"},         {"MONS", "Monsoon Test Co-operative"},
       {"TEST", "Test Bank of Card Players"},
   };
   static const QRegularExpression well_formed(R"(\A[A-Z]{4}0[A-Z0-9]{6}\z)");

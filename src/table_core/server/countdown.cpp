@@ -32,7 +32,8 @@ Routine Countdown::StartGameTimerServer() {
     if (!match_creation_.IsRunning()) table_.tasks().Restart(match_creation_, GetMatchToken());
   }
   while (!table_.HasPassed(timings::kCountdown) && state_.HasEnoughPlayers()) {
-    if (table_.HasPassed(timings::kCountdown - timings::kLastSeating)) table_.room.SetVisible(false);
+    if (table_.HasPassed(timings::kCountdown - timings::kLastSeating))
+      table_.room.SetVisible(false);
     co_await Seconds(1);
   }
   table_.room.SetVisible(false);

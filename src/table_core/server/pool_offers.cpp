@@ -111,8 +111,8 @@ bool PoolOffers::UpdateSplitPrice(const QString& playerId) {
   if (!state_.hasSplitAmount || !seat || seat->splitAmount == 0 || seat->hasAccept) return false;
   seat->hasAccept = true;
   const QString share = AmountText(shares_.at(playerId));
-  table_.Log(MatchLogType::Accept_Split, *seat, seat->Name() + " Accept Split for amount : " + share,
-             share);
+  table_.Log(MatchLogType::Accept_Split, *seat,
+             seat->Name() + " Accept Split for amount : " + share, share);
   table_.Publish();
   return true;
 }

@@ -39,7 +39,8 @@ engine::Routine RoundResult::ShowWinnerServer() {
 
 void RoundResult::DeclareForLateSeats() {
   for (PlayerState& seat : table_.state.players) {
-    if (seat.IsPlaying() && table_.HasPassed(seat.IsBot() ? kBotDeclares : timings::kLoserDeclares)) {
+    if (seat.IsPlaying() &&
+        table_.HasPassed(seat.IsBot() ? kBotDeclares : timings::kLoserDeclares)) {
       declarations_.DeclareFor(seat);
     }
   }

@@ -11,8 +11,8 @@ void Settlement::Settle(PlayerState& winner) {
 
 void Settlement::LogScores(const PlayerState& winner) const {
   for (const PlayerState& seat : state_.players) {
-    QString details =
-        seat.Name() + " current game point is " + QString::number(&seat == &winner ? 0 : seat.point);
+    QString details = seat.Name() + " current game point is " +
+                      QString::number(&seat == &winner ? 0 : seat.point);
     if (!table_.choice.IsPoints()) {
       details += " and their total point is " + QString::number(seat.totalPoints);
     }

@@ -163,7 +163,8 @@ void TableServer::PrepareRound() {
   }
   seating.ToggleSpectatorUsers();
   seating.AddPlayersToGame();
-  state.currentState == TablePhase::Countdown ? flow_->countdown.Start() : flow_->countdown.Cancel();
+  state.currentState == TablePhase::Countdown ? flow_->countdown.Start()
+                                              : flow_->countdown.Cancel();
   if (bots_) bots_->AddBotIfRequired();
 }
 
