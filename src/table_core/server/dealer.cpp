@@ -11,24 +11,21 @@ constexpr double kDealingSeconds = 10.5;
 
 }  // namespace
 
-void Dealer::Deal() {
-  engine::RandomSource& random = table_.random();
-  state_.NewDeck(random);
-  state_.jockerCard = state_.GetRandomCard(random);
-  state_.opencard = {state_.GetRandomCard(random)};
-  for (PlayerState& seat : state_.players) DealTo(seat);
-  random.Shuffle(state_.currentDeck);
-  state_.currentState = TablePhase::Toss;
-}
-
-void Dealer::DealTo(PlayerState& seat) {
-  seat.tossCard = state_.GetRandomTossCard(table_.random());
-  CardList hand(kCardCount);
-  for (CardData& card : hand) card = state_.GetRandomCard(table_.random());
-  seat.SetHand(std::move(hand));
-  seat.declaredDeck = seat.declaredDeckTemp = {{.cardDataArray = seat.currentCards}};
-  seat.currentState = SeatState::Playing;
-  seat.point = kMaxPoints;
+void Dealer::Deal(GameState& state, engine::RandomSource& random) {
+  state.NewDeck(random);
+  state.jockerCard = state.GetRandomCard(random);
+  state.opencard = {state.GetRandomCard(random)};
+  for (PlayerState& seat : state.players) {
+    seat.tossCard = state.GetRandomTossCard(random);
+    CardList hand(kCardCount);
+    for (CardData& card : hand) card = state.GetRandomCard(random);
+    seat.SetHand(std::move(hand));
+    seat.declaredDeck = seat.declaredDeckTemp = {{.cardDataArray = seat.currentCards}};
+    seat.currentState = SeatState::Playing;
+    seat.point = kMaxPoints;
+  }
+  random.Shuffle(state.currentDeck);
+  state.currentState = TablePhase::Toss;
 }
 
 void Dealer::StartToss() {

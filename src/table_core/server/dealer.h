@@ -9,12 +9,14 @@ class Dealer {
  public:
   Dealer(Table& table, Turns& turns) : table_(table), state_(table.state), turns_(turns) {}
 
-  void Deal();
+  // Shuffles new decks, cuts the wild card, turns up the open card and deals every seat its toss
+  // card and hand. Needs nothing but chance, so that the fairness of deals can be measured.
+  static void Deal(GameState& state, engine::RandomSource& random);
+  void Deal() { Deal(state_, table_.random()); }
   // Does nothing while the toss runs.
   void StartToss();
 
  private:
-  void DealTo(PlayerState& seat);
   engine::Routine TossProcessServer();
 
   Table& table_;
