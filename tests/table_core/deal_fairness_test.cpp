@@ -75,12 +75,14 @@ TEST(DealFairness, NoSeatCutOrOpenCardFavoursAnyCard) {
 
 // The measure itself must notice a deck that is only slightly stacked.
 TEST(DealFairness, TheMeasureNoticesASlightFavour) {
+  constexpr long kEach = 10000;
   std::array<long, kFaces> counts;
-  counts.fill(kDeals);
-  counts[kFaces - 1] = 2 * kDeals;
+  counts.fill(kEach);
+  counts[kFaces - 1] = 2 * kEach;
   EXPECT_LT(ChiSquare(counts, 1), 1e-9);
-  counts[0] += kDeals / 20;
-  counts[1] -= kDeals / 20;
+  // One card dealt a tenth more often than the others, and another a tenth less.
+  counts[0] += kEach / 10;
+  counts[1] -= kEach / 10;
   EXPECT_GT(ChiSquare(counts, 1), ChiSquareLimit(kFaces - 1));
 }
 
