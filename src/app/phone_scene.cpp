@@ -45,15 +45,12 @@ void AddMoneyPages(engine::Scene& scene, UIController& ui) {
   AddPage<Demo>(scene);
 }
 
+// A demo opens once the scene runs, over the sign-in page that shows itself at the start.
 void ShowFirstPage(engine::Scene& scene, UIController& ui, PhoneDemo demo) {
-  switch (demo) {
-    case PhoneDemo::None:
-      return ui.AutoLoginLoading->ShowMe();
-    case PhoneDemo::Payment:
-      return scene.Get<PaymentDemo>().ShowMe();
-    case PhoneDemo::Log:
-      return scene.Get<Demo>().ShowMe();
-  }
+  if (demo == PhoneDemo::None) return ui.AutoLoginLoading->ShowMe();
+  UIHandler& page = demo == PhoneDemo::Payment ? static_cast<UIHandler&>(scene.Get<PaymentDemo>())
+                                               : scene.Get<Demo>();
+  page.tasks().Invoke(0, [&page] { page.ShowMe(); });
 }
 
 void AddLobbyPages(engine::Scene& scene, UIController& ui) {

@@ -30,10 +30,10 @@ Rectangle {
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             color: "#e9edf8"
-            linkColor: Theme.gold
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
-            text: root.page.richText
+            text: "<html><head><style>a { color: " + Theme.gold + "; font-weight: bold; } h1 { color: "
+                  + Theme.goldLight + "; }</style></head><body>" + root.page.richText + "</body></html>"
             onLinkActivated: link => root.page.FollowLink(link)
 
             HoverHandler { cursorShape: body.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }

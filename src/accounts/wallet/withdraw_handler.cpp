@@ -74,7 +74,8 @@ void WithdrawHandeler::OnPlusBtnClick() {
 }
 
 void WithdrawHandeler::OnEditValueInputFld(const QString& text) {
-  amount_value_ = WholeNumber(text).value_or(0);
+  // A fraction is let through to the request, which says that it is one.
+  amount_value_ = WholeNumber(text).value_or(DecimalAmount(text));
   amount_text_ = text;
   can_request_ = amount_value_ >= kLeast;
   if (amount_value_ > kMost) amount_text_ = PlainNumber(amount_value_ = kMost);
