@@ -104,6 +104,9 @@ TEST_F(WalletTest, CashGoesInThroughThePaymentPageAndOutToTheApprovedBank) {
   ComeBack(3);
   Alerted("Rs.550 deposited successfully");
   EXPECT_EQ(services.Deposits(id), 550) << "the first deposit brings a bonus of 10%";
+  EXPECT_EQ(player().LatestPaymentStatus, "-");
+  EXPECT_TRUE(web.Answer(pay).Ok());
+  EXPECT_EQ(services.Deposits(id), 550) << "the page sent again after the phone has closed it";
   EXPECT_TRUE(screen->Shows("walletPage"));
   EXPECT_EQ(player().InitialDeposit, 1);
 
