@@ -142,7 +142,14 @@ TEST_F(WalletTest, CashGoesInThroughThePaymentPageAndOutToTheApprovedBank) {
   Tap("walletBank");
   EXPECT_EQ(screen->Text("bankNotice"), "Bank Details is pending for approval");
   EXPECT_EQ(screen->Text("bankHolder"), "ASHA RAO");
+  EXPECT_FALSE(screen->IsEnabled("bankSubmit"));
+  screen->Shot("wallet_bank_pending");
   Tap("bankClose");
+  Tap("walletKyc");
+  EXPECT_EQ(screen->Text("kycNotice"), "Kyc pending for approval");
+  EXPECT_FALSE(screen->IsEnabled("kycSubmit"));
+  screen->Shot("wallet_kyc_pending");
+  Tap("kycClose");
 
   ASSERT_TRUE(services.Operate({"approve-identity", id}));
   ASSERT_TRUE(services.Operate({"approve-bank", id}));
