@@ -23,6 +23,8 @@ constexpr int kCannotStartExit = 2;
 
 struct Options {
   QString services = "http://127.0.0.1:8470";
+  QString ifsc_lookup;
+  QString demo = "none";
   QString server = "ws://127.0.0.1:8471";
   PhoneSettings phone;
   device::DesktopOptions desktop;
@@ -53,6 +55,11 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   settings.Add("services", options.services, "The address of the game's services.");
   settings.Add("server", options.server, "The address of the table server.");
   settings.Add("mail-domain", deployment.mail_domain, "The mail domain that may register.");
+  settings.Add("ifsc-lookup", options.ifsc_lookup,
+               "The IFSC lookup's address, to which a branch code is appended. Empty: the "
+               "services' own.");
+  settings.Add("demo", options.demo, "A test screen that opens in place of the sign-in.",
+               {"none", "payment", "log"});
   settings.Add("sms-outbox", desktop.sms_outbox, "The local services' file of text messages.");
   settings.Add("latitude", desktop.latitude, "Where this device says that it is.", -90, 90);
   settings.Add("longitude", desktop.longitude, "Where this device says that it is.", -180, 180);
@@ -66,6 +73,11 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   options.phone.backend.address = services.toString(QUrl::StripTrailingSlash);
   deployment.BASE_URL = deployment.site_url = options.phone.backend.address + '/';
   deployment.probe_url = deployment.BASE_URL + "generate_204";
+  deployment.ifsc_url =
+      options.ifsc_lookup.isEmpty() ? deployment.BASE_URL + "ifsc/" : options.ifsc_lookup;
+  options.phone.demo = options.demo == "payment" ? PhoneDemo::Payment
+                       : options.demo == "log"   ? PhoneDemo::Log
+                                                 : PhoneDemo::None;
   desktop.data_folder = settings.data_dir();
   desktop.needs_network = !IsLoopback(services);
   return std::nullopt;

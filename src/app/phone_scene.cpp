@@ -4,6 +4,14 @@
 #include "accounts/profile/profile_handler.h"
 #include "accounts/sign_in/auto_login_loader.h"
 #include "accounts/sign_in/login_handler.h"
+#include "accounts/verification/bank_handler.h"
+#include "accounts/verification/kyc_handler.h"
+#include "accounts/wallet/deposit_handler.h"
+#include "accounts/wallet/history_handler.h"
+#include "accounts/wallet/payment_demo.h"
+#include "accounts/wallet/payment_web_view.h"
+#include "accounts/wallet/wallet_handler.h"
+#include "accounts/wallet/withdraw_handler.h"
 #include "backend/backend_scene.h"
 #include "foundation/pages/ui_controller.h"
 #include "lobby/home/main_menu_handler.h"
@@ -24,6 +32,27 @@ void AddAccountPages(engine::Scene& scene, UIController& ui) {
   ui.avathar = &AddPage<AvatharHandelar>(scene);
 }
 
+void AddMoneyPages(engine::Scene& scene, UIController& ui) {
+  const Deployment& deployment = scene.Get<Deployment>();
+  ui.WalletScreen = &AddPage<WalletHandeler>(scene);
+  ui.DepositPanel = &AddPage<DepositHandeler>(scene);
+  ui.WithdrawPanel = &AddPage<WithdrawHandeler>(scene);
+  ui.HistoryPanel = ui.TransactionHistory = &AddPage<TransacHistoryPanelHandler>(scene);
+  ui.KycPanel = &AddPage<KycVerificationHandler>(scene);
+  ui.bankPanel = &AddPage<BankHandeler>(scene, deployment.ifsc_url);
+  AddPage<PaymentWebView>(scene);
+  AddPage<PaymentDemo>(scene, deployment.DemoPaymentUrl(), deployment.DemoStatusUrl());
+  AddPage<Demo>(scene);
+}
+
+// A demo opens once the scene runs, over the sign-in page that shows itself at the start.
+void ShowFirstPage(engine::Scene& scene, UIController& ui, PhoneDemo demo) {
+  if (demo == PhoneDemo::None) return ui.AutoLoginLoading->ShowMe();
+  UIHandler& page = demo == PhoneDemo::Payment ? static_cast<UIHandler&>(scene.Get<PaymentDemo>())
+                                               : scene.Get<Demo>();
+  page.tasks().Invoke(0, [&page] { page.ShowMe(); });
+}
+
 void AddLobbyPages(engine::Scene& scene, UIController& ui) {
   ui.mainmenu = &AddPage<MainMenuHandler>(scene);
   ui.NotifiactionPanel = &AddPage<Notificationpanel>(scene);
@@ -42,9 +71,10 @@ void AssemblePhone(engine::Scene& scene, device::Device device, http::Client& we
 
   auto& ui = scene.Get<UIController>();
   AddAccountPages(scene, ui);
+  AddMoneyPages(scene, ui);
   AddLobbyPages(scene, ui);
   AddTableClient(scene);
-  ui.AutoLoginLoading->ShowMe();
+  ShowFirstPage(scene, ui, settings.demo);
 }
 
 }  // namespace rummy

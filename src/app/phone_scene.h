@@ -8,9 +8,13 @@
 
 namespace rummy {
 
+// A test screen that opens in place of the sign-in.
+enum class PhoneDemo { None, Payment, Log };
+
 struct PhoneSettings {
   Deployment deployment;
   BackendSettings backend;
+  PhoneDemo demo = PhoneDemo::None;
 };
 
 // Leaves the scene unstarted and without a window.

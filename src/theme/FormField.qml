@@ -69,7 +69,7 @@ FocusScope {
             selectByMouse: true
             selectionColor: Theme.gold
             selectedTextColor: Theme.textOnGold
-            activeFocusOnTab: !readOnly
+            activeFocusOnTab: !readOnly || activeFocus
             Accessible.role: Accessible.EditableText
             Accessible.name: field.label
             onTextEdited: field.edited(text)

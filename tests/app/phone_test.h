@@ -32,7 +32,7 @@ struct PhoneTest : testing::Test {
   void Restart() {
     screen.reset();
     scene.emplace(clock, random);
-    AssemblePhone(*scene, device, client, dialer, {});
+    AssemblePhone(*scene, device, client, dialer, settings);
     scene->Provide<TableEntry>(entry);
     screen.emplace(*scene, clock);
     scene->Start();
@@ -55,6 +55,7 @@ struct PhoneTest : testing::Test {
   net::MemoryListener no_server{clock};
   net::MemoryDialer dialer{no_server};
   CountingEntry entry;
+  PhoneSettings settings;
   device::FakeDevice device;
   std::optional<Screen> screen;
   std::optional<engine::Scene> scene;

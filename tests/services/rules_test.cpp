@@ -157,6 +157,32 @@ TEST_F(Services, PayOutOnlyApprovedPlayersWinningsAndOnlyOnce) {
   EXPECT_EQ(domain.payments.Count(id), 1);
 }
 
+TEST_F(Services, LookUpOnlyWellFormedCodesOfTheMadeUpBanks) {
+  for (const auto& [code, bank] :
+       std::vector<std::pair<QString, QString>>{{"BREN0001234", "Brenvale Test Bank"},
+                                                {"MONS0ABC123", "Monsoon Test Co-operative"},
+                                                {"bren0001234", ""},
+                                                {"BREN1001234", ""},
+                                                {"BREN00012345", ""},
+                                                {"ABCD0001234", ""}}) {
+    const http::Response reply = Send("GET", "/ifsc/" + code, {});
+    EXPECT_EQ(bank.isEmpty() ? reply.body : Api("GET", "/ifsc/" + code, {})["BANK"].Text(),
+              bank.isEmpty() ? "Not Found" : bank)
+        << code.toStdString();
+  }
+}
+
+TEST_F(Services, TheDemoPageEscapesItsCustomerAndRefusesOddAmounts) {
+  const http::Response page = Send("GET", "/demo/pay", {{"amount", "100"}, {"name", "<b>Asha"}});
+  EXPECT_TRUE(page.body.contains("&lt;b&gt;Asha"));
+  EXPECT_FALSE(page.body.contains("<b>Asha"));
+  EXPECT_TRUE(page.body.contains("payment-result?isSuccess=true"));
+  for (const char* amount : {"", "12.5", "1e3"}) {
+    EXPECT_FALSE(Send("GET", "/demo/pay", {{"amount", amount}}).Ok()) << amount;
+  }
+  EXPECT_EQ(Api("GET", "/demo/status/DEMO-100", {})["success"]["amount"].Int(), 100);
+}
+
 TEST_F(Services, TakeOnlyImagesAsPhotos) {
   const http::Form script = {
       {"filename", QByteArray("<script>").toBase64()}, {"type", "PAN_CARD"}, {"BackendID", id}};

@@ -10,11 +10,11 @@ inline constexpr auto kFetchingLocation = "Fetching location, Please wait!";
 
 // `label` and `clearing` are members of `page`.
 inline void ShowForAMoment(UIHandler& page, QString& label, engine::TaskHandle& clearing,
-                           const QString& message) {
+                           const QString& message, double seconds = kErrorSeconds) {
   label = message;
   Q_EMIT page.Changed();
   clearing.Stop();
-  clearing = page.tasks().Invoke(kErrorSeconds, [&page, &label] {
+  clearing = page.tasks().Invoke(seconds, [&page, &label] {
     label.clear();
     Q_EMIT page.Changed();
   });

@@ -15,6 +15,8 @@ struct Deployment {
   QString probe_url = "http://127.0.0.1:8470/generate_204";
   // The one mail provider whose addresses may register.
   QString mail_domain = "example.com";
+  // The public IFSC lookup, to which a branch code is appended.
+  QString ifsc_url = "http://127.0.0.1:8470/ifsc/";
 
   QString BASE_API_URL() const { return BASE_URL + "api/"; }
   QString GENERATE_OTP_URL() const { return BASE_API_URL() + "generateOtp"; }
@@ -28,6 +30,9 @@ struct Deployment {
   QString POLICY_URL() const { return site_url + "Privacy-Policy"; }
   QString REFUND_URL() const { return site_url + "refund"; }
   QString HowToPlayUrl() const { return site_url + "how-to-play"; }
+  // The demo host's payment page, for a fixed customer and amount, and its payment status.
+  QString DemoPaymentUrl() const { return BASE_URL + "demo/pay?amount=100&name=Demo%20Customer"; }
+  QString DemoStatusUrl() const { return BASE_URL + "demo/status/"; }
 
   QString MatchGmailPattern() const {
     return R"(^[\w.+\-]+@)" + QRegularExpression::escape(mail_domain) + "$";

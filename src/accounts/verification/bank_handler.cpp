@@ -1,0 +1,170 @@
+#include "accounts/verification/bank_handler.h"
+
+#include "accounts/sign_in/error_label.h"
+#include "accounts/verification/field_filters.h"
+#include "backend/backend_manager.h"
+#include "foundation/constants/backend_names.h"
+#include "foundation/pages/ui_controller.h"
+#include "foundation/web/web_api_manager.h"
+#include "platform/json/node.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kNoticeSeconds = 1.5;
+constexpr double kCloseSeconds = 1;
+constexpr int kShortestName = 3;
+constexpr int kShortestAccount = 9;
+constexpr int kIfscLength = 11;
+constexpr auto kIfscPattern = "^[A-Z]{4}0[A-Z0-9]{6}$";
+constexpr auto kInvalidCode = "Invalid IFSC code";
+
+bool IsNameCharacter(QChar c) {
+  return IsAsciiLetter(c) || c == ' ';
+}
+
+}  // namespace
+
+BankHandeler::BankHandeler(engine::Scene& scene, QString lookup)
+    : PlayerPage(scene, "Rummy/Accounts/verification/BankPage.qml"), lookup_(std::move(lookup)) {}
+
+void BankHandeler::ShowMe() {
+  UIHandler::ShowMe();
+  RefereshData();
+}
+
+void BankHandeler::RefereshData() {
+  // A player without any bank record has an empty account number.
+  const BankDetailsModel bank = record().FirstBank();
+  editable_ = bank.AccNumber.isEmpty();
+  can_submit_ = editable_;
+  name_ = bank.AccName;
+  account_ = bank.AccNumber;
+  ifsc_ = bank.IfscCode;
+  branch_ = bank.BankName;
+  valid_ifsc_ = !branch_.isEmpty();
+  if (bank.AccNumber.isEmpty()) {
+    notification_.clear();
+  } else {
+    notification_ = bank.BankStatus ? "<color=#00FA04>Bank Details has been approved</color>"
+                                    : "<color=#F7E730>Bank Details is pending for approval</color>";
+  }
+  Q_EMIT Changed();
+}
+
+void BankHandeler::HideMe() {
+  notification_.clear();
+  ++lookup_serial_;
+  UIHandler::HideMe();
+  Q_EMIT Changed();
+}
+
+void BankHandeler::Onclosebutton() {
+  HideMe();
+  UIController::Show(ui().WalletScreen);
+}
+
+void BankHandeler::SetAccountName(const QString& text) {
+  if (editable_) name_ = KeptInUpperCase(text, IsNameCharacter);
+  Q_EMIT Changed();
+}
+
+void BankHandeler::SetAccountNumber(const QString& text) {
+  if (editable_) account_ = text;
+  Q_EMIT Changed();
+}
+
+void BankHandeler::SetIfsc(const QString& text) {
+  if (editable_) ifsc_ = KeptInUpperCase(text, IsAsciiLetterOrDigit);
+  Q_EMIT Changed();
+}
+
+void BankHandeler::SetBranch(const QString& text) {
+  if (editable_) branch_ = text.toUpper();
+  Q_EMIT Changed();
+}
+
+void BankHandeler::ShowError(const QString& message) {
+  ShowForAMoment(*this, notification_, clearing_, message, kNoticeSeconds);
+}
+
+void BankHandeler::InvalidCode(const QString& message) {
+  branch_.clear();
+  valid_ifsc_ = false;
+  ShowError(message);
+}
+
+void BankHandeler::ValidateIFSCCode(const QString& text) {
+  if (!editable_) return;
+  if (!Matches(text, kIfscPattern)) return InvalidCode(kInvalidCode);
+  ui().ShowLoading();
+  const int serial = ++lookup_serial_;
+  const auto onReply = [this, serial](bool ok, const QString&, const QString& body) {
+    if (serial != lookup_serial_) return;
+    ui().HideLoading();
+    if (!ok) return InvalidCode("Unable to validate IFSC code now, try again");
+    if (body == "Not Found") return InvalidCode(kInvalidCode);
+    const std::optional<json::Node> reply = json::Node::Parse(body);
+    if (!reply || !reply->IsObject()) {
+      return InvalidCode("Unable to validate IFSC code now, try again");
+    }
+    const json::Node* bank = reply->Find("BANK");
+    if (!bank || bank->Text().isEmpty()) return InvalidCode(kInvalidCode);
+    branch_ = bank->Text();
+    valid_ifsc_ = true;
+    Q_EMIT Changed();
+  };
+  scene().Get<WebApiManager>().RequestWebMethod(lookup_ + text, {}, tasks().Guard(onReply));
+}
+
+void BankHandeler::OnClickUpdateButton() {
+  if (!can_submit_) return;
+  if (name_.isEmpty()) return ShowError("Name field can't be empty");
+  if (name_.size() < kShortestName) {
+    return ShowError("Min of 3 character needed for acccount holder name");
+  }
+  if (account_.isEmpty()) return ShowError("Account Number field can't be empty");
+  if (account_.size() < kShortestAccount) return ShowError("Invalid account number");
+  if (ifsc_.isEmpty()) return ShowError("IFSC code field can't be empty");
+  if (ifsc_.size() != kIfscLength) return ShowError(kInvalidCode);
+  if (branch_.isEmpty()) return ShowError("BankName field can't be empty");
+
+  can_submit_ = false;
+  notification_.clear();
+  ui().ShowLoading();
+  Q_EMIT Changed();
+  // The record takes the new account only once the backend has it.
+  BankDetailsList accounts = record().BankDetails;
+  if (accounts.empty()) accounts.emplace_back();
+  BankDetailsModel& first = accounts.front();
+  first.AccName = name_;
+  first.AccNumber = account_;
+  first.IfscCode = ifsc_;
+  first.BankName = branch_;
+  first.IsDefault = 1;
+  const BankDetailsModel sent = first;
+  scene().Get<BackendManager>().uploads.UploadAccountDetails(
+      accounts, sent, tasks().Guard([this](const BankDetailsList& saved) { OnBankSuccess(saved); }),
+      tasks().Guard(
+          [this](const BackendControllerError& error) { OnBankFailure(error.errorMessage); }));
+}
+
+void BankHandeler::OnBankSuccess(const BankDetailsList& accounts) {
+  player().SetBankDetails(accounts);
+  notification_ = "<color=green>Successfully Updated</color>";
+  ui().HideLoading();
+  Q_EMIT Changed();
+  tasks().Invoke(kCloseSeconds, [this] {
+    scene().Get<BackendManager>().data.FetchPlayerReadOnlyData({StaticStrings::BankDetailsKey});
+    ui().HideLoading();
+    if (hideOnSuccess && IsShown()) Onclosebutton();
+  });
+}
+
+void BankHandeler::OnBankFailure(const QString& message) {
+  can_submit_ = true;
+  ui().HideLoading();
+  ShowError(message);
+}
+
+}  // namespace rummy

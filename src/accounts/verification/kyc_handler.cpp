@@ -1,0 +1,219 @@
+#include "accounts/verification/kyc_handler.h"
+
+#include <QFile>
+#include <QImage>
+
+#include "accounts/sign_in/error_label.h"
+#include "accounts/verification/field_filters.h"
+#include "accounts/wallet/money_request.h"
+#include "backend/backend_manager.h"
+#include "backend/gates/sign_in_gates.h"
+#include "foundation/constants/backend_names.h"
+#include "foundation/log/logger_utils.h"
+#include "foundation/pages/ui_controller.h"
+#include "platform/device/device.h"
+#include "platform/json/node.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kNoticeSeconds = 2;
+constexpr double kCloseSeconds = 1;
+constexpr int kUploadTimeout = 90;
+constexpr auto kAadhaarPattern = "^[2-9]{1}[0-9]{3}[0-9]{4}[0-9]{4}$";
+constexpr auto kPanPattern = "^([A-Z]){5}([0-9]){4}([A-Z]){1}$";
+
+bool IsEditable(const KYCDetailsModel& card) {
+  return card.CardStatus == KYCStatusState::NOT_UPLOADED ||
+         card.CardStatus == KYCStatusState::REUPLOAD;
+}
+
+const char* TypeName(KYCProofType type) {
+  return type == KYCProofType::PAN_CARD ? "PAN_CARD" : "AADHAAR_CARD";
+}
+
+}  // namespace
+
+KycVerificationHandler::KycVerificationHandler(engine::Scene& scene)
+    : PlayerPage(scene, "Rummy/Accounts/verification/KycPage.qml") {
+  // The next account on this phone must not submit this one's photos.
+  connect(&scene.Get<SignInGates>(), &SignInGates::LoggedOut, this,
+          &KycVerificationHandler::ForgetPhotos);
+}
+
+void KycVerificationHandler::ForgetPhotos() {
+  pan_base64_.clear();
+  aadhaar_base64_.clear();
+  Q_EMIT Changed();
+}
+
+void KycVerificationHandler::ShowMe() {
+  aadhaar_message_ = "Upload AADHAAR Card";
+  pan_message_ = "Upload PAN Card";
+  pan_text_.clear();
+  aadhaar_text_.clear();
+  UIHandler::ShowMe();
+  const BackendPlayerData& player_record = record();
+  can_submit_ = player_record.KYCStatus == KYCStatusState::NOT_UPLOADED ||
+                player_record.KYCStatus == KYCStatusState::REUPLOAD;
+  notification_.clear();
+  if (player_record.KYCStatus == KYCStatusState::PENDING_FOR_APPROVAL) {
+    notification_ = "<color=#F7E730>Kyc pending for approval</color>";
+  } else if (player_record.KYCStatus == KYCStatusState::APPROVED) {
+    notification_ = "<color=#00FA04>Kyc has been approved</color>";
+  }
+  pan_locked_ = aadhaar_locked_ = false;
+  for (const KYCDetailsModel& card : player_record.KYCDetails) {
+    const bool pan = card.CardType == KYCProofType::PAN_CARD;
+    if (pan || card.CardType == KYCProofType::AADHAAR_CARD) {
+      (pan ? pan_text_ : aadhaar_text_) = card.CardNumber;
+      (pan ? pan_locked_ : aadhaar_locked_) = !IsEditable(card);
+      QString& message = pan ? pan_message_ : aadhaar_message_;
+      if (!IsEditable(card) || !(pan ? pan_base64_ : aadhaar_base64_).isEmpty()) {
+        message = "Image Uploaded";
+      }
+    }
+    notification_ = (notification_ + '\n' + card.CardMessage).trimmed();
+  }
+  Q_EMIT Changed();
+}
+
+void KycVerificationHandler::HideMe() {
+  notification_.clear();
+  UIHandler::HideMe();
+  UIController::Show(ui().WalletScreen);
+  Q_EMIT Changed();
+}
+
+void KycVerificationHandler::SetPanText(const QString& text) {
+  if (!pan_locked_) pan_text_ = KeptInUpperCase(text, IsAsciiLetterOrDigit);
+  Q_EMIT Changed();
+}
+
+void KycVerificationHandler::SetAadhaarText(const QString& text) {
+  if (!aadhaar_locked_) aadhaar_text_ = KeptInUpperCase(text, IsAsciiDigit);
+  Q_EMIT Changed();
+}
+
+void KycVerificationHandler::UploadCameraBtnClicked(bool pan) {
+  device::Device& device = scene().Get<device::Device>();
+  if (device.camera.IsBusy()) return ShowNotice("Image capturing failed");
+  const auto taken =
+      tasks().Guard([this, pan](const QString& path) { OnImagePickedCameraCallback(pan, path); });
+  switch (device.camera.TakePicture(taken)) {
+    case device::Camera::Access::Granted:
+      return;
+    case device::Camera::Access::ShouldAsk:
+      return device.permissions.Request(device::kCameraPermission, [](auto) {});
+    case device::Camera::Access::Denied:
+      return device.permissions.OpenSettings();
+  }
+}
+
+void KycVerificationHandler::OnImagePickedCameraCallback(bool pan, const QString& path) {
+  if (path.isEmpty()) return;
+  QFile file(path);
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  if (QImage::fromData(bytes).isNull()) {
+    return LoggerUtils::LogError(scene(), "The picture cannot be read: " + path);
+  }
+  (pan ? pan_base64_ : aadhaar_base64_) = QString::fromLatin1(bytes.toBase64());
+  (pan ? pan_message_ : aadhaar_message_) = "Image Uploaded";
+  Q_EMIT Changed();
+}
+
+std::optional<QString> KycVerificationHandler::Validate() const {
+  if (!aadhaar_locked_) {
+    if (aadhaar_text_.isEmpty()) return "<color=red>Aadhaar number cannot be empty";
+    if (!Matches(aadhaar_text_, kAadhaarPattern)) {
+      return "<color=red><color=#FF0000>Enter valid aadhaar number</color>";
+    }
+    if (aadhaar_base64_.isEmpty()) return "<color=red>Aadhaar card image cannot be empty";
+  }
+  if (!pan_locked_) {
+    if (pan_text_.isEmpty()) return "<color=red>Pan number cannot be empty";
+    if (!Matches(pan_text_.toUpper(), kPanPattern)) {
+      return "<color=red><color=#FF0000>Enter valid Pan number</color>";
+    }
+    if (pan_base64_.isEmpty()) return "<color=red>Pan card image cannot be empty";
+  }
+  return std::nullopt;
+}
+
+void KycVerificationHandler::ShowNotice(const QString& message) {
+  ShowForAMoment(*this, notification_, clearing_, message, kNoticeSeconds);
+}
+
+void KycVerificationHandler::OnClickSubmitButton() {
+  if (!can_submit_) return;
+  notification_.clear();
+  if (const std::optional<QString> failure = Validate()) return ShowNotice(*failure);
+  can_submit_ = false;
+  ui().ShowLoading();
+  Q_EMIT Changed();
+  tasks().Invoke(kCloseSeconds, [this] { SubmittingDeatils(record().KYCDetails, 0); });
+}
+
+void KycVerificationHandler::SubmittingDeatils(KYCDetailsList cards, std::size_t from) {
+  for (std::size_t index = from; index < cards.size(); ++index) {
+    KYCDetailsModel& card = cards[index];
+    const bool pan = card.CardType == KYCProofType::PAN_CARD;
+    if (!IsEditable(card) || (!pan && card.CardType != KYCProofType::AADHAAR_CARD)) continue;
+    card.CardNumber = pan ? pan_text_.toUpper() : aadhaar_text_;
+    return UploadImageAndPushData(std::move(cards), index);
+  }
+  const auto has = [&](KYCProofType type) {
+    return std::ranges::find(cards, type, &KYCDetailsModel::CardType) != cards.end();
+  };
+  if (!has(KYCProofType::PAN_CARD) || !has(KYCProofType::AADHAAR_CARD)) {
+    return ShowErrorMessage("The card records could not be loaded, try again");
+  }
+  scene().Get<BackendManager>().uploads.UploadKYCDetails(
+      std::move(cards), tasks().Guard([this](const KYCDetailsList& sent) { OnUploaded(sent); }),
+      tasks().Guard(
+          [this](const BackendControllerError& error) { ShowErrorMessage(error.errorMessage); }));
+}
+
+void KycVerificationHandler::UploadImageAndPushData(KYCDetailsList cards, std::size_t index) {
+  const KYCProofType type = cards[index].CardType;
+  const QString& photo = type == KYCProofType::PAN_CARD ? pan_base64_ : aadhaar_base64_;
+  const WebApiManager::Parameters form = {
+      {"filename", photo}, {"type", TypeName(type)}, {"BackendID", record().BackendID}};
+  const auto onReply = [this, cards, index](bool ok, const QString& error,
+                                            const QString& body) mutable {
+    const std::optional<json::Node> reply = json::Node::Parse(body);
+    if (!ok && !reply) return ShowErrorMessage(error);
+    if (ReplyCode(body) != kReplyOk) {
+      return ShowErrorMessage(reply ? (*reply)["message"].Text(error) : error);
+    }
+    cards[index].KYCImageModels = {{.PhotoPicUrl = (*reply)["success"].Text()}};
+    SubmittingDeatils(std::move(cards), index + 1);
+  };
+  scene().Get<WebApiManager>().GetNetWorkCall(NetworkCallType::POST_METHOD_USING_FORMDATA,
+                                              record().FileUploadUrl, form, tasks().Guard(onReply),
+                                              kUploadTimeout);
+}
+
+void KycVerificationHandler::ShowErrorMessage(const QString& message) {
+  ui().HideLoading();
+  LoggerUtils::LogError(scene(), message);
+  can_submit_ = true;
+  ShowNotice("<color=red>" + (message.isEmpty() ? "Upload failed, try again" : message));
+}
+
+void KycVerificationHandler::OnUploaded(const KYCDetailsList& cards) {
+  player().SetKYCDetails(cards);
+  notification_ = "<color=#00FA04>KYC uploaded successfully</color>";
+  ui().HideLoading();
+  Q_EMIT Changed();
+  DataAccess& data = scene().Get<BackendManager>().data;
+  data.LoadPlayerData({StaticStrings::KYCStatusKey});
+  data.FetchPlayerReadOnlyData({StaticStrings::KYCDetailsKey});
+  tasks().Invoke(kCloseSeconds, [this] {
+    scene().Get<BackendManager>().data.FetchPlayerReadOnlyData({StaticStrings::BankDetailsKey});
+    ui().HideLoading();
+    HideMe();
+  });
+}
+
+}  // namespace rummy

@@ -1,0 +1,73 @@
+// Identity verification: the numbers and photos of the PAN and Aadhaar cards, uploaded for the
+// operator's approval.
+#pragma once
+
+#include "accounts/profile/player_page.h"
+
+namespace rummy {
+
+class KycVerificationHandler : public rummy::PlayerPage {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(QString panIdTxt READ panIdTxt NOTIFY Changed)
+  Q_PROPERTY(QString aadhaarCardTxt READ aadhaarCardTxt NOTIFY Changed)
+  Q_PROPERTY(QString notification READ notification NOTIFY Changed)
+  Q_PROPERTY(QString panUploadMessage READ panUploadMessage NOTIFY Changed)
+  Q_PROPERTY(QString aadharUploadMessage READ aadharUploadMessage NOTIFY Changed)
+  Q_PROPERTY(bool panLocked READ panLocked NOTIFY Changed)
+  Q_PROPERTY(bool aadhaarLocked READ aadhaarLocked NOTIFY Changed)
+  Q_PROPERTY(bool panTaken READ panTaken NOTIFY Changed)
+  Q_PROPERTY(bool aadhaarTaken READ aadhaarTaken NOTIFY Changed)
+  Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY Changed)
+
+ public:
+  explicit KycVerificationHandler(engine::Scene& scene);
+
+  void ShowMe() override;
+  void HideMe() override;
+  Q_INVOKABLE void OncloseButton() { HideMe(); }
+
+  // The fields' filters: letters and digits in upper case, and digits.
+  Q_INVOKABLE void SetPanText(const QString& text);
+  Q_INVOKABLE void SetAadhaarText(const QString& text);
+  Q_INVOKABLE void UploadCameraBtnClicked(bool pan);
+  Q_INVOKABLE void OnClickSubmitButton();
+
+  const QString& panIdTxt() const { return pan_text_; }
+  const QString& aadhaarCardTxt() const { return aadhaar_text_; }
+  const QString& notification() const { return notification_; }
+  const QString& panUploadMessage() const { return pan_message_; }
+  const QString& aadharUploadMessage() const { return aadhaar_message_; }
+  bool panLocked() const { return pan_locked_; }
+  bool aadhaarLocked() const { return aadhaar_locked_; }
+  bool panTaken() const { return !pan_base64_.isEmpty() || panLocked(); }
+  bool aadhaarTaken() const { return !aadhaar_base64_.isEmpty() || aadhaarLocked(); }
+  bool canSubmit() const { return can_submit_; }
+
+ private:
+  void OnImagePickedCameraCallback(bool pan, const QString& path);
+  std::optional<QString> Validate() const;
+  void ShowNotice(const QString& message);
+  // Uploads the photo of each card that is to be uploaded, one after the other, then the cards.
+  void SubmittingDeatils(KYCDetailsList cards, std::size_t from);
+  void UploadImageAndPushData(KYCDetailsList cards, std::size_t index);
+  void ShowErrorMessage(const QString& message);
+  void OnUploaded(const KYCDetailsList& cards);
+  void ForgetPhotos();
+
+  QString pan_text_;
+  QString aadhaar_text_;
+  QString notification_;
+  QString pan_message_;
+  QString aadhaar_message_;
+  QString pan_base64_;
+  QString aadhaar_base64_;
+  // A card that is pending or approved cannot be changed.
+  bool pan_locked_ = false;
+  bool aadhaar_locked_ = false;
+  bool can_submit_ = false;
+  engine::TaskHandle clearing_;
+};
+
+}  // namespace rummy

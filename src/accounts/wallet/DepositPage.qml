@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Rummy.Theme
+import Rummy.Accounts
+
+PageFrame {
+    id: root
+
+    required property DepositHandeler page
+
+    objectName: "depositPage"
+    title: qsTr("Add cash")
+    onBack: page.OnBack()
+    actions: IconButton {
+        objectName: "depositClose"
+        text: qsTr("Close")
+        iconName: "close"
+        onClicked: root.page.Onclosebutton()
+    }
+
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 1200
+        height: parent.height
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            spacing: 28
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+                PlainLabel { text: qsTr("Cash balance"); color: Theme.textMuted }
+                RichLabel { objectName: "depositBalance"; markup: root.page.goldAmount; bold: true }
+            }
+
+            Rectangle {
+                objectName: "bonusBadge"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.page.showBonus && root.page.bonusPercent > 0
+                width: bonusText.implicitWidth + 64
+                height: 72
+                radius: 36
+                color: Theme.goldDark
+                PlainLabel {
+                    id: bonusText
+                    anchors.centerIn: parent
+                    text: qsTr("%1% bonus on your first deposit").arg(root.page.bonusPercent)
+                    size: Theme.fontSmall
+                    bold: true
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                IconButton {
+                    objectName: "minusButton"
+                    width: Theme.control
+                    height: Theme.control
+                    anchors.bottom: parent.bottom
+                    enabled: root.page.canMinus
+                    text: qsTr("Less")
+                    iconName: "minus"
+                    onClicked: root.page.OnMinusBtnClick()
+                }
+                FormField {
+                    id: amountField
+                    objectName: "amountInput"
+                    width: 560
+                    label: qsTr("Amount in rupees, 25 to 10000")
+                    prefix: "₹"
+                    text: root.page.amountText
+                    maximumLength: 7
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                    input.inputMethodHints: Qt.ImhDigitsOnly
+                    onEdited: text => root.page.OnEditValueInputFld(text)
+                    input.onEditingFinished: root.page.OnEndEditInput(input.text)
+                    onAccepted: root.page.OnDepositBtnClick()
+                }
+                IconButton {
+                    objectName: "plusButton"
+                    width: Theme.control
+                    height: Theme.control
+                    anchors.bottom: parent.bottom
+                    enabled: root.page.canPlus
+                    text: qsTr("More")
+                    iconName: "plus"
+                    onClicked: root.page.OnPlusBtnClick()
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                Repeater {
+                    model: [100, 500, 1000, 2000]
+
+                    GameButton {
+                        required property int modelData
+                        objectName: "quick" + modelData
+                        width: 220
+                        text: "+ ₹" + modelData
+                        onClicked: root.page.AddDepositAmount(modelData)
+                    }
+                }
+            }
+
+            NoticeLine { objectName: "depositError"; width: parent.width; markup: root.page.errorCode }
+
+            GameButton {
+                objectName: "depositButton"
+                width: parent.width
+                primary: true
+                enabled: root.page.canDeposit
+                text: qsTr("Add ₹%1").arg(root.page.amountText === "" ? "0" : root.page.amountText)
+                iconName: "deposit"
+                onClicked: root.page.OnDepositBtnClick()
+            }
+            PlainLabel {
+                width: parent.width
+                text: qsTr("The payment page opens in your browser. Come back here when you have paid.")
+                color: Theme.textMuted
+                size: Theme.fontCaption
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

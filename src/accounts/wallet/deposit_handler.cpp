@@ -1,0 +1,213 @@
+#include "accounts/wallet/deposit_handler.h"
+
+#include "accounts/sign_in/error_label.h"
+#include "accounts/wallet/money_request.h"
+#include "backend/backend_manager.h"
+#include "foundation/constants/backend_names.h"
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/ui_controller.h"
+#include "platform/device/device.h"
+
+namespace rummy {
+namespace {
+
+constexpr double kMessageSeconds = 2;
+constexpr double kStatusSeconds = 1;
+constexpr double kSuccessSeconds = 0.2;
+constexpr auto kFailed = "Payment failed!";
+constexpr auto kSucceeded = "Payment Success!";
+constexpr auto kSuccessColour = "#33A46B";
+constexpr auto kWentWrong = "Something went wrong, try again later.";
+
+WebApiManager::Parameters DepositParameters(const BackendPlayerData& player, int amount,
+                                            const QString& token) {
+  return {{"amount", QString::number(amount)},
+          {"email", player.EmailId},
+          {"phone", player.MobileNo},
+          {"cash_type", "0"},
+          {"gameName", kGameName},
+          {"uniqueId", player.BackendID},
+          {"paymentToken", token},
+          {"name", player.NickName}};
+}
+
+}  // namespace
+
+DepositHandeler::DepositHandeler(engine::Scene& scene)
+    : PlayerPage(scene, "Rummy/Accounts/wallet/DepositPage.qml") {}
+
+void DepositHandeler::ShowMe() {
+  UIHandler::ShowMe();
+  min_value_ = kLeast;
+  max_value_ = kMost;
+  amount_value_ = 0;
+  amount_text_ = "0";
+  can_plus_ = true;
+  can_minus_ = false;
+  can_deposit_ = false;
+  Q_EMIT Changed();
+}
+
+void DepositHandeler::HideMe() {
+  can_deposit_ = false;
+  UIHandler::HideMe();
+  Q_EMIT Changed();
+}
+
+void DepositHandeler::OnBack() {
+  if (!attempt_open_) HideMe();
+}
+
+QString DepositHandeler::goldAmount() const {
+  const QString amount = PlainNumber(record().GoldVal);
+  return isNeedCashAmountsymbool ? "<sprite=2>" + amount : amount;
+}
+
+void DepositHandeler::SetAmount(int amount) {
+  amount_value_ = amount;
+  amount_text_ = QString::number(amount);
+  can_deposit_ = amount >= kLeast;
+}
+
+void DepositHandeler::ButtonsActivator() {
+  can_plus_ = amount_value_ < max_value_;
+  can_minus_ = amount_value_ > min_value_;
+  Q_EMIT Changed();
+}
+
+void DepositHandeler::OnPlusBtnClick() {
+  if (amount_value_ >= max_value_) return;
+  SetAmount(std::clamp(amount_value_ + kLeast, kLeast, kMost));
+  ButtonsActivator();
+}
+
+void DepositHandeler::OnMinusBtnClick() {
+  if (amount_value_ < 2 * min_value_) return;
+  SetAmount(std::clamp(amount_value_ - kLeast, kLeast, kMost));
+  ButtonsActivator();
+}
+
+void DepositHandeler::OnEditValueInputFld(const QString& text) {
+  amount_value_ = WholeNumber(text).value_or(0);
+  amount_text_ = text;
+  if (amount_value_ > kMost) amount_text_ = QString::number(amount_value_ = kMost);
+  can_deposit_ = amount_value_ >= kLeast;
+  ButtonsActivator();
+}
+
+void DepositHandeler::OnEndEditInput(const QString& text) {
+  const std::optional<int> typed = WholeNumber(text);
+  SetAmount(typed ? std::clamp(*typed, kLeast, kMost) : 0);
+  can_minus_ = amount_value_ > kLeast;
+  can_plus_ = amount_value_ < kMost;
+  Q_EMIT Changed();
+}
+
+void DepositHandeler::AddDepositAmount(int amount) {
+  // A chip pressed over an empty field deposits the chip's amount.
+  int total = WholeNumber(amount_text_).value_or(0) + amount;
+  if (total > kMost) {
+    ShowErrorMessage("maximum amount limit is reached.");
+    total = kMost;
+  } else if (total < kLeast) {
+    ShowErrorMessage("minimum amount limit is reached.");
+    total = kLeast;
+  }
+  SetAmount(total);
+  ButtonsActivator();
+}
+
+void DepositHandeler::ShowErrorMessage(const QString& message) {
+  ShowForAMoment(*this, error_, clearing_, message, kMessageSeconds);
+}
+
+void DepositHandeler::OnDepositBtnClick() {
+  if (amount_value_ < min_value_ || !can_deposit_) return;
+  can_deposit_ = false;
+  Q_EMIT Changed();
+  ui().ShowLoading();
+  player().SetLatestPaymentStatus("0");
+  query_ = WebApiManager::getEncodedParams(
+      DepositParameters(record(), amount_value_, player().SetPaymentToken()));
+  tasks().Invoke(kTokenSeconds, [this] { StartPayment(); });
+}
+
+void DepositHandeler::StartPayment() {
+  const auto onReply = [this](bool ok, const QString&, const QString&) {
+    if (!ok) {
+      query_.clear();
+      scene().Get<AlertPopuphandler>().ShowMessage("Payment page is down, Please try again later.",
+                                                   kFailed);
+      return UpdatePaymentStatus();
+    }
+    attempt_open_ = true;
+    checking_ = false;
+    scene().Get<device::Device>().system.OpenUrl(record().PaymentCollectUrl + query_);
+  };
+  scene().Get<WebApiManager>().RequestWebMethod(record().PaymentTransactionUrl + query_, {},
+                                                tasks().Guard(onReply));
+}
+
+void DepositHandeler::OnApplicationFocus(bool focused) {
+  if (!focused || !attempt_open_ || std::exchange(checking_, true)) return;
+  tasks().Invoke(kStatusSeconds, [this] { CheckPayment(); });
+}
+
+void DepositHandeler::CheckPayment() {
+  DataAccess& data = scene().Get<BackendManager>().data;
+  data.FetchPlayerData(record().BackendID, {StaticStrings::LatestPaymentStatusKey},
+                       data.DataIntoRecord(tasks().Guard([this] { OnStatusRead(); })),
+                       tasks().Guard([this](const BackendControllerError&) {
+                         OnPaymentError(kWentWrong);
+                         UpdatePaymentStatus();
+                       }));
+}
+
+void DepositHandeler::OnStatusRead() {
+  const QString& status = record().LatestPaymentStatus;
+  if (status == "1") {
+    OnPaymentSuccess();
+    player().SetAmountDeposited();
+  } else {
+    OnPaymentError(status == "2" ? "Payment failed" : kWentWrong);
+  }
+  UpdatePaymentStatus();
+}
+
+void DepositHandeler::OnPaymentSuccess() {
+  const float amount = static_cast<float>(amount_value_);
+  const QString shown =
+      record().InitialDeposit == 0
+          ? PlainNumber(amount + static_cast<float>(bonusPercent()) / 100.0f * amount)
+          : QString::number(amount_value_);
+  tasks().Invoke(kSuccessSeconds, [this, shown] {
+    attempt_open_ = false;
+    scene().Get<BackendManager>().data.FetchPlayerReadOnlyData();
+    scene().Get<AlertPopuphandler>().ShowMessage(QString("Rs.%1 deposited successfully").arg(shown),
+                                                 kSucceeded, kSuccessColour);
+    SetAmount(0);
+    HideMe();
+  });
+}
+
+void DepositHandeler::OnPaymentError(const QString& description) {
+  attempt_open_ = false;
+  scene().Get<AlertPopuphandler>().ShowMessage(description, kFailed);
+  can_deposit_ = amount_value_ >= kLeast;
+  Q_EMIT Changed();
+}
+
+void DepositHandeler::UpdatePaymentStatus() {
+  tasks().Invoke(kStatusSeconds, [this] {
+    player().SetLatestPaymentStatus("-");
+    DataAccess& data = scene().Get<BackendManager>().data;
+    data.LoadPlayerData({StaticStrings::LatestPaymentStatusKey});
+    data.FetchPlayerReadOnlyData();
+    checking_ = false;
+    can_deposit_ = IsShown() && amount_value_ >= kLeast;
+    ui().HideLoading();
+    Q_EMIT Changed();
+  });
+}
+
+}  // namespace rummy

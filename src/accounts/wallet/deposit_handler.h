@@ -1,0 +1,83 @@
+// The page on which the player adds cash: an amount, the operator's payment page in the browser,
+// and the outcome read back when the app has the focus again.
+#pragma once
+
+#include "accounts/profile/player_page.h"
+
+namespace rummy {
+
+class DepositHandeler : public rummy::PlayerPage {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(QString amountText READ amountText NOTIFY Changed)
+  Q_PROPERTY(QString errorCode READ errorCode NOTIFY Changed)
+  Q_PROPERTY(QString goldAmount READ goldAmount NOTIFY Changed)
+  Q_PROPERTY(bool showBonus READ showBonus NOTIFY Changed)
+  Q_PROPERTY(int bonusPercent READ bonusPercent NOTIFY Changed)
+  Q_PROPERTY(bool canDeposit READ canDeposit NOTIFY Changed)
+  Q_PROPERTY(bool canPlus READ canPlus NOTIFY Changed)
+  Q_PROPERTY(bool canMinus READ canMinus NOTIFY Changed)
+
+ public:
+  static constexpr int kLeast = 25;
+  static constexpr int kMost = 10000;
+
+  explicit DepositHandeler(engine::Scene& scene);
+
+  bool isNeedCashAmountsymbool = true;
+
+  void ShowMe() override;
+  void HideMe() override;
+  void OnBack() override;
+  Q_INVOKABLE void Onclosebutton() { HideMe(); }
+
+  Q_INVOKABLE void OnPlusBtnClick();
+  Q_INVOKABLE void OnMinusBtnClick();
+  // While typing, and when the field is left.
+  Q_INVOKABLE void OnEditValueInputFld(const QString& text);
+  Q_INVOKABLE void OnEndEditInput(const QString& text);
+  // A quick amount, added to what the field holds.
+  Q_INVOKABLE void AddDepositAmount(int amount);
+  Q_INVOKABLE void OnDepositBtnClick();
+
+  int amountValue() const { return amount_value_; }
+  bool isPaymentAttemp() const { return attempt_open_; }
+
+  const QString& amountText() const { return amount_text_; }
+  const QString& errorCode() const { return error_; }
+  QString goldAmount() const;
+  bool showBonus() const { return record().InitialDeposit == 0; }
+  int bonusPercent() const { return record().FirstGoldDepositBonusPercentage; }
+  bool canDeposit() const { return can_deposit_; }
+  bool canPlus() const { return can_plus_; }
+  bool canMinus() const { return can_minus_; }
+
+ private:
+  void OnApplicationFocus(bool focused) override;
+  void SetAmount(int amount);
+  void ButtonsActivator();
+  void ShowErrorMessage(const QString& message);
+  void StartPayment();
+  void CheckPayment();
+  void OnStatusRead();
+  void OnPaymentSuccess();
+  void OnPaymentError(const QString& description);
+  void UpdatePaymentStatus();
+
+  int amount_value_ = 0;
+  int min_value_ = kLeast;
+  int max_value_ = kMost;
+  QString amount_text_ = "0";
+  QString error_;
+  bool can_deposit_ = false;
+  bool can_plus_ = true;
+  bool can_minus_ = false;
+  bool attempt_open_ = false;
+  // Set by the first regain of focus of an attempt, so that one attempt is checked once.
+  bool checking_ = false;
+  QString query_;
+  engine::TaskHandle clearing_;
+};
+
+}  // namespace rummy

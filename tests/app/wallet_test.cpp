@@ -1,0 +1,494 @@
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "accounts/verification/bank_handler.h"
+#include "accounts/verification/kyc_handler.h"
+#include "accounts/wallet/deposit_handler.h"
+#include "accounts/wallet/history_handler.h"
+#include "accounts/wallet/payment_web_view.h"
+#include "accounts/wallet/withdraw_handler.h"
+#include "app/phone_test.h"
+#include "backend/backend_manager.h"
+#include "backend/gates/sign_in_gates.h"
+#include "platform/http/form.h"
+
+namespace rummy::test {
+namespace {
+
+using services::Purse;
+
+struct WalletTest : PhoneTest {
+  WalletTest() { SignIn(); }
+
+  void SignIn() {
+    Tap("guestButton");
+    id = player().BackendID;
+  }
+
+  // What the player's browser sends from the page that the phone opened: pay or cancel.
+  http::Request PaymentForm(const QString& action) {
+    const QUrl page(device.system.opened_urls.value(device.system.opened_urls.size() - 1));
+    const QString html = QString::fromUtf8(web.Answer({"GET", page}).body);
+    http::Form form;
+    static const QRegularExpression hidden(R"re(type="hidden" name="(\w+)" value="([^"]*)")re");
+    for (const QRegularExpressionMatch& field : hidden.globalMatch(html)) {
+      form.emplace_back(field.captured(1), field.captured(2));
+    }
+    form.emplace_back("action", action);
+    QUrl post = page;
+    post.setQuery(QString());
+    return {"POST", post, {}, http::EncodeForm(form)};
+  }
+
+  // The phone loses the focus to the browser and gets it back.
+  void ComeBack(int focus_events = 1) {
+    scene->SetApplicationFocus(false);
+    for (int event = 0; event < focus_events; ++event) scene->SetApplicationFocus(true);
+    screen->Settle();
+  }
+
+  QString Photo(const QString& name) {
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = photos.filePath(name + ".png");
+    EXPECT_TRUE(picture.save(path));
+    return path;
+  }
+
+  void TakePhoto(const QString& button, const QString& name) {
+    Tap(button);
+    ASSERT_TRUE(device.camera.answer);
+    std::exchange(device.camera.answer, nullptr)(Photo(name));
+    screen->Settle();
+  }
+
+  void Alerted(const QString& message) {
+    ASSERT_TRUE(screen->WaitFor("alertPopup")) << message.toStdString();
+    EXPECT_EQ(screen->Text("alertMessage"), message);
+    Tap("alertPositive");
+  }
+
+  // A host of the operator's that answers every request with `body`.
+  QString Answering(const QByteArray& body) {
+    web.Serve(QUrl("http://elsewhere.test"), [body](const http::Request&) {
+      return http::Response{http::kOk, {}, body};
+    });
+    return "http://elsewhere.test/";
+  }
+
+  BackendPlayerData& record() { return scene->Get<CurrentPlayer>().CurrentPlayerData; }
+
+  QString id;
+  QTemporaryDir photos;
+};
+
+TEST_F(WalletTest, CashGoesInThroughThePaymentPageAndOutToTheApprovedBank) {
+  Tap("walletTab");
+  screen->Shot("wallet");
+  Tap("walletDeposit");
+  Tap("quick500");
+  screen->Shot("wallet_deposit");
+  screen->Click("depositButton");
+  screen->Wait(2);
+  ASSERT_EQ(device.system.opened_urls.size(), 1);
+  EXPECT_TRUE(device.system.opened_urls[0].startsWith(player().PaymentCollectUrl + "?amount=500"));
+  EXPECT_TRUE(screen->Shows("loadingPage"));
+  screen->Back();
+  EXPECT_TRUE(screen->Shows("depositPage")) << "the back key waits for the outcome";
+
+  const http::Request pay = PaymentForm("pay");
+  for (int press = 0; press < 2; ++press) {
+    EXPECT_TRUE(web.Answer(pay).body.contains("Payment received"));
+  }
+  ComeBack(3);
+  Alerted("Rs.550 deposited successfully");
+  EXPECT_EQ(services.Deposits(id), 550) << "the first deposit brings a bonus of 10%";
+  EXPECT_EQ(player().LatestPaymentStatus, "-");
+  EXPECT_TRUE(web.Answer(pay).Ok());
+  EXPECT_EQ(services.Deposits(id), 550) << "the page sent again after the phone has closed it";
+  EXPECT_TRUE(screen->Shows("walletPage"));
+  EXPECT_EQ(player().InitialDeposit, 1);
+
+  // A whole cash round belongs to the table's tests; here the winnings are paid in directly.
+  services.Fund(id, 700, Purse::Winnings);
+  Tap("walletWithdraw");
+  EXPECT_EQ(screen->Text("alertMessage"), "KYC details required to proceed further");
+  Tap("alertPositive");
+
+  Tap("walletKyc");
+  screen->Type("panNumber", "abcde1234f");
+  EXPECT_EQ(screen->Text("panNumber"), "ABCDE1234F");
+  screen->Type("aadhaarNumber", "2345 6789-0123");
+  EXPECT_EQ(screen->Text("aadhaarNumber"), "234567890123");
+  TakePhoto("panPhoto", "pan");
+  TakePhoto("aadhaarPhoto", "aadhaar");
+  screen->Shot("wallet_kyc");
+  Tap("kycSubmit");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("kycPage"); }));
+  EXPECT_EQ(screen->Text("kycStatus"), "KYC: PENDING FOR APPROVAL");
+
+  Tap("walletBank");
+  screen->Type("bankHolder", "asha rao");
+  screen->Type("bankAccount", "123456789012");
+  screen->Type("bankIfsc", "bren0001234");
+  screen->Press(Qt::Key_Tab);
+  screen->Settle();
+  EXPECT_EQ(screen->Text("bankIfsc"), "BREN0001234");
+  EXPECT_EQ(screen->Text("bankName"), "Brenvale Test Bank");
+  screen->Shot("wallet_bank");
+  Tap("bankSubmit");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("bankPage"); }));
+  Tap("walletBank");
+  EXPECT_EQ(screen->Text("bankNotice"), "Bank Details is pending for approval");
+  EXPECT_EQ(screen->Text("bankHolder"), "ASHA RAO");
+  EXPECT_FALSE(screen->IsEnabled("bankSubmit"));
+  screen->Shot("wallet_bank_pending");
+  Tap("bankClose");
+  Tap("walletKyc");
+  EXPECT_EQ(screen->Text("kycNotice"), "Kyc pending for approval");
+  EXPECT_FALSE(screen->IsEnabled("kycSubmit"));
+  screen->Shot("wallet_kyc_pending");
+  Tap("kycClose");
+
+  ASSERT_TRUE(services.Operate({"approve-identity", id}));
+  ASSERT_TRUE(services.Operate({"approve-bank", id}));
+  Restart();  // The next day the player opens the app again.
+  SignIn();
+  Tap("walletTab");
+  EXPECT_EQ(screen->Text("kycStatus"), "KYC: APPROVED");
+  Tap("walletWithdraw");
+  ASSERT_TRUE(screen->Shows("withdrawPage"));
+  EXPECT_EQ(screen->Text("withdrawBank"), "Brenvale Test Bank (123456789012)");
+  screen->Type("withdrawAmount", "5000");
+  EXPECT_EQ(screen->Text("withdrawAmount"), "1000") << "the largest request";
+  screen->Click("withdrawButton");
+  EXPECT_EQ(screen->Text("withdrawError"), "Low balance");
+  screen->Shot("wallet_withdraw");
+  screen->Wait(3);
+  screen->Type("withdrawAmount", "600");
+  Tap("withdrawButton");
+  Alerted("Withdraw amount request sent successfully");
+  EXPECT_EQ(services.Winnings(id), 100);
+  EXPECT_EQ(player().GoldWinningVal, 100) << "the balances are read again";
+
+  Tap("walletHistory");
+  ASSERT_TRUE(screen->Shows("historyRow1"));
+  screen->Shot("wallet_history");
+  EXPECT_FALSE(screen->Shows("historyRow2"));
+  EXPECT_FALSE(screen->Shows("moreButton"));
+  Tap("historyRow0");
+  EXPECT_EQ(screen->Text("info_trans_type"), "Withdraw");
+  EXPECT_EQ(screen->Text("info_transaction_amount"), "600");
+  Tap("infoDone");
+  Tap("historyRow1");
+  EXPECT_EQ(screen->Text("info_trans_type"), "Deposit");
+  EXPECT_EQ(screen->Text("info_transaction_status"), "Success");
+  EXPECT_THAT(services.Audit(), testing::IsEmpty());
+}
+
+TEST_F(WalletTest, TheDepositAmountStaysWithinItsLimits) {
+  auto& deposit = scene->Get<DepositHandeler>();
+  Tap("addCashTab");
+  struct Case {
+    QString typed;
+    std::function<void()> then;
+    int amount;
+    QString message;
+  };
+  const auto plus = [&] { deposit.OnPlusBtnClick(); };
+  const auto minus = [&] { deposit.OnMinusBtnClick(); };
+  const auto quick = [&] { deposit.AddDepositAmount(100); };
+  const std::vector<Case> cases = {
+      {"", plus, 25, ""},       {"9990", plus, 10000, ""},
+      {"49", minus, 49, ""},    {"50", minus, 25, ""},
+      {"60", minus, 35, ""},    {"5", {}, 25, ""},
+      {"20000", {}, 10000, ""}, {"99999999999999999999", {}, 10000, ""},
+      {"12.5", {}, 0, ""},      {"", {}, 0, ""},
+      {"", quick, 100, ""},     {"9950", quick, 10000, "maximum amount limit is reached."},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.typed.toStdString());
+    deposit.OnEditValueInputFld(step.typed);
+    deposit.OnEndEditInput(step.typed);
+    if (step.typed.isEmpty()) deposit.OnEditValueInputFld("");
+    if (step.then) step.then();
+    EXPECT_EQ(deposit.amountValue(), step.amount);
+    EXPECT_EQ(deposit.canDeposit(), step.amount >= 25);
+    EXPECT_EQ(deposit.errorCode(), step.message);
+  }
+  deposit.OnEditValueInputFld("123456");
+  EXPECT_EQ(deposit.amountText(), "10000") << "typing stops at the largest amount";
+}
+
+TEST_F(WalletTest, AnUnpaidOrRefusedDepositIsReportedOnceAndCanBeTriedAgain) {
+  Tap("addCashTab");
+  screen->Type("amountInput", "100");
+  screen->Click("depositButton");
+  screen->Wait(2);
+  // Back before paying, with the focus coming and going while the phone looks.
+  for (int event = 0; event < 3; ++event) {
+    scene->SetApplicationFocus(false);
+    scene->SetApplicationFocus(true);
+    screen->Wait(0.45);
+  }
+  Alerted("Something went wrong, try again later.");
+  screen->Wait(5);
+  EXPECT_FALSE(screen->Shows("alertPopup")) << "one check for the attempt";
+  ASSERT_TRUE(screen->Shows("depositPage"));
+  EXPECT_EQ(screen->Text("amountInput"), "100");
+
+  screen->Click("depositButton");
+  screen->Wait(2);
+  ASSERT_TRUE(web.Answer(PaymentForm("cancel")).body.contains("Payment cancelled"));
+  ComeBack();
+  Alerted("Payment failed");
+  EXPECT_EQ(services.Deposits(id), 0);
+
+  client.SetFault(http::MemoryClient::Fault::Unreachable);
+  screen->Click("depositButton");
+  screen->Wait(25);
+  Alerted("Payment page is down, Please try again later.");
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  client.SetFault(http::MemoryClient::Fault::None);
+  EXPECT_TRUE(screen->IsEnabled("depositButton"));
+  EXPECT_EQ(device.system.opened_urls.size(), 2);
+}
+
+TEST_F(WalletTest, AWithdrawalTheOperatorRefusesTakesTheFailurePath) {
+  auto& withdraw = scene->Get<WithdrawHandeler>();
+  services.Fund(id, 500, Purse::Winnings);
+  scene->Get<BackendManager>().data.FetchPlayerReadOnlyData();
+  withdraw.ShowMe();  // As a phone that skips the gate would.
+  screen->Settle();
+  screen->Type("withdrawAmount", "150.5");
+  screen->Click("withdrawButton");
+  EXPECT_EQ(screen->Text("withdrawError"), "Withdraw amount must be whole rupees");
+  screen->Wait(3);
+
+  for (const QString& address : {record().PaymentWithdrawUrl, Answering("<html>busy</html>")}) {
+    SCOPED_TRACE(address.toStdString());
+    record().PaymentWithdrawUrl = address;
+    screen->Type("withdrawAmount", "150");
+    Tap("withdrawButton");
+    Alerted("Something wrong, please try again later!");
+    EXPECT_FALSE(screen->IsEnabled("withdrawButton"));
+    screen->Wait(3);
+    EXPECT_TRUE(screen->IsEnabled("withdrawButton")) << "and then it works again";
+  }
+  EXPECT_EQ(services.Winnings(id), 500);
+}
+
+TEST_F(WalletTest, TheHistoryComesAPageAtATimeAndDropsWhatComesTooLate) {
+  services::Domain& domain = services.domain();
+  for (int order = 0; order < 12; ++order) {
+    const QString token = "t" + QString::number(order);
+    domain.data.SetFromPhone(id, "DepositPlayerToken", token, services::Visibility::Private);
+    domain.payments.OrderDeposit({id, token}, (25 + order) * services::kRupee);
+  }
+  Tap("walletTab");
+  Tap("walletHistory");
+  const auto& history = scene->Get<TransacHistoryPanelHandler>();
+  EXPECT_TRUE(screen->Shows("historyRow0"));
+  EXPECT_EQ(history.rows().size(), 10);
+  Tap("moreButton");
+  EXPECT_FALSE(screen->Shows("moreButton")) << "the last page";
+  EXPECT_EQ(history.rows().size(), 12);
+  EXPECT_EQ(history.rows()[0].toMap()["transaction_amount"], "36") << "the newest first";
+
+  client.SetRoundTrip(3);
+  screen->Back();
+  screen->Click("walletHistory");
+  screen->Wait(2);
+  ASSERT_TRUE(screen->Shows("loadingPage"));
+  scene->Get<TransacHistoryPanelHandler>().HideMe();  // The back key waits for the loading page.
+  screen->Wait(0.1);
+  EXPECT_FALSE(screen->Shows("loadingPage")) << "closing ends the wait";
+  screen->Wait(5);
+  EXPECT_TRUE(history.rows().isEmpty()) << "the late reply";
+  client.SetRoundTrip(0);
+
+  record().PaymentTransactionUrl = Answering("Service unavailable");
+  Tap("walletHistory");
+  Alerted("Error Fetching Transaction History");
+}
+
+TEST_F(WalletTest, IdentityCardsAreCheckedAndAFailedUploadCanBeTriedAgain) {
+  auto& kyc = scene->Get<KycVerificationHandler>();
+  Tap("walletTab");
+  Tap("walletKyc");
+  struct Case {
+    QString aadhaar, pan;
+    QString message;
+  };
+  const std::vector<Case> cases = {
+      {"", "ABCDE1234F", "Aadhaar number cannot be empty"},
+      {"123456789012", "ABCDE1234F", "Enter valid aadhaar number"},
+      {"234567890123", "ABCDE1234F", "Aadhaar card image cannot be empty"},
+  };
+  for (const Case& step : cases) {
+    kyc.SetAadhaarText(step.aadhaar);
+    kyc.SetPanText(step.pan);
+    Tap("kycSubmit");
+    EXPECT_EQ(screen->Text("kycNotice"), step.message);
+  }
+  TakePhoto("aadhaarPhoto", "aadhaar");
+  for (const QString pan : {"", "1ABCDE1234F", "ABCDE1234FG", "ABCDE1234F"}) {
+    kyc.SetPanText(pan);
+    Tap("kycSubmit");
+    EXPECT_EQ(screen->Text("kycNotice"), pan.isEmpty()         ? "Pan number cannot be empty"
+                                         : pan == "ABCDE1234F" ? "Pan card image cannot be empty"
+                                                               : "Enter valid Pan number");
+  }
+  TakePhoto("panPhoto", "pan");
+
+  const QString upload = record().FileUploadUrl;
+  record().FileUploadUrl = Answering(R"({"code": 201, "message": "The photo is too large"})");
+  Tap("kycSubmit");
+  EXPECT_EQ(screen->Text("kycNotice"), "The photo is too large");
+  EXPECT_TRUE(screen->Shows("kycPage"));
+  record().FileUploadUrl = upload;
+  KYCDetailsList cards = record().KYCDetails;
+  record().KYCDetails.pop_back();
+  Tap("kycSubmit");
+  EXPECT_EQ(screen->Text("kycNotice"), "The card records could not be loaded, try again");
+  record().KYCDetails = cards;
+  Tap("kycSubmit");
+  EXPECT_TRUE(screen->WaitUntil([&] { return !screen->Shows("kycPage"); }));
+  EXPECT_EQ(player().KYCDetails.front().CardStatus, KYCStatusState::PENDING_FOR_APPROVAL);
+}
+
+TEST_F(WalletTest, ThePhotosOfOneAccountAreForgottenAtLogout) {
+  Tap("walletTab");
+  Tap("walletKyc");
+  TakePhoto("panPhoto", "pan");
+  EXPECT_TRUE(scene->Get<KycVerificationHandler>().panTaken());
+  scene->Get<SignInGates>().LogOut();
+  screen->Settle();
+  EXPECT_FALSE(scene->Get<KycVerificationHandler>().panTaken());
+}
+
+TEST_F(WalletTest, TheBankIsLookedUpByItsCodeAndARefusedSaveChangesNothing) {
+  auto& bank = scene->Get<BankHandeler>();
+  Tap("walletTab");
+  Tap("walletBank");
+  struct Case {
+    QString code, message, bank;
+  };
+  const std::vector<Case> cases = {
+      {"BREN1001234", "Invalid IFSC code", ""},
+      {"ZZZZ0123456", "Invalid IFSC code", ""},
+      {"MONS0ABC123", "", "Monsoon Test Co-operative"},
+  };
+  for (const Case& step : cases) {
+    bank.SetIfsc(step.code);
+    bank.ValidateIFSCCode(bank.ifsc());
+    screen->Settle();
+    EXPECT_EQ(screen->Text("bankNotice"), step.message) << step.code.toStdString();
+    EXPECT_EQ(bank.branch(), step.bank);
+    screen->Wait(2);
+  }
+
+  bank.SetAccountName("ab");
+  Tap("bankSubmit");
+  EXPECT_EQ(screen->Text("bankNotice"), "Min of 3 character needed for acccount holder name");
+  bank.SetAccountName("Asha Rao");
+  bank.SetAccountNumber("12345678");
+  Tap("bankSubmit");
+  EXPECT_EQ(screen->Text("bankNotice"), "Invalid account number");
+
+  bank.SetAccountNumber(QString(40, '7'));
+  Tap("bankSubmit");
+  EXPECT_EQ(screen->Text("bankNotice"), "Something wrong, please try again later!");
+  EXPECT_EQ(player().GetAccountNumber(), "") << "the record waits for the backend";
+  EXPECT_TRUE(screen->IsEnabled("bankSubmit"));
+
+  web.Withdraw(QUrl("http://127.0.0.1:8470"));
+  bank.ValidateIFSCCode("BREN0001234");
+  screen->Settle();
+  EXPECT_EQ(screen->Text("bankNotice"), "Unable to validate IFSC code now, try again");
+}
+
+TEST_F(WalletTest, TheWithdrawGateSaysWhatIsMissing) {
+  Tap("walletTab");
+  for (const auto& [kyc, account, approved, message] :
+       std::vector<std::tuple<KYCStatusState, QString, bool, QString>>{
+           {KYCStatusState::PENDING_FOR_APPROVAL, "1", true,
+            "KYC details must get approved to proceed further"},
+           {KYCStatusState::REUPLOAD, "1", true, "KYC details required to proceed further"},
+           {KYCStatusState::APPROVED, "", true, "Bank details required to proceed further"},
+           {KYCStatusState::APPROVED, "1", false,
+            "Bank details must get approved to proceed further"}}) {
+    record().KYCStatus = kyc;
+    record().BankDetails = {{.AccNumber = account, .BankStatus = approved}};
+    Tap("walletWithdraw");
+    Alerted(message);
+  }
+  record().BankDetails.clear();
+  Tap("walletWithdraw");
+  Alerted("Bank details required to proceed further");
+  EXPECT_FALSE(screen->Shows("withdrawPage"));
+}
+
+struct PaymentDemoTest : PhoneTest {
+  PaymentDemoTest() {
+    settings.demo = PhoneDemo::Payment;
+    Restart();
+  }
+
+  // The link of the page's own that carries this text.
+  QString Link(const QString& text) {
+    static const QRegularExpression links(R"re(href="([^"]+)"[^>]*>([^<]+)<)re");
+    for (const QRegularExpressionMatch& link :
+         links.globalMatch(scene->Get<PaymentWebView>().richText())) {
+      if (link.captured(2) == text) return link.captured(1).replace("&amp;", "&");
+    }
+    ADD_FAILURE() << "No link " << text.toStdString();
+    return {};
+  }
+
+  void Open() {
+    Tap("paymentBtn");
+    ASSERT_TRUE(screen->Shows("paymentWebView"));
+  }
+
+  void Follow(const QString& link) {
+    scene->Get<PaymentWebView>().FollowLink(link);
+    screen->Settle();
+  }
+};
+
+TEST_F(PaymentDemoTest, ThePageReportsItsOutcomeOnce) {
+  Open();
+  screen->Shot("wallet_web_view");
+  EXPECT_TRUE(screen->Text("webText").contains("This is a test page"));
+  Follow("webview://elsewhere?isSuccess=true");
+  Follow("webview://payment-result?isSuccess=True");
+  EXPECT_EQ(screen->Text("resultTxt"), "Payment failed\n");
+  EXPECT_FALSE(screen->Shows("paymentWebView"));
+
+  Open();
+  Tap("webViewClose");
+  EXPECT_EQ(screen->Text("resultTxt"), "Payment failed\nUser cancelled payment");
+
+  Open();
+  Follow(Link("Decline"));
+  EXPECT_EQ(screen->Text("resultTxt"), "Payment failed\nPayment declined");
+
+  Open();
+  Follow(Link("Pay"));
+  EXPECT_FALSE(scene->Get<PaymentWebView>().HasPage());
+  EXPECT_EQ(screen->Text("resultTxt"),
+            "Payment Success\norder id: DEMO-ORDER\npayment id: DEMO-100\namount: 100");
+  screen->Shot("wallet_payment_demo");
+}
+
+TEST_F(PaymentDemoTest, TheLogDemoCountsTaps) {
+  settings.demo = PhoneDemo::Log;
+  Restart();
+  for (int tap = 0; tap < 3; ++tap) screen->Press(Qt::Key_Space);
+  EXPECT_EQ(screen->Text("tapCount"), "3");
+}
+
+}  // namespace
+}  // namespace rummy::test
