@@ -147,5 +147,30 @@ TEST_F(TableLook, AFullCashTableWithComputerPlayersFitsEveryScreen) {
   EXPECT_EQ(screen.FindAll("scoreRow/botMark").size(), 5);
 }
 
+TEST_F(TableLook, TheInformationDescribesTheTableAndHowItIsPlayed) {
+  me.Enter(TableOf(GameMode::POOLRUMMY, 6, 50, CashType::CASH, 201));
+  ASSERT_TRUE(screen.WaitFor("infoButton", 60));
+  screen.Settle();
+  screen.Click("infoButton");
+  ASSERT_TRUE(screen.WaitFor("gameInfo"));
+  screen.Settle();
+  screen.Shot("look_game_info");
+  screen.Click("rulesButton");
+  ASSERT_TRUE(screen.WaitFor("rulesPanel"));
+  screen.Settle();
+  screen.Shot("look_rules");
+  EXPECT_THAT(page.hud()->property("rules").toStringList().join(' ').toStdString(),
+              testing::AllOf(testing::HasSubstr("reaches 201 points"),
+                             testing::HasSubstr("for 20 points")));
+
+  // The back key closes the rules first, then the details, and only then asks about leaving.
+  screen.Back();
+  EXPECT_FALSE(screen.Shows("rulesPanel"));
+  EXPECT_TRUE(screen.Shows("gameInfo"));
+  screen.Back();
+  EXPECT_FALSE(screen.Shows("gameInfo"));
+  EXPECT_FALSE(screen.Shows("confirmDialog"));
+}
+
 }  // namespace
 }  // namespace rummy::test
