@@ -172,5 +172,28 @@ TEST_F(TableLook, TheInformationDescribesTheTableAndHowItIsPlayed) {
   EXPECT_FALSE(screen.Shows("confirmDialog"));
 }
 
+TEST_F(TableLook, EachEmojiDoesItsTrickAndGoes) {
+  me.Enter(TableOf(GameMode::POINTRUMMY, 6, 1, CashType::CASH));
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] { return !world.rooms().roomList().empty() && world.state().players.size() == 6; }, 120));
+  screen.Wait(1);
+  QStringList others;
+  for (const PlayerState& seat : world.state().players) {
+    if (seat.Id() != "Asha") others << seat.Id();
+  }
+  const QStringList kinds = TableTalk::EmojiLibrary();
+  for (int index = 0; index < kinds.size(); ++index) {
+    page.talk()->Receive("Asha", "/throw " + kinds[index] + ' ' + others[index % others.size()]);
+  }
+  screen.Wait(1.6);
+  screen.Shot("look_emoji");
+  EXPECT_EQ(screen.FindAll("thrownEmoji").size(), kinds.size());
+  // Each stays 2 s after its flight of 1 s; only the gun shakes 3 s longer.
+  screen.Wait(1.6);
+  EXPECT_EQ(screen.FindAll("thrownEmoji").size(), 1);
+  screen.Wait(3);
+  EXPECT_TRUE(screen.FindAll("thrownEmoji").isEmpty());
+}
+
 }  // namespace
 }  // namespace rummy::test
