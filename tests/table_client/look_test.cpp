@@ -6,6 +6,7 @@
 
 #include "bots/computer_players.h"
 #include "foundation/window/game_window.h"
+#include "support/cards.h"
 #include "support/screen.h"
 #include "support/world.h"
 #include "table_client/table_client.h"
@@ -193,6 +194,50 @@ TEST_F(TableLook, EachEmojiDoesItsTrickAndGoes) {
   EXPECT_EQ(screen.FindAll("thrownEmoji").size(), 1);
   screen.Wait(3);
   EXPECT_TRUE(screen.FindAll("thrownEmoji").isEmpty());
+}
+
+TEST_F(TableLook, ARoundAgainstAComputerPlayerEndsInTheScoreCardAndTheNextRound) {
+  me.Enter(TableOf(GameMode::POINTRUMMY, 2, 1, CashType::CASH));
+  const auto my_turn = [&] { return page.board()->controls()->CanPick(); };
+  ASSERT_TRUE(screen.WaitUntil(my_turn, 300));
+  screen.Wait(2.5);
+  EXPECT_EQ(screen.FindAll("botMark").size(), 1);
+
+  auto& seat = *const_cast<GameState&>(world.state()).FindSeat("Asha");
+  seat.SetGroups(Groups("AS 2S 3S | 4H 5H 6H | 9C 9D 9S | 7D 8D 9D 10D"));
+  screen.Wait(3);
+  ASSERT_EQ(hand.GetCardCountInHandCards(), 13);
+  screen.Click("closedDeck");
+  screen.Wait(1.5);
+  ASSERT_EQ(hand.GetCardCountInHandCards(), 14);
+  const CardId last = hand.arrangement().Cards().back();
+  screen.Drag(Screen::PointOf(*screen.Find(QString("handCard%1").arg(last)), 0.5, 0.4),
+              screen.Centre("finishSlot"));
+  ASSERT_TRUE(screen.WaitFor("declareButton"));
+  screen.Click("declareButton");
+
+  // The computer player lays its cards down by itself.
+  ASSERT_TRUE(screen.WaitFor("scoreCard", 60));
+  ASSERT_TRUE(screen.WaitUntil([&] { return screen.Text("scoreTimer").startsWith("New game"); }));
+  screen.Shot("look_bot_score_card");
+  const QList<QQuickItem*> rows = screen.FindAll("scoreRow");
+  ASSERT_EQ(rows.size(), 2);
+  // The winner's row comes first, and it is mine.
+  QStringList statuses;
+  for (const QQuickItem* status : screen.FindAll("scoreRow/scoreStatus")) {
+    statuses << status->property("text").toString();
+  }
+  EXPECT_EQ(statuses, QStringList({"Winner", "Lost"}));
+  const QList<QQuickItem*> marks = screen.FindAll("scoreRow/botMark");
+  ASSERT_EQ(marks.size(), 1);
+  EXPECT_TRUE(rows[1]->isAncestorOf(marks[0]));
+
+  ASSERT_TRUE(
+      screen.WaitUntil([&] { return world.state().currentState == TablePhase::Turns; }, 60));
+  ASSERT_TRUE(screen.WaitUntil([&] { return hand.GetCardCountInHandCards() == 13; }, 30));
+  screen.Wait(3);
+  const CardList held = world.state().GetPlayerState("Asha").Hand();
+  EXPECT_TRUE(ArrangeLike(hand.GetDeclareDeckCards(), held).has_value());
 }
 
 }  // namespace
