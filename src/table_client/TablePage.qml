@@ -72,6 +72,37 @@ Item {
         onClosed: root.page.infoShown = false
 
         Cells { pairs: true; rowSpacing: 20; texts: root.page.hud.gameDetails }
-        DialogMessage { markup: qsTr("Pick a card, then discard one. Finish with all 13 cards in sequences and sets: at least two sequences, one of them without a joker.") }
+        LinkButton { objectName: "rulesButton"; anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("How to play"); onClicked: root.page.rulesShown = true }
+    }
+    DialogFrame {
+        objectName: "rulesPanel"
+        anchors.fill: parent
+        visible: root.page.rulesShown
+        title: qsTr("How to play")
+        cardWidth: 1700
+        closable: true
+        onClosed: root.page.rulesShown = false
+
+        Grid {
+            columns: 2
+            columnSpacing: 40
+            rowSpacing: 18
+
+            Repeater {
+                model: root.page.hud.rules
+
+                PlainLabel {
+                    required property int index
+                    required property string modelData
+
+                    width: index % 2 === 0 ? 260 : 1180
+                    text: modelData
+                    size: Theme.fontSmall
+                    bold: index % 2 === 0
+                    color: index % 2 === 0 ? Theme.goldLight : Theme.text
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
     }
 }

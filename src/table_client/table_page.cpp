@@ -14,6 +14,7 @@ RummyGameUIHandler::RummyGameUIHandler(engine::Scene& scene)
 
 void RummyGameUIHandler::HideMe() {
   setProperty("infoShown", false);
+  setProperty("rulesShown", false);
   talk_.Clear();
   link_.Follow(nullptr);
   UIHandler::HideMe();
@@ -22,6 +23,7 @@ void RummyGameUIHandler::HideMe() {
 void RummyGameUIHandler::OnBack() {
   if (talk_.Close()) return;
   if (hud()->discardTab() >= 0) return hud()->HideDiscards();
+  if (rules_shown_) return (void)setProperty("rulesShown", false);
   if (!info_shown_) return ExitGame();
   setProperty("infoShown", false);
 }

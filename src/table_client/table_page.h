@@ -17,6 +17,8 @@ class RummyGameUIHandler : public rummy::UIHandler {
   Q_PROPERTY(rummy::PoolOffer* poolOffer READ poolOffer CONSTANT)
   Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
   Q_PROPERTY(bool infoShown MEMBER info_shown_ NOTIFY Changed)
+  // Opened from the game information, and closed before it.
+  Q_PROPERTY(bool rulesShown MEMBER rules_shown_ NOTIFY Changed)
 
  public:
   // Becomes the shell's table page.
@@ -41,6 +43,7 @@ class RummyGameUIHandler : public rummy::UIHandler {
   TableLink link_;
   TableTalk talk_;
   bool info_shown_ = false;
+  bool rules_shown_ = false;
 };
 
 }  // namespace rummy

@@ -139,6 +139,12 @@ TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
   screen.Wait(2);
   screen.Click("seat3/seatButton");
   screen.Settle();
+  screen.Shot("table_emoji_picker");
+  // The egg is on the second page.
+  const QQuickItem& pages = *screen.Find("emojiPages");
+  screen.Drag(Screen::PointOf(pages, 0.8), Screen::PointOf(pages, 0.3));
+  screen.Wait(1);
+  EXPECT_EQ(page.talk()->emojiPages()->currentPage(), 1);
   screen.Click("emoji8");
   rivals[0]->talk()->Say("<b>Good luck</b>");
   screen.Wait(1.2);

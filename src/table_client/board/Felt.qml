@@ -46,7 +46,11 @@ Item {
         y: 928
         width: parent.width
         height: parent.height - y
-        color: Theme.well
+        // Fades into the night below, where a taller screen shows more of it.
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.well }
+            GradientStop { position: 1; color: Theme.night }
+        }
     }
     HandButtons {
         x: 40

@@ -18,6 +18,12 @@ Picture {
 
     Picture {
         anchors.fill: parent
+        visible: card.face.suitHidden && !card.covered
+        name: "cards/wild_suit"
+        fillMode: Image.Stretch
+    }
+    Picture {
+        anchors.fill: parent
         visible: card.face.marked && !card.covered
         name: "cards/wild_mark"
         fillMode: Image.Stretch

@@ -3,6 +3,9 @@
 namespace rummy {
 namespace {
 
+// Above it, a card is a court card, drawn with a picture in place of its large suit.
+constexpr int kHighestNumber = 10;
+
 QString SuitName(CardSuit suit) {
   switch (suit) {
     case CardSuit::Clubs:
@@ -28,7 +31,8 @@ CardFace FaceOf(const CardData& card, int wild_rank) {
   const bool wild = card.IsJokerCard(wild_rank);
   return {.picture = QString("cards/%1_%2").arg(suit).arg(card.rankCard),
           .name = GetCardRanktext(card.rankCard) + " of " + suit + (wild ? ", wild" : ""),
-          .marked = wild};
+          .marked = wild,
+          .suitHidden = wild && card.rankCard <= kHighestNumber};
 }
 
 QString GetCardRanktext(int rank) {

@@ -16,11 +16,14 @@ struct CardFace {
   Q_PROPERTY(QString picture MEMBER picture)
   Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(bool marked MEMBER marked)
+  Q_PROPERTY(bool suitHidden MEMBER suitHidden)
 
  public:
   QString picture = "cards/back";
   QString name = "Face-down card";
   bool marked = false;  // Wild by its rank. A printed joker needs no mark.
+  // A wild card shows the mark where its large suit would be; court cards have none.
+  bool suitHidden = false;
 
   bool operator==(const CardFace&) const = default;
 };

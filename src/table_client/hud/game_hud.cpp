@@ -1,6 +1,7 @@
 #include "table_client/hud/game_hud.h"
 
 #include "foundation/utils/formatting.h"
+#include "table_core/rules/rummy_rules.h"
 
 namespace rummy {
 
@@ -22,6 +23,52 @@ void GameHUD::onPlayerChange(int tab) {
   RefreshDiscardCards();
 }
 
+namespace {
+
+QStringList RulesOf(const RummyGameData& choice) {
+  QStringList rules{
+      QObject::tr("The hand"),
+      QObject::tr(
+          "Each player gets 13 cards. On your turn, pick a card from the closed deck or the "
+          "open pile, then discard one."),
+      QObject::tr("Winning"),
+      QObject::tr("Arrange all 13 cards in sequences and sets, with at least two sequences, one of "
+                  "them pure, and place your 14th card on Finish to declare."),
+      QObject::tr("Jokers"),
+      QObject::tr("Printed jokers and every card of the wild joker's rank stand in for any card, "
+                  "except in a pure sequence."),
+      QObject::tr("Points"),
+      QObject::tr("Cards outside a valid group count against you: aces and picture cards 10, the "
+                  "others their number, jokers 0. No hand counts more than %1.")
+          .arg(kMaxPoints),
+  };
+  if (choice.AllowsDrop()) {
+    rules << QObject::tr("Dropping")
+          << QObject::tr(
+                 "You may leave a round on your first turn for 20 points, and later for 40.");
+  }
+  if (choice.IsPool()) {
+    rules << QObject::tr("Pool")
+          << QObject::tr(
+                 "A player who reaches %1 points is out. The last "
+                 "player in wins the prize.")
+                 .arg(choice.poolPoint);
+  } else if (choice.IsDeals()) {
+    rules << QObject::tr("Deals")
+          << QObject::tr(
+                 "Everyone starts with the same chips. The winner of each deal takes the "
+                 "others' points as chips; the most chips after the last deal win.");
+  } else {
+    rules << QObject::tr("Money")
+          << QObject::tr(
+                 "The winner collects each loser's points times "
+                 "the point value.");
+  }
+  return rules;
+}
+
+}  // namespace
+
 void GameHUD::setGameInfoData() {
   const RummyGameData& choice = table_.choice();
   const QString boot = GetAmountAbreviation(choice.Boot());
@@ -37,6 +84,7 @@ void GameHUD::setGameInfoData() {
     details << "Current Round" << deal;
   }
   Set(title_, choice._GameModeModel.Name);
+  Set(rules_, RulesOf(choice));
   Set(game_info_, info);
   Set(game_details_, details);
 }

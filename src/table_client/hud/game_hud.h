@@ -13,6 +13,8 @@ class GameHUD : public rummy::ViewModel {
   Q_PROPERTY(QStringList gameInfo MEMBER game_info_ NOTIFY Changed)
   Q_PROPERTY(QStringList gameDetails MEMBER game_details_ NOTIFY Changed)
   Q_PROPERTY(QString title MEMBER title_ NOTIFY Changed)
+  // How this kind of table is played: headings and paragraphs in turn.
+  Q_PROPERTY(QStringList rules MEMBER rules_ NOTIFY Changed)
   // Empty while the declare panel is closed.
   Q_PROPERTY(QString declareMessage MEMBER declare_message_ NOTIFY Changed)
   Q_PROPERTY(int declareSeconds MEMBER declare_seconds_ NOTIFY Changed)
@@ -48,6 +50,7 @@ class GameHUD : public rummy::ViewModel {
   QStringList game_info_;
   QStringList game_details_;
   QString title_;
+  QStringList rules_;
   QString declare_message_;
   QStringList discard_names_;
   std::vector<CardFace> discards_;

@@ -18,6 +18,7 @@ Item {
     visible: view.present
 
     PlayerPicture {
+        objectName: "seatPicture"
         anchors.centerIn: parent
         size: 124
         player: seat.view.player

@@ -81,27 +81,109 @@ Item {
         cardWidth: 1300
         closable: true
         onClosed: social.talk.target = ""
+        onVisibleChanged: if (visible) social.talk.emojiPages.SetPage(0)
 
-        Grid {
-            columns: 7
-            spacing: 20
+        Item {
+            id: picker
 
-            Repeater {
-                model: social.talk.emojiLibrary
+            readonly property EmojiPages pages: social.talk.emojiPages
 
-                Pressable {
-                    id: choice
+            width: pages.pageWidth + 2 * Theme.touch
+            height: 420
 
-                    required property int index
-                    required property string modelData
+            Item {
+                objectName: "emojiPages"
+                x: Theme.touch
+                width: picker.pages.pageWidth
+                height: 380
+                clip: true
 
-                    objectName: "emoji" + index
-                    width: 150
-                    height: 150
-                    text: modelData.replace("_", " ")
-                    onClicked: social.talk.SendEmoji(index)
+                Row {
+                    x: picker.pages.shift
 
-                    Picture { anchors.fill: parent; name: "emoji/" + choice.modelData }
+                    Repeater {
+                        model: picker.pages.count
+
+                        Item {
+                            id: page
+
+                            required property int index
+
+                            width: picker.pages.pageWidth
+                            height: 380
+
+                            Grid {
+                                anchors.centerIn: parent
+                                columns: 4
+                                spacing: 36
+
+                                Repeater {
+                                    model: social.talk.EmojiPage(page.index)
+
+                                    Pressable {
+                                        id: choice
+
+                                        required property int index
+                                        required property string modelData
+                                        readonly property int number: page.index * social.talk.emojiPerPage + index
+
+                                        objectName: "emoji" + number
+                                        width: 168
+                                        height: 168
+                                        text: modelData.replace("_", " ")
+                                        onClicked: social.talk.SendEmoji(number)
+
+                                        Picture { anchors.fill: parent; anchors.margins: 8; name: "emoji/" + choice.modelData }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                DragHandler {
+                    target: null
+                    yAxis.enabled: false
+                    onActiveChanged: active ? picker.pages.BeginDrag() : picker.pages.EndDrag()
+                    onTranslationChanged: if (active) picker.pages.DragTo(translation.x)
+                }
+            }
+            IconButton {
+                objectName: "previousEmoji"
+                y: 190 - height / 2
+                flat: true
+                enabled: picker.pages.selected > 0
+                iconName: "chevron_left"
+                text: qsTr("Previous page")
+                onClicked: picker.pages.PreviousScreen()
+            }
+            IconButton {
+                objectName: "nextEmoji"
+                x: parent.width - width
+                y: 190 - height / 2
+                flat: true
+                enabled: picker.pages.selected < picker.pages.count - 1
+                iconName: "chevron_right"
+                text: qsTr("Next page")
+                onClicked: picker.pages.NextScreen()
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                spacing: 20
+
+                Repeater {
+                    model: picker.pages.count
+
+                    Rectangle {
+                        required property int index
+
+                        width: index === picker.pages.selected ? 44 : 18
+                        height: 18
+                        radius: 9
+                        color: index === picker.pages.selected ? Theme.gold : Theme.outline
+
+                        Behavior on width { NumberAnimation { duration: Theme.quick } }
+                    }
                 }
             }
         }

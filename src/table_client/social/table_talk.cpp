@@ -5,8 +5,24 @@ namespace {
 
 constexpr auto kThrow = "/throw ";  // Then the kind, a blank and the target's id.
 constexpr int kLinesKept = 50;
+constexpr int kEmojiPerPage = 8;
+constexpr double kEmojiPageWidth = 1000;
 
 }  // namespace
+
+TableTalk::TableTalk(engine::Scene& scene, TableBoard& board)
+    : ViewModel(scene),
+      board_(board),
+      pages_(scene, (static_cast<int>(EmojiLibrary().size()) + kEmojiPerPage - 1) / kEmojiPerPage,
+             kEmojiPageWidth) {}
+
+int TableTalk::EmojiPerPage() {
+  return kEmojiPerPage;
+}
+
+QStringList TableTalk::EmojiPage(int page) {
+  return EmojiLibrary().mid(page * kEmojiPerPage, kEmojiPerPage);
+}
 
 QStringList TableTalk::EmojiLibrary() {
   return {"balloon", "gun", "missile",    "beer",   "coconut", "hand_bell", "tea",

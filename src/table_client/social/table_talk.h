@@ -2,6 +2,7 @@
 #pragma once
 
 #include "table_client/board/table_board.h"
+#include "table_client/social/emoji_pages.h"
 
 namespace rummy {
 
@@ -12,14 +13,20 @@ class TableTalk : public rummy::ViewModel {
   // The newest first.
   Q_PROPERTY(QStringList lines MEMBER lines_ NOTIFY Changed)
   Q_PROPERTY(QStringList emojiLibrary READ EmojiLibrary CONSTANT)
+  Q_PROPERTY(int emojiPerPage READ EmojiPerPage CONSTANT)
+  Q_PROPERTY(rummy::EmojiPages* emojiPages READ emojiPages CONSTANT)
   Q_PROPERTY(bool chatShown MEMBER chat_shown_ NOTIFY Changed)
   // The player for whom the picker is open, or nobody.
   Q_PROPERTY(QString target MEMBER target_ NOTIFY Changed)
 
  public:
-  TableTalk(engine::Scene& scene, TableBoard& board) : ViewModel(scene), board_(board) {}
+  TableTalk(engine::Scene& scene, TableBoard& board);
 
   static QStringList EmojiLibrary();
+  // The kinds on one page of the picker.
+  Q_INVOKABLE static QStringList EmojiPage(int page);
+  static int EmojiPerPage();
+  EmojiPages* emojiPages() { return &pages_; }
 
   Q_INVOKABLE void Say(const QString& message);
   Q_INVOKABLE void SendEmoji(int index);
@@ -34,6 +41,7 @@ class TableTalk : public rummy::ViewModel {
 
  private:
   TableBoard& board_;
+  EmojiPages pages_;
   QStringList lines_;
   QString target_;
   bool chat_shown_ = false;
