@@ -1,4 +1,6 @@
 #include "app/phone_test.h"
+#include "lobby/home/main_menu_handler.h"
+#include "lobby/tables/practice_handler.h"
 #include "session/game_controller.h"
 
 namespace rummy::test {
@@ -26,13 +28,73 @@ TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   EXPECT_FALSE(screen->Shows("tablePicker"));
 }
 
+TEST_F(LobbyTest, TheSliderAndTheStripMoveOneStake) {
+  Tap("dealsTile");
+  QQuickItem* slider = screen->Find("amountSelectorSlider");
+  ASSERT_TRUE(slider);
+  screen->Click(Screen::PointOf(*slider, 0.99));
+  screen->Settle();
+  EXPECT_EQ(screen->Text("stakeText"), "Game Amount : 1000");
+  EXPECT_FALSE(screen->IsEnabled("addValueButton"));
+  Tap("reduceValueButton");
+  EXPECT_EQ(screen->Text("entryAmount"), "500");
+  EXPECT_EQ(screen->Property("amountSelectorSlider", "value").toInt(), 5);
+}
+
+TEST_F(LobbyTest, PracticeTablesPlayForChipsAndCloseEveryModePage) {
+  Tap("practiceButton");
+  Tap("mode2");
+  Tap("addValueButton");
+  EXPECT_EQ(screen->Text("stakeText"), "Game Amount : 50");
+  screen->Back();
+  Tap("practiceButton");
+  EXPECT_EQ(screen->Text("stakeText"), "Point Value : 1");
+  EXPECT_EQ(screen->Text("chip"), "10000");
+  screen->Shot("lobby_practice");
+
+  for (const char* name : {"mode1", "pool1", "seats1", "addValueButton", "addValueButton"}) {
+    Tap(name);
+  }
+  EXPECT_EQ(screen->Text("entryAmount"), "80");
+  screen->Click("playButton");
+
+  const RummyGameData choice = scene->Get<GameController>().GetCurrentGameData();
+  EXPECT_TRUE(choice.IsPool() && !choice.IsCash());
+  EXPECT_EQ(choice.CurrentGamePlayerCount, 6);
+  EXPECT_EQ(choice._GameModeModel.Name, "201 Pool");
+  EXPECT_EQ(choice.Boot(), 80);
+  EXPECT_EQ(entry.joins, 1);
+  const auto& practice = scene->Get<PracticeHandler>();
+  EXPECT_FALSE(practice.IsShown());
+  for (const UIHandler* page :
+       {practice.pointRummy(), practice.poolRummy(), practice.dealRummy()}) {
+    EXPECT_FALSE(page->IsShown());
+  }
+}
+
+TEST_F(LobbyTest, TheTabBarGoesBackHomeWhenItsPageCloses) {
+  const MenuTab& tabs = *scene->Get<MainMenuHandler>().tabs();
+  Tap("tab3");
+  EXPECT_TRUE(screen->Shows("profilePage"));
+  EXPECT_EQ(tabs.current(), MenuTab::Profile);
+  screen->Back();
+  screen->Settle();
+  EXPECT_EQ(tabs.current(), MenuTab::Home);
+
+  Tap("tab2");
+  EXPECT_EQ(tabs.current(), MenuTab::Withdraw);
+  Tap("alertPositive");
+  EXPECT_EQ(tabs.current(), MenuTab::Home);
+  screen->Shot("lobby_tabs");
+}
+
 TEST_F(LobbyTest, ATableThePlayerCannotAffordIsRefused) {
   for (const char* name : {"pointsTile", "money1", "stake1", "stake2", "playButton"}) Tap(name);
   EXPECT_EQ(screen->Text("alertMessage"), "You need a minimum of 400 cash to play this game.");
   EXPECT_EQ(scene->Get<GameController>().CurrentGameMode, GameMode::NONE);
   screen->Back();
   screen->Back();
-  Tap("withdrawTab");
+  Tap("tab2");
   EXPECT_EQ(screen->Text("alertMessage"), "KYC details required to proceed further");
 }
 
@@ -42,7 +104,7 @@ TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
     device.dialogs.pick_date(clock.UtcNow().toLocalTime().date().addDays(-days_ago));
     screen->Settle();
   };
-  Tap("profileTab");
+  Tap("tab3");
   pick(6569);
   EXPECT_EQ(screen->Text("dob"), "--/--/----");
   Tap("alertPositive");

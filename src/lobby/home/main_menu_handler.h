@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accounts/profile/player_page.h"
+#include "lobby/home/menu_tab.h"
 
 namespace rummy {
 
@@ -9,6 +10,7 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
+  Q_PROPERTY(rummy::MenuTab* tabs READ tabs CONSTANT)
 
  public:
   explicit MainMenuHandler(engine::Scene& scene);
@@ -20,14 +22,16 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_INVOKABLE void LogoutGame();
   // Takes the number of a `GameMode`.
   Q_INVOKABLE void OpenMode(int mode);
+  Q_INVOKABLE void OpenPractice();
   Q_INVOKABLE void OpenSettings();
   Q_INVOKABLE void OpenProfile();
   Q_INVOKABLE void OpenWallet();
   Q_INVOKABLE void Showdepositpage();
-  // Behind the withdraw gate.
-  Q_INVOKABLE void OpenWithdraw();
+
+  MenuTab* tabs() { return &tabs_; }
 
  private:
+  MenuTab tabs_;
   // An unfinished game is looked for once per sign-in.
   bool looked_for_game_ = false;
 };
