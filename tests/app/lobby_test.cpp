@@ -1,4 +1,5 @@
 #include "app/phone_test.h"
+#include "foundation/sound_player.h"
 #include "lobby/home/main_menu_handler.h"
 #include "lobby/tables/practice_handler.h"
 #include "session/game_controller.h"
@@ -134,6 +135,29 @@ TEST_F(LobbyTest, SettingsOutlastARestart) {
   Restart();
   EXPECT_FALSE(scene->Get<GameController>().isSound);
   EXPECT_TRUE(scene->Get<GameController>().isVibrate);
+}
+
+TEST_F(LobbyTest, SoundSwitchedBackOnPlaysAtTheStoredVolume) {
+  struct Recorder : SoundPlayer {
+    void PlayAudio(Audio, bool) override {}
+    void SetVolume(float now) override { volume = now; }
+    float volume = -1;
+  } sound;
+  scene->Provide<SoundPlayer>(sound);
+  Tap("settingsButton");
+  QQuickItem* slider = screen->Find("volumeSlider");
+  ASSERT_TRUE(slider);
+  screen->Click(Screen::PointOf(*slider, 0.3));
+  screen->Settle();
+  const float stored = sound.volume;
+  EXPECT_GT(stored, 0.1);
+  EXPECT_LT(stored, 0.5);
+  screen->Shot("lobby_settings_volume");
+
+  Tap("soundToggle");
+  EXPECT_EQ(sound.volume, 0);
+  Tap("soundToggle");
+  EXPECT_EQ(sound.volume, stored);
 }
 
 }  // namespace
