@@ -1,6 +1,7 @@
 #include "app/phone_test.h"
 #include "foundation/sound_player.h"
 #include "lobby/home/main_menu_handler.h"
+#include "lobby/tables/game_mode_selection.h"
 #include "lobby/tables/practice_handler.h"
 #include "session/game_controller.h"
 
@@ -13,7 +14,8 @@ struct LobbyTest : PhoneTest {
 
 TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   screen->Shot("lobby");
-  for (const char* name : {"poolTile", "pool1", "seats1", "addValueButton", "stake2"}) Tap(name);
+  for (const char* name : {"rightArrow", "poolTile", "pool1", "seats1", "addValueButton", "stake2"})
+    Tap(name);
   screen->Shot("lobby_picker");
   EXPECT_EQ(screen->Text("entryAmount"), "80");
   screen->Click("playButton");
@@ -29,7 +31,41 @@ TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   EXPECT_FALSE(screen->Shows("tablePicker"));
 }
 
+TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
+  PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
+  Tap("dealsTile");
+  EXPECT_FALSE(screen->Shows("tablePicker"));
+
+  screen->Click("leftArrow");
+  screen->Wait(0.2);
+  screen->Shot("lobby_turning");
+  EXPECT_FALSE(screen->Shows("rightArrow"));
+  modes.OnclickLeftArrow();
+  screen->Settle();
+  EXPECT_EQ(modes.currentIndex(), 0);
+  screen->Shot("lobby_deals_in_front");
+
+  const QPointF middle = screen->Centre("dealsTile");
+  screen->Drag(middle, middle + QPointF(25, 10));
+  screen->Settle();
+  EXPECT_EQ(modes.currentIndex(), 1);
+  screen->Drag(middle, middle + QPointF(25, -30));
+  screen->Settle();
+  EXPECT_EQ(modes.currentIndex(), 1);
+
+  Tap("settingsButton");
+  screen->Drag(middle, middle + QPointF(-200, 0));
+  EXPECT_EQ(modes.currentIndex(), 1);
+  screen->Back();
+  screen->Settle();
+  for (int step = 0; step < 3; ++step) Tap("rightArrow");
+  EXPECT_EQ(modes.currentIndex(), 1);
+  Tap("pointsTile");
+  EXPECT_EQ(scene->Get<GameModeSelection>().mode(), int(GameMode::POINTRUMMY));
+}
+
 TEST_F(LobbyTest, TheSliderAndTheStripMoveOneStake) {
+  Tap("leftArrow");
   Tap("dealsTile");
   QQuickItem* slider = screen->Find("amountSelectorSlider");
   ASSERT_TRUE(slider);

@@ -37,6 +37,7 @@ TEST_F(TableFlowTest, AGuestDropsOutOfARoundAndTheLobbyShowsTheLoss) {
 }
 
 TEST_F(TableFlowTest, APhoneRestartedInMidRoundReturnsToItsSeat) {
+  Tap("rightArrow");
   Tap("poolTile");
   screen->Click("playButton");
   ASSERT_TRUE(AwaitMyTurn());

@@ -54,13 +54,12 @@ Item {
         IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
     }
 
-    Row {
-        anchors.centerIn: parent
-        spacing: 72
-
-        ModeTile { objectName: "pointsTile"; text: qsTr("Points"); hint: qsTr("One quick round"); picture: "lobby/tile_points"; onClicked: root.page.OpenMode(GameModeSelection.Points) }
-        ModeTile { objectName: "poolTile"; text: qsTr("Pool"); hint: qsTr("Stay under 101 or 201"); picture: "lobby/tile_pool"; onClicked: root.page.OpenMode(GameModeSelection.Pool) }
-        ModeTile { objectName: "dealsTile"; text: qsTr("Deals"); hint: qsTr("Best over several deals"); picture: "lobby/tile_deals"; onClicked: root.page.OpenMode(GameModeSelection.Deals) }
+    ModeWheel {
+        anchors.fill: parent
+        anchors.topMargin: 170
+        anchors.bottomMargin: 180
+        selector: root.page.modes
+        onChosen: mode => root.page.OpenMode(mode)
     }
 
     Row {

@@ -14,7 +14,9 @@
 namespace rummy {
 
 MainMenuHandler::MainMenuHandler(engine::Scene& scene)
-    : PlayerPage(scene, "Rummy/Lobby/home/MainMenu.qml"), tabs_(scene) {
+    : PlayerPage(scene, "Rummy/Lobby/home/MainMenu.qml"),
+      tabs_(scene),
+      modes_(scene.Add<PlayerSelectionManager>()) {
   connect(&scene.Get<SignInGates>(), &SignInGates::LoggedOut, this,
           [this] { looked_for_game_ = false; });
 }

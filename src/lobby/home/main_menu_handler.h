@@ -3,6 +3,7 @@
 
 #include "accounts/profile/player_page.h"
 #include "lobby/home/menu_tab.h"
+#include "lobby/home/player_selection_manager.h"
 
 namespace rummy {
 
@@ -11,6 +12,7 @@ class MainMenuHandler : public rummy::PlayerPage {
   QML_ELEMENT
   QML_UNCREATABLE("")
   Q_PROPERTY(rummy::MenuTab* tabs READ tabs CONSTANT)
+  Q_PROPERTY(rummy::PlayerSelectionManager* modes READ modes CONSTANT)
 
  public:
   explicit MainMenuHandler(engine::Scene& scene);
@@ -29,9 +31,11 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_INVOKABLE void Showdepositpage();
 
   MenuTab* tabs() { return &tabs_; }
+  PlayerSelectionManager* modes() const { return &modes_; }
 
  private:
   MenuTab tabs_;
+  PlayerSelectionManager& modes_;
   // An unfinished game is looked for once per sign-in.
   bool looked_for_game_ = false;
 };
