@@ -1,3 +1,4 @@
+#include "accounts/profile/profile_handler.h"
 #include "app/phone_test.h"
 #include "foundation/sound_player.h"
 #include "lobby/home/main_menu_handler.h"
@@ -160,6 +161,28 @@ TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
   EXPECT_EQ(screen->Text("playerName"), "Meera");
   EXPECT_EQ(player().AvatarUrl, "7");
   EXPECT_NE(player().DateOfBirth, "");
+}
+
+TEST_F(LobbyTest, TheKycLineSaysWhereTheCheckStands) {
+  const struct {
+    KYCStatusState status;
+    const char* text;
+    const char* tint;
+    bool can_open;
+  } cases[] = {{KYCStatusState::NOT_UPLOADED, "Incomplete", "#ff6369", true},
+               {KYCStatusState::PENDING_FOR_APPROVAL, "Pending", "#ffb224", false},
+               {KYCStatusState::APPROVED, "Approved", "#3dd68c", false},
+               {KYCStatusState::REUPLOAD, "ReUpload", "#ff6369", true}};
+  Tap("tab3");
+  for (const auto& [status, text, tint, can_open] : cases) {
+    scene->Get<CurrentPlayer>().CurrentPlayerData.KYCStatus = status;
+    scene->Get<ProfileHandeler>().RefreshData();
+    screen->Settle();
+    EXPECT_EQ(screen->Property("kycIcon", "color").value<QColor>().name(), tint) << text;
+    EXPECT_EQ(screen->IsEnabled("kycButton"), can_open) << text;
+    EXPECT_EQ(screen->Text("kycFact"), text);
+  }
+  screen->Shot("profile_kyc_reupload");
 }
 
 TEST_F(LobbyTest, SettingsOutlastARestart) {
