@@ -55,5 +55,21 @@ TEST_F(TableFlowTest, APhoneRestartedInMidRoundReturnsToItsSeat) {
   EXPECT_EQ(rooms.front().gameState().FindSeat(me)->GetCurrentCards(), hand);
 }
 
+TEST_F(TableFlowTest, WithTheServicesDownPlayEndsInAMessageAndTheLobbyStaysUsable) {
+  client.SetFault(http::MemoryClient::Fault::Unreachable);
+  Tap("pointsTile");
+  screen->Click("playButton");
+  ASSERT_TRUE(screen->WaitFor("alertMessage", 60));
+  screen->Settle();
+  screen->Shot("flow_services_down");
+  EXPECT_NE(screen->Text("alertMessage"), "");
+  Tap("alertPositive");
+  client.SetFault(http::MemoryClient::Fault::None);
+  ASSERT_TRUE(screen->Shows("mainMenu"));
+  Tap("pointsTile");
+  screen->Click("playButton");
+  EXPECT_TRUE(AwaitMyTurn());
+}
+
 }  // namespace
 }  // namespace rummy::test
