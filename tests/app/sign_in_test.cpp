@@ -118,6 +118,22 @@ TEST_F(SignInTest, TheFifthCodeIsRefusedWithoutLeavingTheLoadingPageUp) {
   EXPECT_EQ(screen->Text("errorText"), "OTP verification stopped by user");
 }
 
+TEST_F(SignInTest, AResendThatFailsCanBeTriedAgain) {
+  FillRegistration();
+  Tap("submitButton");
+  screen->Wait(90);
+  client.SetFault(http::MemoryClient::Fault::Unreachable);
+  Tap("resendButton");
+  EXPECT_TRUE(screen->IsEnabled("resendButton"));
+  client.SetFault(http::MemoryClient::Fault::None);
+  Tap("resendButton");
+  EXPECT_FALSE(screen->IsEnabled("resendButton"));
+  screen->Type("codeField", services.LatestCode(kNumber));
+  Tap("verifyButton");
+  Tap("alertPositive");
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
 TEST_F(SignInTest, WithTheServicesDownThePageSaysSoAndStaysUsable) {
   client.SetFault(http::MemoryClient::Fault::Unreachable);
   Tap("guestButton");
