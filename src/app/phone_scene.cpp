@@ -18,6 +18,7 @@
 #include "lobby/home/notification_panel.h"
 #include "lobby/settings/settings_handler.h"
 #include "lobby/tables/game_mode_selection.h"
+#include "lobby/tables/practice_handler.h"
 #include "session/phone/backend_account.h"
 #include "session/phone/phone_session.h"
 #include "table_client/table_client.h"
@@ -57,6 +58,7 @@ void AddLobbyPages(engine::Scene& scene, UIController& ui) {
   ui.mainmenu = &AddPage<MainMenuHandler>(scene);
   ui.NotifiactionPanel = &AddPage<Notificationpanel>(scene);
   AddPage<GameModeSelection>(scene);
+  AddPage<PracticeHandler>(scene);
   AddPage<SettingsHandler>(scene);
 }
 

@@ -11,6 +11,8 @@ Item {
     // Shows a close button ("closeButton").
     property bool closable: false
     property int popMs: Theme.smooth
+    // Slides up from below in place of popping.
+    property bool slides: false
     property int dimMs: Theme.smooth
     readonly property real contentWidth: column.width
     default property alias content: column.data
@@ -22,7 +24,8 @@ Item {
 
     ParallelAnimation {
         id: opening
-        NumberAnimation { target: card; property: "scale"; from: 0.5; to: 1; duration: frame.popMs; easing.type: Easing.OutBack }
+        NumberAnimation { target: card; property: "scale"; from: frame.slides ? 1 : 0.5; to: 1; duration: frame.popMs; easing.type: Easing.OutBack }
+        NumberAnimation { target: card; property: "anchors.verticalCenterOffset"; from: frame.slides ? frame.height : 0; to: 0; duration: frame.popMs; easing.type: Easing.OutCubic }
         NumberAnimation { target: dim; property: "opacity"; from: 0; to: 1; duration: frame.dimMs }
     }
 

@@ -1,4 +1,9 @@
+#include "accounts/profile/profile_handler.h"
 #include "app/phone_test.h"
+#include "foundation/sound_player.h"
+#include "lobby/home/main_menu_handler.h"
+#include "lobby/tables/game_mode_selection.h"
+#include "lobby/tables/practice_handler.h"
 #include "session/game_controller.h"
 
 namespace rummy::test {
@@ -10,7 +15,8 @@ struct LobbyTest : PhoneTest {
 
 TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   screen->Shot("lobby");
-  for (const char* name : {"poolTile", "pool1", "seats1", "addValueButton", "stake2"}) Tap(name);
+  for (const char* name : {"rightArrow", "poolTile", "pool1", "seats1", "addValueButton", "stake2"})
+    Tap(name);
   screen->Shot("lobby_picker");
   EXPECT_EQ(screen->Text("entryAmount"), "80");
   screen->Click("playButton");
@@ -26,13 +32,107 @@ TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   EXPECT_FALSE(screen->Shows("tablePicker"));
 }
 
+TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
+  PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
+  Tap("dealsTile");
+  EXPECT_FALSE(screen->Shows("tablePicker"));
+
+  screen->Click("leftArrow");
+  screen->Wait(0.2);
+  screen->Shot("lobby_turning");
+  EXPECT_FALSE(screen->Shows("rightArrow"));
+  modes.OnclickLeftArrow();
+  screen->Settle();
+  EXPECT_EQ(modes.currentIndex(), 0);
+  screen->Shot("lobby_deals_in_front");
+
+  const QPointF middle = screen->Centre("dealsTile");
+  screen->Drag(middle, middle + QPointF(25, 10));
+  screen->Settle();
+  EXPECT_EQ(modes.currentIndex(), 1);
+  screen->Drag(middle, middle + QPointF(25, -30));
+  screen->Settle();
+  EXPECT_EQ(modes.currentIndex(), 1);
+
+  Tap("settingsButton");
+  screen->Drag(middle, middle + QPointF(-200, 0));
+  EXPECT_EQ(modes.currentIndex(), 1);
+  screen->Back();
+  screen->Settle();
+  for (int step = 0; step < 3; ++step) Tap("rightArrow");
+  EXPECT_EQ(modes.currentIndex(), 1);
+  Tap("pointsTile");
+  EXPECT_EQ(scene->Get<GameModeSelection>().mode(), int(GameMode::POINTRUMMY));
+}
+
+TEST_F(LobbyTest, TheSliderAndTheStripMoveOneStake) {
+  Tap("leftArrow");
+  Tap("dealsTile");
+  QQuickItem* slider = screen->Find("amountSelectorSlider");
+  ASSERT_TRUE(slider);
+  screen->Click(Screen::PointOf(*slider, 0.99));
+  screen->Settle();
+  EXPECT_EQ(screen->Text("stakeText"), "Game Amount : 1000");
+  EXPECT_FALSE(screen->IsEnabled("addValueButton"));
+  Tap("reduceValueButton");
+  EXPECT_EQ(screen->Text("entryAmount"), "500");
+  EXPECT_EQ(screen->Property("amountSelectorSlider", "value").toInt(), 5);
+}
+
+TEST_F(LobbyTest, PracticeTablesPlayForChipsAndCloseEveryModePage) {
+  Tap("practiceButton");
+  Tap("mode2");
+  Tap("addValueButton");
+  EXPECT_EQ(screen->Text("stakeText"), "Game Amount : 50");
+  screen->Back();
+  Tap("practiceButton");
+  EXPECT_EQ(screen->Text("stakeText"), "Point Value : 1");
+  EXPECT_EQ(screen->Text("chip"), "10000");
+  screen->Shot("lobby_practice");
+
+  for (const char* name : {"mode1", "pool1", "seats1", "addValueButton", "addValueButton"}) {
+    Tap(name);
+  }
+  EXPECT_EQ(screen->Text("entryAmount"), "80");
+  screen->Click("playButton");
+
+  const RummyGameData choice = scene->Get<GameController>().GetCurrentGameData();
+  EXPECT_TRUE(choice.IsPool() && !choice.IsCash());
+  EXPECT_EQ(choice.CurrentGamePlayerCount, 6);
+  EXPECT_EQ(choice._GameModeModel.Name, "201 Pool");
+  EXPECT_EQ(choice.Boot(), 80);
+  EXPECT_EQ(entry.joins, 1);
+  const auto& practice = scene->Get<PracticeHandler>();
+  EXPECT_FALSE(practice.IsShown());
+  for (const UIHandler* page :
+       {practice.pointRummy(), practice.poolRummy(), practice.dealRummy()}) {
+    EXPECT_FALSE(page->IsShown());
+  }
+}
+
+TEST_F(LobbyTest, TheTabBarGoesBackHomeWhenItsPageCloses) {
+  const MenuTab& tabs = *scene->Get<MainMenuHandler>().tabs();
+  Tap("tab3");
+  EXPECT_TRUE(screen->Shows("profilePage"));
+  EXPECT_EQ(tabs.current(), MenuTab::Profile);
+  screen->Back();
+  screen->Settle();
+  EXPECT_EQ(tabs.current(), MenuTab::Home);
+
+  Tap("tab2");
+  EXPECT_EQ(tabs.current(), MenuTab::Withdraw);
+  Tap("alertPositive");
+  EXPECT_EQ(tabs.current(), MenuTab::Home);
+  screen->Shot("lobby_tabs");
+}
+
 TEST_F(LobbyTest, ATableThePlayerCannotAffordIsRefused) {
   for (const char* name : {"pointsTile", "money1", "stake1", "stake2", "playButton"}) Tap(name);
   EXPECT_EQ(screen->Text("alertMessage"), "You need a minimum of 400 cash to play this game.");
   EXPECT_EQ(scene->Get<GameController>().CurrentGameMode, GameMode::NONE);
   screen->Back();
   screen->Back();
-  Tap("withdrawTab");
+  Tap("tab2");
   EXPECT_EQ(screen->Text("alertMessage"), "KYC details required to proceed further");
 }
 
@@ -42,7 +142,7 @@ TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
     device.dialogs.pick_date(clock.UtcNow().toLocalTime().date().addDays(-days_ago));
     screen->Settle();
   };
-  Tap("profileTab");
+  Tap("tab3");
   pick(6569);
   EXPECT_EQ(screen->Text("dob"), "--/--/----");
   Tap("alertPositive");
@@ -63,6 +163,28 @@ TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
   EXPECT_NE(player().DateOfBirth, "");
 }
 
+TEST_F(LobbyTest, TheKycLineSaysWhereTheCheckStands) {
+  const struct {
+    KYCStatusState status;
+    const char* text;
+    const char* tint;
+    bool can_open;
+  } cases[] = {{KYCStatusState::NOT_UPLOADED, "Incomplete", "#ff6369", true},
+               {KYCStatusState::PENDING_FOR_APPROVAL, "Pending", "#ffb224", false},
+               {KYCStatusState::APPROVED, "Approved", "#3dd68c", false},
+               {KYCStatusState::REUPLOAD, "ReUpload", "#ff6369", true}};
+  Tap("tab3");
+  for (const auto& [status, text, tint, can_open] : cases) {
+    scene->Get<CurrentPlayer>().CurrentPlayerData.KYCStatus = status;
+    scene->Get<ProfileHandeler>().RefreshData();
+    screen->Settle();
+    EXPECT_EQ(screen->Property("kycIcon", "color").value<QColor>().name(), tint) << text;
+    EXPECT_EQ(screen->IsEnabled("kycButton"), can_open) << text;
+    EXPECT_EQ(screen->Text("kycFact"), text);
+  }
+  screen->Shot("profile_kyc_reupload");
+}
+
 TEST_F(LobbyTest, SettingsOutlastARestart) {
   Tap("settingsButton");
   screen->Shot("lobby_settings");
@@ -72,6 +194,29 @@ TEST_F(LobbyTest, SettingsOutlastARestart) {
   Restart();
   EXPECT_FALSE(scene->Get<GameController>().isSound);
   EXPECT_TRUE(scene->Get<GameController>().isVibrate);
+}
+
+TEST_F(LobbyTest, SoundSwitchedBackOnPlaysAtTheStoredVolume) {
+  struct Recorder : SoundPlayer {
+    void PlayAudio(Audio, bool) override {}
+    void SetVolume(float now) override { volume = now; }
+    float volume = -1;
+  } sound;
+  scene->Provide<SoundPlayer>(sound);
+  Tap("settingsButton");
+  QQuickItem* slider = screen->Find("volumeSlider");
+  ASSERT_TRUE(slider);
+  screen->Click(Screen::PointOf(*slider, 0.3));
+  screen->Settle();
+  const float stored = sound.volume;
+  EXPECT_GT(stored, 0.1);
+  EXPECT_LT(stored, 0.5);
+  screen->Shot("lobby_settings_volume");
+
+  Tap("soundToggle");
+  EXPECT_EQ(sound.volume, 0);
+  Tap("soundToggle");
+  EXPECT_EQ(sound.volume, stored);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The phone's whole scene on screen, with the local services behind it and no table server.
+// The phone's whole scene on screen, with the local services behind it, and with the table server
+// and its computer players or with a counter in its place.
 #pragma once
 
 #include <gmock/gmock.h>
 
 #include "app/phone_scene.h"
+#include "app/server_scene.h"
 #include "backend/player/current_player.h"
 #include "foundation/table_entry.h"
 #include "platform/net/memory_link.h"
@@ -27,13 +29,23 @@ struct CountingEntry : TableEntry {
 };
 
 struct PhoneTest : testing::Test {
-  PhoneTest() { Restart(); }
+  enum class Tables { Counted, Served };
 
+  explicit PhoneTest(Tables tables = Tables::Counted) {
+    if (tables == Tables::Served) {
+      server.emplace(clock, server_random);
+      AssembleServer(*server, listener, server_client, {.backend = services.ServerSettings()});
+      server->Start();
+    }
+    Restart();
+  }
+
+  // The phone alone: the table server, if any, keeps running.
   void Restart() {
     screen.reset();
     scene.emplace(clock, random);
     AssemblePhone(*scene, device, client, dialer, settings);
-    scene->Provide<TableEntry>(entry);
+    if (!server) scene->Provide<TableEntry>(entry);
     screen.emplace(*scene, clock);
     scene->Start();
     screen->Wait(2);
@@ -52,8 +64,11 @@ struct PhoneTest : testing::Test {
   http::MemoryWeb web{clock};
   http::MemoryClient client{web};
   TestServices services{clock, web};
-  net::MemoryListener no_server{clock};
-  net::MemoryDialer dialer{no_server};
+  net::MemoryListener listener{clock};
+  net::MemoryDialer dialer{listener};
+  http::MemoryClient server_client{web};
+  engine::SeededRandom server_random{2};
+  std::optional<engine::Scene> server;
   CountingEntry entry;
   PhoneSettings settings;
   device::FakeDevice device;

@@ -73,6 +73,36 @@ TEST_F(SignInTest, AnAccountSignsInByMailAndByNumber) {
   EXPECT_TRUE(screen->Shows("mainMenu"));
 }
 
+TEST_F(SignInTest, ASignInOnASecondDeviceClosesTheFirst) {
+  Register();
+  bool first_quit = false;
+  QObject::connect(&*scene, &engine::Scene::QuitRequested, [&] { first_quit = true; });
+
+  device::FakeDevice other_device;
+  other_device.system.id = "second phone";
+  http::MemoryClient other_client{web};
+  engine::SeededRandom other_random{3};
+  engine::Scene other{clock, other_random};
+  AssemblePhone(other, other_device, other_client, dialer, {});
+  other.Provide<TableEntry>(entry);
+  Screen other_screen{other, clock};
+  bool second_quit = false;
+  QObject::connect(&other, &engine::Scene::QuitRequested, [&] { second_quit = true; });
+  other.Start();
+  other_screen.Wait(2);
+  other_screen.Settle();
+  other_screen.Click("emailButton");
+  other_screen.Settle();
+  other_screen.Type("emailField", "asha@example.com");
+  other_screen.Type("passwordField", "secret1");
+  other_screen.Click("submitButton");
+  ASSERT_TRUE(other_screen.WaitFor("mainMenu"));
+
+  EXPECT_TRUE(screen->WaitUntil([&] { return first_quit; }, 60));
+  EXPECT_FALSE(second_quit);
+  other_screen.Shot("sign_in_second_device");
+}
+
 TEST_F(SignInTest, TheFifthCodeIsRefusedWithoutLeavingTheLoadingPageUp) {
   FillRegistration();
   Tap("submitButton");
@@ -86,6 +116,22 @@ TEST_F(SignInTest, TheFifthCodeIsRefusedWithoutLeavingTheLoadingPageUp) {
   EXPECT_FALSE(screen->IsEnabled("resendButton"));
   screen->Back();
   EXPECT_EQ(screen->Text("errorText"), "OTP verification stopped by user");
+}
+
+TEST_F(SignInTest, AResendThatFailsCanBeTriedAgain) {
+  FillRegistration();
+  Tap("submitButton");
+  screen->Wait(90);
+  client.SetFault(http::MemoryClient::Fault::Unreachable);
+  Tap("resendButton");
+  EXPECT_TRUE(screen->IsEnabled("resendButton"));
+  client.SetFault(http::MemoryClient::Fault::None);
+  Tap("resendButton");
+  EXPECT_FALSE(screen->IsEnabled("resendButton"));
+  screen->Type("codeField", services.LatestCode(kNumber));
+  Tap("verifyButton");
+  Tap("alertPositive");
+  EXPECT_TRUE(screen->Shows("mainMenu"));
 }
 
 TEST_F(SignInTest, WithTheServicesDownThePageSaysSoAndStaysUsable) {

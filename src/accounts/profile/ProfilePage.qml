@@ -84,9 +84,25 @@ PageFrame {
                 }
             }
             ProfileFact {
+                objectName: "kycFact"
                 label: qsTr("Identity (KYC)")
                 text: root.facts.kyc
 
+                Rectangle {
+                    objectName: "kycIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 52
+                    height: 52
+                    radius: 26
+                    color: [Theme.good, Theme.warning, Theme.bad][root.page.kycTint]
+
+                    Icon {
+                        anchors.centerIn: parent
+                        size: 36
+                        tone: "dark"
+                        icon: ["check", "clock", "error"][root.page.kycTint]
+                    }
+                }
                 IconButton {
                     objectName: "kycButton"
                     enabled: root.page.canOpenKyc

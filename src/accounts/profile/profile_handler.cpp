@@ -44,6 +44,11 @@ bool ProfileHandeler::canOpenKyc() const {
          record().KYCStatus == KYCStatusState::REUPLOAD;
 }
 
+ProfileHandeler::Tint ProfileHandeler::kycTint() const {
+  if (record().KYCStatus == KYCStatusState::APPROVED) return Good;
+  return record().KYCStatus == KYCStatusState::PENDING_FOR_APPROVAL ? Waiting : Missing;
+}
+
 void ProfileHandeler::OnWithDrawBtnClicked() {
   OnWithDrawValidate(scene()) ? ui().ShowIfPresent(ui().WithdrawPanel) : HideMe();
 }

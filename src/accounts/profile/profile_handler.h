@@ -12,8 +12,13 @@ class ProfileHandeler : public rummy::PlayerPage {
   Q_PROPERTY(QVariantMap facts READ facts NOTIFY Changed)
   Q_PROPERTY(bool canEnterDob READ canEnterDob NOTIFY Changed)
   Q_PROPERTY(bool canOpenKyc READ canOpenKyc NOTIFY Changed)
+  Q_PROPERTY(Tint kycTint READ kycTint NOTIFY Changed)
 
  public:
+  // The state colours of the KYC icon.
+  enum Tint { Good, Waiting, Missing };
+  Q_ENUM(Tint)
+
   explicit ProfileHandeler(engine::Scene& scene);
 
   bool isDisplayFullName = true;
@@ -28,6 +33,7 @@ class ProfileHandeler : public rummy::PlayerPage {
   QVariantMap facts() const;
   bool canEnterDob() const { return record().DateOfBirth.isEmpty(); }
   bool canOpenKyc() const;
+  Tint kycTint() const;
 
  private:
   void OnDisable() override { disconnect(picking_); }

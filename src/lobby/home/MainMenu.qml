@@ -39,19 +39,27 @@ Item {
         y: 44
         spacing: Theme.gap
 
-        Balance { objectName: "chipBalance"; text: root.page.chips }
+        Pressable {
+            objectName: "practiceButton"
+            width: chips.width
+            height: chips.height
+            radius: height / 2
+            text: qsTr("Practice tables")
+            onClicked: root.page.OpenPractice()
+
+            Balance { id: chips; objectName: "chipBalance"; text: root.page.chips }
+        }
         Balance { objectName: "cashBalance"; text: root.page.cash; cash: true }
         IconButton { objectName: "settingsButton"; text: qsTr("Settings"); iconName: "settings"; onClicked: root.page.OpenSettings() }
         IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
     }
 
-    Row {
-        anchors.centerIn: parent
-        spacing: 72
-
-        ModeTile { objectName: "pointsTile"; text: qsTr("Points"); hint: qsTr("One quick round"); picture: "lobby/tile_points"; onClicked: root.page.OpenMode(GameModeSelection.Points) }
-        ModeTile { objectName: "poolTile"; text: qsTr("Pool"); hint: qsTr("Stay under 101 or 201"); picture: "lobby/tile_pool"; onClicked: root.page.OpenMode(GameModeSelection.Pool) }
-        ModeTile { objectName: "dealsTile"; text: qsTr("Deals"); hint: qsTr("Best over several deals"); picture: "lobby/tile_deals"; onClicked: root.page.OpenMode(GameModeSelection.Deals) }
+    ModeWheel {
+        anchors.fill: parent
+        anchors.topMargin: 170
+        anchors.bottomMargin: 180
+        selector: root.page.modes
+        onChosen: mode => root.page.OpenMode(mode)
     }
 
     Row {
@@ -60,9 +68,7 @@ Item {
         anchors.bottomMargin: 44
         spacing: Theme.gap
 
-        GameButton { objectName: "addCashTab"; width: 408; text: qsTr("Add cash"); iconName: "deposit"; onClicked: root.page.Showdepositpage() }
-        GameButton { objectName: "withdrawTab"; width: 408; text: qsTr("Withdraw"); iconName: "withdraw"; onClicked: root.page.OpenWithdraw() }
-        GameButton { objectName: "walletTab"; width: 408; text: qsTr("Wallet"); iconName: "wallet"; onClicked: root.page.OpenWallet() }
-        GameButton { objectName: "profileTab"; width: 408; text: qsTr("Profile"); iconName: "person"; onClicked: root.page.OpenProfile() }
+        MenuTabBar { tabs: root.page.tabs }
+        GameButton { objectName: "walletTab"; width: 360; height: Theme.control + 16; text: qsTr("Wallet"); iconName: "wallet"; onClicked: root.page.OpenWallet() }
     }
 }

@@ -2,19 +2,21 @@
 
 #include "backend/backend_manager.h"
 #include "backend/gates/sign_in_gates.h"
-#include "backend/gates/withdraw_gate.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/table_entry.h"
 #include "lobby/settings/settings_handler.h"
 #include "lobby/tables/game_mode_selection.h"
+#include "lobby/tables/practice_handler.h"
 #include "session/game_controller.h"
 
 namespace rummy {
 
 MainMenuHandler::MainMenuHandler(engine::Scene& scene)
-    : PlayerPage(scene, "Rummy/Lobby/home/MainMenu.qml") {
+    : PlayerPage(scene, "Rummy/Lobby/home/MainMenu.qml"),
+      tabs_(scene),
+      modes_(scene.Add<PlayerSelectionManager>()) {
   connect(&scene.Get<SignInGates>(), &SignInGates::LoggedOut, this,
           [this] { looked_for_game_ = false; });
 }
@@ -48,6 +50,10 @@ void MainMenuHandler::OpenMode(int mode) {
   picker.SetMode(mode);
 }
 
+void MainMenuHandler::OpenPractice() {
+  ui().ShowIfPresent(scene().Find<PracticeHandler>());
+}
+
 void MainMenuHandler::OpenSettings() {
   scene().Get<SettingsHandler>().ShowMe();
 }
@@ -62,10 +68,6 @@ void MainMenuHandler::OpenWallet() {
 
 void MainMenuHandler::Showdepositpage() {
   ui().ShowIfPresent(ui().DepositPanel);
-}
-
-void MainMenuHandler::OpenWithdraw() {
-  if (OnWithDrawValidate(scene())) ui().ShowIfPresent(ui().WithdrawPanel);
 }
 
 }  // namespace rummy

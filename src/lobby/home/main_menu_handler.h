@@ -2,6 +2,8 @@
 #pragma once
 
 #include "accounts/profile/player_page.h"
+#include "lobby/home/menu_tab.h"
+#include "lobby/home/player_selection_manager.h"
 
 namespace rummy {
 
@@ -9,6 +11,8 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
+  Q_PROPERTY(rummy::MenuTab* tabs READ tabs CONSTANT)
+  Q_PROPERTY(rummy::PlayerSelectionManager* modes READ modes CONSTANT)
 
  public:
   explicit MainMenuHandler(engine::Scene& scene);
@@ -20,14 +24,18 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_INVOKABLE void LogoutGame();
   // Takes the number of a `GameMode`.
   Q_INVOKABLE void OpenMode(int mode);
+  Q_INVOKABLE void OpenPractice();
   Q_INVOKABLE void OpenSettings();
   Q_INVOKABLE void OpenProfile();
   Q_INVOKABLE void OpenWallet();
   Q_INVOKABLE void Showdepositpage();
-  // Behind the withdraw gate.
-  Q_INVOKABLE void OpenWithdraw();
+
+  MenuTab* tabs() { return &tabs_; }
+  PlayerSelectionManager* modes() const { return &modes_; }
 
  private:
+  MenuTab tabs_;
+  PlayerSelectionManager& modes_;
   // An unfinished game is looked for once per sign-in.
   bool looked_for_game_ = false;
 };

@@ -11,6 +11,8 @@ DialogFrame {
     objectName: "settingsPage"
     title: qsTr("Settings")
     closable: true
+    slides: true
+    popMs: Math.round(page.slideSeconds * 1000)
     onClosed: page.HideMe()
 
     Column {
@@ -25,13 +27,44 @@ DialogFrame {
             on: dialog.page.sound
             onClicked: dialog.page.sound = !on
         }
-        GameSlider {
-            objectName: "volumeSlider"
+        Item {
             width: parent.width
-            enabled: dialog.page.sound
-            value: dialog.page.volume
-            Accessible.name: qsTr("Volume")
-            onMoved: dialog.page.volume = value
+            height: Theme.touch
+            opacity: dialog.page.sound ? 1 : Theme.disabledOpacity
+
+            Row {
+                objectName: "volumeSegments"
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                Repeater {
+                    model: dialog.page.segments
+
+                    Rectangle {
+                        required property int index
+                        required property bool modelData
+
+                        objectName: "segment" + index
+                        anchors.bottom: parent.bottom
+                        width: 22
+                        height: 24 + 7 * index
+                        radius: 5
+                        color: modelData ? Theme.gold : Theme.well
+                        border.width: Theme.line
+                        border.color: modelData ? Theme.goldLight : Theme.outline
+                    }
+                }
+            }
+            GameSlider {
+                objectName: "volumeSlider"
+                x: 300
+                width: parent.width - x
+                anchors.verticalCenter: parent.verticalCenter
+                enabled: dialog.page.sound
+                value: dialog.page.volume
+                Accessible.name: qsTr("Volume")
+                onMoved: dialog.page.volume = value
+            }
         }
         SwitchField {
             objectName: "vibrateToggle"

@@ -8,6 +8,13 @@
 
 namespace rummy {
 
+QList<bool> VolumeController::Onvaluechange(double value) {
+  const int filled = int(value * kSegments);
+  QList<bool> segments;
+  for (int segment = 0; segment < kSegments; ++segment) segments << (segment <= filled);
+  return segments;
+}
+
 SettingsHandler::SettingsHandler(engine::Scene& scene)
     : UIHandler(scene, "Rummy/Lobby/settings/SettingsPage.qml"),
       common_(scene.Get<CommonFunctions>()) {}

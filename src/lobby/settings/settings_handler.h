@@ -7,6 +7,13 @@ namespace rummy {
 
 class CommonFunctions;
 
+// The volume drawn as segments, left to right.
+struct VolumeController {
+  static constexpr int kSegments = 8;
+  // Segment i is filled while i ≤ value × 8, so the first one always is.
+  static QList<bool> Onvaluechange(double value);
+};
+
 class SettingsHandler : public rummy::UIHandler {
   Q_OBJECT
   QML_ELEMENT
@@ -14,6 +21,9 @@ class SettingsHandler : public rummy::UIHandler {
   Q_PROPERTY(bool sound READ sound WRITE Toggle_Sound_On_Off NOTIFY Changed)
   Q_PROPERTY(bool vibrate READ vibrate WRITE Toggle_Vibrate_On_Off NOTIFY Changed)
   Q_PROPERTY(double volume READ volume WRITE OnSliderValueChanged NOTIFY Changed)
+  Q_PROPERTY(QList<bool> segments READ segments NOTIFY Changed)
+  // Seconds that the panel takes to slide in.
+  Q_PROPERTY(double slideSeconds READ slideSeconds CONSTANT)
 
  public:
   enum Link { HowToPlay, ContactUs, Terms, Privacy, Refund };
@@ -24,6 +34,8 @@ class SettingsHandler : public rummy::UIHandler {
   bool sound() const;
   bool vibrate() const;
   double volume() const;
+  QList<bool> segments() const { return VolumeController::Onvaluechange(volume()); }
+  double slideSeconds() const { return 0.4; }
   void Toggle_Sound_On_Off(bool on);
   void Toggle_Vibrate_On_Off(bool on);
   void OnSliderValueChanged(double value);

@@ -2,14 +2,18 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Rummy.Theme
+import Rummy.Lobby
 
 Item {
     id: strip
 
+    required property AmountSelectionSlider slider
     property var stakes: []
-    property int current
+    readonly property int current: slider.index
     readonly property int pitch: 250
+    readonly property int steps: Math.round(slider.time * 1000)
 
+    // A stake pressed in the row.
     signal chosen(int index)
 
     height: 210
@@ -17,10 +21,10 @@ Item {
     IconButton {
         objectName: "reduceValueButton"
         anchors.verticalCenter: parent.verticalCenter
-        enabled: strip.current > 0
+        enabled: strip.slider.minusEnabled
         text: qsTr("Lower stake")
         iconName: "minus"
-        onClicked: strip.chosen(strip.current - 1)
+        onClicked: strip.slider.OnMinusButtonPressed()
     }
 
     Item {
@@ -32,7 +36,7 @@ Item {
         Row {
             x: (parent.width - strip.pitch) / 2 - strip.pitch * strip.current
 
-            Behavior on x { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutQuad } }
+            Behavior on x { NumberAnimation { duration: strip.steps; easing.type: Easing.OutQuad } }
 
             Repeater {
                 model: strip.stakes.length
@@ -49,6 +53,8 @@ Item {
                     focusPolicy: Qt.NoFocus
                     scale: index === strip.current ? 1 : 0.5
                     opacity: scale
+
+                    Behavior on scale { NumberAnimation { duration: strip.steps } }
                     onClicked: strip.chosen(index)
 
                     Picture { anchors.fill: parent; name: "lobby/chip_" + ["blue", "green", "red", "purple", "orange", "black"][stake.index % 6] }
@@ -62,9 +68,9 @@ Item {
         objectName: "addValueButton"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        enabled: strip.current < strip.stakes.length - 1
+        enabled: strip.slider.plusEnabled
         text: qsTr("Higher stake")
         iconName: "plus"
-        onClicked: strip.chosen(strip.current + 1)
+        onClicked: strip.slider.OnPlusButtonPressed()
     }
 }

@@ -30,6 +30,16 @@ std::span<const int> TableOffer::Stakes() const {
   return mode == GameMode::POINTRUMMY ? ValuePoint : ValueDealPool;
 }
 
+QStringList TableOffer::StakeTexts() const {
+  QStringList texts;
+  for (const int stake : Stakes()) texts << QString::number(stake);
+  return texts;
+}
+
+void TableOffer::Choose(int index) {
+  stake_index = std::clamp(index, 0, int(Stakes().size()) - 1);
+}
+
 int TableOffer::RequiredBalance() const {
   return mode == GameMode::POINTRUMMY ? Stake() * kMaxPoints : Stake();
 }

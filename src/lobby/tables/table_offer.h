@@ -18,6 +18,9 @@ struct TableOffer {
   // Money per point in Points, otherwise the buy-in.
   std::span<const int> Stakes() const;
   int Stake() const { return Stakes()[stake_index]; }
+  QStringList StakeTexts() const;
+  // Keeps the index within the stakes.
+  void Choose(int index);
   int RequiredBalance() const;
   QString Name() const;
 };

@@ -1,0 +1,69 @@
+// The lobby's tab bar. Tab i is named "tab" + i.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Rummy.Theme
+import Rummy.Lobby
+
+Rectangle {
+    id: bar
+
+    required property MenuTab tabs
+    readonly property var names: [qsTr("Home"), qsTr("Add cash"), qsTr("Withdraw"), qsTr("Profile")]
+    readonly property var icons: ["home", "deposit", "withdraw", "person"]
+
+    objectName: "menuTab"
+    width: 1640
+    height: Theme.control + 16
+    radius: Theme.radius
+    color: Theme.well
+    border.width: Theme.line
+    border.color: Theme.outline
+
+    Row {
+        Repeater {
+            model: bar.names.length
+
+            Pressable {
+                id: tab
+
+                required property int index
+                readonly property bool on: index === bar.tabs.current
+
+                objectName: "tab" + index
+                width: bar.width / bar.names.length
+                height: bar.height
+                text: bar.names[index]
+                Accessible.role: Accessible.PageTab
+                Accessible.checked: on
+                onClicked: bar.tabs.Choose(index)
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    visible: tab.on
+                    radius: bar.radius - 6
+                    color: Theme.raised
+                    border.width: Theme.line
+                    border.color: Theme.gold
+                }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 18
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: bar.icons[tab.index]
+                        tone: tab.on ? "gold" : ""
+                        size: Theme.fontBody * 1.25
+                    }
+                    PlainLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: tab.text
+                        bold: true
+                        color: tab.on ? Theme.goldLight : Theme.textMuted
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// What the table pickers share: a table on offer, and the strip and slider that choose its stake.
+#pragma once
+
+#include "accounts/profile/player_page.h"
+#include "lobby/tables/amount_selection_slider.h"
+#include "lobby/tables/table_offer.h"
+
+namespace rummy {
+
+class TablePickerPage : public rummy::PlayerPage {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(int mode READ mode NOTIFY Changed)
+  Q_PROPERTY(int seats READ seats WRITE SetSeats NOTIFY Changed)
+  Q_PROPERTY(int poolPoint READ poolPoint WRITE SetPoolPoint NOTIFY Changed)
+  Q_PROPERTY(int currentPos READ currentPos NOTIFY Changed)
+  Q_PROPERTY(QStringList stakes READ stakes NOTIFY Changed)
+  Q_PROPERTY(int pointAmount READ pointAmount NOTIFY Changed)
+  Q_PROPERTY(rummy::AmountSelectionSlider* strip READ strip CONSTANT)
+
+ public:
+  TablePickerPage(engine::Scene& scene, const QString& view, TableOffer offer);
+
+  // Takes the 1-based position of a slider.
+  Q_INVOKABLE void OnSliderValueChanged(float value);
+  Q_INVOKABLE void AddPoint() { strip_.OnPlusButtonPressed(); }
+  Q_INVOKABLE void ReducePoint() { strip_.OnMinusButtonPressed(); }
+
+  int mode() const { return int(offer_.mode); }
+  int seats() const { return offer_.seats; }
+  int poolPoint() const { return offer_.pool_points; }
+  int currentPos() const { return offer_.stake_index; }
+  QStringList stakes() const { return offer_.StakeTexts(); }
+  int pointAmount() const { return offer_.RequiredBalance(); }
+  AmountSelectionSlider* strip() { return &strip_; }
+  void SetSeats(int seats);
+  void SetPoolPoint(int points);
+
+ protected:
+  // Two seats, 101 points and the first stake of `offer`'s mode.
+  void Offer(TableOffer offer);
+
+  TableOffer offer_;
+
+ private:
+  AmountSelectionSlider strip_;
+};
+
+}  // namespace rummy
