@@ -189,7 +189,7 @@ TEST_F(WalletTest, CashGoesInThroughThePaymentPageAndOutToTheApprovedBank) {
 
 TEST_F(WalletTest, TheDepositAmountStaysWithinItsLimits) {
   auto& deposit = scene->Get<DepositHandeler>();
-  Tap("addCashTab");
+  Tap("tab1");  // Add cash
   struct Case {
     QString typed;
     std::function<void()> then;
@@ -222,7 +222,7 @@ TEST_F(WalletTest, TheDepositAmountStaysWithinItsLimits) {
 }
 
 TEST_F(WalletTest, AnUnpaidOrRefusedDepositIsReportedOnceAndCanBeTriedAgain) {
-  Tap("addCashTab");
+  Tap("tab1");  // Add cash
   screen->Type("amountInput", "100");
   screen->Click("depositButton");
   screen->Wait(2);
