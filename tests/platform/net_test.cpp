@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/net/client.h"
@@ -222,6 +225,61 @@ TEST_F(Sockets, APeerThatDoesNotReadIsDropped) {
   // The event loop does not run in between, so the other end reads nothing.
   for (int i = 0; i < 64; ++i) far->Send(QByteArray(kLargestMessageBytes, 'x'));
   EXPECT_TRUE(QTest::qWaitFor([this] { return closed; }));
+}
+
+// A certificate made for the test, which this process alone trusts.
+class Certificate {
+ public:
+  Certificate() {
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                              "-subj", "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1",
+                              "-keyout", key(), "-out", file()});
+    openssl.waitForFinished();
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.addCaCertificates(file());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+  }
+  QString file() const { return folder_.filePath("certificate.pem"); }
+  QString key() const { return folder_.filePath("key.pem"); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+TEST(SecureSockets, CarryMessagesOverTlsAndRefuseAPlainClient) {
+  const Certificate certificate;
+  ASSERT_TRUE(QFile::exists(certificate.file()));
+  SocketListener listener;
+  ASSERT_EQ(
+      listener.Listen({.certificate_file = certificate.file(), .key_file = certificate.key()}),
+      std::nullopt);
+  ASSERT_EQ(listener.url().scheme(), "wss");
+  std::unique_ptr<Link> far;
+  QByteArrayList got;
+  listener.SetAcceptor([&](std::unique_ptr<Link> link) {
+    far = std::move(link);
+    QObject::connect(far.get(), &Link::Received, [&](const QByteArray& bytes) { got << bytes; });
+  });
+
+  QUrl plain = listener.url();
+  plain.setScheme("ws");
+  std::unique_ptr<Link> stranger = SocketDialer(plain).Dial();
+  bool refused = false;
+  QObject::connect(stranger.get(), &Link::Closed, [&] { refused = true; });
+  std::unique_ptr<Link> near = SocketDialer(listener.url()).Dial();
+  QObject::connect(near.get(), &Link::Opened, [&] { near->Send("over tls"); });
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return refused && !got.isEmpty(); }));
+  EXPECT_THAT(got, ElementsAre("over tls"));
+  // A certificate file without a certificate in it is one clear line, not a plain listener.
+  EXPECT_NE(SocketListener().Listen(
+                {.certificate_file = certificate.key(), .key_file = certificate.key()}),
+            std::nullopt);
+  near.reset();
+  stranger.reset();
+  far.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(SocketAddresses, PlainConnectionsStayOnThisMachine) {
