@@ -61,6 +61,11 @@ TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
   screen->Settle();
   for (int step = 0; step < 3; ++step) Tap("rightArrow");
   EXPECT_EQ(modes.currentIndex(), 1);
+  screen->Press(Qt::Key_Left);
+  screen->Settle();
+  EXPECT_EQ(modes.currentIndex(), 0);
+  screen->Press(Qt::Key_Right);
+  screen->Settle();
   Tap("pointsTile");
   EXPECT_EQ(scene->Get<GameModeSelection>().mode(), int(GameMode::POINTRUMMY));
 }
