@@ -128,6 +128,12 @@ TEST_F(LobbyTest, TheTabBarGoesBackHomeWhenItsPageCloses) {
   EXPECT_EQ(tabs.current(), MenuTab::Withdraw);
   Tap("alertPositive");
   EXPECT_EQ(tabs.current(), MenuTab::Home);
+
+  // This scene has no deposit page.
+  Tap("tab1");
+  EXPECT_EQ(screen->Text("alertMessage"), "This feature will be available soon.");
+  EXPECT_EQ(tabs.current(), MenuTab::Home);
+  Tap("alertPositive");
   screen->Shot("lobby_tabs");
 }
 
