@@ -19,12 +19,13 @@ Item {
     DragHandler {
         id: swipe
 
+        // In window pixels, as the swipe's threshold is.
         property point last
 
         target: null
         onActiveChanged: {
             if (active) {
-                wheel.selector.OnTouch(PlayerSelectionManager.Began, centroid.pressPosition);
+                wheel.selector.OnTouch(PlayerSelectionManager.Began, wheel.mapToItem(null, centroid.pressPosition));
             } else {
                 wheel.selector.OnTouch(PlayerSelectionManager.Ended, last);
             }
@@ -32,7 +33,7 @@ Item {
         onCentroidChanged: {
             if (!active)
                 return;
-            last = centroid.position;
+            last = wheel.mapToItem(null, centroid.position);
             wheel.selector.OnTouch(PlayerSelectionManager.Moved, last);
         }
     }
