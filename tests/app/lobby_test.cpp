@@ -61,6 +61,11 @@ TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
   screen->Settle();
   for (int step = 0; step < 3; ++step) Tap("rightArrow");
   EXPECT_EQ(modes.currentIndex(), 1);
+  screen->Press(Qt::Key_Left);
+  screen->Settle();
+  EXPECT_EQ(modes.currentIndex(), 0);
+  screen->Press(Qt::Key_Right);
+  screen->Settle();
   Tap("pointsTile");
   EXPECT_EQ(scene->Get<GameModeSelection>().mode(), int(GameMode::POINTRUMMY));
 }
@@ -123,6 +128,12 @@ TEST_F(LobbyTest, TheTabBarGoesBackHomeWhenItsPageCloses) {
   EXPECT_EQ(tabs.current(), MenuTab::Withdraw);
   Tap("alertPositive");
   EXPECT_EQ(tabs.current(), MenuTab::Home);
+
+  // This scene has no deposit page.
+  Tap("tab1");
+  EXPECT_EQ(screen->Text("alertMessage"), "This feature will be available soon.");
+  EXPECT_EQ(tabs.current(), MenuTab::Home);
+  Tap("alertPositive");
   screen->Shot("lobby_tabs");
 }
 

@@ -29,9 +29,10 @@ struct CountingEntry : TableEntry {
 };
 
 struct PhoneTest : testing::Test {
-  enum class Tables { Counted, Served };
+  // Entries counted in place of the table server, the table server, or none that answers.
+  enum class Tables { Counted, Served, Unserved };
 
-  explicit PhoneTest(Tables tables = Tables::Counted) {
+  explicit PhoneTest(Tables tables = Tables::Counted) : tables_(tables) {
     if (tables == Tables::Served) {
       server.emplace(clock, server_random);
       AssembleServer(*server, listener, server_client, {.backend = services.ServerSettings()});
@@ -45,7 +46,7 @@ struct PhoneTest : testing::Test {
     screen.reset();
     scene.emplace(clock, random);
     AssemblePhone(*scene, device, client, dialer, settings);
-    if (!server) scene->Provide<TableEntry>(entry);
+    if (tables_ == Tables::Counted) scene->Provide<TableEntry>(entry);
     screen.emplace(*scene, clock);
     scene->Start();
     screen->Wait(2);
@@ -74,6 +75,9 @@ struct PhoneTest : testing::Test {
   device::FakeDevice device;
   std::optional<Screen> screen;
   std::optional<engine::Scene> scene;
+
+ private:
+  Tables tables_;
 };
 
 }  // namespace rummy::test

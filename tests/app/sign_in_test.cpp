@@ -56,6 +56,11 @@ TEST_F(SignInTest, AnAccountSignsInByMailAndByNumber) {
   EXPECT_NE(screen->Text("errorText"), "");
   Tap("forgotButton");
   EXPECT_EQ(screen->Text("errorText"), "Reset password mail sent successfully");
+  screen->Type("emailField", "nobody@example.com");
+  Tap("forgotButton");
+  EXPECT_EQ(screen->Text("errorText"), "User not found");
+  EXPECT_EQ(services.LatestCode("nobody@example.com"), "");
+  screen->Type("emailField", "asha@example.com");
   screen->Type("passwordField", "secret1");
   screen->Press(Qt::Key_Return);
   screen->Settle();

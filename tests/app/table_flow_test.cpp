@@ -71,5 +71,20 @@ TEST_F(TableFlowTest, WithTheServicesDownPlayEndsInAMessageAndTheLobbyStaysUsabl
   EXPECT_TRUE(AwaitMyTurn());
 }
 
+struct NoTableServerTest : PhoneTest {
+  NoTableServerTest() : PhoneTest(Tables::Unserved) { Tap("guestButton"); }
+};
+
+TEST_F(NoTableServerTest, PlayWithoutATableServerEndsInAMessage) {
+  Tap("pointsTile");
+  screen->Click("playButton");
+  ASSERT_TRUE(screen->WaitFor("alertMessage", 120));
+  screen->Settle();
+  screen->Shot("flow_no_table_server");
+  EXPECT_NE(screen->Text("alertMessage"), "");
+  Tap("alertPositive");
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+}
+
 }  // namespace
 }  // namespace rummy::test

@@ -8,6 +8,9 @@ Item {
     required property MainMenuHandler page
 
     objectName: "mainMenu"
+    focus: true
+    Keys.onLeftPressed: page.modes.OnclickLeftArrow()
+    Keys.onRightPressed: page.modes.OnclickRightArrow()
 
     Backdrop {}
 

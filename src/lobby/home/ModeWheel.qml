@@ -19,12 +19,13 @@ Item {
     DragHandler {
         id: swipe
 
+        // In window pixels, as the swipe's threshold is.
         property point last
 
         target: null
         onActiveChanged: {
             if (active) {
-                wheel.selector.OnTouch(PlayerSelectionManager.Began, centroid.pressPosition);
+                wheel.selector.OnTouch(PlayerSelectionManager.Began, wheel.mapToItem(null, centroid.pressPosition));
             } else {
                 wheel.selector.OnTouch(PlayerSelectionManager.Ended, last);
             }
@@ -32,7 +33,7 @@ Item {
         onCentroidChanged: {
             if (!active)
                 return;
-            last = centroid.position;
+            last = wheel.mapToItem(null, centroid.position);
             wheel.selector.OnTouch(PlayerSelectionManager.Moved, last);
         }
     }
@@ -52,25 +53,24 @@ Item {
             readonly property bool centre: wheel.selector.centreButton === index
             readonly property int slot: wheel.selector.slots[index]
             readonly property int easing: wheel.selector.easedButton === index ? Easing.OutBack : Easing.Linear
+            // The side slots show the tiles at two thirds; scaling draws their pictures only once.
+            property real size: centre ? 1 : 2 / 3
 
             objectName: modelData.name
             text: modelData.text
             hint: modelData.hint
             picture: modelData.picture
-            readonly property int wide: centre ? 540 : 360
-
-            width: wide
-            height: centre ? 694 : 463
-            // From the width it is growing to, so that the move runs once.
-            x: wheel.slotsX[slot] - wide / 2
+            width: 540
+            height: 694
+            x: wheel.slotsX[slot] - width / 2
             y: (wheel.height - height) / 2
+            transform: Scale { origin.x: 270; origin.y: 347; xScale: tile.size; yScale: tile.size }
             z: wheel.selector.siblings[index]
             enabled: centre
             opacity: 1
             onClicked: wheel.chosen(wheel.modes[index])
 
-            Behavior on width { NumberAnimation { duration: wheel.steps; easing.type: tile.easing } }
-            Behavior on height { NumberAnimation { duration: wheel.steps; easing.type: tile.easing } }
+            Behavior on size { NumberAnimation { duration: wheel.steps; easing.type: tile.easing } }
             Behavior on x { NumberAnimation { duration: wheel.steps; easing.type: Easing.InOutQuad } }
 
             Rectangle {

@@ -36,7 +36,7 @@ class PlayerSelectionManager : public engine::Component {
 
   Q_INVOKABLE void OnclickRightArrow();
   Q_INVOKABLE void OnclickLeftArrow();
-  // A touch, in the units of the stage.
+  // A touch, in window pixels.
   Q_INVOKABLE void OnTouch(int phase, QPointF position);
 
   int CentreButton() const { return (2 - currentIndex_ + 3) % 3; }
