@@ -129,12 +129,13 @@ TEST_F(LobbyTest, TheTabBarGoesBackHomeWhenItsPageCloses) {
   Tap("alertPositive");
   EXPECT_EQ(tabs.current(), MenuTab::Home);
 
-  // This scene has no deposit page.
   Tap("tab1");
-  EXPECT_EQ(screen->Text("alertMessage"), "This feature will be available soon.");
-  EXPECT_EQ(tabs.current(), MenuTab::Home);
-  Tap("alertPositive");
+  EXPECT_TRUE(screen->Shows("depositPage"));
+  EXPECT_EQ(tabs.current(), MenuTab::AddCash);
   screen->Shot("lobby_tabs");
+  screen->Back();
+  screen->Settle();
+  EXPECT_EQ(tabs.current(), MenuTab::Home);
 }
 
 TEST_F(LobbyTest, ATableThePlayerCannotAffordIsRefused) {
