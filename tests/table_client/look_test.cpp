@@ -240,5 +240,25 @@ TEST_F(TableLook, ARoundAgainstAComputerPlayerEndsInTheScoreCardAndTheNextRound)
   EXPECT_TRUE(ArrangeLike(hand.GetDeclareDeckCards(), held).has_value());
 }
 
+TEST_F(TableLook, TheChatSlidesDownWithWhatIsSaidAndTheBackKeyPutsItAway) {
+  me.Enter(TableOf(GameMode::POINTRUMMY, 6, 1, CashType::CASH));
+  ASSERT_TRUE(screen.WaitFor("chatButton", 60));
+  screen.Settle();
+  screen.Click("chatButton");
+  screen.Wait(0.6);
+  EXPECT_TRUE(screen.Shows("chatPanel"));
+  screen.Type("chatField", "Shall we play another round after this one?");
+  screen.Click("sendChat");
+  screen.Wait(1);
+  screen.Shot("look_chat");
+  EXPECT_EQ(page.talk()->property("lines").toStringList().value(0),
+            "Ashwathnar...: Shall we play another round after this one?");
+
+  screen.Back();
+  screen.Wait(0.6);
+  EXPECT_FALSE(screen.Shows("chatPanel"));
+  EXPECT_FALSE(screen.Shows("confirmDialog"));
+}
+
 }  // namespace
 }  // namespace rummy::test
