@@ -13,6 +13,8 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   QObject::connect(&session, &TableSession::Joined, link,
                    [link, &session] { link->Follow(session.table()); });
   QObject::connect(link, &TableLink::ExitRequested, &session, &TableSession::Leave);
+  QObject::connect(&page, &RummyGameUIHandler::SwitchRequested, &session,
+                   &TableSession::SwitchTable);
   QObject::connect(&session, &TableSession::ChatMessageReceived, page.talk(), &TableTalk::Receive);
   QObject::connect(page.talk(), &TableTalk::Sent, &session, &TableSession::SendChatMessage);
   QObject::connect(&link->director(), &RoundDirector::MyTurnBegan,

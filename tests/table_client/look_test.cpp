@@ -64,11 +64,12 @@ class TableLook : public testing::Test {
     const auto hand =
         Boxes({"groupLabel0", "groupLabel1", "groupLabel2", "groupLabel3", "groupLabel4",
                "dropButton", "groupButton", "discardButton", "finishButton", "myPoints"});
-    const auto middle = Boxes({"closedDeck", "openPile", "finishSlot", "tableNotice"});
+    const auto middle = Boxes({"closedDeck", "openPile", "finishSlot", "tableNotice", "exitButton",
+                               "switchTableButton", "discardsButton", "chatButton", "infoButton"});
     std::vector<std::pair<QString, QRectF>> all = hand;
     all.insert(all.end(), middle.begin(), middle.end());
     for (const auto& seat : seats) all.insert(all.end(), seat.begin(), seat.end());
-    EXPECT_GE(all.size(), 6 * 2 + 4 + 5u);
+    EXPECT_GE(all.size(), 6 * 2 + 9 + 5u);
     for (const auto& [name, box] : all) {
       EXPECT_TRUE(window.contains(box)) << name.toStdString() << " is cut" << at;
     }
@@ -171,6 +172,11 @@ TEST_F(TableLook, TheInformationDescribesTheTableAndHowItIsPlayed) {
   screen.Back();
   EXPECT_FALSE(screen.Shows("gameInfo"));
   EXPECT_FALSE(screen.Shows("confirmDialog"));
+
+  // A switch needs a seat at another table.
+  screen.Click("switchTableButton");
+  screen.Wait(1);
+  EXPECT_EQ(me.AlertText(), "Previous game not found");
 }
 
 TEST_F(TableLook, EachEmojiDoesItsTrickAndGoes) {
