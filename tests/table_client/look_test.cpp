@@ -247,9 +247,13 @@ TEST_F(TableLook, ARoundAgainstAComputerPlayerEndsInTheScoreCardAndTheNextRound)
 }
 
 TEST_F(TableLook, TheChatSlidesDownWithWhatIsSaidAndTheBackKeyPutsItAway) {
-  me.Enter(TableOf(GameMode::POINTRUMMY, 6, 1, CashType::CASH));
-  ASSERT_TRUE(screen.WaitFor("chatButton", 60));
+  me.Enter(TableOf(GameMode::POINTRUMMY, 6));
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] { return !world.rooms().roomList().empty() && world.state().Occupied() == 6; }, 120));
   screen.Settle();
+  // Practice chips do not say who is a computer player.
+  EXPECT_EQ(screen.FindAll("seatName").size(), 6);
+  EXPECT_TRUE(screen.FindAll("botMark").isEmpty());
   screen.Click("chatButton");
   screen.Wait(0.6);
   EXPECT_TRUE(screen.Shows("chatPanel"));
