@@ -4,7 +4,6 @@
 #include "table_core/rules/rummy_rules.h"
 
 namespace rummy {
-
 namespace {
 
 QStringList RulesOf(const RummyGameData& choice) {
