@@ -12,6 +12,8 @@
 #include <QQuickView>
 #include <QTest>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 
 #include "foundation/window/game_window.h"
 #include "support/qml_clock.h"
@@ -28,59 +30,82 @@ constexpr double kBudgetMs = 1000.0 / engine::kFramesPerSecond;
 // Longer than the platform's wait between an update request and the frame.
 constexpr int kPlatformWaitMs = 20;
 
+// Wall-clock and processor time of the main thread, which draws, in milliseconds. On a busy
+// machine the first includes the waits for a processor, which the second leaves out; the second
+// misses work that Qt hands to other threads.
+struct Stopwatch {
+  Stopwatch() { timer.start(); }
+  static double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+  double WallMs() const { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+  double CpuMs() const { return ProcessorMs() - cpu_at_start; }
+
+  QElapsedTimer timer;
+  double cpu_at_start = ProcessorMs();
+};
+
+struct FrameCost {
+  double wall_ms = 0;
+  double cpu_ms = 0;
+
+  void Add(const Stopwatch& watch) {
+    wall_ms += watch.WallMs();
+    cpu_ms += watch.CpuMs();
+  }
+};
+
 // Watches one window: how many frames it draws and what each costs.
 class FrameMeter : public QObject {
  public:
-  explicit FrameMeter(QQuickWindow& window) : window_(window) {
+  explicit FrameMeter(QQuickWindow& window) {
     window.installEventFilter(this);
     connect(&window, &QQuickWindow::frameSwapped, this, [this] {
-      if (!drawing_) return;
-      drawing_ = false;
-      drawn_ms_ += static_cast<double>(timer_.nsecsElapsed()) / 1e6;
-      ++frames_;
+      if (!watch_) return;
+      step_.cost.Add(*watch_);
+      watch_.reset();
+      ++step_.frames;
     });
   }
 
   struct Step {
     int frames = 0;
-    double ms = 0;
+    FrameCost cost;
   };
 
   // Runs `act`, advances the clock and the animations by one frame, and lets the window draw.
   Step Frame(engine::VirtualScheduler& clock, QmlClock& animations,
              const std::function<void()>& act) {
-    frames_ = 0;
-    drawn_ms_ = 0;
-    QElapsedTimer advancing;
+    step_ = {};
     if (act) act();
     clock.Advance(kFrameSeconds);
-    advancing.start();
-    animations.advance();
-    QCoreApplication::sendPostedEvents();
-    const double advance_ms = static_cast<double>(advancing.nsecsElapsed()) / 1e6;
+    {
+      const Stopwatch advancing;
+      animations.advance();
+      QCoreApplication::sendPostedEvents();
+      step_.cost.Add(advancing);
+    }
     QTest::qWait(kPlatformWaitMs);
-    return {frames_, advance_ms + drawn_ms_};
+    return step_;
   }
 
  private:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::UpdateRequest) {
-      drawing_ = true;
-      timer_.start();
-    }
+    if (event->type() == QEvent::UpdateRequest) watch_.emplace();
     return false;
   }
 
-  QQuickWindow& window_;
-  QElapsedTimer timer_;
-  bool drawing_ = false;
-  int frames_ = 0;
-  double drawn_ms_ = 0;
+  // Runs from the window's update request to its finished frame.
+  std::optional<Stopwatch> watch_;
+  Step step_;
 };
 
 struct Report {
   int steps = 0;
   std::vector<double> frame_ms;
+  std::vector<double> cpu_ms;
   bool picture_changed = false;
 };
 
@@ -104,30 +129,35 @@ class Frames : public testing::Test {
       const FrameMeter::Step drawn =
           meter.Frame(world.clock, *animations,
                       act ? std::function<void()>([&] { act(step); }) : std::function<void()>());
-      if (drawn.frames > 0) report.frame_ms.push_back(drawn.ms);
+      if (drawn.frames == 0) continue;
+      report.frame_ms.push_back(drawn.cost.wall_ms);
+      report.cpu_ms.push_back(drawn.cost.cpu_ms);
     }
     const QImage after = window.Grab();
     report.picture_changed = after != before;
     return report;
   }
 
-  static void Print(const char* name, Report report) {
-    std::vector<double>& ms = report.frame_ms;
+  // The share of frames within the budget, and the times at some shares of the frames.
+  static void PrintTimes(const char* clock, std::vector<double> ms) {
     std::ranges::sort(ms);
     const auto at = [&](double share) {
-      return ms.empty()
-                 ? 0.0
-                 : ms[std::min(ms.size() - 1,
-                               static_cast<std::size_t>(share * static_cast<double>(ms.size())))];
+      const auto index = static_cast<std::size_t>(share * static_cast<double>(ms.size()));
+      return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, index)];
     };
     const auto within = std::ranges::count_if(ms, [](double time) { return time <= kBudgetMs; });
+    const double share =
+        ms.empty() ? 100 : 100.0 * static_cast<double>(within) / static_cast<double>(ms.size());
     std::printf(
-        "%-5s %4d steps, %4zu frames drawn, picture %s; median %.2f ms, 95 %% within %.2f ms, "
-        "worst %.2f ms; %.1f %% within %.1f ms\n",
-        name, report.steps, ms.size(), report.picture_changed ? "changed" : "unchanged", at(0.5),
-        at(0.95), ms.empty() ? 0.0 : ms.back(),
-        ms.empty() ? 100.0 : 100.0 * static_cast<double>(within) / static_cast<double>(ms.size()),
-        kBudgetMs);
+        "  %-4s median %5.2f ms, 95 %% within %5.2f ms, worst %6.2f ms; %5.1f %% within %.1f ms\n",
+        clock, at(0.5), at(0.95), ms.empty() ? 0.0 : ms.back(), share, kBudgetMs);
+  }
+
+  static void Print(const char* name, const Report& report) {
+    std::printf("%s: %d steps, %zu frames drawn, picture %s\n", name, report.steps,
+                report.frame_ms.size(), report.picture_changed ? "changed" : "unchanged");
+    PrintTimes("wall", report.frame_ms);
+    PrintTimes("cpu", report.cpu_ms);
     std::fflush(stdout);
   }
 

@@ -12,7 +12,11 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   TableLink* link = &page.link();
   QObject::connect(&session, &TableSession::Joined, link,
                    [link, &session] { link->Follow(session.table()); });
+  link->SetPresence([&session](const QString& id) { return session.FindPlayer(id) != nullptr; });
+  QObject::connect(&session, &TableSession::PlayersChanged, link, &TableLink::Redraw);
   QObject::connect(link, &TableLink::ExitRequested, &session, &TableSession::Leave);
+  QObject::connect(&page, &RummyGameUIHandler::SwitchRequested, &session,
+                   &TableSession::SwitchTable);
   QObject::connect(&session, &TableSession::ChatMessageReceived, page.talk(), &TableTalk::Receive);
   QObject::connect(page.talk(), &TableTalk::Sent, &session, &TableSession::SendChatMessage);
   QObject::connect(&link->director(), &RoundDirector::MyTurnBegan,

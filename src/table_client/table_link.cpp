@@ -129,10 +129,18 @@ PlayerUI* TableLink::AnimatedSeat(const QString& player_id) {
 }
 
 // A copy, so that the screen's routines run on undisturbed when the connection takes the table.
+void TableLink::SetPresence(std::function<bool(const QString&)> connected) {
+  connected_ = std::move(connected);
+}
+
+void TableLink::Redraw() {
+  if (table_ && !screen_.table.my_id.isEmpty()) director_.UpdateNetworkGame();
+}
+
 void TableLink::TakeSnapshot() {
   const double offset = table_->GetCurrentTime() - scene_.Now();
   screen_.table = {table_->gameState, table_->phone().mirror.myPlayerID,
-                   [this, offset] { return scene_.Now() + offset; }};
+                   [this, offset] { return scene_.Now() + offset; }, connected_};
 }
 
 void TableLink::RefreshGame() {

@@ -15,6 +15,10 @@ class TableLink final : public QObject, public TableView, public HandTable {
 
   // Starts afresh from the state of `table`; null leaves the screen empty.
   void Follow(GameManager* table);
+  // Tells whose connection to the room is up; the seats of the others show them offline.
+  void SetPresence(std::function<bool(const QString&)> connected);
+  // Draws the last state again, for what has changed outside it.
+  void Redraw();
   TableScreen& screen() { return screen_; }
   RoundDirector& director() { return director_; }
 
@@ -63,6 +67,7 @@ class TableLink final : public QObject, public TableView, public HandTable {
   HandKeeper keeper_;
   RoundDirector director_;
   QPointer<GameManager> table_;
+  std::function<bool(const QString&)> connected_ = [](const QString&) { return true; };
   engine::TaskHandle watchdog_;
   const HandCardManager& hand_;
 };

@@ -29,7 +29,13 @@ class RummyGameUIHandler : public rummy::UIHandler {
   void HideMe() override;
   void OnBack() override;
   Q_INVOKABLE void ExitGame();
+  // Moves to another table at which the player has a seat.
+  Q_INVOKABLE void SwithTable() { Q_EMIT SwitchRequested(); }
 
+ Q_SIGNALS:
+  void SwitchRequested();
+
+ public:
   TableBoard* board() { return &link_.screen().board; }
   GameHUD* hud() { return &link_.screen().hud; }
   ScoreCard* scoreCard() { return &link_.screen().score_card; }

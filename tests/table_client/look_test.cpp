@@ -64,11 +64,12 @@ class TableLook : public testing::Test {
     const auto hand =
         Boxes({"groupLabel0", "groupLabel1", "groupLabel2", "groupLabel3", "groupLabel4",
                "dropButton", "groupButton", "discardButton", "finishButton", "myPoints"});
-    const auto middle = Boxes({"closedDeck", "openPile", "finishSlot", "tableNotice"});
+    const auto middle = Boxes({"closedDeck", "openPile", "finishSlot", "tableNotice", "exitButton",
+                               "switchTableButton", "discardsButton", "chatButton", "infoButton"});
     std::vector<std::pair<QString, QRectF>> all = hand;
     all.insert(all.end(), middle.begin(), middle.end());
     for (const auto& seat : seats) all.insert(all.end(), seat.begin(), seat.end());
-    EXPECT_GE(all.size(), 6 * 2 + 4 + 5u);
+    EXPECT_GE(all.size(), 6 * 2 + 9 + 5u);
     for (const auto& [name, box] : all) {
       EXPECT_TRUE(window.contains(box)) << name.toStdString() << " is cut" << at;
     }
@@ -171,6 +172,11 @@ TEST_F(TableLook, TheInformationDescribesTheTableAndHowItIsPlayed) {
   screen.Back();
   EXPECT_FALSE(screen.Shows("gameInfo"));
   EXPECT_FALSE(screen.Shows("confirmDialog"));
+
+  // A switch needs a seat at another table.
+  screen.Click("switchTableButton");
+  screen.Wait(1);
+  EXPECT_EQ(me.AlertText(), "Previous game not found");
 }
 
 TEST_F(TableLook, EachEmojiDoesItsTrickAndGoes) {
@@ -238,6 +244,30 @@ TEST_F(TableLook, ARoundAgainstAComputerPlayerEndsInTheScoreCardAndTheNextRound)
   screen.Wait(3);
   const CardList held = world.state().GetPlayerState("Asha").Hand();
   EXPECT_TRUE(ArrangeLike(hand.GetDeclareDeckCards(), held).has_value());
+}
+
+TEST_F(TableLook, TheChatSlidesDownWithWhatIsSaidAndTheBackKeyPutsItAway) {
+  me.Enter(TableOf(GameMode::POINTRUMMY, 6));
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] { return !world.rooms().roomList().empty() && world.state().Occupied() == 6; }, 120));
+  screen.Settle();
+  // Practice chips do not say who is a computer player.
+  EXPECT_EQ(screen.FindAll("seatName").size(), 6);
+  EXPECT_TRUE(screen.FindAll("botMark").isEmpty());
+  screen.Click("chatButton");
+  screen.Wait(0.6);
+  EXPECT_TRUE(screen.Shows("chatPanel"));
+  screen.Type("chatField", "Shall we play another round after this one?");
+  screen.Click("sendChat");
+  screen.Wait(1);
+  screen.Shot("look_chat");
+  EXPECT_EQ(page.talk()->property("lines").toStringList().value(0),
+            "Ashwathnar...: Shall we play another round after this one?");
+
+  screen.Back();
+  screen.Wait(0.6);
+  EXPECT_FALSE(screen.Shows("chatPanel"));
+  EXPECT_FALSE(screen.Shows("confirmDialog"));
 }
 
 }  // namespace

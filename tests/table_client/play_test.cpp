@@ -207,6 +207,23 @@ TEST_F(TablePlay, TheLastPlayersOfAPoolAreOfferedASplit) {
   EXPECT_FALSE(screen.Shows("splitPositive"));
 }
 
+TEST_F(TablePlay, ARivalWhoseConnectionIsCutIsShownOfflineUntilTheyReturn) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  Phone& rival = world.phones.back();
+  rival.dialer.Cut();
+  rival.dialer.SetReachable(false);
+  const auto status = [&] {
+    return screen.Shows("seat3/seatStatus") ? screen.Text("seat3/seatStatus") : QString();
+  };
+  ASSERT_TRUE(screen.WaitUntil([&] { return status() == "OFFLINE"; }, 60));
+  screen.Shot("table_rival_offline");
+
+  rival.dialer.SetReachable(true);
+  rival.session().Reconnect();
+  EXPECT_TRUE(screen.WaitUntil([&] { return status().isEmpty(); }, 60));
+}
+
 TEST_F(TablePlay, RandomDragsAndTapsNeverLoseOrDoubleACard) {
   Sit(TableOf(GameMode::POINTRUMMY, 2));
   engine::SeededRandom chance(7);

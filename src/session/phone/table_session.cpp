@@ -103,14 +103,17 @@ net::Object& TableSession::NewPlayer() {
 
 void TableSession::OnPlayerStarted(PlayerManager& player) {
   players_.push_back(&player);
-  if (!player.IsOwned()) return;
-  local_player_ = &player;
-  new MatchRequests(player, *this);  // The player object is its parent, and frees it.
+  if (player.IsOwned()) {
+    local_player_ = &player;
+    new MatchRequests(player, *this);  // The player object is its parent, and frees it.
+  }
+  Q_EMIT PlayersChanged();
 }
 
 void TableSession::OnPlayerStopped(PlayerManager& player) {
   std::erase(players_, &player);
   if (local_player_ == &player) local_player_ = nullptr;
+  Q_EMIT PlayersChanged();
 }
 
 void TableSession::ForwardTableCalls(PlayerManager& player) {

@@ -58,6 +58,8 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   // The stay is over: the player left or was sent away, and the lobby is showing.
   void Left();
   void ChatMessageReceived(const QString& playerId, const QString& message);
+  // A player's connection to the room has come or gone.
+  void PlayersChanged();
 
  private:
   net::Object& NewTable();

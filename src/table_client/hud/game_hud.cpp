@@ -4,25 +4,6 @@
 #include "table_core/rules/rummy_rules.h"
 
 namespace rummy {
-
-void GameHUD::Refresh() {
-  if (table_.phase() != TablePhase::Result) setGameInfoData();
-  Set(discards_offered_, table_.phase() == TablePhase::Turns ||
-                             table_.phase() == TablePhase::Reshuffle ||
-                             table_.phase() == TablePhase::Show);
-  onPlayerChange(discards_offered_ ? discard_tab_ : -1);
-}
-
-void GameHUD::ShowDeclarePanel(const QString& message, double seconds_left) {
-  Set(declare_seconds_, std::max(static_cast<int>(seconds_left), 0));
-  Set(declare_message_, message);
-}
-
-void GameHUD::onPlayerChange(int tab) {
-  Set(discard_tab_, tab);
-  RefreshDiscardCards();
-}
-
 namespace {
 
 QStringList RulesOf(const RummyGameData& choice) {
@@ -50,8 +31,7 @@ QStringList RulesOf(const RummyGameData& choice) {
   if (choice.IsPool()) {
     rules << QObject::tr("Pool")
           << QObject::tr(
-                 "A player who reaches %1 points is out. The last "
-                 "player in wins the prize.")
+                 "A player who reaches %1 points is out. The last player in wins the prize.")
                  .arg(choice.poolPoint);
   } else if (choice.IsDeals()) {
     rules << QObject::tr("Deals")
@@ -60,14 +40,30 @@ QStringList RulesOf(const RummyGameData& choice) {
                  "others' points as chips; the most chips after the last deal win.");
   } else {
     rules << QObject::tr("Money")
-          << QObject::tr(
-                 "The winner collects each loser's points times "
-                 "the point value.");
+          << QObject::tr("The winner collects each loser's points times the point value.");
   }
   return rules;
 }
 
 }  // namespace
+
+void GameHUD::Refresh() {
+  if (table_.phase() != TablePhase::Result) setGameInfoData();
+  Set(discards_offered_, table_.phase() == TablePhase::Turns ||
+                             table_.phase() == TablePhase::Reshuffle ||
+                             table_.phase() == TablePhase::Show);
+  onPlayerChange(discards_offered_ ? discard_tab_ : -1);
+}
+
+void GameHUD::ShowDeclarePanel(const QString& message, double seconds_left) {
+  Set(declare_seconds_, std::max(static_cast<int>(seconds_left), 0));
+  Set(declare_message_, message);
+}
+
+void GameHUD::onPlayerChange(int tab) {
+  Set(discard_tab_, tab);
+  RefreshDiscardCards();
+}
 
 void GameHUD::setGameInfoData() {
   const RummyGameData& choice = table_.choice();

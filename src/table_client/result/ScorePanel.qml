@@ -50,12 +50,14 @@ Rectangle {
             }
             Item {
                 width: parent.width
-                height: Theme.control
+                // Keeps the button off the last row.
+                height: Theme.control + 16
 
-                PlainLabel { objectName: "scoreTimer"; anchors.centerIn: parent; text: dim.card.scoreTimer; color: Theme.goldLight }
+                PlainLabel { objectName: "scoreTimer"; anchors.centerIn: parent; anchors.verticalCenterOffset: 8; text: dim.card.scoreTimer; color: Theme.goldLight }
                 GameButton {
                     objectName: "leaveButton"
                     anchors.right: parent.right
+                    anchors.bottom: parent.bottom
                     visible: dim.card.canLeave
                     iconName: "exit"
                     text: qsTr("Leave table")

@@ -71,7 +71,7 @@ std::array<const PlayerState*, kMaxSeats> TableSnapshot::SeatViews() const {
 SeatDetails TableSnapshot::DetailsOf(const PlayerState& seat) const {
   SeatDetails details{PortraitOf(seat), DropStatus(seat)};
   if (phase() == TablePhase::Waiting && !state.FindSeat(seat.Id())) details.status = "Waiting";
-  if (seat.disconnectTime > 0) details.status = "OFFLINE";
+  if (seat.disconnectTime > 0 || !connected(seat.Id())) details.status = "OFFLINE";
   if (!choice().IsPoints() && !state.AreSeatsOpen()) {
     details.score = QString::number(seat.totalPoints);
   }

@@ -12,6 +12,8 @@ struct TableSnapshot {
   GameState state{};
   QString my_id{};
   std::function<double()> now = [] { return 0.0; };  // The network clock.
+  // Whether the player has a connection to the room.
+  std::function<bool(const QString&)> connected = [](const QString&) { return true; };
 
   const PlayerState& me() const { return state.GetPlayerState(my_id); }
   const RummyGameData& choice() const { return state.gameController; }

@@ -30,10 +30,10 @@ Item {
 
         objectName: "chatPanel"
         x: parent.width - width - Theme.gap
-        y: social.talk.chatShown ? Theme.gap : 1800
+        y: social.talk.chatShown ? Theme.gap : -1800
         width: 760
         height: parent.height - 2 * Theme.gap
-        visible: y < parent.height
+        visible: y + height > 0
 
         Behavior on y { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
 
