@@ -5,7 +5,7 @@
 #   ./run.sh                  play
 #   ./run.sh --phone NAME     one more player, with a device of their own
 #   ./run.sh --data-dir DIR   keep accounts, wallets and logs in DIR
-#   ./run.sh --port N         serve on the ports N and N + 1 (8470 and 8471)
+#   ./run.sh --port N         serve on the ports N to N + 2 (8470 to 8472)
 #
 # Any other option goes to build/bin/rummy.
 set -euo pipefail
@@ -58,7 +58,8 @@ start() {
 # Whoever holds the lock runs the servers; a later window joins them.
 exec {lock}>"$data/run.lock"
 if flock --nonblock "$lock"; then
-  start services build/bin/rummy-services --data-dir "$data/services" --port "$port"
+  start services build/bin/rummy-services --data-dir "$data/services" --port "$port" \
+    --rooms-port $((port + 2))
   start server build/bin/rummy server --data-dir "$data/server" --port $((port + 1)) \
     --services "$services" --credential-file "$data/services/table-server.credential"
 fi
