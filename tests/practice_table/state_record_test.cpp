@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bots/arrangement/sort_card.h"
 #include "practice_table/bot_name.h"
 #include "practice_table/practice_state.h"
 #include "support/cards.h"
@@ -72,6 +73,27 @@ TEST(PracticeState, AComputerPlayersNameHasTwoOrThreeSyllables) {
     EXPECT_GE(name.size(), shortest) << length;
     EXPECT_LE(name.size(), longest) << length;
     EXPECT_TRUE(name[0].isUpper());
+  }
+}
+
+}  // namespace
+}  // namespace rummy::practice
+
+namespace rummy::practice {
+namespace {
+
+TEST(PracticeBot, FreesAWildCardOnlyFromARunOfFourOrMore) {
+  constexpr int kWildFive = 5;
+  for (const auto& [hand, freed] :
+       {std::pair{"3H 4H 5H 9C KD QS 2D 7S 8D JC 10S AC 6D JK", false},
+        std::pair{"2H 3H 4H 5H 9C KD QS 2D 7S 8D JC 10S AC JK", true}}) {
+    const ArrangedHand plan = SortCard(rummy::test::Cards(hand), kWildFive, kPracticeTableStyle);
+    const auto five_in_a_run = std::ranges::any_of(plan.groups, [](const GroupCardData& group) {
+      return group.cardsCombination == CardsCombination::PURE_SEQUENCE &&
+             std::ranges::any_of(group.cardDataArray,
+                                 [](const CardData& card) { return card.rankCard == kWildFive; });
+    });
+    EXPECT_EQ(five_in_a_run, !freed) << hand;
   }
 }
 
