@@ -3,6 +3,7 @@
 # opens the window, and stops what it started when the window closes.
 #
 #   ./run.sh                  play
+#   ./run.sh --practice       play at the practice table instead
 #   ./run.sh --phone NAME     one more player, with a device of their own
 #   ./run.sh --data-dir DIR   keep accounts, wallets and logs in DIR
 #   ./run.sh --port N         serve on the ports N to N + 2 (8470 to 8472)
@@ -26,7 +27,7 @@ while [ $# -gt 0 ]; do
 done
 [[ $phone =~ ^[[:alnum:]_-]+$ ]] || fail "a phone's name is made of letters and digits"
 [[ $port =~ ^[1-9][0-9]*$ ]] || fail "a port is a number"
-services=http://127.0.0.1:$port server=ws://127.0.0.1:$((port + 1))
+services=http://127.0.0.1:$port server=ws://127.0.0.1:$((port + 1)) rooms=ws://127.0.0.1:$((port + 2))
 
 install_missing_packages
 build default build rummy rummy-services
@@ -71,6 +72,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
   exit
 fi
 build/bin/rummy --data-dir "$data/phones/$phone" --services "$services" --server "$server" \
+  --rooms "$rooms" \
   --sms-outbox "$data/services/outbox.jsonl" "${options[@]}" {lock}>&- &
 started=("$!" "${started[@]}")
 wait "$!"

@@ -13,6 +13,7 @@
 #include "platform/engine/settings.h"
 #include "platform/http/network_client.h"
 #include "platform/net/socket_link.h"
+#include "practice_table/app/practice_app.h"
 #include "table_client/audio_manager.h"
 
 namespace rummy {
@@ -24,7 +25,10 @@ constexpr int kCannotStartExit = 2;
 struct Options {
   QString services = "http://127.0.0.1:8470";
   QString server = "ws://127.0.0.1:8471";
+  QString rooms = "ws://127.0.0.1:8472";
+  bool practice = false;
   PhoneSettings phone;
+  practice::PracticeSettings practice_table;
   device::DesktopOptions desktop;
 };
 
@@ -52,6 +56,10 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   engine::Settings settings("rummy", "phone", "Plays Indian rummy.");
   settings.Add("services", options.services, "The address of the game's services.");
   settings.Add("server", options.server, "The address of the table server.");
+  settings.Add("practice", options.practice, "Opens the practice table's app instead.");
+  settings.Add("rooms", options.rooms, "The address of the practice table's room service.");
+  settings.Add("registration-code", options.practice_table.registration_code,
+               "What the practice app's registration form sends as its code.");
   settings.Add("mail-domain", deployment.mail_domain, "The mail domain that may register.");
   settings.Add("sms-outbox", desktop.sms_outbox, "The local services' file of text messages.");
   settings.Add("latitude", desktop.latitude, "Where this device says that it is.", -90, 90);
@@ -66,6 +74,7 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   options.phone.backend.address = services.toString(QUrl::StripTrailingSlash);
   deployment.BASE_URL = deployment.site_url = options.phone.backend.address + '/';
   deployment.probe_url = deployment.BASE_URL + "generate_204";
+  options.practice_table.legacy_api = options.phone.backend.address;
   desktop.data_folder = settings.data_dir();
   desktop.needs_network = !IsLoopback(services);
   return std::nullopt;
@@ -84,10 +93,16 @@ int RunPhone(int argc, char** argv) {
   engine::SecureRandom random;
   http::NetworkClient web;
   net::SocketDialer table_server{QUrl(options.server)};
+  net::SocketDialer rooms{QUrl(options.rooms)};
   device::DesktopDevice desktop(scheduler, options.desktop);
 
   engine::Scene scene(scheduler, random);
-  AssemblePhone(scene, desktop.services(), web, table_server, options.phone);
+  if (options.practice) {
+    practice::AssemblePractice(scene, desktop.services(), web, rooms, options.phone.deployment,
+                               options.practice_table);
+  } else {
+    AssemblePhone(scene, desktop.services(), web, table_server, options.phone);
+  }
   scene.Add<AudioManager>();
   scene.Add<GameWindow>().Open(QApplication::primaryScreen()->availableSize() * kShareOfScreen);
   QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QApplication::quit,

@@ -39,6 +39,8 @@ class PracticeTable : public engine::Component {
   PracticeTable(engine::Scene& scene, rooms::Client& client, PlayerData me, int boot_amount,
                 Probe probe);
 
+  // Before the room is joined.
+  void SetPlayer(PlayerData me) { me_ = std::move(me); }
   // Once the room is joined.
   void EnterGame();
   // Gives up the seat and leaves the room.
@@ -61,6 +63,8 @@ class PracticeTable : public engine::Component {
   bool IsMyTurn() const;
   int boot() const { return boot_; }
   const TableTimings& timings() const { return timings_; }
+  // The room service's clock.
+  double Now() const { return client_.Time(); }
   void SetTimings(const TableTimings& timings) { timings_ = timings; }
   // Whether the moves of a hand are written at once, or left to a screen's own pace.
   bool IsMaster() const { return client_.IsMaster(); }

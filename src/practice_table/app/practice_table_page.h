@@ -1,0 +1,63 @@
+// The practice table on the screen: it draws the shared state on the felt that the networked
+// table uses too, plays the seats' calls as flying cards and chips, and hands the player's moves
+// to the table.
+#pragma once
+
+#include "foundation/pages/ui_handler.h"
+#include "practice_table/practice_table.h"
+#include "table_client/board/table_board.h"
+#include "table_client/social/table_talk.h"
+
+namespace rummy::practice {
+
+class PracticeTablePage : public rummy::UIHandler, public HandTable {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(rummy::TableBoard* board READ board CONSTANT)
+  Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
+  Q_PROPERTY(QString points MEMBER points_ NOTIFY Changed)
+
+ public:
+  PracticeTablePage(engine::Scene& scene, PracticeTable& table);
+
+  TableBoard* board() { return &board_; }
+  TableTalk* talk() { return &talk_; }
+
+  void ShowMe() override;
+  void HideMe() override;
+  // The table has no back key: leaving is the exit button's.
+  void OnBack() override;
+  Q_INVOKABLE void ExitGame();
+
+  void GetCardFromOpenDeck() override { table_.GetCardFromOpenDeck(); }
+  void GetCardFromClosedDeck() override { table_.GetCardFromClosedDeck(); }
+  void SetAsDiscardCard(const CardData& card, engine::Action on_complete) override;
+  void SetAsFinishCard(const CardData& card, engine::Action on_complete) override;
+  void Drop() override { table_.SetPlayerAsDrop(); }
+  void Declare() override { table_.Declare(); }
+
+ Q_SIGNALS:
+  void Left();
+
+ private:
+  void Redraw();
+  void DrawSeats();
+  void DrawHand();
+  void DrawNotice();
+  void Animate(const QString& name, const QString& seat, const json::Node& arguments);
+  PlayerUI* SeatOf(const QString& id);
+  PileCards Piles() const;
+  engine::Routine Tick();
+
+  PracticeTable& table_;
+  TableBoard board_;
+  TableTalk talk_;
+  // Seat widgets by player, for the calls.
+  std::map<QString, int> widgets_;
+  std::optional<std::pair<CardData, engine::Action>> pending_put_;
+  QString points_;
+  bool dealt_ = false;
+};
+
+}  // namespace rummy::practice
