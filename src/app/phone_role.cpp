@@ -102,8 +102,8 @@ int RunPhone(int argc, char** argv) {
                                options.practice_table);
   } else {
     AssemblePhone(scene, desktop.services(), web, table_server, options.phone);
+    scene.Add<AudioManager>();
   }
-  scene.Add<AudioManager>();
   scene.Add<GameWindow>().Open(QApplication::primaryScreen()->availableSize() * kShareOfScreen);
   QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QApplication::quit,
                    Qt::QueuedConnection);

@@ -81,6 +81,7 @@ engine::Routine PracticeTablePage::Tick() {
   for (;;) {
     co_await engine::Seconds(kTickSeconds);
     DrawSeats();
+    if (!dealt_) DrawHand();
     DrawNotice();
   }
 }
@@ -163,6 +164,7 @@ void PracticeTablePage::DrawHand() {
     board_.controls()->Offer({});
     return;
   }
+  if (state.currentState == kTossAndDeal && !dealt_) return DrawToss();
   const CardList hand = mine->Hand();
   if (pending_put_ && std::ranges::none_of(hand, [&](const CardData& card) {
         return card.HasFaceOf(pending_put_->first);
@@ -172,6 +174,7 @@ void PracticeTablePage::DrawHand() {
   pending_put_.reset();
   if (!dealt_) {
     dealt_ = true;
+    for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
     board_.DealCards(hand, Piles(), [] {});
   } else if (!board_.IsDealing()) {
     board_.ShowPiles(Piles());
@@ -205,6 +208,26 @@ void PracticeTablePage::DrawHand() {
     offer.drop_value = QString::number(table_.boot() * (mine->turnCount > 0 ? 40 : 20));
   }
   board_.controls()->Offer(offer);
+}
+
+void PracticeTablePage::DrawToss() {
+  const GameState& state = table_.state();
+  board_.controls()->Offer({});
+  if (table_.Now() >= state.gameStartTime + table_.timings().toss) {
+    dealt_ = true;
+    for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
+    board_.DealCards(table_.MySeat()->Hand(), Piles(), [] {});
+    return;
+  }
+  if (tossed_game_ == state.gameStartTime) return;
+  tossed_game_ = state.gameStartTime;
+  const PlayerState* winner = nullptr;
+  for (const PlayerState& seat : state.players) {
+    if (!winner || WinsToss(seat.tossCard, winner->tossCard)) winner = &seat;
+  }
+  for (const PlayerState& seat : state.players) {
+    if (PlayerUI* ui = SeatOf(seat.id())) ui->PutTossCard(seat.tossCard, &seat == winner);
+  }
 }
 
 void PracticeTablePage::DrawNotice() {

@@ -44,6 +44,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   void Redraw();
   void DrawSeats();
   void DrawHand();
+  // Each seat's toss card while the toss is shown; then the deal.
+  void DrawToss();
   void DrawNotice();
   void Animate(const QString& name, const QString& seat, const json::Node& arguments);
   PlayerUI* SeatOf(const QString& id);
@@ -58,6 +60,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   std::optional<std::pair<CardData, engine::Action>> pending_put_;
   QString points_;
   bool dealt_ = false;
+  double tossed_game_ = -1;
 };
 
 }  // namespace rummy::practice
