@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/legacy_forms.h"
 #include "app/phone_scene.h"
 #include "foundation/window/game_window.h"
 #include "platform/device/desktop/desktop_device.h"
@@ -27,6 +28,7 @@ struct Options {
   QString server = "ws://127.0.0.1:8471";
   QString rooms = "ws://127.0.0.1:8472";
   bool practice = false;
+  bool legacy_forms = false;
   PhoneSettings phone;
   practice::PracticeSettings practice_table;
   device::DesktopOptions desktop;
@@ -57,6 +59,8 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   settings.Add("services", options.services, "The address of the game's services.");
   settings.Add("server", options.server, "The address of the table server.");
   settings.Add("practice", options.practice, "Opens the practice table's app instead.");
+  settings.Add("legacy-forms", options.legacy_forms,
+               "Opens with the older web forms for signing in and registering.");
   settings.Add("rooms", options.rooms, "The address of the practice table's room service.");
   settings.Add("registration-code", options.practice_table.registration_code,
                "What the practice app's registration form sends as its code.");
@@ -103,6 +107,10 @@ int RunPhone(int argc, char** argv) {
   } else {
     AssemblePhone(scene, desktop.services(), web, table_server, options.phone);
     scene.Add<AudioManager>();
+    if (options.legacy_forms) {
+      AddLegacyForms(scene, options.practice_table.legacy_api,
+                     options.practice_table.registration_code);
+    }
   }
   scene.Add<GameWindow>().Open(QApplication::primaryScreen()->availableSize() * kShareOfScreen);
   QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QApplication::quit,

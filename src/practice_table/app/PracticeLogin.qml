@@ -19,8 +19,8 @@ Item {
         spacing: Theme.gap
 
         Picture { width: parent.width; height: 300; name: "marks/logo" }
-        PlainLabel { width: parent.width; text: qsTr("Practice table"); size: Theme.fontTitle; bold: true; color: Theme.goldLight; horizontalAlignment: Text.AlignHCenter }
-        PlainLabel { width: parent.width; text: qsTr("Play Points rummy for fun chips, with up to five players."); color: Theme.textMuted; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter }
+        PlainLabel { width: parent.width; text: root.page.heading; size: Theme.fontTitle; bold: true; color: Theme.goldLight; horizontalAlignment: Text.AlignHCenter }
+        PlainLabel { width: parent.width; text: qsTr("Sign in with your web account, or play as a guest."); color: Theme.textMuted; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter }
     }
 
     Panel {

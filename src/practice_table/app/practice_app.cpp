@@ -17,14 +17,16 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
   auto& client = scene.Add<rooms::Client>(rooms);
   auto& connection = scene.Add<RoomConnection>(client, probe);
   auto& table = scene.Add<PracticeTable>(client, PlayerData{}, settings.boot_amount, probe);
-  auto& controller = scene.Add<PracticeController>(settings, table, connection);
+  auto& account = scene.Add<WebAccount>();
+  auto& controller = scene.Add<PracticeController>(settings, table, connection, account);
   scene.Provide<PracticeTable>(table);
   scene.Provide<RoomConnection>(connection);
 
   auto& ui = scene.Get<UIController>();
   auto& menu = AddPage<PracticeMenu>(scene, controller);
-  auto& forms = AddPage<WebForms>(scene, "Rummy/Practice/app/PracticeLogin.qml", menu,
-                                  FormSettings{settings.legacy_api, settings.registration_code});
+  auto& forms = AddPage<WebForms>(
+      scene, "Rummy/Practice/app/PracticeLogin.qml", menu,
+      FormSettings{settings.legacy_api, settings.registration_code, "Practice table"});
   ui.login = &forms;
   auto& page = AddPage<PracticeTablePage>(scene, table);
   // Back in a room after the link was lost, the player takes the seat again.

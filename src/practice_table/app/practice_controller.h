@@ -2,18 +2,12 @@
 // profile, their seat identity, and the table that they sit at.
 #pragma once
 
+#include "backend/player/web_account.h"
 #include "platform/json/node.h"
 #include "practice_table/practice_table.h"
 #include "practice_table/room_connection.h"
 
 namespace rummy::practice {
-
-// The old account web API's record of a player.
-struct PlayerDetails {
-  QString id, name, email, mobile, profilePictureUrl;
-  double funChip = 0;
-  double totalCashBalance = 0;
-};
 
 struct PracticeSettings {
   // Where the old web forms post, without a closing slash.
@@ -29,16 +23,16 @@ class PracticeController : public engine::Component {
 
  public:
   PracticeController(engine::Scene& scene, PracticeSettings settings, PracticeTable& table,
-                     RoomConnection& rooms);
+                     RoomConnection& rooms, WebAccount& account);
 
   const PracticeSettings& settings() const { return settings_; }
-  const PlayerDetails& CurrentPlayerData() const { return details_; }
+  const PlayerDetails& CurrentPlayerData() const { return account_.CurrentPlayerDetails; }
   const PlayerData& myPlayerData() const { return me_; }
   PracticeTable& gameManagerRummy() { return table_; }
   RoomConnection& rooms() { return rooms_; }
 
-  // From a sign-in or registration reply's "data".
-  void UpdatePlayerDetails(const json::Node& data);
+  // From a sign-in or registration reply.
+  void UpdatePlayerDetails(const json::Node& reply);
   // A guest on this device, with a random name and chips.
   void SetPlayerData();
   void LogOut();
@@ -47,10 +41,12 @@ class PracticeController : public engine::Component {
   void PlayerChanged();
 
  private:
+  void Seat(double gold);
+
   PracticeSettings settings_;
   PracticeTable& table_;
   RoomConnection& rooms_;
-  PlayerDetails details_;
+  WebAccount& account_;
   PlayerData me_;
 };
 

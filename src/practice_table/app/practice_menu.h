@@ -28,8 +28,8 @@ class PracticeMenu : public rummy::UIHandler, public FormsOwner {
 
   // The forms' way in.
   void SetPlayerData() override { controller_.SetPlayerData(); }
-  void UpdatePlayerDetails(const json::Node& data) override {
-    controller_.UpdatePlayerDetails(data);
+  void UpdatePlayerDetails(const json::Node& reply) override {
+    controller_.UpdatePlayerDetails(reply);
   }
   void ShowNotification(const QString& message) override;
   void GuestLogin() override;

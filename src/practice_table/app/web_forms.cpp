@@ -14,7 +14,10 @@ constexpr char kValid[] = "valid";
 
 WebForms::WebForms(engine::Scene& scene, const QString& view, FormsOwner& owner,
                    FormSettings settings)
-    : UIHandler(scene, view), owner_(owner), settings_(std::move(settings)) {}
+    : UIHandler(scene, view),
+      owner_(owner),
+      settings_(std::move(settings)),
+      heading_(settings_.heading) {}
 
 void WebForms::OnBack() {
   if (registering_) setProperty("registering", false);
@@ -65,7 +68,7 @@ void WebForms::Answer(const QByteArray& text) {
   // A success without the account is none.
   const json::Node& data = (*reply)["data"];
   if ((*reply)["status"].Text() != kValid || !data.IsObject()) return;
-  owner_.UpdatePlayerDetails(data);
+  owner_.UpdatePlayerDetails(*reply);
   EnterSoon();
 }
 

@@ -12,8 +12,8 @@ class FormsOwner {
  public:
   virtual ~FormsOwner() = default;
   virtual void SetPlayerData() = 0;
-  // The reply's "data".
-  virtual void UpdatePlayerDetails(const json::Node& data) = 0;
+  // A reply that holds the account.
+  virtual void UpdatePlayerDetails(const json::Node& reply) = 0;
   virtual void ShowNotification(const QString& message) = 0;
   // A second after the outcome.
   virtual void GuestLogin() = 0;
@@ -22,6 +22,8 @@ class FormsOwner {
 struct FormSettings {
   QString address;  // The web API, without a closing slash.
   QString registration_code;
+  // What the page says it is for.
+  QString heading;
 };
 
 class WebForms : public rummy::UIHandler {
@@ -35,6 +37,7 @@ class WebForms : public rummy::UIHandler {
   Q_PROPERTY(QString newEmail MEMBER new_email_ NOTIFY Changed)
   Q_PROPERTY(QString phoneNumber MEMBER phone_number_ NOTIFY Changed)
   Q_PROPERTY(bool registering MEMBER registering_ NOTIFY Changed)
+  Q_PROPERTY(QString heading MEMBER heading_ CONSTANT)
 
  public:
   WebForms(engine::Scene& scene, const QString& view, FormsOwner& owner, FormSettings settings);
@@ -53,6 +56,7 @@ class WebForms : public rummy::UIHandler {
   QString email_, password_;
   QString user_name_, new_password_, new_email_, phone_number_;
   bool registering_ = false;
+  QString heading_;
 };
 
 }  // namespace rummy::practice
