@@ -109,6 +109,16 @@ TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
   screen->Settle();
   EXPECT_TRUE(screen->Shows("chatBubble"));
   screen->Shot("practice_chat");
+  Tap("closeChat");
+
+  // Left alone, the player's turns time out, and the second drops the seat.
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kResult; }, 240));
+  ASSERT_TRUE(screen->WaitFor("scoreCard", 10));
+  screen->Settle();
+  EXPECT_EQ(table().MySeat()->currentState, kMiddleDrop);
+  screen->Shot("practice_result");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kCountdown; }, 30))
+      << "the table starts again";
 }
 
 }  // namespace

@@ -32,5 +32,6 @@ Item {
             IconButton { objectName: "chatButton"; anchors.right: parent.right; anchors.rightMargin: 24; y: 20; iconName: "chat"; text: qsTr("Chat"); onClicked: root.page.talk.chatShown = true }
         }
         TalkLayer { anchors.fill: parent; talk: root.page.talk }
+        ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.ExitGame() }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/pages/ui_controller.h"
 #include "foundation/utils/formatting.h"
+#include "table_client/cards/card_face.h"
 #include "table_client/table_layout.h"
 #include "table_core/rules/deck.h"
 
@@ -29,7 +30,8 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     : UIHandler(scene, "Rummy/Practice/app/PracticeTableScreen.qml"),
       table_(table),
       board_(scene, *this),
-      talk_(scene, board_) {
+      talk_(scene, board_),
+      score_card_(scene) {
   ui().rummygame = this;
   connect(&table_, &PracticeTable::StateChanged, this, [this] {
     if (IsShown()) Redraw();
@@ -54,6 +56,7 @@ void PracticeTablePage::ShowMe() {
 void PracticeTablePage::HideMe() {
   talk_.Clear();
   board_.ClearCards();
+  score_card_.Hide();
   UIHandler::HideMe();
 }
 
@@ -90,6 +93,7 @@ void PracticeTablePage::Redraw() {
   DrawSeats();
   DrawHand();
   DrawNotice();
+  DrawScores();
   const GameState& state = table_.state();
   board_.SetPot(state.totalPot, false);
 }
@@ -282,6 +286,51 @@ void PracticeTablePage::DrawNotice() {
       break;
   }
   board_.notice()->setTableNotification(text);
+}
+
+void PracticeTablePage::DrawScores() {
+  const GameState& state = table_.state();
+  if (state.currentState != kResult) {
+    scored_game_ = -1;
+    return score_card_.Hide();
+  }
+  if (scored_game_ == state.gameStartTime ||
+      std::ranges::any_of(state.players, &PlayerState::IsStillPlaying)) {
+    return;
+  }
+  scored_game_ = state.gameStartTime;
+  std::vector<PlayerState> seats = state.players;
+  std::ranges::stable_sort(
+      seats, {}, [](const PlayerState& seat) { return std::pair(seat.currentState, seat.point); });
+  std::vector<PlayerScore> rows;
+  for (const PlayerState& seat : seats) {
+    const bool winner = seat.currentState == kWinner;
+    QVariantList groups;
+    for (const GroupCardData& group : winner || seat.currentState == kDeclared
+                                          ? seat.declaredDeck
+                                          : GroupList{{.cardDataArray = seat.Hand()}}) {
+      std::vector<CardFace> faces;
+      for (const CardData& card : WithoutBlanks(group.cardDataArray)) {
+        faces.push_back(FaceOf(card, state.wildRank()));
+      }
+      if (!faces.empty()) groups.append(QVariant(AsModel(faces)));
+    }
+    const QString status = winner                             ? "Winner"
+                           : seat.currentState == kFirstDrop  ? "First drop"
+                           : seat.currentState == kMiddleDrop ? "Middle drop"
+                           : seat.currentState == kWrongShow  ? "Wrong show"
+                                                              : "Lost";
+    rows.push_back({.player = {.id = seat.id(),
+                               .name = seat.playerData.playerName,
+                               .botMark = seat.playerData.isBot},
+                    .winner = winner,
+                    .status = status,
+                    .points = winner ? 0 : seat.point,
+                    .amount = winner ? GetAmountAbreviation(state.totalPot)
+                                     : "-" + GetAmountAbreviation(seat.amountLost),
+                    .groups = groups});
+  }
+  score_card_.ShowRows(std::move(rows));
 }
 
 PlayerUI* PracticeTablePage::SeatOf(const QString& id) {

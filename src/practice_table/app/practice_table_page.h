@@ -6,6 +6,7 @@
 #include "foundation/pages/ui_handler.h"
 #include "practice_table/practice_table.h"
 #include "table_client/board/table_board.h"
+#include "table_client/result/score_card.h"
 #include "table_client/social/table_talk.h"
 
 namespace rummy::practice {
@@ -16,6 +17,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   QML_UNCREATABLE("")
   Q_PROPERTY(rummy::TableBoard* board READ board CONSTANT)
   Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
+  Q_PROPERTY(rummy::ScoreCard* scoreCard READ scoreCard CONSTANT)
   Q_PROPERTY(QString points MEMBER points_ NOTIFY Changed)
 
  public:
@@ -23,6 +25,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
 
   TableBoard* board() { return &board_; }
   TableTalk* talk() { return &talk_; }
+  ScoreCard* scoreCard() { return &score_card_; }
 
   void ShowMe() override;
   void HideMe() override;
@@ -47,6 +50,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   // Each seat's toss card while the toss is shown; then the deal.
   void DrawToss();
   void DrawNotice();
+  // Once every seat has declared, until the table is reset.
+  void DrawScores();
   void Animate(const QString& name, const QString& seat, const json::Node& arguments);
   PlayerUI* SeatOf(const QString& id);
   PileCards Piles() const;
@@ -55,12 +60,14 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   PracticeTable& table_;
   TableBoard board_;
   TableTalk talk_;
+  ScoreCard score_card_;
   // Seat widgets by player, for the calls.
   std::map<QString, int> widgets_;
   std::optional<std::pair<CardData, engine::Action>> pending_put_;
   QString points_;
   bool dealt_ = false;
   double tossed_game_ = -1;
+  double scored_game_ = -1;
 };
 
 }  // namespace rummy::practice
