@@ -358,6 +358,15 @@ void PracticeTable::Call(const QString& seat, const QString& name, Node argument
   if (my_object_) client_.SendCall(my_object_, name, std::move(arguments), target);
 }
 
+void PracticeTable::PayIn(const std::vector<QString>& seats) {
+  for (const QString& id : seats) {
+    const PlayerState* seat = state_.Seat(id);
+    // Only what this write charged: a seat that is out and has paid shows its loss.
+    if (!seat || seat->IsStillPlaying() || seat->amountLost <= 0) continue;
+    Call(id, "Betamountanim", Arguments({seat->amountLost, id}), Target::AllViaServer);
+  }
+}
+
 void PracticeTable::OnCall(const rooms::Call& call) {
   const auto seat = object_seats_.find(call.objectId);
   if (seat == object_seats_.end()) return;
@@ -462,23 +471,26 @@ void PracticeTable::SetAsFinishCardAndDeclareCards(const CardData& card) {
   const auto key = MyTurn();
   if (!key || !state_.isTakeCard) return;
   Gated([this, key = *key, card] {
-    Publish([this, key, card](GameState& state) { return Show(state, key, card); });
+    Publish([this, key, card](GameState& state) { return Show(state, key, card); },
+            tasks().Guard([this, key] { PayIn({key.seat}); }));
   });
 }
 
 void PracticeTable::Declare() {
   Gated([this] {
-    Publish([this](GameState& state) {
-      PlayerState* seat = state.Seat(me_.playerID);
-      // Only a seat that was dealt in and is still playing declares, and only once.
-      if (state.currentState != kResult || !seat || !seat->IsStillPlaying()) return false;
-      const int judged =
-          RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank()).points;
-      seat->point = std::clamp(judged, kMinLoserPoints, kMaxPoints);
-      seat->currentState = kDeclared;
-      Charge(state, *seat, seat->point * boot_);
-      return true;
-    });
+    Publish(
+        [this](GameState& state) {
+          PlayerState* seat = state.Seat(me_.playerID);
+          // Only a seat that was dealt in and is still playing declares, and only once.
+          if (state.currentState != kResult || !seat || !seat->IsStillPlaying()) return false;
+          const int judged =
+              RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank()).points;
+          seat->point = std::clamp(judged, kMinLoserPoints, kMaxPoints);
+          seat->currentState = kDeclared;
+          Charge(state, *seat, seat->point * boot_);
+          return true;
+        },
+        tasks().Guard([this] { PayIn({me_.playerID}); }));
   });
 }
 
@@ -757,7 +769,8 @@ Routine PracticeTable::WatchTurn(TurnKey key) {
       if (!StillTurn(state_, key)) co_return;
     }
     if (!client_.IsMaster()) co_return;
-    Publish([this, key](GameState& state) { return TimeOut(state, key); });
+    Publish([this, key](GameState& state) { return TimeOut(state, key); },
+            tasks().Guard([this, key] { PayIn({key.seat}); }));
     co_await Seconds(1);
     if (!StillTurn(state_, key)) co_return;
   }
@@ -837,12 +850,18 @@ Routine PracticeTable::ShowWinner(double game) {
     const bool pending = std::ranges::any_of(state_.players, &PlayerState::IsStillPlaying);
     if (!pending) break;
     if (client_.IsMaster()) {
-      Publish([this](GameState& state) { return ForceDeclarations(state, true); });
+      std::vector<QString> late;
+      for (const PlayerState& seat : state_.players) {
+        if (seat.IsStillPlaying()) late.push_back(seat.id());
+      }
+      Publish([this](GameState& state) { return ForceDeclarations(state, true); },
+              tasks().Guard([this, late] { PayIn(late); }));
       const PlayerState* mine = MySeat();
       const double window =
           timings_.declaration + (mine && mine->IsStillPlaying() ? 0 : timings_.declarationGrace);
       if (client_.Time() >= game + window - 1) {
-        Publish([this](GameState& state) { return ForceDeclarations(state, false); });
+        Publish([this](GameState& state) { return ForceDeclarations(state, false); },
+                tasks().Guard([this, late] { PayIn(late); }));
       }
     }
     co_await Seconds(1);

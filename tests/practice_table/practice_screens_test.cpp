@@ -123,3 +123,25 @@ TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
 
 }  // namespace
 }  // namespace rummy::practice
+
+namespace rummy::practice {
+namespace {
+
+TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
+  Tap("signInButton");
+  screen->Wait(1.5);
+  screen->Settle();
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  EXPECT_FALSE(screen->Shows("reconnectionPanel"));
+  dialer.Cut();
+  ASSERT_TRUE(screen->WaitFor("reconnectionPanel", 30));
+  screen->Shot("practice_reconnecting");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("reconnectionPanel"); }, 30));
+  EXPECT_TRUE(scene.Get<RoomConnection>().isEnteredRoom());
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(table().me().playerID); }, 5))
+      << "back at a table";
+}
+
+}  // namespace
+}  // namespace rummy::practice

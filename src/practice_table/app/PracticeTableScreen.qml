@@ -33,5 +33,21 @@ Item {
         }
         TalkLayer { anchors.fill: parent; talk: root.page.talk }
         ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.ExitGame() }
+        Rectangle {
+            objectName: "reconnectionPanel"
+            anchors.fill: parent
+            visible: root.page.reconnecting
+            color: Theme.scrim
+
+            InputBlocker {}
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.gap
+
+                Spinner { anchors.horizontalCenter: parent.horizontalCenter }
+                PlainLabel { text: qsTr("Connection lost. Reconnecting…"); size: Theme.fontTitle; bold: true }
+                GameButton { anchors.horizontalCenter: parent.horizontalCenter; objectName: "leaveTableButton"; text: qsTr("Leave the table"); onClicked: root.page.ExitGame() }
+            }
+        }
     }
 }

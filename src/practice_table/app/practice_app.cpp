@@ -29,8 +29,11 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
       FormSettings{settings.legacy_api, settings.registration_code, "Practice table"});
   ui.login = &forms;
   auto& page = AddPage<PracticeTablePage>(scene, table);
+  QObject::connect(&connection, &RoomConnection::ConnectionLost, &page,
+                   [&page] { page.SetReconnecting(true); });
   // Back in a room after the link was lost, the player takes the seat again.
   QObject::connect(&connection, &RoomConnection::EnteredRoom, &page, [&page, &table] {
+    page.SetReconnecting(false);
     if (page.IsShown()) table.EnterGame();
   });
   QObject::connect(&client, &rooms::Client::LeftRoom, &page, [&page, &menu, &connection] {
@@ -41,6 +44,13 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
       page.HideMe();
       menu.ShowMe();
     }
+  });
+  // Leaving while the link is down: there is no room to tell.
+  QObject::connect(&page, &PracticeTablePage::Left, &menu, [&page, &menu, &connection] {
+    if (connection.isEnteredRoom()) return;
+    connection.StopSearching();
+    page.HideMe();
+    menu.ShowMe();
   });
   forms.ShowMe();
 }

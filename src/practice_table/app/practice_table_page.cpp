@@ -45,6 +45,12 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
   });
 }
 
+void PracticeTablePage::SetReconnecting(bool reconnecting) {
+  if (reconnecting_ == (reconnecting && IsShown())) return;
+  reconnecting_ = reconnecting && IsShown();
+  Q_EMIT Changed();
+}
+
 void PracticeTablePage::ShowMe() {
   UIHandler::ShowMe();
   dealt_ = false;
@@ -57,6 +63,7 @@ void PracticeTablePage::HideMe() {
   talk_.Clear();
   board_.ClearCards();
   score_card_.Hide();
+  SetReconnecting(false);
   UIHandler::HideMe();
 }
 
@@ -356,6 +363,10 @@ void PracticeTablePage::Animate(const QString& name, const QString& seat,
     board_.GetCardFromCloseDeck(*ui, card, false);
   } else if ((name == "PutCard" && !own) || name == "PutCardOpponent") {
     board_.PutCardToOpenDeck(*ui, card, number(2) == 1 ? SlotType::Finish : SlotType::OpenPile);
+  } else if (name == "Betamountanim") {
+    PlayerUI* paying =
+        items.size() > 1 && !items[1].Text().isEmpty() ? SeatOf(items[1].Text()) : ui;
+    if (paying) paying->PlayerBetAmountMovement(items.empty() ? 0 : items[0].Number());
   } else if (name == "potAmountanim") {
     ui->PlayerPotAmountMovement(table_.state().totalPot);
   }

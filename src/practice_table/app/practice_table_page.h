@@ -19,9 +19,13 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
   Q_PROPERTY(rummy::ScoreCard* scoreCard READ scoreCard CONSTANT)
   Q_PROPERTY(QString points MEMBER points_ NOTIFY Changed)
+  // The link to the room service is lost, and the table waits to be back.
+  Q_PROPERTY(bool reconnecting MEMBER reconnecting_ NOTIFY Changed)
 
  public:
   PracticeTablePage(engine::Scene& scene, PracticeTable& table);
+
+  void SetReconnecting(bool reconnecting);
 
   TableBoard* board() { return &board_; }
   TableTalk* talk() { return &talk_; }
@@ -66,6 +70,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   std::optional<std::pair<CardData, engine::Action>> pending_put_;
   QString points_;
   bool dealt_ = false;
+  bool reconnecting_ = false;
   double tossed_game_ = -1;
   double scored_game_ = -1;
 };
