@@ -157,3 +157,26 @@ TEST_F(PracticeWorld, AMoveThatOutlivesItsTurnBehindASlowProbeIsDropped) {
 
 }  // namespace
 }  // namespace rummy::practice::test
+
+namespace rummy::practice::test {
+namespace {
+
+TEST_F(PracticeWorld, ASixthPlayerOrOneWhoComesLateGetsATableOfTheirOwn) {
+  for (int added = 0; added < kMostSeats + 1; ++added) AddPhone();
+  const QString first = phones.front().rooms->room()->name;
+  EXPECT_TRUE(first.startsWith("Room_")) << qPrintable(first);
+  for (int phone = 0; phone < kMostSeats; ++phone) {
+    EXPECT_EQ(phones[phone].rooms->room()->name, first) << phone;
+  }
+  ASSERT_TRUE(phones.back().InRoom());
+  EXPECT_NE(phones.back().rooms->room()->name, first) << "the full room refused the sixth";
+
+  // Once the countdown has closed the room, a newcomer is not let in.
+  ASSERT_TRUE(RunUntil(kTossAndDeal));
+  Phone& late = AddPhone();
+  ASSERT_TRUE(late.InRoom());
+  EXPECT_NE(late.rooms->room()->name, first);
+}
+
+}  // namespace
+}  // namespace rummy::practice::test
