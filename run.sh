@@ -3,9 +3,10 @@
 # opens the window, and stops what it started when the window closes.
 #
 #   ./run.sh                  play
+#   ./run.sh --practice       play at the practice table instead
 #   ./run.sh --phone NAME     one more player, with a device of their own
 #   ./run.sh --data-dir DIR   keep accounts, wallets and logs in DIR
-#   ./run.sh --port N         serve on the ports N and N + 1 (8470 and 8471)
+#   ./run.sh --port N         serve on the ports N to N + 2 (8470 to 8472)
 #
 # Any other option goes to build/bin/rummy.
 set -euo pipefail
@@ -26,7 +27,7 @@ while [ $# -gt 0 ]; do
 done
 [[ $phone =~ ^[[:alnum:]_-]+$ ]] || fail "a phone's name is made of letters and digits"
 [[ $port =~ ^[1-9][0-9]*$ ]] || fail "a port is a number"
-services=http://127.0.0.1:$port server=ws://127.0.0.1:$((port + 1))
+services=http://127.0.0.1:$port server=ws://127.0.0.1:$((port + 1)) rooms=ws://127.0.0.1:$((port + 2))
 
 install_missing_packages
 build default build rummy rummy-services
@@ -58,7 +59,8 @@ start() {
 # Whoever holds the lock runs the servers; a later window joins them.
 exec {lock}>"$data/run.lock"
 if flock --nonblock "$lock"; then
-  start services build/bin/rummy-services --data-dir "$data/services" --port "$port"
+  start services build/bin/rummy-services --data-dir "$data/services" --port "$port" \
+    --rooms-port $((port + 2))
   start server build/bin/rummy server --data-dir "$data/server" --port $((port + 1)) \
     --services "$services" --credential-file "$data/services/table-server.credential"
 fi
@@ -70,6 +72,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
   exit
 fi
 build/bin/rummy --data-dir "$data/phones/$phone" --services "$services" --server "$server" \
+  --rooms "$rooms" \
   --sms-outbox "$data/services/outbox.jsonl" "${options[@]}" {lock}>&- &
 started=("$!" "${started[@]}")
 wait "$!"

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/legacy_forms.h"
 #include "app/phone_scene.h"
 #include "foundation/window/game_window.h"
 #include "platform/device/desktop/desktop_device.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/settings.h"
 #include "platform/http/network_client.h"
 #include "platform/net/socket_link.h"
+#include "practice_table/app/practice_app.h"
 #include "table_client/audio_manager.h"
 
 namespace rummy {
@@ -26,7 +28,11 @@ struct Options {
   QString ifsc_lookup;
   QString demo = "none";
   QString server = "ws://127.0.0.1:8471";
+  QString rooms = "ws://127.0.0.1:8472";
+  bool practice = false;
+  bool legacy_forms = false;
   PhoneSettings phone;
+  practice::PracticeSettings practice_table;
   device::DesktopOptions desktop;
 };
 
@@ -54,6 +60,12 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   engine::Settings settings("rummy", "phone", "Plays Indian rummy.");
   settings.Add("services", options.services, "The address of the game's services.");
   settings.Add("server", options.server, "The address of the table server.");
+  settings.Add("practice", options.practice, "Opens the practice table's app instead.");
+  settings.Add("legacy-forms", options.legacy_forms,
+               "Opens with the older web forms for signing in and registering.");
+  settings.Add("rooms", options.rooms, "The address of the practice table's room service.");
+  settings.Add("registration-code", options.practice_table.registration_code,
+               "What the practice app's registration form sends as its code.");
   settings.Add("mail-domain", deployment.mail_domain, "The mail domain that may register.");
   settings.Add("ifsc-lookup", options.ifsc_lookup,
                "The IFSC lookup's address, to which a branch code is appended. Empty: the "
@@ -78,6 +90,7 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   options.phone.demo = options.demo == "payment" ? PhoneDemo::Payment
                        : options.demo == "log"   ? PhoneDemo::Log
                                                  : PhoneDemo::None;
+  options.practice_table.legacy_api = options.phone.backend.address;
   desktop.data_folder = settings.data_dir();
   desktop.needs_network = !IsLoopback(services);
   return std::nullopt;
@@ -96,11 +109,21 @@ int RunPhone(int argc, char** argv) {
   engine::SecureRandom random;
   http::NetworkClient web;
   net::SocketDialer table_server{QUrl(options.server)};
+  net::SocketDialer rooms{QUrl(options.rooms)};
   device::DesktopDevice desktop(scheduler, options.desktop);
 
   engine::Scene scene(scheduler, random);
-  AssemblePhone(scene, desktop.services(), web, table_server, options.phone);
-  scene.Add<AudioManager>();
+  if (options.practice) {
+    practice::AssemblePractice(scene, desktop.services(), web, rooms, options.phone.deployment,
+                               options.practice_table);
+  } else {
+    AssemblePhone(scene, desktop.services(), web, table_server, options.phone);
+    scene.Add<AudioManager>();
+    if (options.legacy_forms) {
+      AddLegacyForms(scene, options.practice_table.legacy_api,
+                     options.practice_table.registration_code);
+    }
+  }
   scene.Add<GameWindow>().Open(QApplication::primaryScreen()->availableSize() * kShareOfScreen);
   QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QApplication::quit,
                    Qt::QueuedConnection);

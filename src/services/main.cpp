@@ -11,15 +11,19 @@
 #include "platform/net/socket_link.h"
 #include "services/api/backend_api.h"
 #include "services/operator_commands.h"
+#include "services/rooms/room_service.h"
 #include "services/services.h"
 
 namespace rummy::services {
 namespace {
 
 constexpr int kDefaultPort = 8470;
+constexpr int kDefaultRoomsPort = 8472;
 
 constexpr char kAbout[] =
-    "Without a command, serves the game backend, the web API and the test payment page.\n"
+    "Without a command, serves the game backend, the web API, the test payment page and, on a "
+    "port\n"
+    "of their own, the rooms of the practice table.\n"
     "`script NAME BASE64` runs one of the table server's scripts and prints its reply.\n"
     "`operator COMMAND` changes or shows what the services keep, also while they run.\n\n";
 
@@ -28,7 +32,7 @@ int Fail(const QString& message) {
   return EXIT_FAILURE;
 }
 
-int Serve(Options options, const net::ListenOptions& listen) {
+int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions rooms_listen) {
   engine::StopSignals stop_signals;
   stop_signals.OnStop(&QCoreApplication::quit);
 
@@ -41,12 +45,24 @@ int Serve(Options options, const net::ListenOptions& listen) {
   if (options.public_url.isEmpty()) options.public_url = own.toString();
   if (options.public_url.endsWith('/')) options.public_url.chop(1);
 
+  // The rooms keep nothing, so they need no more than their own listener and scene.
+  net::SocketListener rooms_listener;
+  rooms_listen.certificate_file = listen.certificate_file;
+  rooms_listen.key_file = listen.key_file;
+  rooms_listen.address = listen.address;
+  if (const auto error = rooms_listener.Listen(rooms_listen)) return Fail(*error);
+
   engine::RealScheduler clock;
   engine::SecureRandom random;
   Services services(options, clock, random);
   const http::Server server(std::move(listener), std::bind_front(&Services::Handle, &services),
                             services.router().LargestBody());
-  QTextStream(stdout) << "rummy-services: listening on " << own.toString() << Qt::endl;
+  engine::Scene rooms_scene(clock, random);
+  rooms_scene.Add<RoomService>(rooms_listener);
+  rooms_scene.Start();
+  QTextStream(stdout) << "rummy-services: listening on " << own.toString() << '\n'
+                      << "rummy-services: rooms listening on " << rooms_listener.url().toString()
+                      << Qt::endl;
   return QCoreApplication::exec();
 }
 
@@ -69,12 +85,15 @@ int RunCommand(const Options& options, const QStringList& words) {
 int Run(const QStringList& arguments) try {
   Options options{.public_url = {}};
   net::ListenOptions listen{.port = kDefaultPort};
+  net::ListenOptions rooms_listen{.port = kDefaultRoomsPort};
   engine::Settings settings("rummy-services [script NAME BASE64 | operator COMMAND]", "services",
                             kAbout + OperatorHelp());
   settings.AcceptWords();
   settings.Add("address", listen.address,
                "The address to listen on; beyond loopback it needs TLS.");
   settings.Add("port", listen.port, "The port to listen on; 0 takes any free one.", 0, 65535);
+  settings.Add("rooms-port", rooms_listen.port,
+               "The port of the practice table's rooms; 0 takes any free one.", 0, 65535);
   settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
   settings.Add("public-url", options.public_url,
@@ -83,11 +102,13 @@ int Run(const QStringList& arguments) try {
                "The public account that phones use before their player signs in.");
   settings.Add("starting-chips", options.starting_chips, "A new player's practice chips.", 0,
                1'000'000'000);
+  settings.Add("registration-code", options.registration_code,
+               "What the old registration form sends to open an account.");
   settings.Add("make-win", options.make_win, "Computer players play at full strength.");
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
 
   options.data_dir = settings.data_dir();
-  return settings.words().isEmpty() ? Serve(options, listen)
+  return settings.words().isEmpty() ? Serve(options, listen, rooms_listen)
                                     : RunCommand(options, settings.words());
 } catch (const StorageError& error) {
   return Fail(error.what());

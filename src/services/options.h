@@ -13,6 +13,8 @@ struct Options {
   // The custom id of the account that every phone uses before its player signs in. Not a secret.
   QString shared_custom_id = "BRENVALESIGNUPKEY";
   int starting_chips = 10000;
+  // What the old registration form must send to open an account. Not a secret: the form has it.
+  QString registration_code = "806391";
   // Whether computer players play at full strength; the same for every player and match.
   bool make_win = false;
   // Hashes passwords at Argon2's lowest cost. For tests and simulations only.

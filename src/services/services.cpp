@@ -21,6 +21,7 @@ Services::Services(Options options, const engine::Scheduler& clock, engine::Rand
 
   AddBackendApi(router_, domain_);
   AddAccountRoutes(router_, domain_);
+  AddLegacyAccountRoutes(router_, domain_);
   AddMoneyRoutes(router_, domain_);
   AddPaymentPages(router_, domain_);
   AddVerificationRoutes(router_, domain_);

@@ -24,7 +24,7 @@ struct Program : testing::Test {
                   QStringList{"--data-dir", data.path()} + words);
   }
   void Serve() {
-    Launch(server, {"--port", "0"});
+    Launch(server, {"--port", "0", "--rooms-port", "0"});
     ASSERT_TRUE(server.waitForReadyRead());
     client.emplace(clock, web, QString(server.readLine()).trimmed().section(' ', -1));
   }

@@ -26,7 +26,6 @@ struct ArrangementStyle {
 
 inline constexpr ArrangementStyle kPracticeTableStyle{.triesAceHigh = false,
                                                       .reachesLastCard = false,
-                                                      .keepsShortRunsWhole = false,
                                                       .imaginesWildCard = false,
                                                       .countsWaitingSequences = false,
                                                       .savesWildCards = false,

@@ -8,6 +8,8 @@ namespace rummy::services {
 
 // The connectivity probe, the caller's address, the code forms and the password reset.
 void AddAccountRoutes(Router& router, Domain& domain);
+// The old web forms' sign-in and registration.
+void AddLegacyAccountRoutes(Router& router, Domain& domain);
 // The deposit query, the transaction list and withdrawals.
 void AddMoneyRoutes(Router& router, Domain& domain);
 // The test payment page, and its twin for the web-view demo.

@@ -55,9 +55,13 @@ std::vector<PlayerScore> ScoreRows(const TableSnapshot& table) {
 }
 
 void ScoreCard::Show(const TableSnapshot& table) {
-  rows_ = AsModel(ScoreRows(table));
+  ShowRows(ScoreRows(table), !table.choice().IsPoints());
+}
+
+void ScoreCard::ShowRows(std::vector<PlayerScore> rows, bool has_totals) {
+  rows_ = AsModel(rows);
   timer_.clear();
-  has_totals_ = !table.choice().IsPoints();
+  has_totals_ = has_totals;
   can_leave_ = false;
   shown_ = true;
   Q_EMIT RowsChanged();

@@ -43,6 +43,8 @@ class ScoreCard : public rummy::ViewModel {
   using ViewModel::ViewModel;
 
   void Show(const TableSnapshot& table);
+  // For a table that works its rows out itself.
+  void ShowRows(std::vector<PlayerScore> rows, bool has_totals = false);
   void Hide() { Set(shown_, false); }
   bool IsShown() const { return shown_; }
   void SetTimer(const QString& text) { Set(timer_, text); }

@@ -1,0 +1,58 @@
+#include "practice_table/app/practice_app.h"
+
+#include "foundation/pages/ui_controller.h"
+#include "practice_table/app/practice_menu.h"
+#include "practice_table/app/practice_table_page.h"
+#include "table_core/connectivity_probe.h"
+
+namespace rummy::practice {
+
+void AssemblePractice(engine::Scene& scene, device::Device device, http::Client& web,
+                      net::Dialer& rooms, const Deployment& deployment,
+                      const PracticeSettings& settings) {
+  AddFoundation(scene, device, web, deployment);
+  const auto probe = [&scene](std::function<void(bool)> answer) {
+    ProbeConnectivity(scene, std::move(answer));
+  };
+  auto& client = scene.Add<rooms::Client>(rooms);
+  auto& connection = scene.Add<RoomConnection>(client, probe);
+  auto& table = scene.Add<PracticeTable>(client, PlayerData{}, settings.boot_amount, probe);
+  auto& account = scene.Add<WebAccount>();
+  auto& controller = scene.Add<PracticeController>(settings, table, connection, account);
+  scene.Provide<PracticeTable>(table);
+  scene.Provide<RoomConnection>(connection);
+
+  auto& ui = scene.Get<UIController>();
+  auto& menu = AddPage<PracticeMenu>(scene, controller);
+  auto& forms = AddPage<WebForms>(
+      scene, "Rummy/Practice/app/PracticeLogin.qml", menu,
+      FormSettings{settings.legacy_api, settings.registration_code, "Practice table"});
+  ui.login = &forms;
+  auto& page = AddPage<PracticeTablePage>(scene, table);
+  QObject::connect(&connection, &RoomConnection::ConnectionLost, &page,
+                   [&page] { page.SetReconnecting(true); });
+  // Back in a room after the link was lost, the player takes the seat again.
+  QObject::connect(&connection, &RoomConnection::EnteredRoom, &page, [&page, &table] {
+    page.SetReconnecting(false);
+    if (page.IsShown()) table.EnterGame();
+  });
+  QObject::connect(&client, &rooms::Client::LeftRoom, &page, [&page, &menu, &connection] {
+    if (!page.IsShown() || connection.isInternetConnected()) {
+      connection.StopSearching();
+    }
+    if (page.IsShown() && connection.isInternetConnected()) {
+      page.HideMe();
+      menu.ShowMe();
+    }
+  });
+  // Leaving while the link is down: there is no room to tell.
+  QObject::connect(&page, &PracticeTablePage::Left, &menu, [&page, &menu, &connection] {
+    if (connection.isEnteredRoom()) return;
+    connection.StopSearching();
+    page.HideMe();
+    menu.ShowMe();
+  });
+  forms.ShowMe();
+}
+
+}  // namespace rummy::practice

@@ -1,0 +1,53 @@
+// The practice app's signed-in state: the player's account record from the web forms or a guest
+// profile, their seat identity, and the table that they sit at.
+#pragma once
+
+#include "backend/player/web_account.h"
+#include "platform/json/node.h"
+#include "practice_table/practice_table.h"
+#include "practice_table/room_connection.h"
+
+namespace rummy::practice {
+
+struct PracticeSettings {
+  // Where the old web forms post, without a closing slash.
+  QString legacy_api = "http://127.0.0.1:8470";
+  // What the registration form sends as its code.
+  QString registration_code = "806391";
+  // Chips per point at the one table that the app offers.
+  int boot_amount = 1000;
+};
+
+class PracticeController : public engine::Component {
+  Q_OBJECT
+
+ public:
+  PracticeController(engine::Scene& scene, PracticeSettings settings, PracticeTable& table,
+                     RoomConnection& rooms, WebAccount& account);
+
+  const PracticeSettings& settings() const { return settings_; }
+  const PlayerDetails& CurrentPlayerData() const { return account_.CurrentPlayerDetails; }
+  const PlayerData& myPlayerData() const { return me_; }
+  PracticeTable& gameManagerRummy() { return table_; }
+  RoomConnection& rooms() { return rooms_; }
+
+  // From a sign-in or registration reply.
+  void UpdatePlayerDetails(const json::Node& reply);
+  // A guest on this device, with a random name and chips.
+  void SetPlayerData();
+  void LogOut();
+
+ Q_SIGNALS:
+  void PlayerChanged();
+
+ private:
+  void Seat(double gold);
+
+  PracticeSettings settings_;
+  PracticeTable& table_;
+  RoomConnection& rooms_;
+  WebAccount& account_;
+  PlayerData me_;
+};
+
+}  // namespace rummy::practice

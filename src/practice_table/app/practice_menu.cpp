@@ -1,0 +1,58 @@
+#include "practice_table/app/practice_menu.h"
+
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/ui_controller.h"
+#include "foundation/utils/formatting.h"
+
+namespace rummy::practice {
+
+PracticeMenu::PracticeMenu(engine::Scene& scene, PracticeController& controller)
+    : UIHandler(scene, "Rummy/Practice/app/PracticeHome.qml"), controller_(controller) {
+  ui().mainmenu = this;
+  connect(&controller_, &PracticeController::PlayerChanged, this, &PracticeMenu::Changed);
+  RoomConnection& rooms = controller_.rooms();
+  connect(&rooms, &RoomConnection::JoinAbandoned, this, [this] {
+    entering_.Stop();
+    ui().HideLoading();
+    this->scene().Get<AlertPopuphandler>().ShowMessage("Room is Closed.");
+  });
+  connect(&rooms, &RoomConnection::EnteredRoom, this,
+          [this] { ui().Hide(ui().reconnectionPanel); });
+}
+
+QString PracticeMenu::chips() const {
+  return GetAmountAbreviation(controller_.myPlayerData().money);
+}
+
+void PracticeMenu::ShowNotification(const QString& message) {
+  ui().showNotification(message);
+}
+
+void PracticeMenu::GuestLogin() {
+  if (!controller_.rooms().isInternetConnected()) return;
+  ui().Hide(ui().login);
+  ui().HideLoading();
+  ShowMe();
+}
+
+void PracticeMenu::JoinPointRummy() {
+  ui().ShowLoading();
+  controller_.rooms().JoinLobby(kPointsLobby);
+  tasks().Restart(entering_, WaitAndEnterGame());
+}
+
+engine::Routine PracticeMenu::WaitAndEnterGame() {
+  while (!controller_.rooms().isEnteredRoom()) co_await engine::NextFrame();
+  ui().HideLoading();
+  HideMe();
+  ui().Show(ui().rummygame);
+  controller_.gameManagerRummy().EnterGame();
+}
+
+void PracticeMenu::LogOut() {
+  controller_.LogOut();
+  HideMe();
+  ui().Show(ui().login);
+}
+
+}  // namespace rummy::practice

@@ -1,0 +1,375 @@
+#include "practice_table/app/practice_table_page.h"
+
+#include "foundation/pages/ui_controller.h"
+#include "foundation/utils/formatting.h"
+#include "table_client/cards/card_face.h"
+#include "table_client/table_layout.h"
+#include "table_core/rules/deck.h"
+
+namespace rummy::practice {
+namespace {
+
+// The five seats of this table on the felt's six places: the top middle one stays empty.
+constexpr std::array<int, 5> kViews = {0, 1, 2, 4, 5};
+constexpr double kTickSeconds = 0.25;
+
+int Seconds(double seconds) {
+  return std::clamp(static_cast<int>(seconds), 0, 35);
+}
+
+CardList Sorted(CardList cards) {
+  std::ranges::sort(cards, [](const CardData& a, const CardData& b) {
+    return std::pair(a.Suit(), a.rankCard) < std::pair(b.Suit(), b.rankCard);
+  });
+  return cards;
+}
+
+}  // namespace
+
+PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
+    : UIHandler(scene, "Rummy/Practice/app/PracticeTableScreen.qml"),
+      table_(table),
+      board_(scene, *this),
+      talk_(scene, board_),
+      score_card_(scene) {
+  ui().rummygame = this;
+  connect(&table_, &PracticeTable::StateChanged, this, [this] {
+    if (IsShown()) Redraw();
+  });
+  connect(&table_, &PracticeTable::CallReceived, this, &PracticeTablePage::Animate);
+  connect(&table_, &PracticeTable::ChatReceived, &talk_, &TableTalk::Receive);
+  connect(&talk_, &TableTalk::Sent, &table_, &PracticeTable::SendChatMessage);
+  connect(board_.hand(), &HandCardManager::Rearranged, this, [this] {
+    if (board_.IsDealing()) return;
+    table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
+  });
+}
+
+void PracticeTablePage::SetReconnecting(bool reconnecting) {
+  if (reconnecting_ == (reconnecting && IsShown())) return;
+  reconnecting_ = reconnecting && IsShown();
+  Q_EMIT Changed();
+}
+
+void PracticeTablePage::ShowMe() {
+  UIHandler::ShowMe();
+  dealt_ = false;
+  board_.ClearCards();
+  tasks().Start(Tick());
+  Redraw();
+}
+
+void PracticeTablePage::HideMe() {
+  talk_.Clear();
+  board_.ClearCards();
+  score_card_.Hide();
+  SetReconnecting(false);
+  UIHandler::HideMe();
+}
+
+void PracticeTablePage::OnBack() {
+  talk_.Close();
+}
+
+void PracticeTablePage::ExitGame() {
+  table_.Exit();
+  Q_EMIT Left();
+}
+
+void PracticeTablePage::SetAsDiscardCard(const CardData& card, engine::Action on_complete) {
+  pending_put_ = {card, std::move(on_complete)};
+  table_.SetAsDiscardCard(card);
+}
+
+void PracticeTablePage::SetAsFinishCard(const CardData& card, engine::Action on_complete) {
+  table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
+  pending_put_ = {card, std::move(on_complete)};
+  table_.SetAsFinishCardAndDeclareCards(card);
+}
+
+engine::Routine PracticeTablePage::Tick() {
+  for (;;) {
+    co_await engine::Seconds(kTickSeconds);
+    DrawSeats();
+    if (!dealt_) DrawHand();
+    DrawNotice();
+  }
+}
+
+void PracticeTablePage::Redraw() {
+  DrawSeats();
+  DrawHand();
+  DrawNotice();
+  DrawScores();
+  const GameState& state = table_.state();
+  board_.SetPot(state.totalPot, false);
+}
+
+PileCards PracticeTablePage::Piles() const {
+  const GameState& state = table_.state();
+  return {.joker = state.jockerCard,
+          .closed_count = static_cast<int>(state.currentDeck.size()),
+          .open = state.opencard};
+}
+
+void PracticeTablePage::DrawSeats() {
+  const GameState& state = table_.state();
+  std::vector<const PlayerState*> listed;
+  for (const PlayerState& seat : state.players) listed.push_back(&seat);
+  for (const PlayerState& seat : state.waitingPlayers) listed.push_back(&seat);
+  const auto mine = std::ranges::find(listed, table_.me().playerID, &PlayerState::id);
+  std::array<const PlayerState*, kViews.size()> at{};
+  widgets_.clear();
+  if (mine != listed.end()) {
+    const auto m = mine - listed.begin();
+    for (auto t = 0; t < std::ssize(listed); ++t) {
+      auto widget = t >= m ? t - m : 4 - t;
+      if (widget >= std::ssize(at) || at[widget]) {
+        // A seat whose place is taken waits for a free one; with none it is not drawn.
+        const auto free = std::ranges::find(at, nullptr);
+        if (free == at.end()) continue;
+        widget = free - at.begin();
+      }
+      at[widget] = listed[t];
+    }
+  }
+  board_.seats()[3].SetPresent(false);
+  for (std::size_t widget = 0; widget < at.size(); ++widget) {
+    PlayerUI& ui = board_.seats()[kViews[widget]];
+    ui.SetPresent(true);
+    const PlayerState* seat = at[widget];
+    if (!seat) {
+      ui.ClearUI();
+      ui.ring()->Stop();
+      continue;
+    }
+    widgets_[seat->id()] = kViews[widget];
+    const bool waiting = state.Seat(seat->id()) == nullptr;
+    QString status = waiting ? "WAITING" : seat->hasDrop ? "PACKED" : "";
+    if (seat->disconnectTime > 0) status = "OFFLINE";
+    if (state.currentState == kResult && seat->currentState == kDeclared) status = "DECLARED";
+    ui.UpdateStatus(
+        {.player = {.id = seat->id(),
+                    .name = seat->playerData.playerName,
+                    .botMark = seat->playerData.isBot},
+         .status = status,
+         .balance = widget == 0 ? GetAmountAbreviation(seat->playerData.money) : QString()});
+    if (state.currentState == kTurns && seat->isMyTurn) {
+      ui.ring()->Run(table_.Now() - seat->myTurnTime, table_.timings().turn);
+    } else {
+      ui.ring()->Stop();
+    }
+  }
+}
+
+void PracticeTablePage::DrawHand() {
+  const GameState& state = table_.state();
+  const PlayerState* mine = table_.MySeat();
+  const bool dealt = mine &&
+                     (state.currentState == kTurns || state.currentState == kResult ||
+                      state.currentState == kTossAndDeal) &&
+                     !mine->Hand().empty();
+  if (!dealt) {
+    if (dealt_) board_.ClearCards();
+    dealt_ = false;
+    board_.controls()->Offer({});
+    return;
+  }
+  if (state.currentState == kTossAndDeal && !dealt_) return DrawToss();
+  const CardList hand = mine->Hand();
+  if (pending_put_ && std::ranges::none_of(hand, [&](const CardData& card) {
+        return card.HasFaceOf(pending_put_->first);
+      })) {
+    pending_put_->second();
+  }
+  pending_put_.reset();
+  if (!dealt_) {
+    dealt_ = true;
+    for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
+    board_.DealCards(hand, Piles(), [] {});
+  } else if (!board_.IsDealing()) {
+    board_.ShowPiles(Piles());
+    const CardList shown = CardsOf(board_.hand()->GetDeclareDeckCards());
+    if (Sorted(shown) != Sorted(hand)) {
+      CardList missing = hand;
+      for (const CardData& card : shown) TakeOut(missing, card);
+      if (missing.size() == 1 && shown.size() + 1 == hand.size()) {
+        board_.hand()->AddTakenCard(missing.front(), layout::kClosedDeck, false);
+      } else {
+        std::vector<CardList> groups;
+        for (const GroupCardData& group : mine->declaredDeck) {
+          if (!group.cardDataArray.empty()) groups.push_back(group.cardDataArray);
+        }
+        board_.hand()->Lay(groups);
+      }
+    }
+  }
+  points_ = QString::number(mine->point);
+  Q_EMIT Changed();
+
+  MoveOffer offer{.move = Move::Wait, .drop_value = QString::number(table_.boot() * 20)};
+  if (!mine->IsStillPlaying()) {
+    offer.move = Move::Out;
+  } else if (state.currentState == kResult) {
+    offer.move = Move::Declare;
+  } else if (table_.IsMyTurn()) {
+    offer.move = state.isTakeCard ? Move::Put : Move::Pick;
+    offer.open_card_allowed =
+        !state.opencard.empty() && (state.canPickJokerCard || !state.IsWild(state.opencard.back()));
+    offer.drop_value = QString::number(table_.boot() * (mine->turnCount > 0 ? 40 : 20));
+  }
+  board_.controls()->Offer(offer);
+}
+
+void PracticeTablePage::DrawToss() {
+  const GameState& state = table_.state();
+  board_.controls()->Offer({});
+  if (table_.Now() >= state.gameStartTime + table_.timings().toss) {
+    dealt_ = true;
+    for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
+    board_.DealCards(table_.MySeat()->Hand(), Piles(), [] {});
+    return;
+  }
+  if (tossed_game_ == state.gameStartTime) return;
+  tossed_game_ = state.gameStartTime;
+  const PlayerState* winner = nullptr;
+  for (const PlayerState& seat : state.players) {
+    if (!winner || WinsToss(seat.tossCard, winner->tossCard)) winner = &seat;
+  }
+  for (const PlayerState& seat : state.players) {
+    if (PlayerUI* ui = SeatOf(seat.id())) ui->PutTossCard(seat.tossCard, &seat == winner);
+  }
+}
+
+void PracticeTablePage::DrawNotice() {
+  const GameState& state = table_.state();
+  const double now = table_.Now();
+  const TableTimings& time = table_.timings();
+  QString text;
+  switch (state.currentState) {
+    case kWaiting:
+      text = "Waiting for players to join";
+      break;
+    case kCountdown:
+      text = "Game starts in " +
+             QString::number(Seconds(state.gameStartTime + time.countdown - now) + 1);
+      break;
+    case kTossAndDeal: {
+      const auto winner = std::ranges::find_if(state.players, [&](const PlayerState& seat) {
+        return std::ranges::none_of(state.players, [&](const PlayerState& other) {
+          return &other != &seat && WinsToss(other.tossCard, seat.tossCard);
+        });
+      });
+      const double left = state.gameStartTime + time.toss - now;
+      text = left > 0 && winner != state.players.end()
+                 ? winner->playerData.playerName + " Won the toss. Wait till " +
+                       QString::number(Seconds(left)) + " sec."
+                 : "DEALING CARDS";
+      break;
+    }
+    case kTurns:
+      if (table_.IsMyTurn()) {
+        text = state.isTakeCard ? "Your Turn Discard A Card" : "Your Turn Pick A Card";
+      }
+      break;
+    case kResult: {
+      const PlayerState* mine = table_.MySeat();
+      const auto winner = std::ranges::find(state.players, kWinner, &PlayerState::currentState);
+      const QString name = winner == state.players.end() ? "" : winner->playerData.playerName;
+      if (mine && mine->IsStillPlaying()) {
+        text = name + " has Declared \n Group your Card and declare. " +
+               QString::number(Seconds(state.gameStartTime + time.declaration - now)) + " Sec";
+      } else if (std::ranges::any_of(state.players, &PlayerState::IsStillPlaying)) {
+        text = "Waiting for opponent declared. " +
+               QString::number(
+                   Seconds(state.gameStartTime + time.declaration + time.declarationGrace - now)) +
+               " Sec";
+      } else {
+        text = name.isEmpty() ? "" : name + " won the game";
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  board_.notice()->setTableNotification(text);
+}
+
+void PracticeTablePage::DrawScores() {
+  const GameState& state = table_.state();
+  if (state.currentState != kResult) {
+    scored_game_ = -1;
+    return score_card_.Hide();
+  }
+  if (scored_game_ == state.gameStartTime ||
+      std::ranges::any_of(state.players, &PlayerState::IsStillPlaying)) {
+    return;
+  }
+  scored_game_ = state.gameStartTime;
+  std::vector<PlayerState> seats = state.players;
+  std::ranges::stable_sort(
+      seats, {}, [](const PlayerState& seat) { return std::pair(seat.currentState, seat.point); });
+  std::vector<PlayerScore> rows;
+  for (const PlayerState& seat : seats) {
+    const bool winner = seat.currentState == kWinner;
+    QVariantList groups;
+    for (const GroupCardData& group : winner || seat.currentState == kDeclared
+                                          ? seat.declaredDeck
+                                          : GroupList{{.cardDataArray = seat.Hand()}}) {
+      std::vector<CardFace> faces;
+      for (const CardData& card : WithoutBlanks(group.cardDataArray)) {
+        faces.push_back(FaceOf(card, state.wildRank()));
+      }
+      if (!faces.empty()) groups.append(QVariant(AsModel(faces)));
+    }
+    const QString status = winner                             ? "Winner"
+                           : seat.currentState == kFirstDrop  ? "First drop"
+                           : seat.currentState == kMiddleDrop ? "Middle drop"
+                           : seat.currentState == kWrongShow  ? "Wrong show"
+                                                              : "Lost";
+    rows.push_back({.player = {.id = seat.id(),
+                               .name = seat.playerData.playerName,
+                               .botMark = seat.playerData.isBot},
+                    .winner = winner,
+                    .status = status,
+                    .points = winner ? 0 : seat.point,
+                    .amount = winner ? GetAmountAbreviation(state.totalPot)
+                                     : "-" + GetAmountAbreviation(seat.amountLost),
+                    .groups = groups});
+  }
+  score_card_.ShowRows(std::move(rows));
+}
+
+PlayerUI* PracticeTablePage::SeatOf(const QString& id) {
+  const auto found = widgets_.find(id);
+  return found == widgets_.end() ? nullptr : &board_.seats()[found->second];
+}
+
+void PracticeTablePage::Animate(const QString& name, const QString& seat,
+                                const json::Node& arguments) {
+  if (!IsShown()) return;
+  const auto& items = arguments.items();
+  const auto number = [&](std::size_t at) {
+    return at < items.size() ? items[at].Int().value_or(0) : 0;
+  };
+  const CardData card = CardOf(number(0), number(1));
+  const bool own = seat == table_.me().playerID;
+  const QString acting = name.endsWith("Opponent") && items.size() > 2 ? items.back().Text() : seat;
+  PlayerUI* ui = SeatOf(acting);
+  if (!ui) return;
+  if (name == "TakeOpenCard" && !own) {
+    board_.GetCardFromOpenDeck(*ui, card, CardOf(number(2), number(3)));
+  } else if ((name == "TakeCloseCard" && !own) || name == "TakeCloseCardOpponent") {
+    board_.GetCardFromCloseDeck(*ui, card, false);
+  } else if ((name == "PutCard" && !own) || name == "PutCardOpponent") {
+    board_.PutCardToOpenDeck(*ui, card, number(2) == 1 ? SlotType::Finish : SlotType::OpenPile);
+  } else if (name == "Betamountanim") {
+    PlayerUI* paying =
+        items.size() > 1 && !items[1].Text().isEmpty() ? SeatOf(items[1].Text()) : ui;
+    if (paying) paying->PlayerBetAmountMovement(items.empty() ? 0 : items[0].Number());
+  } else if (name == "potAmountanim") {
+    ui->PlayerPotAmountMovement(table_.state().totalPot);
+  }
+}
+
+}  // namespace rummy::practice

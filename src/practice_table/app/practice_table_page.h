@@ -1,0 +1,78 @@
+// The practice table on the screen: it draws the shared state on the felt that the networked
+// table uses too, plays the seats' calls as flying cards and chips, and hands the player's moves
+// to the table.
+#pragma once
+
+#include "foundation/pages/ui_handler.h"
+#include "practice_table/practice_table.h"
+#include "table_client/board/table_board.h"
+#include "table_client/result/score_card.h"
+#include "table_client/social/table_talk.h"
+
+namespace rummy::practice {
+
+class PracticeTablePage : public rummy::UIHandler, public HandTable {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(rummy::TableBoard* board READ board CONSTANT)
+  Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
+  Q_PROPERTY(rummy::ScoreCard* scoreCard READ scoreCard CONSTANT)
+  Q_PROPERTY(QString points MEMBER points_ NOTIFY Changed)
+  // The link to the room service is lost, and the table waits to be back.
+  Q_PROPERTY(bool reconnecting MEMBER reconnecting_ NOTIFY Changed)
+
+ public:
+  PracticeTablePage(engine::Scene& scene, PracticeTable& table);
+
+  void SetReconnecting(bool reconnecting);
+
+  TableBoard* board() { return &board_; }
+  TableTalk* talk() { return &talk_; }
+  ScoreCard* scoreCard() { return &score_card_; }
+
+  void ShowMe() override;
+  void HideMe() override;
+  // The table has no back key: leaving is the exit button's.
+  void OnBack() override;
+  Q_INVOKABLE void ExitGame();
+
+  void GetCardFromOpenDeck() override { table_.GetCardFromOpenDeck(); }
+  void GetCardFromClosedDeck() override { table_.GetCardFromClosedDeck(); }
+  void SetAsDiscardCard(const CardData& card, engine::Action on_complete) override;
+  void SetAsFinishCard(const CardData& card, engine::Action on_complete) override;
+  void Drop() override { table_.SetPlayerAsDrop(); }
+  void Declare() override { table_.Declare(); }
+
+ Q_SIGNALS:
+  void Left();
+
+ private:
+  void Redraw();
+  void DrawSeats();
+  void DrawHand();
+  // Each seat's toss card while the toss is shown; then the deal.
+  void DrawToss();
+  void DrawNotice();
+  // Once every seat has declared, until the table is reset.
+  void DrawScores();
+  void Animate(const QString& name, const QString& seat, const json::Node& arguments);
+  PlayerUI* SeatOf(const QString& id);
+  PileCards Piles() const;
+  engine::Routine Tick();
+
+  PracticeTable& table_;
+  TableBoard board_;
+  TableTalk talk_;
+  ScoreCard score_card_;
+  // Seat widgets by player, for the calls.
+  std::map<QString, int> widgets_;
+  std::optional<std::pair<CardData, engine::Action>> pending_put_;
+  QString points_;
+  bool dealt_ = false;
+  bool reconnecting_ = false;
+  double tossed_game_ = -1;
+  double scored_game_ = -1;
+};
+
+}  // namespace rummy::practice

@@ -1,0 +1,79 @@
+#include "practice_table/app/web_forms.h"
+
+#include "platform/http/form.h"
+#include "platform/http/http.h"
+
+namespace rummy::practice {
+namespace {
+
+constexpr double kTimeoutSeconds = 20;
+constexpr double kEntrySeconds = 1;
+constexpr char kValid[] = "valid";
+
+}  // namespace
+
+WebForms::WebForms(engine::Scene& scene, const QString& view, FormsOwner& owner,
+                   FormSettings settings)
+    : UIHandler(scene, view),
+      owner_(owner),
+      settings_(std::move(settings)),
+      heading_(settings_.heading) {}
+
+void WebForms::OnBack() {
+  if (registering_) setProperty("registering", false);
+}
+
+void WebForms::LoginClick() {
+  if (email_.isEmpty() || password_.isEmpty()) {
+    owner_.SetPlayerData();
+    owner_.ShowNotification("Please Fill All Details");
+    return EnterSoon();
+  }
+  Send("/api/login", {{"username", email_}, {"password", password_}});
+}
+
+void WebForms::RegisterClick() {
+  if (user_name_.isEmpty() || new_password_.isEmpty() || new_email_.isEmpty() ||
+      phone_number_.isEmpty()) {
+    return;
+  }
+  Send("/api/register", {{"email", new_email_},
+                         {"password", new_password_},
+                         {"username", user_name_},
+                         {"mobile", phone_number_},
+                         {"referred_by_code", ""},
+                         {"captcha", ""},
+                         {"otp", settings_.registration_code},
+                         {"tpid", "91"},
+                         {"date_of_birth", "10-07-1997"}});
+}
+
+void WebForms::Send(const QString& path, const QList<std::pair<QString, QString>>& fields) {
+  const http::Form form(fields.begin(), fields.end());
+  scene().Get<http::Client>().Send(
+      http::Post(QUrl(settings_.address + path), "application/x-www-form-urlencoded",
+                 http::EncodeForm(form), kTimeoutSeconds),
+      tasks().Guard([this](const http::Response& response) {
+        if (!response.Answered()) {
+          return owner_.ShowNotification("The account service cannot be reached");
+        }
+        Answer(response.body);
+      }));
+}
+
+void WebForms::Answer(const QByteArray& text) {
+  const auto reply = json::Node::Parse(text);
+  if (!reply || !reply->IsObject()) return owner_.ShowNotification("Something went wrong");
+  owner_.ShowNotification((*reply)["message"].Text());
+  // A success without the account is none.
+  const json::Node& data = (*reply)["data"];
+  if ((*reply)["status"].Text() != kValid || !data.IsObject()) return;
+  owner_.UpdatePlayerDetails(*reply);
+  EnterSoon();
+}
+
+void WebForms::EnterSoon() {
+  tasks().Invoke(kEntrySeconds, [this] { owner_.GuestLogin(); });
+}
+
+}  // namespace rummy::practice

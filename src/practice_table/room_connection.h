@@ -1,0 +1,53 @@
+// The practice app's way onto the room service: it connects, joins the lobby of the chosen
+// table, joins an open room of it or makes one with a fresh table, and connects again after the
+// link is lost.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/rooms/client.h"
+
+namespace rummy::practice {
+
+inline constexpr char kPointsLobby[] = "POINTRUMMY_PRIMARY";
+inline constexpr int kMostSeats = 5;
+// The table kind's numbers, as the room's "GT" and "GM" carry them.
+inline constexpr int kPrimaryTable = 2;
+inline constexpr int kPointsRummy = 1;
+
+class RoomConnection : public engine::Component {
+  Q_OBJECT
+
+ public:
+  using Probe = std::function<void(std::function<void(bool reachable)>)>;
+
+  RoomConnection(engine::Scene& scene, rooms::Client& client, Probe probe);
+
+  bool isInternetConnected() const { return client_.IsConnected(); }
+  bool isEnteredRoom() const { return client_.room() != nullptr; }
+
+  void JoinLobby(const QString& lobby);
+  // Leaves the lobby and forgets the search.
+  void StopSearching();
+
+ Q_SIGNALS:
+  void EnteredRoom();
+  // The room is gone or full: whoever waits for one should stop.
+  void JoinAbandoned();
+  void ConnectionLost();
+
+ private:
+  void Start() override;
+  void OnRoomList(const std::vector<rooms::RoomInfo>& rooms);
+  void OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error);
+  void CreateRoom();
+  engine::Routine Reconnect();
+
+  rooms::Client& client_;
+  Probe probe_;
+  QString wanted_lobby_;
+  std::map<QString, rooms::RoomInfo> cachedRoomList_;
+  engine::TaskHandle reconnect_;
+  bool joining_ = false;
+};
+
+}  // namespace rummy::practice

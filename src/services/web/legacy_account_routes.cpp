@@ -1,0 +1,87 @@
+#include "services/store/secrets.h"
+#include "services/web/routes.h"
+
+namespace rummy::services {
+namespace {
+
+using http::Request;
+using http::Response;
+using json::Node;
+
+constexpr qsizetype kLargestAccountForm = 4096;
+// Every reply carries this unless the request was refused.
+constexpr char kValid[] = "valid";
+
+Response Refused(const Refusal& refusal) {
+  return JsonResponse(Node::Object({{"status", "invalid"}, {"message", refusal.message}}));
+}
+
+// The account as the old forms read it. Secrets and password hashes stay here.
+json::Node AccountRecord(Domain& domain, const QString& id) {
+  const Account account = domain.accounts.GetPlayer(id);
+  const double chips = ToRupees(domain.ledger.Balance(Place::Wallet(id, Purse::Chips)));
+  const double deposits = ToRupees(domain.ledger.Balance(Place::Wallet(id, Purse::Deposits)));
+  const double winnings = ToRupees(domain.ledger.Balance(Place::Wallet(id, Purse::Winnings)));
+  json::Node wallet = Node::Object({{"id", 0},
+                                    {"fun_chips", chips},
+                                    {"in_play_fun_chips", 0},
+                                    {"real_chips_deposit", deposits},
+                                    {"in_play_real_chips", 0},
+                                    {"real_chips_withdrawal", winnings},
+                                    {"on_hold_real_chips_withdrawal", 0},
+                                    {"total_bonus", 0},
+                                    {"total_cash_balance", deposits + winnings}});
+  return Node::Object({{"id", account.id},
+                       {"username", account.display_name},
+                       {"email", account.email},
+                       {"mobile", account.mobile},
+                       {"profile_pic", account.avatar_url},
+                       {"status", 1},
+                       {"active", 1},
+                       {"wallet_info", std::move(wallet)}});
+}
+
+Response Answer(Domain& domain, const QString& id, const QString& message) {
+  return JsonResponse(Node::Object(
+      {{"status", kValid}, {"message", message}, {"data", AccountRecord(domain, id)}}));
+}
+
+// "username" is the player's name or e-mail address.
+Response Login(Domain& domain, const Request& request) {
+  const http::Form fields = FieldsOf(request);
+  const QString name = http::FormValue(fields, "username").trimmed();
+  auto id = domain.accounts.WithEmail(name);
+  if (!id) id = domain.accounts.WithDisplayName(name);
+  const QString hash = id ? domain.accounts.Get(*id).password_hash : QString();
+  if (!id || hash.isEmpty() || !PasswordMatches(http::FormValue(fields, "password"), hash)) {
+    throw Refusal{"Invalid username or password", ErrorCode::WrongPassword};
+  }
+  domain.accounts.NoteSignIn(*id);
+  return Answer(domain, *id, "Login successful");
+}
+
+// The registration code stands in for the check of the mobile number.
+Response Register(Domain& domain, const Request& request) {
+  const http::Form fields = FieldsOf(request);
+  if (http::FormValue(fields, "otp") != domain.context.options.registration_code) {
+    throw Refusal{"Invalid registration code", ErrorCode::ProofRequired};
+  }
+  const QString mobile = http::FormValue(fields, "mobile");
+  if (!IsMobileNumber(mobile)) throw Refusal{"Invalid mobile number", ErrorCode::InvalidUserName};
+  const QString id = domain.sign_in.CreatePlayer();
+  domain.accounts.SetMobileAndEmail(id, mobile, http::FormValue(fields, "email"));
+  domain.accounts.SetDisplayName(id, http::FormValue(fields, "username"));
+  domain.accounts.SetPassword(id, http::FormValue(fields, "password"));
+  return Answer(domain, id, "Registration successful");
+}
+
+}  // namespace
+
+void AddLegacyAccountRoutes(Router& router, Domain& domain) {
+  router.Add({"POST", "/api/login", std::bind_front(Login, std::ref(domain)), Refused,
+              kLargestAccountForm});
+  router.Add({"POST", "/api/register", std::bind_front(Register, std::ref(domain)), Refused,
+              kLargestAccountForm});
+}
+
+}  // namespace rummy::services

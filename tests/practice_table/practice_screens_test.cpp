@@ -1,0 +1,147 @@
+// The practice app on screen, against the local services and a computer player.
+
+#include <gmock/gmock.h>
+
+#include "platform/http/memory_web.h"
+#include "platform/net/memory_link.h"
+#include "practice_table/app/practice_app.h"
+#include "practice_table/app/practice_table_page.h"
+#include "services/rooms/room_service.h"
+#include "support/fake_device.h"
+#include "support/printers.h"
+#include "support/screen.h"
+#include "support/test_services.h"
+
+namespace rummy::practice {
+namespace {
+
+struct PracticeScreens : testing::Test {
+  PracticeScreens() {
+    rooms_scene.Start();
+    AssemblePractice(scene, device, client, dialer, {}, {});
+    screen.emplace(scene, clock);
+    scene.Start();
+    screen->Wait(1);
+    screen->Settle();
+  }
+
+  void Tap(const QString& name) {
+    screen->Click(name);
+    screen->Settle();
+  }
+  PracticeTable& table() { return scene.Get<PracticeTable>(); }
+  int CardsInHand() {
+    return scene.Get<PracticeTablePage>().board()->hand()->GetCardCountInHandCards();
+  }
+  // The first card of the hand, as the player sees it.
+  void SelectACard() {
+    for (int id = 0; id < 20; ++id) {
+      const QString name = QString("handCard%1").arg(id);
+      QQuickItem* card = screen->Find(name);
+      if (card && card->isVisible() && card->opacity() > 0) return Tap(name);
+    }
+    ADD_FAILURE() << "no card to select";
+  }
+
+  engine::VirtualScheduler clock;
+  engine::SeededRandom random{4};
+  http::MemoryWeb web{clock};
+  http::MemoryClient client{web};
+  test::TestServices services{clock, web};
+  net::MemoryListener listener{clock};
+  engine::SeededRandom rooms_random{5};
+  engine::Scene rooms_scene{clock, rooms_random};
+  services::RoomService& room_service = rooms_scene.Add<services::RoomService>(listener);
+  net::MemoryDialer dialer{listener};
+  device::FakeDevice device;
+  engine::Scene scene{clock, random};
+  std::optional<test::Screen> screen;
+};
+
+TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
+  ASSERT_TRUE(screen->WaitFor("practiceLogin"));
+  screen->Shot("practice_sign_in");
+  Tap("registerLink");
+  screen->Type("newUserNameField", "Meera");
+  screen->Type("newPasswordField", "secret6");
+  screen->Type("newEmailField", "meera@example.com");
+  screen->Type("phoneField", "9876501234");
+  screen->Shot("practice_register");
+  Tap("registerButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu"));
+  EXPECT_EQ(screen->Text("playerName"), "Meera");
+  screen->Shot("practice_menu");
+
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  screen->Settle();
+  EXPECT_EQ(screen->Text("tableNotice"), "Waiting for players to join");
+  screen->Shot("practice_waiting");
+
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kCountdown; }, 20));
+  screen->Settle();
+  EXPECT_THAT(screen->Text("tableNotice").toStdString(), testing::StartsWith("Game starts in"));
+  screen->Shot("practice_countdown");
+
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 60));
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 40));
+  screen->Settle();
+  EXPECT_EQ(screen->Text("tableNotice"), "Your Turn Pick A Card");
+  EXPECT_EQ(CardsInHand(), 13);
+  screen->Shot("practice_my_turn");
+
+  Tap("closedDeck");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().isTakeCard; }, 5));
+  screen->Settle();
+  EXPECT_EQ(CardsInHand(), 14);
+  SelectACard();
+  screen->Shot("practice_picked");
+  Tap("discardButton");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !table().IsMyTurn(); }, 5));
+  screen->Settle();
+  EXPECT_EQ(table().MySeat()->Hand().size(), 13u);
+  screen->Shot("practice_after_discard");
+
+  Tap("chatButton");
+  screen->Type("chatField", "Good luck!");
+  Tap("sendChat");
+  screen->Wait(0.5);
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("chatBubble"));
+  screen->Shot("practice_chat");
+  Tap("closeChat");
+
+  // Left alone, the player's turns time out, and the second drops the seat.
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kResult; }, 240));
+  ASSERT_TRUE(screen->WaitFor("scoreCard", 10));
+  screen->Settle();
+  EXPECT_EQ(table().MySeat()->currentState, kMiddleDrop);
+  screen->Shot("practice_result");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kCountdown; }, 30))
+      << "the table starts again";
+}
+
+}  // namespace
+}  // namespace rummy::practice
+
+namespace rummy::practice {
+namespace {
+
+TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
+  Tap("signInButton");
+  screen->Wait(1.5);
+  screen->Settle();
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  EXPECT_FALSE(screen->Shows("reconnectionPanel"));
+  dialer.Cut();
+  ASSERT_TRUE(screen->WaitFor("reconnectionPanel", 30));
+  screen->Shot("practice_reconnecting");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("reconnectionPanel"); }, 30));
+  EXPECT_TRUE(scene.Get<RoomConnection>().isEnteredRoom());
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(table().me().playerID); }, 5))
+      << "back at a table";
+}
+
+}  // namespace
+}  // namespace rummy::practice

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "bots/arrangement/sort_card.h"
+#include "practice_table/bot_name.h"
+#include "practice_table/practice_state.h"
+#include "support/cards.h"
+#include "support/printers.h"
+
+namespace rummy::practice {
+namespace {
+
+using rummy::test::Cards;
+
+PlayerState Seat(const QString& id, double disconnect_time = -1) {
+  PlayerState seat;
+  seat.playerData.playerID = id;
+  seat.disconnectTime = disconnect_time;
+  return seat;
+}
+
+TEST(PracticeState, AFreshRoomRecordHasTwoPacksLessTheTossCardsAndTravelsWhole) {
+  engine::SeededRandom random(3);
+  GameState state;
+  state.InitNewRoundState(random);
+  const auto parsed = json::FromJson<GameState>(json::ToJson(state));
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(*parsed, state);
+  EXPECT_EQ(parsed->currentDeck.size(), 101u);
+  EXPECT_EQ(parsed->tossDeck.size(), 20u);
+  EXPECT_EQ(parsed->_currentDeckTemp.size(), 54u);
+  EXPECT_TRUE(parsed->opencard.empty());
+  EXPECT_EQ(parsed->GetCardDataFor(5, 14)->suitCard, CardSuit::Joker);
+  EXPECT_FALSE(parsed->GetCardDataFor(1, 0));
+  EXPECT_TRUE(json::ToJson(state).startsWith(R"({"players":[],"waitingPlayers":[],)"));
+}
+
+TEST(PracticeState, AResetDropsTheGoneAndSendsALoneSeatToWait) {
+  engine::SeededRandom random(3);
+  GameState state;
+  state.players = {Seat("a", 12.5), Seat("b", -1), Seat("c", 0)};
+  state.currentState = kResult;
+  state.totalPot = 4000;
+  state.InitNewRoundState(random);
+  ASSERT_EQ(state.players.size(), 2u);
+  EXPECT_EQ(state.players[0].id(), "b");
+  EXPECT_EQ(state.currentState, kWaiting);
+  EXPECT_EQ(state.totalPot, 0);
+  EXPECT_EQ(state.players[0].currentCards.size(), 15u);
+  EXPECT_EQ(state.players[0].declaredDeck.size(), 7u);
+
+  state.players = {Seat("b")};
+  state.InitNewRoundState(random);
+  EXPECT_TRUE(state.players.empty());
+  ASSERT_EQ(state.waitingPlayers.size(), 1u);
+  state.InitNewRoundState(random);
+  EXPECT_EQ(state.waitingPlayers.size(), 1u) << "a waiting seat stays where it is";
+}
+
+TEST(PracticeState, TheCardUnderTheTopIsTheTopWhenItIsAlone) {
+  GameState state;
+  EXPECT_TRUE(state.GetNextOpenCard().IsBlank());
+  state.opencard = Cards("5H");
+  EXPECT_EQ(state.GetNextOpenCard(), Cards("5H")[0]);
+  state.opencard = Cards("5H 9C 2D");
+  EXPECT_EQ(state.GetNextOpenCard(), Cards("9C")[0]);
+}
+
+TEST(PracticeState, AComputerPlayersNameHasTwoOrThreeSyllables) {
+  engine::SeededRandom random(5);
+  for (const auto& [length, shortest, longest] :
+       {std::tuple{4, 4, 6}, std::tuple{5, 6, 9}, std::tuple{6, 6, 9}}) {
+    const QString name = GenerateName(random, length);
+    EXPECT_GE(name.size(), shortest) << length;
+    EXPECT_LE(name.size(), longest) << length;
+    EXPECT_TRUE(name[0].isUpper());
+  }
+}
+
+}  // namespace
+}  // namespace rummy::practice
+
+namespace rummy::practice {
+namespace {
+
+TEST(PracticeBot, FreesAWildCardOnlyFromARunOfFourOrMore) {
+  constexpr int kWildFive = 5;
+  for (const auto& [hand, freed] :
+       {std::pair{"3H 4H 5H 9C KD QS 2D 7S 8D JC 10S AC 6D JK", false},
+        std::pair{"2H 3H 4H 5H 9C KD QS 2D 7S 8D JC 10S AC JK", true}}) {
+    const ArrangedHand plan = SortCard(rummy::test::Cards(hand), kWildFive, kPracticeTableStyle);
+    const auto five_in_a_run = std::ranges::any_of(plan.groups, [](const GroupCardData& group) {
+      return group.cardsCombination == CardsCombination::PURE_SEQUENCE &&
+             std::ranges::any_of(group.cardDataArray,
+                                 [](const CardData& card) { return card.rankCard == kWildFive; });
+    });
+    EXPECT_EQ(five_in_a_run, !freed) << hand;
+  }
+}
+
+}  // namespace
+}  // namespace rummy::practice

@@ -1,0 +1,182 @@
+// Whole games between phones on the room service, with the master leaving, links cut and moves
+// made at the same moment.
+
+#include "practice_world.h"
+
+namespace rummy::practice::test {
+namespace {
+
+struct Games : PracticeWorld, testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(Games, ConserveTheCardsAndAgreeAndNeverStick) {
+  const auto [players, game_seed] = GetParam();
+  seed = static_cast<std::uint64_t>(game_seed);
+  for (int added = 0; added < players; ++added) AddPhone();
+  // One phone leaves its turns to the time-outs.
+  if (players > 2) phones.back().plays = false;
+  Run(15 * 60);
+  EXPECT_GE(results, 2) << "games end";
+  EXPECT_EQ(Table().hasBot, false) << "people need no computer player";
+}
+
+TEST_P(Games, OnSlowLinksStillConserveTheCardsAndComeToAgree) {
+  const auto [players, game_seed] = GetParam();
+  seed = static_cast<std::uint64_t>(game_seed) + 100;
+  for (int added = 0; added < players; ++added) {
+    AddPhone().dialer.SetDelay(0.05 + 0.05 * added);
+  }
+  agree = false;
+  Run(15 * 60);
+  EXPECT_GE(results, 1);
+  for (Phone& phone : phones) phone.plays = false;
+  bool agreed = false;
+  for (int step = 0; step < 40 && !agreed; ++step) {
+    Step(0.5);
+    std::set<QByteArray> texts;
+    for (const Phone& phone : phones) texts.insert(phone.Text());
+    agreed = texts.size() == 1;
+  }
+  EXPECT_TRUE(agreed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, Games,
+                         testing::Combine(testing::Values(2, 3, 4, 5), testing::Values(1, 2)));
+
+TEST_F(PracticeWorld, ALonePlayerGetsOneComputerOpponentThatPlaysWholeGames) {
+  Phone& alone = AddPhone();
+  Step(10);
+  EXPECT_EQ(Table().currentState, kWaiting);
+  Step(3);
+  ASSERT_TRUE(Table().hasBot);
+  EXPECT_EQ(Table().botCount, 1);
+  ASSERT_TRUE(RunUntil(kTurns, 60));
+  ASSERT_EQ(Table().players.size(), 2);
+  EXPECT_EQ(Table().players[1].id(), "botId1");
+  Run(20 * 60);
+  EXPECT_GE(results, 3);
+  EXPECT_EQ(Table().botCount, 1) << "one computer player, for good";
+  EXPECT_TRUE(alone.InRoom());
+}
+
+class MasterLeaving : public PracticeWorld, public testing::WithParamInterface<int> {};
+
+// Waiting lasts no time once two are present, so it has a test of its own.
+TEST_P(MasterLeaving, InAnyPhaseTheNextMasterCarriesOn) {
+  const int phase = GetParam();
+  for (int added = 0; added < 3; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(phase));
+  Phone* master = Master();
+  ASSERT_NE(master, nullptr);
+  master->plays = false;
+  master->table->Exit();
+  Step(1);
+  ASSERT_FALSE(master->InRoom());
+  ASSERT_NE(Master(), nullptr);
+  const int before = results;
+  Run(6 * 60);
+  EXPECT_GT(results, before) << "the two left finish games";
+  EXPECT_FALSE(Table().Holds(master->table->me().playerID));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPhase, MasterLeaving,
+                         testing::Values(kCountdown, kTossAndDeal, kTurns, kResult));
+
+TEST_F(PracticeWorld, ACutLinkLosesTheSeatToTheTimeOutsAndTheTableGoesOn) {
+  for (int added = 0; added < 3; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  Phone& lost = phones[1];
+  lost.plays = false;
+  lost.reachable = false;
+  lost.cut = true;
+  lost.dialer.Cut();
+  lost.dialer.SetReachable(false);
+  Run(3 * 60);
+  EXPECT_FALSE(Table().Holds(lost.table->me().playerID) &&
+               Table().Seat(lost.table->me().playerID) &&
+               Table().Seat(lost.table->me().playerID)->disconnectTime < 0)
+      << "the master marks the seat as gone";
+  const int before = results;
+  lost.dialer.SetReachable(true);
+  lost.reachable = true;
+  lost.cut = false;
+  lost.plays = true;
+  Run(5 * 60);
+  EXPECT_TRUE(lost.InRoom()) << "it finds its way back";
+  EXPECT_GT(results, before);
+}
+
+TEST_F(PracticeWorld, DeclarationsMadeAtTheSameMomentAllStand) {
+  for (int added = 0; added < 4; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (Phone& phone : phones) phone.plays = false;
+  // A show is made: the first seat wins, and the other three declare at once.
+  Phone& master = *Master();
+  GameState shown = master.table->state();
+  shown.currentState = kResult;
+  shown.gameStartTime = master.rooms->Time();
+  for (PlayerState& seat : shown.players) seat.isMyTurn = false;
+  shown.players[0].currentState = kWinner;
+  master.rooms->SetProperties(json::Node::Object({{kStateKey, json::ToJsonText(shown)}}));
+  Step(1);
+  for (Phone& phone : phones) {
+    if (phone.table->MySeat() && phone.table->MySeat()->IsStillPlaying()) phone.table->Declare();
+  }
+  Step(3);
+  const GameState& table = Table();
+  for (std::size_t seat = 1; seat < table.players.size(); ++seat) {
+    const PlayerState& declared = table.players[seat];
+    EXPECT_EQ(declared.currentState, kDeclared) << qPrintable(declared.id());
+    EXPECT_EQ(declared.amountLost, declared.point * kBoot);
+  }
+  EXPECT_DOUBLE_EQ(table.totalPot, table.players[1].amountLost + table.players[2].amountLost +
+                                       table.players[3].amountLost);
+}
+
+TEST_F(PracticeWorld, AMoveThatOutlivesItsTurnBehindASlowProbeIsDropped) {
+  for (int added = 0; added < 3; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (Phone& phone : phones) phone.plays = false;
+  Phone* on_turn = nullptr;
+  for (Phone& phone : phones) {
+    if (phone.table->IsMyTurn()) on_turn = &phone;
+  }
+  ASSERT_NE(on_turn, nullptr);
+  on_turn->table->GetCardFromClosedDeck();
+  Step(1);
+  ASSERT_TRUE(Table().isTakeCard);
+  on_turn->probe_seconds = 40;
+  on_turn->table->SetPlayerAsDrop();
+  Step(35);
+  const QString next = Table().OnTurn()->id();
+  ASSERT_NE(next, on_turn->table->me().playerID) << "the time-out passed the turn on";
+  Step(10);
+  const PlayerState& late = *Table().Seat(on_turn->table->me().playerID);
+  EXPECT_FALSE(late.hasDrop) << "the late drop did not happen";
+  EXPECT_EQ(Table().OnTurn()->id(), next) << "and did not skip the next player";
+}
+
+}  // namespace
+}  // namespace rummy::practice::test
+
+namespace rummy::practice::test {
+namespace {
+
+TEST_F(PracticeWorld, ASixthPlayerOrOneWhoComesLateGetsATableOfTheirOwn) {
+  for (int added = 0; added < kMostSeats + 1; ++added) AddPhone();
+  const QString first = phones.front().rooms->room()->name;
+  EXPECT_TRUE(first.startsWith("Room_")) << qPrintable(first);
+  for (int phone = 0; phone < kMostSeats; ++phone) {
+    EXPECT_EQ(phones[phone].rooms->room()->name, first) << phone;
+  }
+  ASSERT_TRUE(phones.back().InRoom());
+  EXPECT_NE(phones.back().rooms->room()->name, first) << "the full room refused the sixth";
+
+  // Once the countdown has closed the room, a newcomer is not let in.
+  ASSERT_TRUE(RunUntil(kTossAndDeal));
+  Phone& late = AddPhone();
+  ASSERT_TRUE(late.InRoom());
+  EXPECT_NE(late.rooms->room()->name, first);
+}
+
+}  // namespace
+}  // namespace rummy::practice::test
