@@ -50,6 +50,7 @@ Item {
             Balance { id: chips; objectName: "chipBalance"; text: root.page.chips }
         }
         Balance { objectName: "cashBalance"; text: root.page.cash; cash: true }
+        IconButton { objectName: "spinWheelButton"; text: qsTr("Spin the wheel"); iconName: "wheel"; primary: true; onClicked: root.page.OpenSpinWheel() }
         IconButton { objectName: "settingsButton"; text: qsTr("Settings"); iconName: "settings"; onClicked: root.page.OpenSettings() }
         IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
     }

@@ -1,0 +1,70 @@
+#include "app/phone_test.h"
+#include "lobby/spin/spinner.h"
+#include "session/game_controller.h"
+
+namespace rummy::test {
+namespace {
+
+struct StandardEditionTest : PhoneTest {
+  StandardEditionTest() { Tap("guestButton"); }
+
+  // Opens a page from the lobby, shoots it and leaves it by the back key.
+  void Visit(const QString& button, const QString& page) {
+    Tap(button);
+    ASSERT_TRUE(screen->Shows(page)) << page.toStdString();
+    screen->Shot("standard_" + page);
+    screen->Back();
+    screen->Settle();
+    EXPECT_FALSE(screen->Shows(page)) << page.toStdString();
+    EXPECT_TRUE(screen->Shows("mainMenu"));
+  }
+};
+
+TEST_F(StandardEditionTest, TheWheelTurnsOnItsPageAndRestsOnTheSectorThatItPays) {
+  Tap("spinWheelButton");
+  ASSERT_TRUE(screen->Shows("spinWheelPage"));
+  screen->Shot("standard_spin_wheel");
+  const Spinner& wheel = scene->Get<Spinner>();
+  const double cash = player().GoldVal;
+
+  Tap("spinButton");
+  EXPECT_FALSE(screen->Shows("spinButton"));
+  EXPECT_FALSE(screen->IsEnabled("closeButton"));
+  screen->Wait(1);
+  const double turned = screen->Property("wheel", "rotation").toDouble();
+  EXPECT_LT(turned, -360) << "the wheel turns";
+  screen->Shot("standard_spin_turning");
+  screen->Wait(Spinner::kTurnSeconds);
+  screen->Settle();
+  const double rest = screen->Property("wheel", "rotation").toDouble();
+  EXPECT_NEAR(std::fmod(rest - wheel.restingAngle(), 360.0), 0, 1e-6);
+  EXPECT_TRUE(screen->Shows("spinResult"));
+  screen->Shot("standard_spin_result");
+
+  screen->Back();
+  EXPECT_TRUE(screen->Shows("spinWheelPage")) << "only the close button leaves the wheel";
+  Tap("closeButton");
+  EXPECT_FALSE(screen->Shows("spinWheelPage"));
+  EXPECT_EQ(player().GoldVal, cash) << "the wheel's coins stay on its page";
+}
+
+TEST_F(StandardEditionTest, EveryPageComesBackByTheBackKeyAndTheTableIsPlayedAtTheStakeShown) {
+  screen->Shot("standard_lobby");
+  Visit("settingsButton", "settingsPage");
+  Visit("walletTab", "walletPage");
+  Visit("practiceButton", "practicePage");
+  Visit("tab1", "depositPage");
+  Visit("tab3", "profilePage");
+
+  Tap("pointsTile");
+  ASSERT_TRUE(screen->Shows("tablePicker"));
+  Tap("addValueButton");
+  EXPECT_EQ(screen->Text("stakeText"), "Point Value : 2");
+  screen->Shot("standard_table_picker");
+  screen->Click("playButton");
+  EXPECT_EQ(scene->Get<GameController>().GetCurrentGameData().Boot(), 2);
+  EXPECT_EQ(entry.joins, 1);
+}
+
+}  // namespace
+}  // namespace rummy::test
