@@ -14,6 +14,7 @@
 #include "accounts/wallet/withdraw_handler.h"
 #include "backend/backend_scene.h"
 #include "foundation/pages/ui_controller.h"
+#include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
 #include "lobby/home/main_menu_handler.h"
 #include "lobby/home/notification_panel.h"
 #include "lobby/settings/settings_handler.h"
@@ -64,6 +65,7 @@ void AddLobbyPages(engine::Scene& scene, UIController& ui) {
   AddPage<PracticeHandler>(scene);
   AddPage<SettingsHandler>(scene);
   AddPage<Spinner>(scene, kSpinCost);
+  AddPage<MenuPanelFerrolin>(scene);
 }
 
 }  // namespace

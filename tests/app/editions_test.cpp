@@ -1,4 +1,5 @@
 #include "app/phone_test.h"
+#include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
 #include "lobby/spin/spinner.h"
 #include "session/game_controller.h"
 
@@ -55,6 +56,7 @@ TEST_F(StandardEditionTest, EveryPageComesBackByTheBackKeyAndTheTableIsPlayedAtT
   Visit("practiceButton", "practicePage");
   Visit("tab1", "depositPage");
   Visit("tab3", "profilePage");
+  Visit("menuButton", "menuPage");
 
   Tap("pointsTile");
   ASSERT_TRUE(screen->Shows("tablePicker"));
@@ -64,6 +66,38 @@ TEST_F(StandardEditionTest, EveryPageComesBackByTheBackKeyAndTheTableIsPlayedAtT
   screen->Click("playButton");
   EXPECT_EQ(scene->Get<GameController>().GetCurrentGameData().Boot(), 2);
   EXPECT_EQ(entry.joins, 1);
+}
+
+TEST_F(StandardEditionTest, TheMenuGlidesOntoAnEntryBeforeItOpensIt) {
+  Tap("menuButton");
+  const ScrollFerrolin& scroll = *scene->Get<MenuPanelFerrolin>().scroll();
+  EXPECT_EQ(scroll.current(), 0);
+  screen->Shot("standard_menu");
+
+  Tap("menuEntry1");
+  EXPECT_FALSE(screen->Shows("practicePage")) << "a side entry only comes to the middle";
+  EXPECT_EQ(scroll.current(), 1);
+  EXPECT_NEAR(scroll.value(), 0.2, 1e-3);
+  screen->Shot("standard_menu_practice");
+
+  const QPointF middle = screen->Centre("menuList");
+  screen->Drag(middle, middle + QPointF(0, -200));
+  screen->Settle();
+  EXPECT_EQ(scroll.current(), 2);
+  EXPECT_NEAR(scroll.value(), 0.4, 1e-3);
+  EXPECT_NEAR(scroll.scales()[2], 1, 1e-3);
+  EXPECT_NEAR(scroll.scales()[1], ScrollFerrolin::kSideScale, 1e-3);
+  screen->Shot("standard_menu_dragged");
+
+  Tap("menuEntry2");
+  EXPECT_TRUE(screen->Shows("walletPage"));
+  screen->Back();
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("menuPage"));
+  screen->Back();
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+  EXPECT_FALSE(screen->Shows("menuPage"));
 }
 
 }  // namespace

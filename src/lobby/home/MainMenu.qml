@@ -69,6 +69,13 @@ Item {
         anchors.bottomMargin: 44
         spacing: Theme.gap
 
+        IconButton {
+            objectName: "menuButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Menu")
+            iconName: "menu"
+            onClicked: root.page.OpenMenu()
+        }
         MenuTabBar { tabs: root.page.tabs }
         GameButton { objectName: "walletTab"; width: 360; height: Theme.control + 16; text: qsTr("Wallet"); iconName: "wallet"; onClicked: root.page.OpenWallet() }
     }

@@ -6,6 +6,7 @@
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/table_entry.h"
+#include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
 #include "lobby/settings/settings_handler.h"
 #include "lobby/spin/spinner.h"
 #include "lobby/tables/game_mode_selection.h"
@@ -61,6 +62,10 @@ void MainMenuHandler::OpenSettings() {
 
 void MainMenuHandler::OpenSpinWheel() {
   ui().ShowIfPresent(scene().Find<Spinner>());
+}
+
+void MainMenuHandler::OpenMenu() {
+  ui().ShowIfPresent(scene().Find<MenuPanelFerrolin>());
 }
 
 void MainMenuHandler::OpenProfile() {
