@@ -1,4 +1,5 @@
 #include "app/phone_test.h"
+#include "backend/player/current_player.h"
 #include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
 #include "lobby/spin/spinner.h"
 #include "session/game_controller.h"
@@ -98,6 +99,52 @@ TEST_F(StandardEditionTest, TheMenuGlidesOntoAnEntryBeforeItOpensIt) {
   screen->Settle();
   EXPECT_TRUE(screen->Shows("mainMenu"));
   EXPECT_FALSE(screen->Shows("menuPage"));
+}
+
+TEST_F(StandardEditionTest, TheHistoryCardOpensFromTheNewestTransactionToThreeAndCloses) {
+  QStringList rows;
+  for (int row = 0; row < 4; ++row) {
+    rows << QString(R"({"transaction_amount": "%1", "trans_type": "%2", "transaction_date": )"
+                    R"("2026-12-0%3 10:1%3", "transaction_id": "TX%3", )"
+                    R"("transaction_status": "Success"})")
+                .arg(100 * (row + 1))
+                .arg(row == 1 ? "Withdraw" : "")
+                .arg(row + 1);
+  }
+  const QByteArray body = QString(R"({"code": 200, "success": {"data": [%1], "current_page": 1, )"
+                                  R"("last_page": 1, "total": 4}})")
+                              .arg(rows.join(','))
+                              .toUtf8();
+  web.Serve(QUrl("http://elsewhere.test"), [body](const http::Request&) {
+    return http::Response{http::kOk, {}, body};
+  });
+  scene->Get<CurrentPlayer>().CurrentPlayerData.PaymentTransactionUrl = "http://elsewhere.test/";
+
+  Tap("walletTab");
+  Tap("walletHistory");
+  ASSERT_TRUE(screen->WaitFor("recentRow0"));
+  screen->Settle();
+  EXPECT_EQ(screen->Text("recentExpand"), "More");
+  EXPECT_EQ(screen->Property("recentCard", "height").toInt(), 200);
+  screen->Shot("standard_history");
+
+  screen->Click("recentExpand");
+  screen->Wait(0.25);
+  EXPECT_FALSE(screen->IsEnabled("recentExpand")) << "the button rests while the card grows";
+  screen->Click("recentExpand");
+  screen->Settle();
+  EXPECT_EQ(screen->Property("recentCard", "height").toInt(), 500);
+  EXPECT_EQ(screen->Text("recentExpand"), "Less");
+  EXPECT_TRUE(screen->Shows("recentRow2"));
+  EXPECT_FALSE(screen->Shows("recentRow3"));
+  screen->Shot("standard_history_open");
+
+  Tap("recentExpand");
+  EXPECT_EQ(screen->Property("recentCard", "height").toInt(), 200);
+  EXPECT_EQ(screen->Text("recentExpand"), "More");
+  screen->Back();
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("walletPage"));
 }
 
 }  // namespace
