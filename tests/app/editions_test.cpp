@@ -51,6 +51,7 @@ TEST_F(StandardEditionTest, TheWheelTurnsOnItsPageAndRestsOnTheSectorThatItPays)
 }
 
 TEST_F(StandardEditionTest, EveryPageComesBackByTheBackKeyAndTheTableIsPlayedAtTheStakeShown) {
+  screen->Wait(4.2);
   screen->Shot("standard_lobby");
   Visit("settingsButton", "settingsPage");
   Visit("walletTab", "walletPage");
