@@ -41,6 +41,10 @@ TEST_F(StandardEditionTest, TheWheelTurnsOnItsPageAndRestsOnTheSectorThatItPays)
   const double rest = screen->Property("wheel", "rotation").toDouble();
   EXPECT_NEAR(std::fmod(rest - wheel.restingAngle(), 360.0), 0, 1e-6);
   EXPECT_TRUE(screen->Shows("spinResult"));
+  const int under_pointer = int(std::lround(-wheel.restingAngle() / 45)) % 8;
+  const bool coins = SpinAward::At(wheel.restingAngle()).kind == SpinAward::Kind::Coins;
+  EXPECT_EQ(screen->Text("sector" + QString::number(under_pointer)),
+            coins ? wheel.prize() : wheel.turnResult());
   screen->Shot("standard_spin_result");
 
   screen->Back();
