@@ -47,6 +47,11 @@ TEST_F(StandardEditionTest, TheWheelTurnsOnItsPageAndRestsOnTheSectorThatItPays)
             coins ? wheel.prize() : wheel.turnResult());
   screen->Shot("standard_spin_result");
 
+  if (coins) {
+    Tap("claimButton");
+    EXPECT_TRUE(screen->Shows("spinUsed"));
+    screen->Shot("standard_spin_claimed");
+  }
   screen->Back();
   EXPECT_TRUE(screen->Shows("spinWheelPage")) << "only the close button leaves the wheel";
   Tap("closeButton");

@@ -156,6 +156,16 @@ PageFrame {
                 onClicked: root.page.TurnWheel()
             }
             PlainLabel {
+                objectName: "spinUsed"
+                visible: !root.page.turnButtonShown && !root.page.turning
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Your spin has been played. The wheel turns again when you next open the game.")
+                wrapMode: Text.WordWrap
+                color: Theme.goldLight
+                bold: true
+            }
+            PlainLabel {
                 objectName: "turningLabel"
                 visible: root.page.turning
                 width: parent.width
