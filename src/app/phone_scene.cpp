@@ -14,9 +14,11 @@
 #include "accounts/wallet/withdraw_handler.h"
 #include "backend/backend_scene.h"
 #include "foundation/pages/ui_controller.h"
+#include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
 #include "lobby/home/main_menu_handler.h"
 #include "lobby/home/notification_panel.h"
 #include "lobby/settings/settings_handler.h"
+#include "lobby/spin/spinner.h"
 #include "lobby/tables/game_mode_selection.h"
 #include "lobby/tables/practice_handler.h"
 #include "session/phone/backend_account.h"
@@ -25,6 +27,8 @@
 
 namespace rummy {
 namespace {
+
+constexpr int kSpinCost = 100;
 
 void AddAccountPages(engine::Scene& scene, UIController& ui) {
   ui.login = &AddPage<LoginHandler>(scene);
@@ -60,6 +64,8 @@ void AddLobbyPages(engine::Scene& scene, UIController& ui) {
   AddPage<GameModeSelection>(scene);
   AddPage<PracticeHandler>(scene);
   AddPage<SettingsHandler>(scene);
+  AddPage<Spinner>(scene, kSpinCost);
+  AddPage<MenuPanelFerrolin>(scene);
 }
 
 }  // namespace

@@ -14,8 +14,17 @@ PageFrame {
     title: qsTr("Transactions")
     onBack: page.OnBack()
 
+    RecentCard {
+        id: recent
+
+        width: Math.min(2250, parent.width)
+        visible: !root.showsInfo && root.page.rows.length > 0
+        rows: root.page.rows
+    }
+
     Panel {
         anchors.fill: parent
+        anchors.topMargin: recent.visible ? recent.height + Theme.gap : 0
         visible: !root.showsInfo
 
         EmptyState {

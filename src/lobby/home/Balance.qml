@@ -13,5 +13,15 @@ Rectangle {
     border.width: Theme.line
     border.color: Theme.outline
 
+    property bool shines: false
+
     Amount { id: amount; anchors.centerIn: parent }
+    Item {
+        anchors.fill: parent
+        anchors.margins: Theme.line
+        visible: parent.shines
+        clip: true
+
+        Shine { to: 55 + parent.width / 2; delay: 1.5 }
+    }
 }

@@ -52,8 +52,21 @@ Item {
 
             Balance { id: chips; objectName: "chipBalance"; text: root.page.chips }
         }
-        Balance { objectName: "cashBalance"; text: root.page.cash; cash: true }
-        IconButton { objectName: "settingsButton"; text: qsTr("Settings"); iconName: "settings"; onClicked: root.page.OpenSettings() }
+        Balance { objectName: "cashBalance"; text: root.page.cash; cash: true; shines: true }
+        IconButton { objectName: "spinWheelButton"; text: qsTr("Spin the wheel"); iconName: "wheel"; primary: true; onClicked: root.page.OpenSpinWheel() }
+        IconButton {
+            id: settings
+
+            objectName: "settingsButton"
+            text: qsTr("Settings")
+            iconName: "settings"
+            onClicked: {
+                turn.restart();
+                root.page.OpenSettings();
+            }
+
+            RotationAnimation { id: turn; target: settings; from: 0; to: 360; duration: 500 }
+        }
         IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
     }
 
@@ -71,7 +84,16 @@ Item {
         anchors.bottomMargin: 44
         spacing: Theme.gap
 
+        IconButton {
+            objectName: "menuButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Menu")
+            iconName: "menu"
+            onClicked: root.page.OpenMenu()
+        }
         MenuTabBar { tabs: root.page.tabs }
         GameButton { objectName: "walletTab"; width: 360; height: Theme.control + 16; text: qsTr("Wallet"); iconName: "wallet"; onClicked: root.page.OpenWallet() }
     }
+
+    TouchSparkle { anchors.fill: parent }
 }

@@ -7,6 +7,9 @@ Pressable {
 
     property string picture
     property string hint
+    // Where the band of light ends its crossing, and its first wait in seconds.
+    property real shineTo: width
+    property real shineDelay: 0
 
     width: 520
     height: 668
@@ -14,6 +17,13 @@ Pressable {
     scale: down ? 0.97 : hovered ? 1.02 : 1
 
     Picture { anchors.fill: parent; name: tile.picture }
+    Item {
+        anchors.fill: parent
+        anchors.margins: 16
+        clip: true
+
+        Shine { objectName: tile.objectName + "Shine"; to: tile.shineTo; delay: tile.shineDelay }
+    }
 
     Column {
         anchors.bottom: parent.bottom

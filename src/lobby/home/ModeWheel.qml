@@ -40,9 +40,9 @@ Item {
 
     Repeater {
         model: [
-            { name: "poolTile", text: qsTr("Pool"), hint: qsTr("Stay under 101 or 201"), picture: "lobby/tile_pool" },
-            { name: "pointsTile", text: qsTr("Points"), hint: qsTr("One quick round"), picture: "lobby/tile_points" },
-            { name: "dealsTile", text: qsTr("Deals"), hint: qsTr("Best over several deals"), picture: "lobby/tile_deals" }
+            { name: "poolTile", text: qsTr("Pool"), hint: qsTr("Stay under 101 or 201"), picture: "lobby/tile_pool", shineTo: 450, shineDelay: 3 },
+            { name: "pointsTile", text: qsTr("Points"), hint: qsTr("One quick round"), picture: "lobby/tile_points", shineTo: 470, shineDelay: 3 },
+            { name: "dealsTile", text: qsTr("Deals"), hint: qsTr("Best over several deals"), picture: "lobby/tile_deals", shineTo: 560, shineDelay: 2 }
         ]
 
         ModeTile {
@@ -60,6 +60,8 @@ Item {
             text: modelData.text
             hint: modelData.hint
             picture: modelData.picture
+            shineTo: modelData.shineTo
+            shineDelay: modelData.shineDelay
             width: 540
             height: 694
             x: wheel.slotsX[slot] - width / 2

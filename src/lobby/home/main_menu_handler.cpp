@@ -6,7 +6,9 @@
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/table_entry.h"
+#include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
 #include "lobby/settings/settings_handler.h"
+#include "lobby/spin/spinner.h"
 #include "lobby/tables/game_mode_selection.h"
 #include "lobby/tables/practice_handler.h"
 #include "session/game_controller.h"
@@ -56,6 +58,14 @@ void MainMenuHandler::OpenPractice() {
 
 void MainMenuHandler::OpenSettings() {
   scene().Get<SettingsHandler>().ShowMe();
+}
+
+void MainMenuHandler::OpenSpinWheel() {
+  ui().ShowIfPresent(scene().Find<Spinner>());
+}
+
+void MainMenuHandler::OpenMenu() {
+  ui().ShowIfPresent(scene().Find<MenuPanelFerrolin>());
 }
 
 void MainMenuHandler::OpenProfile() {

@@ -26,6 +26,8 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_INVOKABLE void OpenMode(int mode);
   Q_INVOKABLE void OpenPractice();
   Q_INVOKABLE void OpenSettings();
+  Q_INVOKABLE void OpenSpinWheel();
+  Q_INVOKABLE void OpenMenu();
   Q_INVOKABLE void OpenProfile();
   Q_INVOKABLE void OpenWallet();
   Q_INVOKABLE void Showdepositpage();
