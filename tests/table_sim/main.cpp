@@ -20,10 +20,11 @@ constexpr double kPatienceSeconds = 600;
 struct Totals {
   int matches = 0;
   int rounds = 0;
+  int botShows = 0;  // Rounds that a computer player won by a valid show.
   int violations = 0;
   double virtualSeconds = 0;
   double wallSeconds = 0;
-  JSON_FIELDS(matches, rounds, violations, virtualSeconds, wallSeconds)
+  JSON_FIELDS(matches, rounds, botShows, violations, virtualSeconds, wallSeconds)
 };
 
 // Sixteen seeds in a row give every mode at both sizes, for cash and for chips.
@@ -41,7 +42,7 @@ struct Flags {
 };
 
 // Links slow down and break, and the services go away for a while now and then.
-engine::Routine CauseFaults(test::World& world) {
+engine::Routine CauseFaults(test::World& world, Referee& referee) {
   double services_back_at = 0;
   engine::Tasks outages(world.clock);
   for (;;) {
@@ -53,6 +54,7 @@ engine::Routine CauseFaults(test::World& world) {
     if (world.random.Below(6) == 0 && world.clock.Now() > services_back_at) {
       const double outage = world.random.Real(1, 25);
       services_back_at = world.clock.Now() + outage;
+      referee.NoteOutage(services_back_at);
       world.services.SetReachable(false);
       outages.Invoke(outage, [&world] { world.services.SetReachable(true); });
     }
@@ -90,7 +92,7 @@ void PlayMatch(quint64 seed, const Flags& flags, QIODevice* trace, Totals& total
     world.clock.Advance(0.5);
   }
   engine::Tasks weather(world.clock);
-  if (flags.faults) weather.Start(CauseFaults(world));
+  if (flags.faults) weather.Start(CauseFaults(world, referee));
 
   // A Points table plays on for as long as people stay; the others end by themselves.
   const auto all_gone = [&] { return world.rooms().roomList().empty(); };
@@ -111,6 +113,7 @@ void PlayMatch(quint64 seed, const Flags& flags, QIODevice* trace, Totals& total
   }
   ++totals.matches;
   totals.rounds += referee.rounds();
+  totals.botShows += referee.bot_shows();
   totals.violations += static_cast<int>(referee.violations().size());
   totals.virtualSeconds += world.clock.Now();
 }

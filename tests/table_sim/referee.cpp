@@ -2,6 +2,8 @@
 
 #include "platform/net/server.h"
 #include "services/money/paise.h"
+#include "table_core/rules/rummy_rules.h"
+#include "table_core/state/timings.h"
 
 namespace rummy::sim {
 namespace {
@@ -64,6 +66,7 @@ void Referee::Watch(TableRoomInfo& room) {
     published.push_back(Published(state));
     if (published.size() > kStatesInFlight) published.pop_front();
     if (state.currentState == TablePhase::Turns) CheckTurn(state);
+    CheckBotTurn(room);
   });
   connect(&room.gameManager, &GameManager::RoundSettled, this,
           [this, &room] { NoteSettlement(room.gameState()); });
@@ -108,8 +111,31 @@ void Referee::CheckTurn(const GameState& state) {
   }
 }
 
+// A computer player ends its turn in time, unless the services were away during it.
+void Referee::CheckBotTurn(const TableRoomInfo& room) {
+  const GameState& state = room.gameState();
+  const PlayerState* seat = state.SeatOnTurn();
+  const bool on_turn = seat && state.currentState == TablePhase::Turns;
+  const std::pair<QString, double> turn =
+      on_turn ? std::pair(seat->Id(), seat->myTurnTime) : std::pair(QString(), 0.0);
+  const auto [id, began] = std::exchange(turns_[room.roomName], turn);
+  if (id.isEmpty() || turn == std::pair(id, began)) return;
+  const PlayerState* bot = state.FindSeat(id);
+  const double now = world_.clock.Now();
+  const bool excused = std::ranges::any_of(
+      outages_, [&](const auto& outage) { return outage.first < now && outage.second > began; });
+  if (bot && bot->IsBot() && now - began >= timings::kTurn && !excused) {
+    Report(QString("%1 let its turn time out").arg(id));
+  }
+}
+
 void Referee::NoteSettlement(const GameState& state) {
   ++rounds_;
+  for (const PlayerState& seat : state.players) {
+    const bool valid = seat.Hand().size() == kCardCount &&
+                       RummyRules::JudgeInPlace(seat.declaredDeck, state.WildRank()).points == 0;
+    if (seat.IsBot() && seat.currentState == SeatState::Winner && valid) ++bot_shows_;
+  }
   if (trace_) trace_->write(json::ToJson(state) + '\n');
 
   const RummyGameData& table = state.gameController;

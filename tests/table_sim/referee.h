@@ -20,11 +20,15 @@ class Referee : public QObject {
   void NotePlayer(const QString& id);
   // Checks that each state the phone decodes is one that the server published.
   void WatchPhone(test::Phone& phone);
+  // Until then a computer player may miss its turn: its discard waits for the services' probe.
+  void NoteOutage(double until) { outages_.emplace_back(world_.clock.Now(), until); }
   // Once everyone has gone home.
   void CheckAftermath();
   void Report(const QString& violation);
 
   int rounds() const { return rounds_; }
+  // Rounds that a computer player won by a valid show.
+  int bot_shows() const { return bot_shows_; }
   // When a table was last seen beyond waiting for its players.
   double last_play() const { return last_play_; }
   const QStringList& violations() const { return violations_; }
@@ -32,6 +36,7 @@ class Referee : public QObject {
  private:
   void Watch(TableRoomInfo& room);
   void CheckTurn(const GameState& state);
+  void CheckBotTurn(const TableRoomInfo& room);
   void NoteSettlement(const GameState& state);
   void CheckPhone(const GameManager& mirror, const QString& id);
   void CheckMoney();
@@ -41,6 +46,10 @@ class Referee : public QObject {
   QIODevice* trace_;
   engine::Tasks tasks_;
   int rounds_ = 0;
+  int bot_shows_ = 0;
+  std::vector<std::pair<double, double>> outages_;
+  // By room: whose turn it is, and when it began.
+  std::map<QString, std::pair<QString, double>> turns_;
   double last_play_ = 0;
   QStringList violations_;
   std::map<QString, double> last_change_;  // By room.
