@@ -104,8 +104,13 @@ void PlayMatch(quint64 seed, const Flags& flags, QIODevice* trace, Totals& total
   for (ScriptedPlayer* player : players) player->GoHome();
   weather.StopRoutines();
   world.services.SetReachable(true);
-  world.clock.AdvanceUntil(all_gone, kLongestMatchSeconds);
-  world.clock.Advance(90);
+  // A seat whose phone has lost its link plays on by itself until the match ends, and a phone on
+  // its way back may open another room.
+  constexpr double kQuietSeconds = 90;
+  do {
+    world.clock.AdvanceUntil(all_gone, kLongestMatchSeconds);
+    world.clock.Advance(kQuietSeconds);
+  } while (!all_gone() && world.clock.Now() < 2 * kLongestMatchSeconds);
   referee.CheckAftermath();
 
   for (const QString& violation : referee.violations().mid(0, 3)) {

@@ -58,6 +58,8 @@ void Referee::Report(const QString& violation) {
 void Referee::Watch(TableRoomInfo& room) {
   if (!table_) table_ = room.gameState().gameController;
   last_change_[room.roomName] = world_.clock.Now();
+  // A phone may see the table as it was hosted, before its first publication.
+  published_[room.gameManager.net_id()].push_back(Published(room.gameState()));
   connect(&room.gameManager, &GameManager::StatePublished, this, [this, &room] {
     last_change_[room.roomName] = world_.clock.Now();
     const GameState& state = room.gameState();

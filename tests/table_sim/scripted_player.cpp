@@ -44,9 +44,11 @@ engine::Routine ScriptedPlayer::Play() {
   }
 }
 
+// A room whose match is over empties before it closes.
 bool ScriptedPlayer::RoomIsOpen() const {
-  return std::ranges::any_of(world_.rooms().roomList(),
-                             [this](const TableRoomInfo& room) { return room.roomName == room_; });
+  return std::ranges::any_of(world_.rooms().roomList(), [this](const TableRoomInfo& room) {
+    return room.roomName == room_ && room.gameState().Occupied() > 0;
+  });
 }
 
 void ScriptedPlayer::Act(TablePhone& table) {
