@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWebSocket>
 
 #include "platform/net/client.h"
 #include "platform/net/memory_link.h"
@@ -229,6 +232,49 @@ TEST(SocketAddresses, PlainConnectionsStayOnThisMachine) {
   EXPECT_EQ(CheckAddress(QUrl("wss://example.org")), std::nullopt);
   EXPECT_NE(CheckAddress(QUrl("ws://example.org")), std::nullopt);
   EXPECT_NE(SocketListener().Listen({.address = "0.0.0.0"}), std::nullopt);
+}
+
+TEST(SocketAddresses, WithACertificateTheListenerSpeaksTlsOnAnyAddress) {
+  QTemporaryDir folder;
+  const QString certificate = folder.filePath("cert.pem"), key = folder.filePath("key.pem");
+  QProcess openssl;
+  openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt",
+                            "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj",
+                            "/CN=127.0.0.1", "-keyout", key, "-out", certificate});
+  ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0) << "openssl is missing";
+
+  SocketListener listener;
+  ASSERT_EQ(
+      listener.Listen({.address = "0.0.0.0", .certificate_file = certificate, .key_file = key}),
+      std::nullopt);
+  EXPECT_EQ(listener.url().scheme(), "wss");
+  std::unique_ptr<Link> far;
+  QByteArrayList got;
+  listener.SetAcceptor([&](std::unique_ptr<Link> link) {
+    far = std::move(link);
+    QObject::connect(far.get(), &Link::Received, [&](const auto& bytes) { got << bytes; });
+  });
+
+  // The certificate is nobody's, so this client takes it on trust.
+  QWebSocket client;
+  QObject::connect(&client, &QWebSocket::sslErrors, [&client] { client.ignoreSslErrors(); });
+  QUrl url = listener.url();
+  url.setHost("127.0.0.1");
+  client.open(url);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+  client.sendBinaryMessage("sealed");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !got.isEmpty(); }));
+  EXPECT_THAT(got, ElementsAre("sealed"));
+
+  // A plain connection is turned away.
+  QWebSocket plain;
+  bool connected = false, turned_away = false;
+  QObject::connect(&plain, &QWebSocket::connected, [&] { connected = true; });
+  QObject::connect(&plain, &QWebSocket::disconnected, [&] { turned_away = true; });
+  url.setScheme("ws");
+  plain.open(url);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return turned_away; }));
+  EXPECT_FALSE(connected);
 }
 
 }  // namespace
