@@ -83,16 +83,30 @@ class RemotePhone final : public SignedInPlayer {
   engine::Scene scene;
 };
 
-class Processes : public testing::Test {
+// With the parameter set, the table server moves money by running the services' scripts.
+class Processes : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     services_url = Launch(services, "rummy-services",
                           {"--data-dir", data.filePath("services"), "--port", "0"});
     ASSERT_TRUE(services_url.isValid());
-    server_url = Launch(server, "rummy",
-                        {"server", "--data-dir", data.filePath("server"), "--port", "0",
-                         "--bots=false", "--services", services_url.toString(), "--credential-file",
-                         data.filePath("services/table-server.credential")});
+    QStringList words{"server",
+                      "--data-dir",
+                      data.filePath("server"),
+                      "--port",
+                      "0",
+                      "--bots=false",
+                      "--services",
+                      services_url.toString(),
+                      "--credential-file",
+                      data.filePath("services/table-server.credential")};
+    if (GetParam()) {
+      const QString program = QCoreApplication::applicationDirPath() + "/rummy-services";
+      words << "--local-server"
+            << "--script-prefix"
+            << QString("'%1' --data-dir '%2' script").arg(program, data.filePath("services"));
+    }
+    server_url = Launch(server, "rummy", words);
     ASSERT_TRUE(server_url.isValid());
   }
 
@@ -116,7 +130,7 @@ class Processes : public testing::Test {
   QUrl server_url;
 };
 
-TEST_F(Processes, TwoPhonesPlayARoundAndTheServerStopsCleanly) {
+TEST_P(Processes, TwoPhonesPlayARoundAndTheServerStopsCleanly) {
   RemotePhone asha(services_url, server_url, "asha");
   RemotePhone bala(services_url, server_url, "bala");
   ASSERT_TRUE(asha.signed_in && bala.signed_in);
@@ -160,6 +174,9 @@ TEST_F(Processes, TwoPhonesPlayARoundAndTheServerStopsCleanly) {
   services.terminate();
   services.waitForFinished(kPatienceMs);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, Processes, testing::Bool(),
+                         [](const auto& road) { return road.param ? "Scripts" : "Calls"; });
 
 }  // namespace
 }  // namespace rummy::test
