@@ -145,12 +145,18 @@ void Referee::NoteSettlement(const GameState& state) {
     if (state.hasSplitAmount) {
       Paise shares = 0;
       for (const PlayerState& seat : state.players) {
-        prizes_.insert(ToPaise(seat.splitAmount));
+        prizes_.insert({seat.Id(), ToPaise(seat.splitAmount)});
         shares += ToPaise(seat.splitAmount);
       }
       split_remainders_[state.currentMatchToken] = ToPaise(state.totalPot) - shares;
     }
-    prizes_.insert(ToPaise(state.totalPot));
+    // The round's winner takes the pool's pot, and the leader on points a last deal's.
+    const auto leader = std::ranges::max_element(state.players, {}, &PlayerState::totalPoints);
+    for (const PlayerState& seat : state.players) {
+      if (seat.currentState == SeatState::Winner || &seat == &*leader) {
+        prizes_.insert({seat.Id(), ToPaise(state.totalPot)});
+      }
+    }
     return;
   }
   Paise lost = 0;
@@ -164,7 +170,7 @@ void Referee::NoteSettlement(const GameState& state) {
     }
   }
   points_gains_[winner] += Net(lost);
-  prizes_.insert(lost);
+  prizes_.insert({winner, lost});
 }
 
 engine::Routine Referee::Patrol() {
@@ -219,13 +225,23 @@ void Referee::CheckMoney() {
     const Paise paise = std::abs(row[0].toLongLong());
     if (paise > entry) Report(QString("%1 paise moved for an entry of %2").arg(paise).arg(entry));
   }
-  // Every prize is one that a settled round gave.
+  // Every prize goes to a player whom a settled round gave it, and only once. A computer
+  // player's lands in the house.
   for (const services::Database::Row& row :
-       db.Rows("SELECT sum(p.paise) FROM movements m JOIN postings p ON p.movement = m.id"
+       db.Rows("SELECT sum(p.paise), max(CASE WHEN p.holder NOT GLOB '@*' THEN p.holder END)"
+               " FROM movements m JOIN postings p ON p.movement = m.id"
                " WHERE m.reason = 'win' AND p.holder NOT GLOB '@pot:*' GROUP BY m.id")) {
     const Paise gross = row[0].toLongLong();
-    if (!prizes_.contains(gross))
-      Report(QString("a prize of %1 paise that no round gave").arg(gross));
+    const QString player = row[1].toString();
+    const auto prize = std::ranges::find_if(prizes_, [&](const auto& given) {
+      const bool to_house = player.isEmpty() && given.first.startsWith("bot ");
+      return given.second == gross && (given.first == player || to_house);
+    });
+    if (prize == prizes_.end()) {
+      Report(QString("a prize of %1 paise to '%2' that no round gave").arg(gross).arg(player));
+    } else {
+      prizes_.erase(prize);
+    }
   }
 
   if (!table_->IsPoints()) return;

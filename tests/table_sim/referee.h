@@ -58,8 +58,8 @@ class Referee : public QObject {
   std::map<QString, std::pair<Paise, Paise>> starting_balances_;
   // What the rules have given each player at Points tables.
   std::map<QString, Paise> points_gains_;
-  // The gross prizes that the settled rounds have given, in the order of their rounds.
-  std::multiset<Paise> prizes_;
+  // The gross prizes that the settled rounds have given, and to whom.
+  std::multiset<std::pair<QString, Paise>> prizes_;
   // The latest states that each table has published, by its network id.
   std::map<net::NetId, std::deque<QByteArray>> published_;
   // By match token: what a split, if it is taken, leaves in the pot.
