@@ -38,6 +38,7 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
   settings.Add("services", server.backend.address, "The address of the game's services.");
   settings.Add("credential-file", credential_file, "Holds this server's secret for the services.");
+  settings.Add("bots", server.computer_players, "Fills free seats with computer players.");
   settings.Add("local-server", server.table.isLocalServer, "Moves money by running scripts.");
   settings.Add("script-prefix", server.table.script_prefix, "The command that runs a script.");
   if (const auto exit_code = settings.LoadOrExplain(QCoreApplication::arguments().mid(2))) {

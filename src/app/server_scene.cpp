@@ -11,6 +11,16 @@
 #include "session/server/table_room_manager.h"
 
 namespace rummy {
+namespace {
+
+void SeatComputerPlayers(TableRoomManager& rooms, TableBackend& backend) {
+  BotScript script;
+  if (backend.isLocalServer) script = std::bind_front(&TableBackend::GetABotECS, &backend);
+  QObject::connect(&rooms, &TableRoomManager::RoomOpened,
+                   [script](TableRoomInfo& room) { AddComputerPlayers(room.gameManager, script); });
+}
+
+}  // namespace
 
 void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client& web,
                     const ServerSettings& settings) {
@@ -24,11 +34,7 @@ void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client&
   auto& backend = scene.Get<TableBackend>();
   AddServerSession(scene, listener, scene.Own<BackendLedger>(backend),
                    std::bind_front(&TableBackend::VerifySession, &backend));
-  BotScript bot_script;
-  if (backend.isLocalServer) bot_script = std::bind_front(&TableBackend::GetABotECS, &backend);
-  QObject::connect(
-      &scene.Get<TableRoomManager>(), &TableRoomManager::RoomOpened,
-      [bot_script](TableRoomInfo& room) { AddComputerPlayers(room.gameManager, bot_script); });
+  if (settings.computer_players) SeatComputerPlayers(scene.Get<TableRoomManager>(), backend);
   backend.tasks().Invoke(0, [&scene] { scene.Get<BackendManager>().MasterLogin(); });
 }
 

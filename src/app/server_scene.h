@@ -11,6 +11,7 @@ namespace rummy {
 struct ServerSettings {
   BackendSettings backend;
   TableBackend::Settings table;
+  bool computer_players = true;
 };
 
 // Leaves the scene unstarted.

@@ -55,6 +55,34 @@ TEST(BotTurn, ADiscardWaitsForTheProbe) {
   EXPECT_EQ(table.OnTurn(), "a");
 }
 
+// Plays the same deal again and again, with another card on top of the closed deck each time when
+// the bot's turn comes, and notes every pile it takes.
+std::set<bool> PilesTaken(CashType cash, int seed) {
+  std::set<bool> took_open;
+  for (int below = 0; below < 12; ++below) {
+    TestTable table(Choice(POINTRUMMY, 2, cash), seed);
+    AddComputerPlayers(table.manager);
+    table.Start("a");
+    if (table.OnTurn() == "a") table.Play();
+    CardList& deck = table.state.currentDeck;
+    std::swap(deck.front(), deck[below]);
+    const std::size_t open_pile = table.state.opencard.size();
+    table.clock.AdvanceUntil([&] { return table.state.isTakeCard; }, 10);
+    took_open.insert(table.state.opencard.size() < open_pile);
+  }
+  return took_open;
+}
+
+TEST(BotTurn, AtCashTablesTheClosedCardNeverSwaysThePile) {
+  int swayed_at_cash = 0, swayed_for_chips = 0;
+  for (int seed = 1; seed <= 12; ++seed) {
+    swayed_at_cash += PilesTaken(CashType::CASH, seed).size() > 1;
+    swayed_for_chips += PilesTaken(CashType::SILVER, seed).size() > 1;
+  }
+  EXPECT_EQ(swayed_at_cash, 0);
+  EXPECT_GT(swayed_for_chips, 0);  // Where the bot may peek, the same deals do sway it.
+}
+
 class BotMatch : public testing::TestWithParam<std::tuple<GameMode, int, CashType>> {};
 
 // The person never moves, and the bots play the match out.

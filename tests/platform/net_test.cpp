@@ -247,14 +247,18 @@ class Certificate {
   QTemporaryDir folder_;
 };
 
-TEST(SecureSockets, CarryMessagesOverTlsAndRefuseAPlainClient) {
+// Beyond loopback a listener needs a certificate; with one it speaks TLS alone.
+TEST(SecureSockets, CarryMessagesOverTlsOnAnyAddressAndRefuseAPlainClient) {
   const Certificate certificate;
   ASSERT_TRUE(QFile::exists(certificate.file()));
   SocketListener listener;
-  ASSERT_EQ(
-      listener.Listen({.certificate_file = certificate.file(), .key_file = certificate.key()}),
-      std::nullopt);
-  ASSERT_EQ(listener.url().scheme(), "wss");
+  ASSERT_EQ(listener.Listen({.address = "0.0.0.0",
+                             .certificate_file = certificate.file(),
+                             .key_file = certificate.key()}),
+            std::nullopt);
+  QUrl secure = listener.url();
+  ASSERT_EQ(secure.scheme(), "wss");
+  secure.setHost("127.0.0.1");
   std::unique_ptr<Link> far;
   QByteArrayList got;
   listener.SetAcceptor([&](std::unique_ptr<Link> link) {
@@ -262,12 +266,12 @@ TEST(SecureSockets, CarryMessagesOverTlsAndRefuseAPlainClient) {
     QObject::connect(far.get(), &Link::Received, [&](const QByteArray& bytes) { got << bytes; });
   });
 
-  QUrl plain = listener.url();
+  QUrl plain = secure;
   plain.setScheme("ws");
   std::unique_ptr<Link> stranger = SocketDialer(plain).Dial();
   bool refused = false;
   QObject::connect(stranger.get(), &Link::Closed, [&] { refused = true; });
-  std::unique_ptr<Link> near = SocketDialer(listener.url()).Dial();
+  std::unique_ptr<Link> near = SocketDialer(secure).Dial();
   QObject::connect(near.get(), &Link::Opened, [&] { near->Send("over tls"); });
 
   EXPECT_TRUE(QTest::qWaitFor([&] { return refused && !got.isEmpty(); }));

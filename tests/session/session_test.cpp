@@ -16,8 +16,8 @@ class Session : public testing::Test {
     return world.clock.AdvanceUntil(done, seconds);
   }
 
-  Phone& Seat(const QString& id, const RummyGameData& table = TableOf(POINTRUMMY, 2)) {
-    Phone& phone = world.AddPhone(id);
+  Phone& Seat(const QString& name, const RummyGameData& table = TableOf(POINTRUMMY, 2)) {
+    Phone& phone = world.AddPhone(name);
     phone.Enter(table);
     EXPECT_TRUE(Until([&] { return phone.IsAtTable() && !phone.IsLoading(); }));
     return phone;
@@ -49,14 +49,14 @@ TEST_F(Session, ACutPhoneIsOfferedAReconnectionAndReturnsToItsHand) {
   Phone& asha = Seat("asha");
   Seat("bala");
   UntilTurns();
-  const CardList hand = world.state().GetPlayerState("asha").Hand();
+  const CardList hand = world.state().GetPlayerState(asha.id()).Hand();
   asha.dialer.Cut();
   ASSERT_TRUE(Until([&] { return asha.alert().IsShown(); }));
   EXPECT_EQ(asha.AlertText(), "Click here for reconnection to the server.");
 
   asha.alert().AlertResponse();
   ASSERT_TRUE(Until([&] { return asha.IsAtTable() && !asha.IsLoading(); }));
-  EXPECT_EQ(asha.session().table()->gameState.GetPlayerState("asha").Hand(), hand);
+  EXPECT_EQ(asha.session().table()->gameState.GetPlayerState(asha.id()).Hand(), hand);
 }
 
 TEST_F(Session, ASecondDeviceTakesTheSeatOverAndTheFirstCannotUnseatIt) {
@@ -95,11 +95,11 @@ TEST_F(Session, TheServerTakesIdAndBalanceFromTheBackendAndNotFromThePhone) {
   liar.Enter(TableOf(POINTRUMMY, 2));
   ASSERT_TRUE(Until([&] { return liar.IsAtTable(); }));
   Seat("bala");
-  EXPECT_EQ(world.state().GetPlayerState("liar").playerData.money, World::kStartingBalance);
+  EXPECT_EQ(world.state().GetPlayerState(liar.id()).playerData.money, World::kStartingBalance);
 
   UntilTurns();
   const QString on_turn = world.state().GetCurrentPlayingPlayerID();
-  Phone& other = on_turn == "liar" ? world.phones.back() : liar;
+  Phone& other = on_turn == liar.id() ? world.phones.back() : liar;
   const GameState before = world.state();
   PlayerManager& object = *other.session().localPlayer();
   object.PlayerDrop(0, on_turn, 0);

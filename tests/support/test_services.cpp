@@ -21,8 +21,13 @@ TestServices::TestServices(engine::Scheduler& clock, http::MemoryWeb& web,
     : web_(web),
       random_(clock.UtcNow().toMSecsSinceEpoch()),
       services_(Quick(std::move(options)), clock, random_) {
-  web.Serve(domain().context.options.public_url,
-            std::bind_front(&services::Services::Handle, &services_));
+  SetReachable(true);
+}
+
+void TestServices::SetReachable(bool reachable) {
+  const QUrl origin = domain().context.options.public_url;
+  if (!reachable) return web_.Withdraw(origin);
+  web_.Serve(origin, std::bind_front(&services::Services::Handle, &services_));
 }
 
 BackendSettings TestServices::ServerSettings() const {

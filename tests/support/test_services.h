@@ -12,7 +12,10 @@ class TestServices {
  public:
   // Serves the default addresses. With a `data_dir` the database is a file, which outlives them.
   TestServices(engine::Scheduler& clock, http::MemoryWeb& web, services::Options options = {});
-  ~TestServices() { web_.Withdraw(domain().context.options.public_url); }
+  ~TestServices() { SetReachable(false); }
+
+  // While unreachable they refuse every connection, and keep what they hold.
+  void SetReachable(bool reachable);
 
   services::Services& services() { return services_; }
   services::Domain& domain() { return services_.domain(); }
@@ -24,6 +27,11 @@ class TestServices {
   double Deposits(const QString& player) { return Balance(player, services::Purse::Deposits); }
   double Winnings(const QString& player) { return Balance(player, services::Purse::Winnings); }
   double Cash(const QString& player) { return Deposits(player) + Winnings(player); }
+  // A player without a way to sign in, and a session of theirs.
+  QString CreatePlayer() { return domain().sign_in.CreatePlayer(); }
+  QString IssueTicket(const QString& player) {
+    return domain().tokens.Issue(services::TokenPurpose::Session, player);
+  }
   // Pays cash in from outside the game.
   void Fund(const QString& player, double rupees,
             services::Purse purse = services::Purse::Deposits);

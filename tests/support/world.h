@@ -1,19 +1,19 @@
-// The table server and any number of phones without screens, in one process: the shipped session
-// and table code, on the virtual clock and in-memory links.
+// The services, the table server and any number of phones in one process: the code that ships, on
+// the virtual clock and in-memory links.
 #pragma once
 
+#include <QPointer>
 #include <list>
 
 #include "foundation/pages/alert_popup.h"
 #include "platform/engine/virtual_scheduler.h"
-#include "platform/http/memory_web.h"
 #include "platform/net/memory_link.h"
 #include "session/game_controller.h"
 #include "session/phone/signed_in_player.h"
 #include "session/phone/table_session.h"
 #include "session/server/table_room_manager.h"
 #include "support/fake_device.h"
-#include "support/memory_ledger.h"
+#include "support/test_services.h"
 
 namespace rummy::test {
 
@@ -22,12 +22,28 @@ class World;
 RummyGameData TableOf(GameMode mode, int seats, int boot = 1, CashType money = CashType::SILVER,
                       int pool_point = 101);
 
+// Dials through another dialer, and can slip anything into the latest link.
+class TapDialer final : public net::Dialer {
+ public:
+  explicit TapDialer(net::Dialer& through) : through_(through) {}
+
+  std::unique_ptr<net::Link> Dial() override;
+  // Sends `message` as it stands, if the latest link is still there.
+  void SendRaw(const QByteArray& message);
+
+ private:
+  net::Dialer& through_;
+  QPointer<net::Link> latest_;
+};
+
+// A phone that is signed in, and has the network session but no screens.
 class Phone final : public SignedInPlayer {
  public:
-  Phone(World& world, const QString& player_id);
+  Phone(World& world, const QString& player_id, const QString& name);
 
   const BackendPlayerData& Record() const override { return record; }
   QString Ticket() const override { return ticket; }
+  const QString& id() const { return record.BackendID; }
 
   void Enter(const RummyGameData& table);
   GameController& app() const { return scene.Get<GameController>(); }
@@ -44,28 +60,40 @@ class Phone final : public SignedInPlayer {
   device::FakeDevice device;
   http::MemoryClient web;
   net::MemoryDialer dialer;
+  TapDialer tap{dialer};
   engine::Scene scene;
+};
+
+struct WorldOptions {
+  std::uint64_t seed = 1;
+  bool bots = false;
+  services::Options services;
 };
 
 class World {
  public:
-  static constexpr double kStartingBalance = 100000;
+  // Of chips and of cash, for the players of `AddPhone`.
+  static constexpr double kStartingBalance = 10000;
 
-  explicit World(std::uint64_t seed = 1);
+  explicit World(const WorldOptions& options = {});
 
-  // A second phone with the same id is the same player on another device.
-  Phone& AddPhone(const QString& player_id);
+  // A second phone with the same name is the same player on another device.
+  Phone& AddPhone(const QString& name);
   TableRoomManager& rooms() const { return server.Get<TableRoomManager>(); }
-  // The oldest room's.
-  const GameState& state() const { return rooms().roomList().front().gameState(); }
+  // The oldest room's, to read or to rig.
+  GameState& state() const { return rooms().roomList().front().gameManager.gameState; }
 
   engine::VirtualScheduler clock;
   engine::SeededRandom random;
   http::MemoryWeb web{clock};
+  TestServices services;
   net::MemoryListener listener{clock};
-  MemoryLedger ledger{clock};
+  http::MemoryClient server_web{web};
   engine::Scene server{clock, random};
   std::list<Phone> phones;
+
+ private:
+  std::map<QString, QString> ids_by_name_;
 };
 
 }  // namespace rummy::test

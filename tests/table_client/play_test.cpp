@@ -50,20 +50,20 @@ class TablePlay : public testing::Test {
   }
 
   bool HandMatchesServer() const {
-    const CardList held = world.state().GetPlayerState("Asha").Hand();
+    const CardList held = world.state().GetPlayerState(me.id()).Hand();
     return ArrangeLike(hand.GetDeclareDeckCards(), held).has_value();
   }
 
   GameState& ServerState() { return const_cast<GameState&>(world.state()); }
-  void Rig(const QString& groups) { ServerState().FindSeat("Asha")->SetGroups(Groups(groups)); }
+  void Rig(const QString& groups) { ServerState().FindSeat(me.id())->SetGroups(Groups(groups)); }
 
   // Ends a Pool round by drops. Two rivals start from `others`, and the rest are past the limit.
   void DropOutOfPoolRound(int mine, int others) {
     Sit(TableOf(GameMode::POOLRUMMY, 6, 50), 5);
     ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
     for (int index = 0; PlayerState & seat : ServerState().players) {
-      const bool stays = seat.Id() != "Asha" && index++ < 2;
-      seat.totalPoints = seat.Id() == "Asha" ? mine : stays ? others : 101;
+      const bool stays = seat.Id() != me.id() && index++ < 2;
+      seat.totalPoints = seat.Id() == me.id() ? mine : stays ? others : 101;
     }
     screen.Click("dropButton");
     screen.Settle();
@@ -192,7 +192,7 @@ TEST_F(TablePlay, AnEliminatedPlayerBuysBackIntoThePool) {
   screen.Shot("table_rejoin");
   screen.Click("rejoinPositive");
   screen.Wait(1.5);
-  EXPECT_EQ(world.state().GetPlayerState("Asha").totalPoints, world.state().rejoinPoint);
+  EXPECT_EQ(world.state().GetPlayerState(me.id()).totalPoints, world.state().rejoinPoint);
   EXPECT_TRUE(screen.Text("scoreTimer").startsWith("Waiting some player"));
 }
 
@@ -203,7 +203,7 @@ TEST_F(TablePlay, TheLastPlayersOfAPoolAreOfferedASplit) {
   screen.Shot("table_split");
   screen.Click("splitPositive");
   screen.Wait(1.5);
-  EXPECT_TRUE(world.state().GetPlayerState("Asha").hasAccept);
+  EXPECT_TRUE(world.state().GetPlayerState(me.id()).hasAccept);
   EXPECT_FALSE(screen.Shows("splitPositive"));
 }
 

@@ -1,14 +1,32 @@
 #include "table_sim/referee.h"
 
 #include "platform/net/server.h"
+#include "services/money/paise.h"
+#include "table_core/rules/rummy_rules.h"
+#include "table_core/state/timings.h"
 
 namespace rummy::sim {
 namespace {
 
-using test::MemoryLedger;
-
 // Longer than any one timer of a table.
 constexpr double kStuckSeconds = 60;
+// How many of a table's latest states a phone may still be catching up with.
+constexpr int kStatesInFlight = 400;
+
+Paise ToPaise(double amount) {
+  return std::llround(amount * 100);
+}
+
+// What a player gets of a gross win, as the services round it.
+Paise Net(Paise gross) {
+  return (gross * 98 + 50) / 100;
+}
+
+// What a phone can know of the state: the toss deck stays on the server.
+QByteArray Published(GameState state) {
+  state.tossDeck.clear();
+  return json::ToJson(state);
+}
 
 }  // namespace
 
@@ -18,19 +36,52 @@ Referee::Referee(test::World& world, QIODevice* trace)
   tasks_.Start(Patrol());
 }
 
+void Referee::NotePlayer(const QString& id) {
+  starting_balances_.try_emplace(id, ToPaise(world_.services.Cash(id)),
+                                 ToPaise(world_.services.Chips(id)));
+}
+
+void Referee::WatchPhone(test::Phone& phone) {
+  connect(&phone.session(), &TableSession::Joined, this, [this, &phone] {
+    GameManager* table = phone.session().table();
+    if (!table || table->property("refereed").toBool()) return;
+    table->setProperty("refereed", true);
+    connect(table, &GameManager::StateDecoded, table,
+            [this, table, id = phone.id()] { CheckPhone(*table, id); });
+  });
+}
+
 void Referee::Report(const QString& violation) {
   violations_.append(QString("at %1 s: %2").arg(world_.clock.Now()).arg(violation));
 }
 
 void Referee::Watch(TableRoomInfo& room) {
-  only_points_ = only_points_ && room.gameState().gameController.IsPoints();
+  if (!table_) table_ = room.gameState().gameController;
   last_change_[room.roomName] = world_.clock.Now();
+  // A phone may see the table as it was hosted, before its first publication.
+  published_[room.gameManager.net_id()].push_back(Published(room.gameState()));
   connect(&room.gameManager, &GameManager::StatePublished, this, [this, &room] {
     last_change_[room.roomName] = world_.clock.Now();
-    if (room.gameState().currentState == TablePhase::Turns) CheckTurn(room.gameState());
+    const GameState& state = room.gameState();
+    if (state.currentState != TablePhase::Waiting) last_play_ = world_.clock.Now();
+    std::deque<QByteArray>& published = published_[room.gameManager.net_id()];
+    published.push_back(Published(state));
+    if (published.size() > kStatesInFlight) published.pop_front();
+    if (state.currentState == TablePhase::Turns) CheckTurn(state);
+    CheckBotTurn(room);
   });
   connect(&room.gameManager, &GameManager::RoundSettled, this,
           [this, &room] { NoteSettlement(room.gameState()); });
+}
+
+// A phone decodes what the server published a moment ago, and nothing else.
+void Referee::CheckPhone(const GameManager& mirror, const QString& id) {
+  const auto published = published_.find(mirror.net_id());
+  if (published == published_.end()) return;
+  const QByteArray decoded = Published(mirror.gameState);
+  if (std::ranges::find(published->second, decoded) == published->second.end()) {
+    Report(QString("a phone of %1 decoded a state that the server never published").arg(id));
+  }
 }
 
 void Referee::CheckTurn(const GameState& state) {
@@ -62,26 +113,64 @@ void Referee::CheckTurn(const GameState& state) {
   }
 }
 
+// A computer player ends its turn in time, unless the services were away during it.
+void Referee::CheckBotTurn(const TableRoomInfo& room) {
+  const GameState& state = room.gameState();
+  const PlayerState* seat = state.SeatOnTurn();
+  const bool on_turn = seat && state.currentState == TablePhase::Turns;
+  const std::pair<QString, double> turn =
+      on_turn ? std::pair(seat->Id(), seat->myTurnTime) : std::pair(QString(), 0.0);
+  const auto [id, began] = std::exchange(turns_[room.roomName], turn);
+  if (id.isEmpty() || turn == std::pair(id, began)) return;
+  const PlayerState* bot = state.FindSeat(id);
+  const double now = world_.clock.Now();
+  const bool excused = std::ranges::any_of(
+      outages_, [&](const auto& outage) { return outage.first < now && outage.second > began; });
+  if (bot && bot->IsBot() && now - began >= timings::kTurn && !excused) {
+    Report(QString("%1 let its turn time out").arg(id));
+  }
+}
+
 void Referee::NoteSettlement(const GameState& state) {
   ++rounds_;
+  for (const PlayerState& seat : state.players) {
+    const bool valid = seat.Hand().size() == kCardCount &&
+                       RummyRules::JudgeInPlace(seat.declaredDeck, state.WildRank()).points == 0;
+    if (seat.IsBot() && seat.currentState == SeatState::Winner && valid) ++bot_shows_;
+  }
   if (trace_) trace_->write(json::ToJson(state) + '\n');
 
-  double lost = 0;
-  double shares = 0;
+  const RummyGameData& table = state.gameController;
+  if (!table.IsPoints()) {
+    if (state.hasSplitAmount) {
+      Paise shares = 0;
+      for (const PlayerState& seat : state.players) {
+        prizes_.insert({seat.Id(), ToPaise(seat.splitAmount)});
+        shares += ToPaise(seat.splitAmount);
+      }
+      split_remainders_[state.currentMatchToken] = ToPaise(state.totalPot) - shares;
+    }
+    // The round's winner takes the pool's pot, and the leader on points a last deal's.
+    const auto leader = std::ranges::max_element(state.players, {}, &PlayerState::totalPoints);
+    for (const PlayerState& seat : state.players) {
+      if (seat.currentState == SeatState::Winner || &seat == &*leader) {
+        prizes_.insert({seat.Id(), ToPaise(state.totalPot)});
+      }
+    }
+    return;
+  }
+  Paise lost = 0;
   QString winner;
   for (const PlayerState& seat : state.players) {
-    shares += seat.splitAmount;
     if (seat.currentState == SeatState::Winner) {
       winner = seat.Id();
     } else {
-      lost += state.gameController.Boot() * seat.point;
-      points_gains_[seat.Id()] -= MemoryLedger::ToPaise(state.gameController.Boot() * seat.point);
+      lost += ToPaise(table.Boot() * seat.point);
+      points_gains_[seat.Id()] -= ToPaise(table.Boot() * seat.point);
     }
   }
-  points_gains_[winner] += MemoryLedger::Net(lost);
-  if (state.hasSplitAmount) {
-    split_remainders_[state.currentMatchToken] = MemoryLedger::ToPaise(state.totalPot - shares);
-  }
+  points_gains_[winner] += Net(lost);
+  prizes_.insert({winner, lost});
 }
 
 engine::Routine Referee::Patrol() {
@@ -100,14 +189,67 @@ engine::Routine Referee::Patrol() {
 void Referee::CheckAftermath() {
   if (!world_.rooms().roomList().empty()) Report("a room is left");
   if (world_.server.Get<net::Server>().ObjectCount() > 0) Report("a networked object is left");
-  for (const auto& [token, left] : world_.ledger.pots) {
-    if (left != 0 && left != split_remainders_[token]) {
+  CheckMoney();
+}
+
+void Referee::CheckMoney() {
+  for (const QString& fault : world_.services.Audit()) Report("the books: " + fault);
+  for (const auto& [token, left] : world_.services.Pots()) {
+    if (left != split_remainders_[token]) {
       Report(QString("%1 paise are left in the pot of '%2'").arg(left).arg(token));
     }
   }
-  for (const auto& [id, balance] : world_.ledger.wallets) {
-    const auto gain = balance - MemoryLedger::ToPaise(test::World::kStartingBalance);
-    if (only_points_ && gain != points_gains_[id]) {
+
+  services::Database& db = world_.services.domain().context.db;
+  // What went into the pots and came out of them, by reason.
+  std::map<QString, Paise> flows;
+  for (const services::Database::Row& row :
+       db.Rows("SELECT m.reason, sum(p.paise) FROM movements m JOIN postings p"
+               " ON p.movement = m.id WHERE p.holder GLOB '@pot:*' GROUP BY m.reason")) {
+    flows[row[0].toString()] = row[1].toLongLong();
+  }
+  Paise remainders = 0;
+  for (const auto& [token, left] : split_remainders_) remainders += world_.services.Pots()[token];
+  if (flows["entry"] != -flows["refund"] - flows["win"] + remainders) {
+    Report(QString("entries of %1 paise, but refunds of %2, prizes of %3 and remainders of %4")
+               .arg(flows["entry"])
+               .arg(-flows["refund"])
+               .arg(-flows["win"])
+               .arg(remainders));
+  }
+  if (!table_) return;
+  const Paise entry = ToPaise(table_->Entry());
+  for (const services::Database::Row& row :
+       db.Rows("SELECT p.paise FROM movements m JOIN postings p ON p.movement = m.id"
+               " WHERE m.reason IN ('entry', 'refund') AND p.holder GLOB '@pot:*'")) {
+    const Paise paise = std::abs(row[0].toLongLong());
+    if (paise > entry) Report(QString("%1 paise moved for an entry of %2").arg(paise).arg(entry));
+  }
+  // Every prize goes to a player whom a settled round gave it, and only once. A computer
+  // player's lands in the house.
+  for (const services::Database::Row& row :
+       db.Rows("SELECT sum(p.paise), max(CASE WHEN p.holder NOT GLOB '@*' THEN p.holder END)"
+               " FROM movements m JOIN postings p ON p.movement = m.id"
+               " WHERE m.reason = 'win' AND p.holder NOT GLOB '@pot:*' GROUP BY m.id")) {
+    const Paise gross = row[0].toLongLong();
+    const QString player = row[1].toString();
+    const auto prize = std::ranges::find_if(prizes_, [&](const auto& given) {
+      const bool to_house = player.isEmpty() && given.first.startsWith("bot ");
+      return given.second == gross && (given.first == player || to_house);
+    });
+    if (prize == prizes_.end()) {
+      Report(QString("a prize of %1 paise to '%2' that no round gave").arg(gross).arg(player));
+    } else {
+      prizes_.erase(prize);
+    }
+  }
+
+  if (!table_->IsPoints()) return;
+  for (const auto& [id, start] : starting_balances_) {
+    const Paise now =
+        ToPaise(table_->IsCash() ? world_.services.Cash(id) : world_.services.Chips(id));
+    const Paise gain = now - (table_->IsCash() ? start.first : start.second);
+    if (gain != points_gains_[id]) {
       Report(QString("%1 gained %2 paise, not %3").arg(id).arg(gain).arg(points_gains_[id]));
     }
   }

@@ -1,16 +1,19 @@
 #include "table_sim/scripted_player.h"
 
+#include "session/player_manager.h"
 #include "table_core/phone/table_phone.h"
 #include "table_sim/melder.h"
 
 namespace rummy::sim {
 
-ScriptedPlayer::ScriptedPlayer(engine::Scene& scene, test::Phone& phone)
-    : Component(scene), phone_(phone) {
+ScriptedPlayer::ScriptedPlayer(engine::Scene& scene, test::World& world, test::Phone& phone,
+                               RummyGameData table)
+    : Component(scene), world_(world), phone_(phone), table_(std::move(table)) {
   connect(&phone.session(), &TableSession::Joined, this, [this] {
     TablePhone& table = phone_.session().table()->phone();
     table.mirror.SetView(this);
     table.gate.isChall = !table.mirror.HasPicked();
+    if (const PlayerManager* me = phone_.session().localPlayer()) room_ = *me->roomName;
     ResetCards();
   });
   tasks().Start(Play());
@@ -32,10 +35,20 @@ engine::Routine ScriptedPlayer::Play() {
     if (phone_.alert().IsShown()) phone_.alert().AlertResponse();
     if (phone_.app().isInGame && (going_home_ || OneIn(5000))) {
       Exit();
+    } else if (!phone_.app().isInGame && !going_home_ && !phone_.IsLoading() && RoomIsOpen() &&
+               OneIn(10)) {
+      phone_.Enter(table_);
     } else if (phone_.IsAtTable() && phone_.session().table()->phone().mirror.view()) {
       Act(phone_.session().table()->phone());
     }
   }
+}
+
+// A room whose match is over empties before it closes.
+bool ScriptedPlayer::RoomIsOpen() const {
+  return std::ranges::any_of(world_.rooms().roomList(), [this](const TableRoomInfo& room) {
+    return room.roomName == room_ && room.gameState().Occupied() > 0;
+  });
 }
 
 void ScriptedPlayer::Act(TablePhone& table) {

@@ -1,5 +1,5 @@
 // A person at a phone. Plays well enough to show, and now and then drops, shows wrongly, lets the
-// time run out or walks away.
+// time run out, or walks away and comes back.
 #pragma once
 
 #include "support/world.h"
@@ -10,7 +10,8 @@ namespace rummy::sim {
 // Stands in for the table screen, so every move passes the phone's own gates.
 class ScriptedPlayer final : public engine::Component, public TableView {
  public:
-  ScriptedPlayer(engine::Scene& scene, test::Phone& phone);
+  // Goes back to `table` when it finds itself at home while the match is on.
+  ScriptedPlayer(engine::Scene& scene, test::World& world, test::Phone& phone, RummyGameData table);
 
   // From now on the player leaves any table that they are at.
   void GoHome() { going_home_ = true; }
@@ -37,10 +38,14 @@ class ScriptedPlayer final : public engine::Component, public TableView {
   void Pick(TablePhone& table);
   void PutDown(TablePhone& table);
   void AnswerOffers(TablePhone& table);
+  bool RoomIsOpen() const;
   bool OneIn(int chances) const { return scene().random().Below(chances) == 0; }
 
+  const test::World& world_;
   test::Phone& phone_;
+  const RummyGameData table_;
   GroupList hand_;
+  QString room_;  // The last one it sat down in.
   bool going_home_ = false;
 };
 
