@@ -87,8 +87,9 @@ class RemotePhone final : public SignedInPlayer {
 class Processes : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    services_url = Launch(services, "rummy-services",
-                          {"--data-dir", data.filePath("services"), "--port", "0"});
+    services_url =
+        Launch(services, "rummy-services",
+               {"--data-dir", data.filePath("services"), "--port", "0", "--rooms-port", "0"});
     ASSERT_TRUE(services_url.isValid());
     QStringList words{"server",
                       "--data-dir",
