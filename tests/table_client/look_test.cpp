@@ -186,11 +186,11 @@ TEST_F(TableLook, EachEmojiDoesItsTrickAndGoes) {
   screen.Wait(1);
   QStringList others;
   for (const PlayerState& seat : world.state().players) {
-    if (seat.Id() != "Asha") others << seat.Id();
+    if (seat.Id() != me.id()) others << seat.Id();
   }
   const QStringList kinds = TableTalk::EmojiLibrary();
   for (int index = 0; index < kinds.size(); ++index) {
-    page.talk()->Receive("Asha", "/throw " + kinds[index] + ' ' + others[index % others.size()]);
+    page.talk()->Receive(me.id(), "/throw " + kinds[index] + ' ' + others[index % others.size()]);
   }
   screen.Wait(1.6);
   screen.Shot("look_emoji");
@@ -209,7 +209,7 @@ TEST_F(TableLook, ARoundAgainstAComputerPlayerEndsInTheScoreCardAndTheNextRound)
   screen.Wait(2.5);
   EXPECT_EQ(screen.FindAll("botMark").size(), 1);
 
-  auto& seat = *const_cast<GameState&>(world.state()).FindSeat("Asha");
+  auto& seat = *const_cast<GameState&>(world.state()).FindSeat(me.id());
   seat.SetGroups(Groups("AS 2S 3S | 4H 5H 6H | 9C 9D 9S | 7D 8D 9D 10D"));
   screen.Wait(3);
   ASSERT_EQ(hand.GetCardCountInHandCards(), 13);
@@ -242,7 +242,7 @@ TEST_F(TableLook, ARoundAgainstAComputerPlayerEndsInTheScoreCardAndTheNextRound)
       screen.WaitUntil([&] { return world.state().currentState == TablePhase::Turns; }, 60));
   ASSERT_TRUE(screen.WaitUntil([&] { return hand.GetCardCountInHandCards() == 13; }, 30));
   screen.Wait(3);
-  const CardList held = world.state().GetPlayerState("Asha").Hand();
+  const CardList held = world.state().GetPlayerState(me.id()).Hand();
   EXPECT_TRUE(ArrangeLike(hand.GetDeclareDeckCards(), held).has_value());
 }
 
