@@ -12,6 +12,10 @@
 #include "backend/backend_manager.h"
 #include "backend/gates/sign_in_gates.h"
 #include "platform/http/form.h"
+#include "session/server/table_room_manager.h"
+#include "support/cards.h"
+#include "table_client/hand/hand_card_manager.h"
+#include "table_client/table_page.h"
 
 namespace rummy::test {
 namespace {
@@ -19,7 +23,7 @@ namespace {
 using services::Purse;
 
 struct WalletTest : PhoneTest {
-  WalletTest() { SignIn(); }
+  explicit WalletTest(Tables tables = Tables::Counted) : PhoneTest(tables) { SignIn(); }
 
   void SignIn() {
     Tap("guestButton");
@@ -83,7 +87,44 @@ struct WalletTest : PhoneTest {
   QTemporaryDir photos;
 };
 
-TEST_F(WalletTest, CashGoesInThroughThePaymentPageAndOutToTheApprovedBank) {
+// The whole road of cash: paid in, staked and won at a table against a computer player, paid out.
+struct CashJourney : WalletTest {
+  CashJourney() : WalletTest(Tables::Served) {}
+
+  GameState& Table() {
+    return server->Get<TableRoomManager>().roomList().front().gameManager.gameState;
+  }
+
+  // Takes a card, lays the 14th on the finish slot, and declares the 13 that are left.
+  void WinARound() {
+    HandCardManager& hand = *scene->Get<RummyGameUIHandler>().board()->hand();
+    ASSERT_TRUE(screen->WaitUntil(
+        [&] { return screen->Shows("dropButton") && screen->IsEnabled("dropButton"); }, 300));
+    Table().FindSeat(id)->SetGroups(Groups("AS 2S 3S | 4H 5H 6H | 9C 9D 9S | 7D 8D 9D 10D"));
+    screen->Wait(3);
+    screen->Click("closedDeck");
+    screen->Wait(1.5);
+    ASSERT_EQ(hand.GetCardCountInHandCards(), 14);
+    const CardId last = hand.arrangement().Cards().back();
+    screen->Drag(Screen::PointOf(*screen->Find(QString("handCard%1").arg(last)), 0.5, 0.4),
+                 screen->Centre("finishSlot"));
+    ASSERT_TRUE(screen->WaitFor("declareButton"));
+    screen->Click("declareButton");
+    ASSERT_TRUE(screen->WaitFor("leaveButton", 60));
+    for (const PlayerState& seat : Table().players) {
+      if (seat.Id() != id) lost_points = seat.point;
+    }
+    screen->Click("leaveButton");
+    screen->Settle();
+    screen->Click("confirmPositive");
+    ASSERT_TRUE(screen->WaitFor("mainMenu", 60));
+    screen->Settle();
+  }
+
+  int lost_points = 0;
+};
+
+TEST_F(CashJourney, CashGoesInThroughThePaymentPageIsWonAtATableAndGoesOutToTheApprovedBank) {
   Tap("walletTab");
   screen->Shot("wallet");
   Tap("walletDeposit");
@@ -110,8 +151,22 @@ TEST_F(WalletTest, CashGoesInThroughThePaymentPageAndOutToTheApprovedBank) {
   EXPECT_TRUE(screen->Shows("walletPage"));
   EXPECT_EQ(player().InitialDeposit, 1);
 
-  // A whole cash round belongs to the table's tests; here the winnings are paid in directly.
-  services.Fund(id, 700, Purse::Winnings);
+  // A cash Points table at 5 a point: the entry of 400 comes out of the deposits.
+  screen->Back();
+  screen->Settle();
+  Tap("pointsTile");
+  for (const char* name : {"money1", "stake1", "stake2"}) Tap(name);
+  screen->Click("playButton");
+  WinARound();
+  // The computer player's points at 5 each, less the 2 % that the house keeps; the entry comes
+  // back.
+  ASSERT_GE(lost_points, 21) << "too little won to pay out the least withdrawal of 100";
+  const double won = lost_points * 5 * 0.98;
+  EXPECT_DOUBLE_EQ(services.Winnings(id), won);
+  EXPECT_EQ(services.Deposits(id), 550);
+  EXPECT_THAT(services.Audit(), testing::IsEmpty());
+
+  Tap("walletTab");
   Tap("walletWithdraw");
   EXPECT_EQ(screen->Text("alertMessage"), "KYC details required to proceed further");
   Tap("alertPositive");
@@ -166,11 +221,11 @@ TEST_F(WalletTest, CashGoesInThroughThePaymentPageAndOutToTheApprovedBank) {
   EXPECT_EQ(screen->Text("withdrawError"), "Low balance");
   screen->Shot("wallet_withdraw");
   screen->Wait(3);
-  screen->Type("withdrawAmount", "600");
+  screen->Type("withdrawAmount", "100");
   Tap("withdrawButton");
   Alerted("Withdraw amount request sent successfully");
-  EXPECT_EQ(services.Winnings(id), 100);
-  EXPECT_EQ(player().GoldWinningVal, 100) << "the balances are read again";
+  EXPECT_DOUBLE_EQ(services.Winnings(id), won - 100);
+  EXPECT_DOUBLE_EQ(player().GoldWinningVal, won - 100) << "the balances are read again";
 
   Tap("walletHistory");
   ASSERT_TRUE(screen->Shows("historyRow1"));
@@ -179,7 +234,7 @@ TEST_F(WalletTest, CashGoesInThroughThePaymentPageAndOutToTheApprovedBank) {
   EXPECT_FALSE(screen->Shows("moreButton"));
   Tap("historyRow0");
   EXPECT_EQ(screen->Text("info_trans_type"), "Withdraw");
-  EXPECT_EQ(screen->Text("info_transaction_amount"), "600");
+  EXPECT_EQ(screen->Text("info_transaction_amount"), "100");
   Tap("infoDone");
   Tap("historyRow1");
   EXPECT_EQ(screen->Text("info_trans_type"), "Deposit");
