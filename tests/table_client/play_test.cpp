@@ -24,14 +24,18 @@ class TablePlay : public testing::Test {
   }
 
   // The rivals throw back whatever they pick.
+  void RivalsPlay() {
+    for (RummyGameUIHandler* rival : rivals) {
+      rival->board()->controls()->GetCardFromClosedDeck();
+      const auto cards = rival->board()->hand()->arrangement().Cards();
+      if (!cards.empty()) rival->board()->controls()->Put(cards.back(), SlotType::OpenPile);
+    }
+  }
+
   void AwaitMyTurn() {
     ASSERT_TRUE(screen.WaitUntil(
         [&] {
-          for (RummyGameUIHandler* rival : rivals) {
-            rival->board()->controls()->GetCardFromClosedDeck();
-            const auto cards = rival->board()->hand()->arrangement().Cards();
-            if (!cards.empty()) rival->board()->controls()->Put(cards.back(), SlotType::OpenPile);
-          }
+          RivalsPlay();
           return page.board()->controls()->CanPick();
         },
         120));
@@ -222,6 +226,36 @@ TEST_F(TablePlay, ARivalWhoseConnectionIsCutIsShownOfflineUntilTheyReturn) {
   rival.dialer.SetReachable(true);
   rival.session().Reconnect();
   EXPECT_TRUE(screen.WaitUntil([&] { return status().isEmpty(); }, 60));
+}
+
+TEST_F(TablePlay, AWaitingPlayerSeesThePilesOfTheRoundWithoutAHand) {
+  Sit(TableOf(GameMode::POINTRUMMY, 6), 2);
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Click(CardAt(0));
+  screen.Click("discardButton");
+  screen.Wait(1);
+
+  // As if Asha had come in after the deal: she waits for the next round, holding nothing.
+  GameState& state = ServerState();
+  PlayerState waiting = *state.FindSeat("Asha");
+  waiting.ResetState(/*newMatch=*/true);
+  std::erase_if(state.players, [](const PlayerState& seat) { return seat.Id() == "Asha"; });
+  state.waitingPlayers.push_back(waiting);
+  int relaid = 0;
+  QObject::connect(&hand, &HandCardManager::Replacing, [&relaid] { ++relaid; });
+
+  // The rivals' turns publish the table again and again.
+  for (int turn = 0; turn < 3; ++turn) {
+    RivalsPlay();
+    screen.Wait(4);
+  }
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 0);
+  EXPECT_LE(relaid, 1);
+  EXPECT_TRUE(screen.Shows("closedDeck"));
+  EXPECT_TRUE(page.board()->piles()->TopCard().HasFaceOf(world.state().GetOpenCard()));
+  EXPECT_FALSE(screen.Shows("discardButton"));
+  screen.Shot("table_waiting");
 }
 
 TEST_F(TablePlay, RandomDragsAndTapsNeverLoseOrDoubleACard) {
