@@ -7,6 +7,9 @@
 #include "support/screen.h"
 #include "support/world.h"
 #include "table_client/table_client.h"
+#include "table_core/server/table_flow.h"
+#include "table_core/server/table_server.h"
+#include "table_core/state/turn_order.h"
 
 namespace rummy::test {
 namespace {
@@ -132,6 +135,26 @@ TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
   EXPECT_EQ(screen.FindAll("scoreRow").size(), 2);
   EXPECT_TRUE(screen.WaitUntil([&] { return screen.Text("scoreTimer").startsWith("New game"); }));
   screen.Shot("table_score_card");
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  EXPECT_TRUE(HandMatchesServer());
+}
+
+TEST_F(TablePlay, ATossSoonAfterTheCountdownBeganNamesTheWinnerUntilTheDeal) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_TRUE(screen.WaitUntil([&] {
+    return !world.rooms().roomList().empty() && world.state().currentState == TablePhase::Toss;
+  }));
+  // As if the countdown had begun just now.
+  GameManager& table = world.rooms().roomList().front().gameManager;
+  ServerState().gameStartTime = table.GetCurrentTime() - 1;
+  table.server().flow().table.Publish();
+
+  const QString winner = world.state().players[TossWinnerIndex(world.state())].Name();
+  const auto notice = [&] { return page.board()->notice()->text(); };
+  ASSERT_TRUE(screen.WaitUntil([&] { return notice().contains("Won"); }, 3));
+  EXPECT_EQ(notice(), winner + " Won the toss. Wait till 3 sec.");
+  screen.Shot("table_toss_winner");
+  ASSERT_TRUE(screen.WaitUntil([&] { return notice() == "DEALING CARDS"; }, 5));
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
   EXPECT_TRUE(HandMatchesServer());
 }
