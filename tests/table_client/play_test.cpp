@@ -211,6 +211,30 @@ TEST_F(TablePlay, ATimeOutClosesTheDropQuestionAndAReconnectionBringsTheHandBack
   ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
 }
 
+TEST_F(TablePlay, ACutConnectionIsOfferedAgainAndReturnsToTheSameHand) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+
+  me.dialer.Cut();
+  me.dialer.SetReachable(false);
+  ASSERT_TRUE(screen.WaitFor("alertPositive"));
+  // Cut off, this phone cannot tell who else is there.
+  EXPECT_FALSE(screen.Shows("seat3/seatStatus"));
+  screen.Shot("table_reconnection");
+  // Without a way through, the offer comes back.
+  screen.Click("alertPositive");
+  ASSERT_TRUE(screen.WaitFor("alertPositive", 60));
+
+  me.dialer.SetReachable(true);
+  screen.Click("alertPositive");
+  ASSERT_TRUE(screen.WaitUntil([&] { return !screen.Shows("reconnectionPanel"); }, 60));
+  screen.Settle();
+  screen.Wait(3);
+  EXPECT_TRUE(HandMatchesServer());
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+}
+
 TEST_F(TablePlay, AnEliminatedPlayerBuysBackIntoThePool) {
   ASSERT_NO_FATAL_FAILURE(DropOutOfPoolRound(90, 10));
   screen.Shot("table_six_scores");
