@@ -235,6 +235,30 @@ TEST_F(TablePlay, ACutConnectionIsOfferedAgainAndReturnsToTheSameHand) {
   ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
 }
 
+TEST_F(TablePlay, AQuietTableWithASlowConnectionWarnsAndThenOffersAReconnection) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  me.dialer.SetDelay(1.5);
+  const auto& alert = me.scene.Get<AlertPopuphandler>();
+  ASSERT_TRUE(screen.WaitUntil([&] { return alert.IsShown(); }, 30));
+  EXPECT_EQ(alert.alertMessage(),
+            "Check your internet connection. Your internet connection is too poor.");
+  screen.Shot("table_poor_connection");
+  screen.Click("alertPositive");
+
+  // After more warnings than three, the player may leave or connect again.
+  ASSERT_TRUE(screen.WaitFor("confirmNegative", 60));
+  EXPECT_EQ(screen.Text("confirmNegative"), "Reconnect");
+  EXPECT_FALSE(alert.IsShown());
+  screen.Shot("table_poor_connection_offer");
+  me.dialer.SetDelay(0);
+  screen.Click("confirmNegative");
+  screen.Wait(10);
+  screen.Settle();
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  EXPECT_TRUE(HandMatchesServer());
+}
+
 TEST_F(TablePlay, AnEliminatedPlayerBuysBackIntoThePool) {
   ASSERT_NO_FATAL_FAILURE(DropOutOfPoolRound(90, 10));
   screen.Shot("table_six_scores");
