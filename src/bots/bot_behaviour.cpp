@@ -1,6 +1,8 @@
 #include "bots/bot_behaviour.h"
 
+#include "bots/arrangement/sort_card.h"
 #include "table_core/connectivity_probe.h"
+#include "table_core/server/arrangement.h"
 
 namespace rummy {
 namespace {
@@ -16,6 +18,7 @@ constexpr double kLateSeconds = 15;
 using engine::Seconds;
 
 void BotBehaviour::CheckBotTurn() {
+  ArrangeDealtHands();
   const PlayerState* seat = table_.state.SeatOnTurn();
   if (!seat) return;
   const std::pair turn(seat->Id(), seat->myTurnTime);
@@ -57,6 +60,19 @@ void BotBehaviour::Take(const QString& playerId, Pile pile) {
   pile == Pile::Open ? flow_.moves.GetCardFromOpenCardMaster(playerId, {}, {})
                      : flow_.moves.GetCardFromCloseCardMaster(playerId, {}, {});
   table_.Publish();
+}
+
+// A dealt hand is one heap; a computer player sorts it as a person would, so that a round that
+// ends before its first discard shows its melds. What the hand counts is left to its turns.
+void BotBehaviour::ArrangeDealtHands() {
+  const int wild_rank = table_.state.WildRank();
+  for (PlayerState& seat : table_.state.players) {
+    if (!seat.IsBot() || !seat.IsPlaying() || seat.turnCount > 0) continue;
+    const auto melded = [](const GroupCardData& group) { return !group.cardDataArray.empty(); };
+    if (std::ranges::count_if(seat.declaredDeck, melded) > 1) continue;
+    const ArrangedHand sorted = SortCard(seat.Hand(), wild_rank);
+    seat.SetGroups(Rearrange(seat.declaredDeck, sorted.groups, wild_rank).groups);
+  }
 }
 
 double BotBehaviour::ThinkingTime() const {

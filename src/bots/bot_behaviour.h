@@ -16,6 +16,7 @@ class BotBehaviour {
   engine::Routine BotActivities(QString playerId);
   TurnPlan Plan(const PlayerState& seat) const;
   void Take(const QString& playerId, Pile pile);
+  void ArrangeDealtHands();
   double ThinkingTime() const;
 
   TableFlow& flow_;

@@ -12,7 +12,10 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   TableLink* link = &page.link();
   QObject::connect(&session, &TableSession::Joined, link,
                    [link, &session] { link->Follow(session.table()); });
-  link->SetPresence([&session](const QString& id) { return session.FindPlayer(id) != nullptr; });
+  // Without its own connection a phone knows nothing of the others'.
+  link->SetPresence([&session](const QString& id) {
+    return !session.IsConnected() || session.FindPlayer(id) != nullptr;
+  });
   QObject::connect(&session, &TableSession::PlayersChanged, link, &TableLink::Redraw);
   QObject::connect(link, &TableLink::ExitRequested, &session, &TableSession::Leave);
   QObject::connect(&page, &RummyGameUIHandler::SwitchRequested, &session,

@@ -1,5 +1,7 @@
 #include "table_client/table_link.h"
 
+#include "foundation/constants/table_constants.h"
+#include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
 
 namespace rummy {
@@ -144,8 +146,18 @@ void TableLink::TakeSnapshot() {
 }
 
 void TableLink::RefreshGame() {
-  if (table_) table_->phone().gate.CheckNetwork();
+  if (table_ && !table_->phone().gate.CheckNetwork()) ShowLastResortAlone();
   if (table_) table_->phone().mirror.UpdateGameState();
+}
+
+// The warnings before it would hide the offer to leave or connect again.
+void TableLink::ShowLastResortAlone() {
+  const auto& dialog = scene_.Get<AlertDialogPopupAction>();
+  auto& alert = scene_.Get<AlertPopuphandler>();
+  if (dialog.IsShown() && dialog.alertMessage() == StaticStrings::InternetCheck &&
+      alert.IsShown() && alert.alertMessage().endsWith(StaticStrings::InternetCheck)) {
+    alert.CloseAlert();
+  }
 }
 
 void TableLink::WithdrawDropQuestion() {

@@ -59,6 +59,7 @@ class TableLink final : public QObject, public TableView, public HandTable {
   PlayerUI* AnimatedSeat(const QString& player_id);
   void TakeSnapshot();
   void RefreshGame();
+  void ShowLastResortAlone();
   void WithdrawDropQuestion();
 
   engine::Scene& scene_;

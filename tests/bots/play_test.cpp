@@ -83,6 +83,17 @@ TEST(BotTurn, AtCashTablesTheClosedCardNeverSwaysThePile) {
   EXPECT_GT(swayed_for_chips, 0);  // Where the bot may peek, the same deals do sway it.
 }
 
+TEST(BotTurn, AComputerPlayerSortsItsDealtHandIntoGroups) {
+  TestTable table(Choice(POINTRUMMY, 2));
+  AddComputerPlayers(table.manager);
+  table.Start("a");
+  const PlayerState& bot = table.state.GetPlayerState("bot 1");
+  ASSERT_EQ(table.OnTurn(), "a");  // So the bot has not yet discarded.
+  const auto melded = [](const GroupCardData& group) { return !group.cardDataArray.empty(); };
+  EXPECT_GT(std::ranges::count_if(bot.declaredDeck, melded), 1);
+  EXPECT_TRUE(ArrangeLike(bot.declaredDeck, bot.Hand()).has_value());
+}
+
 class BotMatch : public testing::TestWithParam<std::tuple<GameMode, int, CashType>> {};
 
 // The person never moves, and the bots play the match out.

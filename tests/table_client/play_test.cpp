@@ -7,6 +7,9 @@
 #include "support/screen.h"
 #include "support/world.h"
 #include "table_client/table_client.h"
+#include "table_core/server/table_flow.h"
+#include "table_core/server/table_server.h"
+#include "table_core/state/turn_order.h"
 
 namespace rummy::test {
 namespace {
@@ -24,14 +27,18 @@ class TablePlay : public testing::Test {
   }
 
   // The rivals throw back whatever they pick.
+  void RivalsPlay() {
+    for (RummyGameUIHandler* rival : rivals) {
+      rival->board()->controls()->GetCardFromClosedDeck();
+      const auto cards = rival->board()->hand()->arrangement().Cards();
+      if (!cards.empty()) rival->board()->controls()->Put(cards.back(), SlotType::OpenPile);
+    }
+  }
+
   void AwaitMyTurn() {
     ASSERT_TRUE(screen.WaitUntil(
         [&] {
-          for (RummyGameUIHandler* rival : rivals) {
-            rival->board()->controls()->GetCardFromClosedDeck();
-            const auto cards = rival->board()->hand()->arrangement().Cards();
-            if (!cards.empty()) rival->board()->controls()->Put(cards.back(), SlotType::OpenPile);
-          }
+          RivalsPlay();
           return page.board()->controls()->CanPick();
         },
         120));
@@ -132,6 +139,26 @@ TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
   EXPECT_TRUE(HandMatchesServer());
 }
 
+TEST_F(TablePlay, ATossSoonAfterTheCountdownBeganNamesTheWinnerUntilTheDeal) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_TRUE(screen.WaitUntil([&] {
+    return !world.rooms().roomList().empty() && world.state().currentState == TablePhase::Toss;
+  }));
+  // As if the countdown had begun just now.
+  GameManager& table = world.rooms().roomList().front().gameManager;
+  ServerState().gameStartTime = table.GetCurrentTime() - 1;
+  table.server().flow().table.Publish();
+
+  const QString winner = world.state().players[TossWinnerIndex(world.state())].Name();
+  const auto notice = [&] { return page.board()->notice()->text(); };
+  ASSERT_TRUE(screen.WaitUntil([&] { return notice().contains("Won"); }, 3));
+  EXPECT_EQ(notice(), winner + " Won the toss. Wait till 3 sec.");
+  screen.Shot("table_toss_winner");
+  ASSERT_TRUE(screen.WaitUntil([&] { return notice() == "DEALING CARDS"; }, 5));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  EXPECT_TRUE(HandMatchesServer());
+}
+
 TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
   Sit(TableOf(GameMode::POOLRUMMY, 6, 50), 5);
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
@@ -184,6 +211,54 @@ TEST_F(TablePlay, ATimeOutClosesTheDropQuestionAndAReconnectionBringsTheHandBack
   ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
 }
 
+TEST_F(TablePlay, ACutConnectionIsOfferedAgainAndReturnsToTheSameHand) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+
+  me.dialer.Cut();
+  me.dialer.SetReachable(false);
+  ASSERT_TRUE(screen.WaitFor("alertPositive"));
+  // Cut off, this phone cannot tell who else is there.
+  EXPECT_FALSE(screen.Shows("seat3/seatStatus"));
+  screen.Shot("table_reconnection");
+  // Without a way through, the offer comes back.
+  screen.Click("alertPositive");
+  ASSERT_TRUE(screen.WaitFor("alertPositive", 60));
+
+  me.dialer.SetReachable(true);
+  screen.Click("alertPositive");
+  ASSERT_TRUE(screen.WaitUntil([&] { return !screen.Shows("reconnectionPanel"); }, 60));
+  screen.Settle();
+  screen.Wait(3);
+  EXPECT_TRUE(HandMatchesServer());
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+}
+
+TEST_F(TablePlay, AQuietTableWithASlowConnectionWarnsAndThenOffersAReconnection) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  me.dialer.SetDelay(1.5);
+  const auto& alert = me.scene.Get<AlertPopuphandler>();
+  ASSERT_TRUE(screen.WaitUntil([&] { return alert.IsShown(); }, 30));
+  EXPECT_EQ(alert.alertMessage(),
+            "Check your internet connection. Your internet connection is too poor.");
+  screen.Shot("table_poor_connection");
+  screen.Click("alertPositive");
+
+  // After more warnings than three, the player may leave or connect again.
+  ASSERT_TRUE(screen.WaitFor("confirmNegative", 60));
+  EXPECT_EQ(screen.Text("confirmNegative"), "Reconnect");
+  EXPECT_FALSE(alert.IsShown());
+  screen.Shot("table_poor_connection_offer");
+  me.dialer.SetDelay(0);
+  screen.Click("confirmNegative");
+  screen.Wait(10);
+  screen.Settle();
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  EXPECT_TRUE(HandMatchesServer());
+}
+
 TEST_F(TablePlay, AnEliminatedPlayerBuysBackIntoThePool) {
   ASSERT_NO_FATAL_FAILURE(DropOutOfPoolRound(90, 10));
   screen.Shot("table_six_scores");
@@ -222,6 +297,36 @@ TEST_F(TablePlay, ARivalWhoseConnectionIsCutIsShownOfflineUntilTheyReturn) {
   rival.dialer.SetReachable(true);
   rival.session().Reconnect();
   EXPECT_TRUE(screen.WaitUntil([&] { return status().isEmpty(); }, 60));
+}
+
+TEST_F(TablePlay, AWaitingPlayerSeesThePilesOfTheRoundWithoutAHand) {
+  Sit(TableOf(GameMode::POINTRUMMY, 6), 2);
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Click(CardAt(0));
+  screen.Click("discardButton");
+  screen.Wait(1);
+
+  // As if Asha had come in after the deal: she waits for the next round, holding nothing.
+  GameState& state = ServerState();
+  PlayerState waiting = *state.FindSeat("Asha");
+  waiting.ResetState(/*newMatch=*/true);
+  std::erase_if(state.players, [](const PlayerState& seat) { return seat.Id() == "Asha"; });
+  state.waitingPlayers.push_back(waiting);
+  int relaid = 0;
+  QObject::connect(&hand, &HandCardManager::Replacing, [&relaid] { ++relaid; });
+
+  // The rivals' turns publish the table again and again.
+  for (int turn = 0; turn < 3; ++turn) {
+    RivalsPlay();
+    screen.Wait(4);
+  }
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 0);
+  EXPECT_LE(relaid, 1);
+  EXPECT_TRUE(screen.Shows("closedDeck"));
+  EXPECT_TRUE(page.board()->piles()->TopCard().HasFaceOf(world.state().GetOpenCard()));
+  EXPECT_FALSE(screen.Shows("discardButton"));
+  screen.Shot("table_waiting");
 }
 
 TEST_F(TablePlay, RandomDragsAndTapsNeverLoseOrDoubleACard) {

@@ -14,6 +14,8 @@ using engine::Seconds;
 constexpr int kOppositeView = 3;
 constexpr int kExitLockSeconds = 2;
 constexpr double kTossShownSeconds = 3.5;
+// From the start of the countdown: the server deals no sooner.
+constexpr double kTossWaitSeconds = 5;
 constexpr double kLateForShuffleSeconds = 2;
 constexpr double kLeastResultSeconds = 6;
 constexpr double kOffersFollowSeconds = 4;
@@ -152,12 +154,20 @@ Routine RoundDirector::StartGameTimerClient() {
 
 Routine RoundDirector::TossProcess() {
   screen_.hud.isAllowExit = false;
-  if (table_.state.IsFirstDeal()) {
+  if (table_.state.IsFirstDeal() && !table_.state.players.empty()) {
     const int winner = TossWinnerIndex(table_.state);
     for (int index = 0; const PlayerState& seat : table_.state.players) {
       PlayerUI* view = screen_.board.GetPlayerUI(seat.Id());
       if (view && !seat.isSpectator) view->PutTossCard(seat.tossCard, index == winner);
       ++index;
+    }
+    const QString winner_name = table_.state.players[winner].Name();
+    while (table_.TimeLeft(kTossWaitSeconds) > 0) {
+      const double left = table_.TimeLeft(kTossWaitSeconds);
+      co_await Seconds(1);
+      const QString text = WithNumber(StaticStrings::TossNoti, left, "yyy");
+      screen_.notice().setTableNotification(QString(text).replace("xxx", winner_name),
+                                            kNoticeSeconds);
     }
     screen_.notice().setTableNotification("DEALING CARDS", kNoticeSeconds);
     co_await Seconds(kTossShownSeconds);
