@@ -309,9 +309,9 @@ TEST_F(TablePlay, AWaitingPlayerSeesThePilesOfTheRoundWithoutAHand) {
 
   // As if Asha had come in after the deal: she waits for the next round, holding nothing.
   GameState& state = ServerState();
-  PlayerState waiting = *state.FindSeat("Asha");
+  PlayerState waiting = *state.FindSeat(me.id());
   waiting.ResetState(/*newMatch=*/true);
-  std::erase_if(state.players, [](const PlayerState& seat) { return seat.Id() == "Asha"; });
+  std::erase_if(state.players, [&](const PlayerState& seat) { return seat.Id() == me.id(); });
   state.waitingPlayers.push_back(waiting);
   int relaid = 0;
   QObject::connect(&hand, &HandCardManager::Replacing, [&relaid] { ++relaid; });
