@@ -7,6 +7,7 @@ namespace rummy::practice {
 namespace {
 
 constexpr double kReachabilityPollSeconds = 0.5;
+constexpr qint64 kLongestPauseSeconds = 60;
 
 }  // namespace
 
@@ -28,6 +29,20 @@ void RoomConnection::Start() {
     Q_EMIT EnteredRoom();
   });
   client_.Connect();
+}
+
+void RoomConnection::OnApplicationFocus(bool focused) {
+  if (!in_game_) return;
+  const QDateTime now = scene().scheduler().UtcNow();
+  if (!focused) {
+    disconnectTime_ = now;
+    client_.Disconnect();
+    return;
+  }
+  if (disconnectTime_.isValid() && disconnectTime_.msecsTo(now) > kLongestPauseSeconds * 1000) {
+    disconnectTime_ = {};
+    Q_EMIT PausedTooLong();
+  }
 }
 
 void RoomConnection::JoinLobby(const QString& lobby) {

@@ -26,6 +26,8 @@ class RoomConnection : public engine::Component {
   bool isEnteredRoom() const { return client_.room() != nullptr; }
 
   void JoinLobby(const QString& lobby);
+  // While a game is on screen, a pause drops the link, and a long one ends the game.
+  void SetInGame(bool in_game) { in_game_ = in_game; }
   // Leaves the lobby and forgets the search.
   void StopSearching();
 
@@ -34,9 +36,12 @@ class RoomConnection : public engine::Component {
   // The room is gone or full: whoever waits for one should stop.
   void JoinAbandoned();
   void ConnectionLost();
+  // The app came back after more than a minute away from its game.
+  void PausedTooLong();
 
  private:
   void Start() override;
+  void OnApplicationFocus(bool focused) override;
   void OnRoomList(const std::vector<rooms::RoomInfo>& rooms);
   void OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error);
   void CreateRoom();
@@ -48,6 +53,9 @@ class RoomConnection : public engine::Component {
   std::map<QString, rooms::RoomInfo> cachedRoomList_;
   engine::TaskHandle reconnect_;
   bool joining_ = false;
+  bool in_game_ = false;
+  // When the app was last paused during a game.
+  QDateTime disconnectTime_;
 };
 
 }  // namespace rummy::practice

@@ -11,6 +11,7 @@
 #include "support/printers.h"
 #include "support/screen.h"
 #include "support/test_services.h"
+#include "table_client/cards/card_face.h"
 
 namespace rummy::practice {
 namespace {
@@ -141,6 +142,94 @@ TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
   EXPECT_TRUE(scene.Get<RoomConnection>().isEnteredRoom());
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(table().me().playerID); }, 5))
       << "back at a table";
+}
+
+}  // namespace
+}  // namespace rummy::practice
+
+namespace rummy::practice {
+namespace {
+
+TEST(PracticeTexts, AMessageWithABadWordIsHiddenWhole) {
+  const QStringList words = {"darn", "heck"};
+  EXPECT_EQ(Masked("good luck", words), "good luck");
+  EXPECT_EQ(Masked("well darn it", words), "*****");
+  EXPECT_EQ(Masked("what the heck", words), "*****");
+  EXPECT_EQ(Masked("DARN", words), "DARN") << "the words are matched as they are written";
+}
+
+TEST(PracticeTexts, TheOpenPileOfASuitIsTwoLinesOfColumns) {
+  struct Case {
+    std::vector<int> ranks;
+    QString lines;
+  };
+  for (const auto& [ranks, lines] : std::vector<Case>{
+           {{}, ""},
+           {{1}, "A"},
+           {{1, 5, 10, 12}, "A    10  \n5    Q"},
+           {{10, 10}, "10  \n10"},
+           {{2, 3, 11, 13, 13}, "2    J    K    \n3    K"},
+       }) {
+    EXPECT_EQ(DiscardLines(ranks), lines);
+  }
+}
+
+struct PracticeAtTable : PracticeScreens {
+  PracticeAtTable() {
+    Tap("signInButton");
+    screen->Wait(1.5);
+    screen->Settle();
+    Tap("playButton");
+    EXPECT_TRUE(screen->WaitFor("practiceTablePage"));
+  }
+};
+
+TEST_F(PracticeAtTable, ChatWithABadWordShowsStars) {
+  Tap("chatButton");
+  screen->Type("chatField", "you " + kBadWords.front());
+  Tap("sendChat");
+  screen->Wait(0.5);
+  screen->Settle();
+  EXPECT_EQ(screen->Text("chatBubble"), "*****");
+  Tap("closeChat");
+}
+
+TEST_F(PracticeAtTable, TheOpenPileIsListedBySuitAndTheTurnCanBeStoodUpFrom) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("discardHistory"));
+  Tap("historyButton");
+  ASSERT_TRUE(screen->Shows("discardHistory"));
+  // Hearts, clubs, spades, diamonds, from top to bottom.
+  const std::map<CardSuit, int> rows = {
+      {CardSuit::Hearts, 0}, {CardSuit::Clubs, 1}, {CardSuit::Spade, 2}, {CardSuit::Diamonds, 3}};
+  const CardData open = table().state().opencard.back();
+  if (rows.contains(open.suitCard)) {
+    EXPECT_THAT(screen->Text(QString("discards%1").arg(rows.at(open.suitCard))).toStdString(),
+                testing::HasSubstr(GetCardRanktext(open.rankCard).toStdString()));
+  }
+  ASSERT_TRUE(screen->Shows("standUpButton"));
+  screen->Shot("practice_history");
+  Tap("standUpButton");
+  ASSERT_NE(table().MySeat(), nullptr);
+  EXPECT_TRUE(table().MySeat()->hasDrop) << "this phone is the room's master";
+  EXPECT_EQ(table().MySeat()->point, 80);
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 5)) << "and the player has left";
+}
+
+TEST_F(PracticeAtTable, APauseOfAMinuteKeepsTheTableAndALongerOneLeavesIt) {
+  scene.SetApplicationFocus(false);
+  screen->Wait(60);
+  scene.SetApplicationFocus(true);
+  ASSERT_TRUE(screen->WaitUntil([&] { return scene.Get<RoomConnection>().isEnteredRoom(); }, 30));
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(table().me().playerID); }, 5));
+  EXPECT_FALSE(screen->Shows("practiceMenu"));
+
+  scene.SetApplicationFocus(false);
+  screen->Wait(60.5);
+  scene.SetApplicationFocus(true);
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 5));
+  EXPECT_FALSE(screen->Shows("practiceTablePage"));
 }
 
 }  // namespace
