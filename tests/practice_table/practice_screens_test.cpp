@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/sound_player.h"
 #include "platform/http/memory_web.h"
 #include "platform/net/memory_link.h"
 #include "practice_table/app/practice_app.h"
@@ -215,6 +216,27 @@ TEST_F(PracticeAtTable, TheOpenPileIsListedBySuitAndTheTurnCanBeStoodUpFrom) {
   EXPECT_TRUE(table().MySeat()->hasDrop) << "this phone is the room's master";
   EXPECT_EQ(table().MySeat()->point, 80);
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 5)) << "and the player has left";
+}
+
+TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {
+  struct Recorder : SoundPlayer {
+    void PlayAudio(Audio kind, bool) override { heard.insert(kind); }
+    void SetVolume(float) override {}
+    std::set<Audio> heard;
+  } sound;
+  scene.Provide<SoundPlayer>(sound);
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  screen->Settle();
+  Tap("closedDeck");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().isTakeCard; }, 5));
+  screen->Settle();
+  SelectACard();
+  Tap("discardButton");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !table().IsMyTurn(); }, 5));
+  screen->Settle();
+  for (const Audio kind : {Audio::DEALINGCARD, Audio::SELECT, Audio::THROWCARD}) {
+    EXPECT_TRUE(sound.heard.contains(kind)) << static_cast<int>(kind);
+  }
 }
 
 TEST_F(PracticeAtTable, APauseOfAMinuteKeepsTheTableAndALongerOneLeavesIt) {
