@@ -256,8 +256,12 @@ void PracticeTable::Exit() {
     return;
   }
   if (client_.IsMaster()) RemoveBotObject();
+  // Decided again on the state that the write meets: a newcomer may have sat down meanwhile.
   Publish(
-      [this](GameState& state) {
+      [this, id](GameState& state) {
+        if (state.players.size() + state.waitingPlayers.size() > 1) {
+          return RemoveFromGame(state, id);
+        }
         state.players.clear();
         state.waitingPlayers.clear();
         state.InitNewRoundState(scene().random());

@@ -81,6 +81,28 @@ TEST_P(MasterLeaving, InAnyPhaseTheNextMasterCarriesOn) {
 INSTANTIATE_TEST_SUITE_P(EachPhase, MasterLeaving,
                          testing::Values(kCountdown, kTossAndDeal, kTurns, kResult));
 
+// The master waits alone and leaves at the moment a newcomer comes in: the newcomer's arrival and
+// the master's goodbye are written at once, and the newcomer must end up with a table to play at.
+TEST_F(PracticeWorld, AMasterLeavingWhileANewcomerArrivesLeavesThemATable) {
+  Phone& first = AddPhone();
+  Step(3);
+  ASSERT_EQ(Table().currentState, kWaiting);
+  Phone& newcomer = phones.emplace_back(clock, listener, 2, seed);
+  newcomer.connection->JoinLobby(kPointsLobby);
+  for (int tick = 0; tick < 100 && !newcomer.InRoom(); ++tick) clock.Advance(0.01);
+  ASSERT_TRUE(newcomer.InRoom());
+  first.plays = false;
+  first.table->Exit();
+  Step(1);
+  ASSERT_FALSE(first.InRoom());
+  ASSERT_TRUE(newcomer.rooms->IsMaster());
+  Run(3 * 60);
+  EXPECT_FALSE(Table().Holds(first.table->me().playerID));
+  EXPECT_TRUE(Table().Holds(newcomer.table->me().playerID));
+  EXPECT_TRUE(Table().hasBot) << "alone again, the newcomer gets a computer opponent";
+  EXPECT_GE(results, 1);
+}
+
 TEST_F(PracticeWorld, ACutLinkLosesTheSeatToTheTimeOutsAndTheTableGoesOn) {
   for (int added = 0; added < 3; ++added) AddPhone();
   ASSERT_TRUE(RunUntil(kTurns));
