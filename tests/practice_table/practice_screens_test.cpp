@@ -20,9 +20,16 @@ namespace {
 struct PracticeScreens : testing::Test {
   PracticeScreens() {
     rooms_scene.Start();
-    AssemblePractice(scene, device, client, dialer, {}, {});
-    screen.emplace(scene, clock);
-    scene.Start();
+    Open();
+  }
+  // The app, started afresh on the same device.
+  void Open() {
+    screen.reset();
+    scene.reset();
+    scene.emplace(clock, random);
+    AssemblePractice(*scene, device, client, dialer, {}, {});
+    screen.emplace(*scene, clock);
+    scene->Start();
     screen->Wait(1);
     screen->Settle();
   }
@@ -31,9 +38,15 @@ struct PracticeScreens : testing::Test {
     screen->Click(name);
     screen->Settle();
   }
-  PracticeTable& table() { return scene.Get<PracticeTable>(); }
+  // Empty fields sign in as this device's guest.
+  void SignInAsGuest() {
+    Tap("signInButton");
+    screen->Wait(1.5);
+    screen->Settle();
+  }
+  PracticeTable& table() { return scene->Get<PracticeTable>(); }
   int CardsInHand() {
-    return scene.Get<PracticeTablePage>().board()->hand()->GetCardCountInHandCards();
+    return scene->Get<PracticeTablePage>().board()->hand()->GetCardCountInHandCards();
   }
   // The first card of the hand, as the player sees it.
   void SelectACard() {
@@ -56,7 +69,7 @@ struct PracticeScreens : testing::Test {
   services::RoomService& room_service = rooms_scene.Add<services::RoomService>(listener);
   net::MemoryDialer dialer{listener};
   device::FakeDevice device;
-  engine::Scene scene{clock, random};
+  std::optional<engine::Scene> scene;
   std::optional<test::Screen> screen;
 };
 
@@ -130,9 +143,7 @@ namespace rummy::practice {
 namespace {
 
 TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
-  Tap("signInButton");
-  screen->Wait(1.5);
-  screen->Settle();
+  SignInAsGuest();
   Tap("playButton");
   ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
   EXPECT_FALSE(screen->Shows("reconnectionPanel"));
@@ -140,7 +151,7 @@ TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
   ASSERT_TRUE(screen->WaitFor("reconnectionPanel", 30));
   screen->Shot("practice_reconnecting");
   ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("reconnectionPanel"); }, 30));
-  EXPECT_TRUE(scene.Get<RoomConnection>().isEnteredRoom());
+  EXPECT_TRUE(scene->Get<RoomConnection>().isEnteredRoom());
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(table().me().playerID); }, 5))
       << "back at a table";
 }
@@ -177,9 +188,7 @@ TEST(PracticeTexts, TheOpenPileOfASuitIsTwoLinesOfColumns) {
 
 struct PracticeAtTable : PracticeScreens {
   PracticeAtTable() {
-    Tap("signInButton");
-    screen->Wait(1.5);
-    screen->Settle();
+    SignInAsGuest();
     Tap("playButton");
     EXPECT_TRUE(screen->WaitFor("practiceTablePage"));
   }
@@ -224,7 +233,7 @@ TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {
     void SetVolume(float) override {}
     std::set<Audio> heard;
   } sound;
-  scene.Provide<SoundPlayer>(sound);
+  scene->Provide<SoundPlayer>(sound);
   ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
   screen->Settle();
   Tap("closedDeck");
@@ -240,18 +249,87 @@ TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {
 }
 
 TEST_F(PracticeAtTable, APauseOfAMinuteKeepsTheTableAndALongerOneLeavesIt) {
-  scene.SetApplicationFocus(false);
+  scene->SetApplicationFocus(false);
   screen->Wait(60);
-  scene.SetApplicationFocus(true);
-  ASSERT_TRUE(screen->WaitUntil([&] { return scene.Get<RoomConnection>().isEnteredRoom(); }, 30));
+  scene->SetApplicationFocus(true);
+  ASSERT_TRUE(screen->WaitUntil([&] { return scene->Get<RoomConnection>().isEnteredRoom(); }, 30));
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(table().me().playerID); }, 5));
   EXPECT_FALSE(screen->Shows("practiceMenu"));
 
-  scene.SetApplicationFocus(false);
+  scene->SetApplicationFocus(false);
   screen->Wait(60.5);
-  scene.SetApplicationFocus(true);
+  scene->SetApplicationFocus(true);
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 5));
   EXPECT_FALSE(screen->Shows("practiceTablePage"));
+}
+
+}  // namespace
+}  // namespace rummy::practice
+
+namespace rummy::practice {
+namespace {
+
+// Another player's phone, without a screen, that stays at the table.
+struct OtherPhone {
+  explicit OtherPhone(engine::VirtualScheduler& clock, net::MemoryListener& listener)
+      : dialer(listener), scene(clock, random) {
+    const auto probe = [](std::function<void(bool)> answer) { answer(true); };
+    auto& rooms = scene.Add<rooms::Client>(dialer);
+    connection = &scene.Add<RoomConnection>(rooms, probe);
+    table = &scene.Add<PracticeTable>(
+        rooms, PlayerData{.playerID = "other", .playerName = "Other", .money = 5000}, 1000, probe);
+    QObject::connect(connection, &RoomConnection::EnteredRoom, table, &PracticeTable::EnterGame);
+    scene.Start();
+    connection->JoinLobby(kPointsLobby);
+  }
+
+  net::MemoryDialer dialer;
+  engine::SeededRandom random{11};
+  engine::Scene scene;
+  RoomConnection* connection;
+  PracticeTable* table;
+};
+
+TEST_F(PracticeScreens, AnAppClosedAtTheTableTakesItsSeatAgainWhenItOpens) {
+  SignInAsGuest();
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  OtherPhone other(clock, listener);
+  const QString me = table().me().playerID;
+  ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds(me); }, 10));
+  ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds("other"); }, 10));
+  const QString room = scene->Get<RoomConnection>().roomName();
+
+  Open();
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage", 10)) << "straight back to the table";
+  EXPECT_EQ(scene->Get<RoomConnection>().roomName(), room);
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(me); }, 10));
+  EXPECT_EQ(table().me().playerID, me);
+  screen->Shot("practice_back_at_table");
+
+  // Once left at the table, the next start opens the menu.
+  Tap("exitButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  Open();
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  EXPECT_FALSE(screen->Shows("practiceTablePage"));
+}
+
+TEST_F(PracticeScreens, AClosedAppWhoseTableIsGoneStaysAtTheMenu) {
+  SignInAsGuest();
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  // Alone at the table: closing the app empties the room, which goes.
+  Open();
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  screen->Wait(3);
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  EXPECT_FALSE(screen->Shows("practiceTablePage"));
+  EXPECT_TRUE(device.preferences.GetString("LastGameRoom").isEmpty());
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
       connection.StopSearching();
     }
     if (page.IsShown() && connection.isInternetConnected()) {
+      menu.ForgetLastGame();
       page.HideMe();
       menu.ShowMe();
     }
@@ -54,6 +55,7 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
   QObject::connect(&page, &PracticeTablePage::Left, &menu, [&page, &menu, &connection] {
     if (connection.isEnteredRoom()) return;
     connection.StopSearching();
+    menu.ForgetLastGame();
     page.HideMe();
     menu.ShowMe();
   });
