@@ -201,6 +201,7 @@ TEST_F(PracticeAtTable, ChatWithABadWordShowsStars) {
   screen->Wait(0.5);
   screen->Settle();
   EXPECT_EQ(screen->Text("chatBubble"), "*****");
+  screen->Shot("practice_chat_masked");
   Tap("closeChat");
 }
 
