@@ -15,6 +15,7 @@
 #include "platform/http/network_client.h"
 #include "platform/net/socket_link.h"
 #include "practice_table/app/practice_app.h"
+#include "session/game_controller.h"
 #include "table_client/audio_manager.h"
 
 namespace rummy {
@@ -116,9 +117,11 @@ int RunPhone(int argc, char** argv) {
   if (options.practice) {
     practice::AssemblePractice(scene, desktop.services(), web, rooms, options.phone.deployment,
                                options.practice_table);
+    // The practice app has no sound switch: its table always plays.
+    scene.Add<AudioManager>();
   } else {
     AssemblePhone(scene, desktop.services(), web, table_server, options.phone);
-    scene.Add<AudioManager>();
+    scene.Add<AudioManager>([&scene] { return scene.Get<GameController>().isSound; });
     if (options.legacy_forms) {
       AddLegacyForms(scene, options.practice_table.legacy_api,
                      options.practice_table.registration_code);

@@ -1,6 +1,7 @@
 #include "practice_table/practice_table.h"
 
 #include "bots/arrangement/sort_card.h"
+#include "foundation/utils/formatting.h"
 #include "practice_table/bot_name.h"
 #include "table_core/rules/deck.h"
 #include "table_core/rules/rummy_rules.h"
@@ -15,6 +16,8 @@ using rooms::Target;
 
 constexpr int kFirstDropPoints = 20;
 constexpr int kMiddleDropPoints = 40;
+constexpr int kShortNameCharacters = 10;
+constexpr double kForcedExitSeconds = 1.5;
 constexpr int kHandSlots = 14;
 constexpr int kMostMessageCharacters = 70;
 // A write refused this often in a row is given up: the state has moved on.
@@ -253,8 +256,12 @@ void PracticeTable::Exit() {
     return;
   }
   if (client_.IsMaster()) RemoveBotObject();
+  // Decided again on the state that the write meets: a newcomer may have sat down meanwhile.
   Publish(
-      [this](GameState& state) {
+      [this, id](GameState& state) {
+        if (state.players.size() + state.waitingPlayers.size() > 1) {
+          return RemoveFromGame(state, id);
+        }
         state.players.clear();
         state.waitingPlayers.clear();
         state.InitNewRoundState(scene().random());
@@ -263,6 +270,31 @@ void PracticeTable::Exit() {
         return true;
       },
       leave);
+}
+
+void PracticeTable::ForcePackCurrentPlayer(bool is_mine) {
+  const PlayerState* seat = state_.OnTurn();
+  if (client_.IsMaster() && state_.currentState == kTurns && seat) {
+    Call(me_.playerID, "GlobalInfo",
+         Arguments({(GetTruncatedPlayerName(seat->playerData.playerName, kShortNameCharacters) +
+                     " is observing the game.")
+                        .toUpper()}),
+         Target::AllViaServer);
+    const TurnKey key{seat->id(), seat->myTurnTime};
+    Publish(
+        [this, key](GameState& state) {
+          const PlayerState* on_turn = state.Seat(key.seat);
+          if (on_turn && on_turn->disconnectTime >= 0) return RemoveFromGame(state, key.seat);
+          return ForcePack(state, key);
+        },
+        tasks().Guard([this, key] { PayIn({key.seat}); }));
+  }
+  if (is_mine) tasks().Start(ExitSoon());
+}
+
+engine::Routine PracticeTable::ExitSoon() {
+  co_await engine::Seconds(kForcedExitSeconds);
+  Exit();
 }
 
 bool PracticeTable::RemoveFromGame(GameState& state, const QString& id) const {
@@ -593,6 +625,21 @@ bool PracticeTable::Show(GameState& state, const TurnKey& key, const CardData& c
   seat.currentState = kWinner;
   seat.point = 0;
   state.gameStartTime = client_.Time();
+  return true;
+}
+
+bool PracticeTable::ForcePack(GameState& state, const TurnKey& key) const {
+  if (!StillTurn(state, key)) return false;
+  PlayerState& seat = *state.Seat(key.seat);
+  seat.lives = 0;
+  seat.hasDrop = true;
+  seat.currentState = seat.turnCount <= 0 ? kFirstDrop : kMiddleDrop;
+  seat.point = kMaxPoints;
+  if (state.isTakeCard && TakeFromHand(seat, state.TakenCard)) {
+    state.opencard.push_back(FaceUp(state.TakenCard, key.seat));
+  }
+  Charge(state, seat, kMaxPoints * boot_);
+  NextPlayerTurn(state);
   return true;
 }
 

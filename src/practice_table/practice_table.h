@@ -45,6 +45,10 @@ class PracticeTable : public engine::Component {
   void EnterGame();
   // Gives up the seat and leaves the room.
   void Exit();
+  // On the master, the seat on turn stops playing and watches: it is packed and pays the full
+  // count, or, when offline, is taken off the table. With `is_mine`, this client leaves 1.5 s
+  // later.
+  void ForcePackCurrentPlayer(bool is_mine);
 
   // The local player's moves. Each is refused, silently, when it is not the player's to make.
   void GetCardFromOpenDeck();
@@ -118,6 +122,7 @@ class PracticeTable : public engine::Component {
   bool Drop(GameState& state, const TurnKey& key) const;
   bool Show(GameState& state, const TurnKey& key, const CardData& card) const;
   bool TimeOut(GameState& state, const TurnKey& key) const;
+  bool ForcePack(GameState& state, const TurnKey& key) const;
   void NextPlayerTurn(GameState& state) const;
   bool RemoveFromGame(GameState& state, const QString& id) const;
   bool ForceDeclarations(GameState& state, bool bots_only) const;
@@ -131,6 +136,7 @@ class PracticeTable : public engine::Component {
   engine::Routine PlayBotTurn(TurnKey key);
   engine::Routine ShowWinner(double game);
   engine::Routine AddBotIfRequired();
+  engine::Routine ExitSoon();
   void AddBot();
   void RemoveBotObject();
 

@@ -7,6 +7,7 @@ namespace rummy::practice {
 namespace {
 
 constexpr double kReachabilityPollSeconds = 0.5;
+constexpr qint64 kLongestPauseSeconds = 60;
 
 }  // namespace
 
@@ -15,7 +16,7 @@ RoomConnection::RoomConnection(engine::Scene& scene, rooms::Client& client, Prob
 
 void RoomConnection::Start() {
   connect(&client_, &rooms::Client::Connected, this, [this] {
-    if (!wanted_lobby_.isEmpty() && !client_.room()) JoinLobby(wanted_lobby_);
+    if (!wanted_lobby_.isEmpty() && !client_.room()) Search(wanted_lobby_);
   });
   connect(&client_, &rooms::Client::Disconnected, this, [this] {
     Q_EMIT ConnectionLost();
@@ -25,12 +26,37 @@ void RoomConnection::Start() {
   connect(&client_, &rooms::Client::JoinFailed, this, &RoomConnection::OnJoinFailed);
   connect(&client_, &rooms::Client::JoinedRoom, this, [this] {
     joining_ = false;
+    previous_room_.clear();
     Q_EMIT EnteredRoom();
   });
   client_.Connect();
 }
 
+void RoomConnection::OnApplicationFocus(bool focused) {
+  if (!in_game_) return;
+  const QDateTime now = scene().scheduler().UtcNow();
+  if (!focused) {
+    disconnectTime_ = now;
+    client_.Disconnect();
+    return;
+  }
+  if (disconnectTime_.isValid() && disconnectTime_.msecsTo(now) > kLongestPauseSeconds * 1000) {
+    disconnectTime_ = {};
+    Q_EMIT PausedTooLong();
+  }
+}
+
+void RoomConnection::JoinPreviousRoom(const QString& lobby, const QString& room) {
+  previous_room_ = room;
+  Search(lobby);
+}
+
 void RoomConnection::JoinLobby(const QString& lobby) {
+  previous_room_.clear();
+  Search(lobby);
+}
+
+void RoomConnection::Search(const QString& lobby) {
   wanted_lobby_ = lobby;
   cachedRoomList_.clear();
   joining_ = false;
@@ -53,6 +79,10 @@ void RoomConnection::OnRoomList(const std::vector<rooms::RoomInfo>& rooms) {
   }
   if (joining_ || client_.room() || wanted_lobby_.isEmpty()) return;
   joining_ = true;
+  if (!previous_room_.isEmpty()) {
+    if (cachedRoomList_.contains(previous_room_)) return client_.JoinRoom(previous_room_);
+    return GiveUpPreviousRoom();
+  }
   if (cachedRoomList_.empty()) return CreateRoom();
   client_.JoinRandomRoom(kMostSeats);
 }
@@ -86,10 +116,18 @@ void RoomConnection::OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error) 
     client_.Disconnect();
     return;
   }
+  if (!previous_room_.isEmpty()) return GiveUpPreviousRoom();
   if (error == RoomFull || error == RoomDoesNotExist) {
     StopSearching();
     Q_EMIT JoinAbandoned();
   }
+}
+
+void RoomConnection::GiveUpPreviousRoom() {
+  joining_ = false;
+  StopSearching();
+  previous_room_.clear();
+  Q_EMIT PreviousGameGone();
 }
 
 engine::Routine RoomConnection::Reconnect() {

@@ -26,6 +26,13 @@ class RoomConnection : public engine::Component {
   bool isEnteredRoom() const { return client_.room() != nullptr; }
 
   void JoinLobby(const QString& lobby);
+  // Back to the room of a game that the app left without leaving the table; when the lobby no
+  // longer lists it, the search ends with `PreviousGameGone`.
+  void JoinPreviousRoom(const QString& lobby, const QString& room);
+  const QString& lobby() const { return wanted_lobby_; }
+  QString roomName() const { return client_.room() ? client_.room()->name : QString(); }
+  // While a game is on screen, a pause drops the link, and a long one ends the game.
+  void SetInGame(bool in_game) { in_game_ = in_game; }
   // Leaves the lobby and forgets the search.
   void StopSearching();
 
@@ -33,21 +40,31 @@ class RoomConnection : public engine::Component {
   void EnteredRoom();
   // The room is gone or full: whoever waits for one should stop.
   void JoinAbandoned();
+  void PreviousGameGone();
   void ConnectionLost();
+  // The app came back after more than a minute away from its game.
+  void PausedTooLong();
 
  private:
   void Start() override;
+  void OnApplicationFocus(bool focused) override;
   void OnRoomList(const std::vector<rooms::RoomInfo>& rooms);
   void OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error);
+  void Search(const QString& lobby);
   void CreateRoom();
+  void GiveUpPreviousRoom();
   engine::Routine Reconnect();
 
   rooms::Client& client_;
   Probe probe_;
   QString wanted_lobby_;
+  QString previous_room_;
   std::map<QString, rooms::RoomInfo> cachedRoomList_;
   engine::TaskHandle reconnect_;
   bool joining_ = false;
+  bool in_game_ = false;
+  // When the app was last paused during a game.
+  QDateTime disconnectTime_;
 };
 
 }  // namespace rummy::practice

@@ -4,8 +4,6 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 
-#include "session/game_controller.h"
-
 namespace rummy {
 namespace {
 
@@ -16,12 +14,13 @@ constexpr std::size_t kMostCopies = 6;
 
 }  // namespace
 
-AudioManager::AudioManager(engine::Scene& scene) : SceneSingleton(scene) {
+AudioManager::AudioManager(engine::Scene& scene, std::function<bool()> sound_on)
+    : SceneSingleton(scene), sound_on_(std::move(sound_on)) {
   scene.Provide<SoundPlayer>(*this);
 }
 
 void AudioManager::PlayAudio(Audio kind, bool control) {
-  if (!scene().Get<GameController>().isSound || QMediaDevices::audioOutputs().isEmpty()) return;
+  if (!sound_on_() || QMediaDevices::audioOutputs().isEmpty()) return;
   std::vector<QSoundEffect*>& copies = copies_[kind];
   if (control && std::ranges::any_of(copies, &QSoundEffect::isPlaying)) return;
 

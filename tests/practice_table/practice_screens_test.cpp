@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/sound_player.h"
 #include "platform/http/memory_web.h"
 #include "platform/net/memory_link.h"
 #include "practice_table/app/practice_app.h"
@@ -11,6 +12,7 @@
 #include "support/printers.h"
 #include "support/screen.h"
 #include "support/test_services.h"
+#include "table_client/cards/card_face.h"
 
 namespace rummy::practice {
 namespace {
@@ -18,9 +20,16 @@ namespace {
 struct PracticeScreens : testing::Test {
   PracticeScreens() {
     rooms_scene.Start();
-    AssemblePractice(scene, device, client, dialer, {}, {});
-    screen.emplace(scene, clock);
-    scene.Start();
+    Open();
+  }
+  // The app, started afresh on the same device.
+  void Open() {
+    screen.reset();
+    scene.reset();
+    scene.emplace(clock, random);
+    AssemblePractice(*scene, device, client, dialer, {}, {});
+    screen.emplace(*scene, clock);
+    scene->Start();
     screen->Wait(1);
     screen->Settle();
   }
@@ -29,9 +38,15 @@ struct PracticeScreens : testing::Test {
     screen->Click(name);
     screen->Settle();
   }
-  PracticeTable& table() { return scene.Get<PracticeTable>(); }
+  // Empty fields sign in as this device's guest.
+  void SignInAsGuest() {
+    Tap("signInButton");
+    screen->Wait(1.5);
+    screen->Settle();
+  }
+  PracticeTable& table() { return scene->Get<PracticeTable>(); }
   int CardsInHand() {
-    return scene.Get<PracticeTablePage>().board()->hand()->GetCardCountInHandCards();
+    return scene->Get<PracticeTablePage>().board()->hand()->GetCardCountInHandCards();
   }
   // The first card of the hand, as the player sees it.
   void SelectACard() {
@@ -54,7 +69,7 @@ struct PracticeScreens : testing::Test {
   services::RoomService& room_service = rooms_scene.Add<services::RoomService>(listener);
   net::MemoryDialer dialer{listener};
   device::FakeDevice device;
-  engine::Scene scene{clock, random};
+  std::optional<engine::Scene> scene;
   std::optional<test::Screen> screen;
 };
 
@@ -128,9 +143,7 @@ namespace rummy::practice {
 namespace {
 
 TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
-  Tap("signInButton");
-  screen->Wait(1.5);
-  screen->Settle();
+  SignInAsGuest();
   Tap("playButton");
   ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
   EXPECT_FALSE(screen->Shows("reconnectionPanel"));
@@ -138,9 +151,186 @@ TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
   ASSERT_TRUE(screen->WaitFor("reconnectionPanel", 30));
   screen->Shot("practice_reconnecting");
   ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("reconnectionPanel"); }, 30));
-  EXPECT_TRUE(scene.Get<RoomConnection>().isEnteredRoom());
+  EXPECT_TRUE(scene->Get<RoomConnection>().isEnteredRoom());
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(table().me().playerID); }, 5))
       << "back at a table";
+}
+
+}  // namespace
+}  // namespace rummy::practice
+
+namespace rummy::practice {
+namespace {
+
+TEST(PracticeTexts, AMessageWithABadWordIsHiddenWhole) {
+  const QStringList words = {"darn", "heck"};
+  EXPECT_EQ(Masked("good luck", words), "good luck");
+  EXPECT_EQ(Masked("well darn it", words), "*****");
+  EXPECT_EQ(Masked("what the heck", words), "*****");
+  EXPECT_EQ(Masked("DARN", words), "DARN") << "the words are matched as they are written";
+}
+
+TEST(PracticeTexts, TheOpenPileOfASuitIsTwoLinesOfColumns) {
+  struct Case {
+    std::vector<int> ranks;
+    QString lines;
+  };
+  for (const auto& [ranks, lines] : std::vector<Case>{
+           {{}, ""},
+           {{1}, "A"},
+           {{1, 5, 10, 12}, "A    10  \n5    Q"},
+           {{10, 10}, "10  \n10"},
+           {{2, 3, 11, 13, 13}, "2    J    K    \n3    K"},
+       }) {
+    EXPECT_EQ(DiscardLines(ranks), lines);
+  }
+}
+
+struct PracticeAtTable : PracticeScreens {
+  PracticeAtTable() {
+    SignInAsGuest();
+    Tap("playButton");
+    EXPECT_TRUE(screen->WaitFor("practiceTablePage"));
+  }
+};
+
+TEST_F(PracticeAtTable, ChatWithABadWordShowsStars) {
+  Tap("chatButton");
+  screen->Type("chatField", "you " + kBadWords.front());
+  Tap("sendChat");
+  screen->Wait(0.5);
+  screen->Settle();
+  EXPECT_EQ(screen->Text("chatBubble"), "*****");
+  screen->Shot("practice_chat_masked");
+  Tap("closeChat");
+}
+
+TEST_F(PracticeAtTable, TheOpenPileIsListedBySuitAndTheTurnCanBeStoodUpFrom) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("discardHistory"));
+  Tap("historyButton");
+  ASSERT_TRUE(screen->Shows("discardHistory"));
+  // Hearts, clubs, spades, diamonds, from top to bottom.
+  const std::map<CardSuit, int> rows = {
+      {CardSuit::Hearts, 0}, {CardSuit::Clubs, 1}, {CardSuit::Spade, 2}, {CardSuit::Diamonds, 3}};
+  const CardData open = table().state().opencard.back();
+  if (rows.contains(open.suitCard)) {
+    EXPECT_THAT(screen->Text(QString("discards%1").arg(rows.at(open.suitCard))).toStdString(),
+                testing::HasSubstr(GetCardRanktext(open.rankCard).toStdString()));
+  }
+  ASSERT_TRUE(screen->Shows("standUpButton"));
+  screen->Shot("practice_history");
+  Tap("standUpButton");
+  ASSERT_NE(table().MySeat(), nullptr);
+  EXPECT_TRUE(table().MySeat()->hasDrop) << "this phone is the room's master";
+  EXPECT_EQ(table().MySeat()->point, 80);
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 5)) << "and the player has left";
+}
+
+TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {
+  struct Recorder : SoundPlayer {
+    void PlayAudio(Audio kind, bool) override { heard.insert(kind); }
+    void SetVolume(float) override {}
+    std::set<Audio> heard;
+  } sound;
+  scene->Provide<SoundPlayer>(sound);
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  screen->Settle();
+  Tap("closedDeck");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().isTakeCard; }, 5));
+  screen->Settle();
+  SelectACard();
+  Tap("discardButton");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !table().IsMyTurn(); }, 5));
+  screen->Settle();
+  for (const Audio kind : {Audio::DEALINGCARD, Audio::SELECT, Audio::THROWCARD}) {
+    EXPECT_TRUE(sound.heard.contains(kind)) << static_cast<int>(kind);
+  }
+}
+
+TEST_F(PracticeAtTable, APauseOfAMinuteKeepsTheTableAndALongerOneLeavesIt) {
+  scene->SetApplicationFocus(false);
+  screen->Wait(60);
+  scene->SetApplicationFocus(true);
+  ASSERT_TRUE(screen->WaitUntil([&] { return scene->Get<RoomConnection>().isEnteredRoom(); }, 30));
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(table().me().playerID); }, 5));
+  EXPECT_FALSE(screen->Shows("practiceMenu"));
+
+  scene->SetApplicationFocus(false);
+  screen->Wait(60.5);
+  scene->SetApplicationFocus(true);
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 5));
+  EXPECT_FALSE(screen->Shows("practiceTablePage"));
+}
+
+}  // namespace
+}  // namespace rummy::practice
+
+namespace rummy::practice {
+namespace {
+
+// Another player's phone, without a screen, that stays at the table.
+struct OtherPhone {
+  explicit OtherPhone(engine::VirtualScheduler& clock, net::MemoryListener& listener)
+      : dialer(listener), scene(clock, random) {
+    const auto probe = [](std::function<void(bool)> answer) { answer(true); };
+    auto& rooms = scene.Add<rooms::Client>(dialer);
+    connection = &scene.Add<RoomConnection>(rooms, probe);
+    table = &scene.Add<PracticeTable>(
+        rooms, PlayerData{.playerID = "other", .playerName = "Other", .money = 5000}, 1000, probe);
+    QObject::connect(connection, &RoomConnection::EnteredRoom, table, &PracticeTable::EnterGame);
+    scene.Start();
+    connection->JoinLobby(kPointsLobby);
+  }
+
+  net::MemoryDialer dialer;
+  engine::SeededRandom random{11};
+  engine::Scene scene;
+  RoomConnection* connection;
+  PracticeTable* table;
+};
+
+TEST_F(PracticeScreens, AnAppClosedAtTheTableTakesItsSeatAgainWhenItOpens) {
+  SignInAsGuest();
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  OtherPhone other(clock, listener);
+  const QString me = table().me().playerID;
+  ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds(me); }, 10));
+  ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds("other"); }, 10));
+  const QString room = scene->Get<RoomConnection>().roomName();
+
+  Open();
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage", 10)) << "straight back to the table";
+  EXPECT_EQ(scene->Get<RoomConnection>().roomName(), room);
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(me); }, 10));
+  EXPECT_EQ(table().me().playerID, me);
+  screen->Shot("practice_back_at_table");
+
+  // Once left at the table, the next start opens the menu.
+  Tap("exitButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  Open();
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  EXPECT_FALSE(screen->Shows("practiceTablePage"));
+}
+
+TEST_F(PracticeScreens, AClosedAppWhoseTableIsGoneStaysAtTheMenu) {
+  SignInAsGuest();
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  // Alone at the table: closing the app empties the room, which goes.
+  Open();
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  screen->Wait(3);
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  EXPECT_FALSE(screen->Shows("practiceTablePage"));
+  EXPECT_TRUE(device.preferences.GetString("LastGameRoom").isEmpty());
 }
 
 }  // namespace

@@ -102,6 +102,13 @@ class PracticeWorld : public testing::Test {
     }
     return nullptr;
   }
+  // The phone whose turn it is.
+  Phone* OnTurn() {
+    for (Phone& phone : phones) {
+      if (phone.table->IsMyTurn()) return &phone;
+    }
+    return nullptr;
+  }
   const GameState& Table() {
     for (Phone& phone : phones) {
       if (phone.InRoom()) return phone.table->state();

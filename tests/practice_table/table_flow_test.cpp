@@ -81,6 +81,28 @@ TEST_P(MasterLeaving, InAnyPhaseTheNextMasterCarriesOn) {
 INSTANTIATE_TEST_SUITE_P(EachPhase, MasterLeaving,
                          testing::Values(kCountdown, kTossAndDeal, kTurns, kResult));
 
+// The master waits alone and leaves at the moment a newcomer comes in: the newcomer's arrival and
+// the master's goodbye are written at once, and the newcomer must end up with a table to play at.
+TEST_F(PracticeWorld, AMasterLeavingWhileANewcomerArrivesLeavesThemATable) {
+  Phone& first = AddPhone();
+  Step(3);
+  ASSERT_EQ(Table().currentState, kWaiting);
+  Phone& newcomer = phones.emplace_back(clock, listener, 2, seed);
+  newcomer.connection->JoinLobby(kPointsLobby);
+  for (int tick = 0; tick < 100 && !newcomer.InRoom(); ++tick) clock.Advance(0.01);
+  ASSERT_TRUE(newcomer.InRoom());
+  first.plays = false;
+  first.table->Exit();
+  Step(1);
+  ASSERT_FALSE(first.InRoom());
+  ASSERT_TRUE(newcomer.rooms->IsMaster());
+  Run(3 * 60);
+  EXPECT_FALSE(Table().Holds(first.table->me().playerID));
+  EXPECT_TRUE(Table().Holds(newcomer.table->me().playerID));
+  EXPECT_TRUE(Table().hasBot) << "alone again, the newcomer gets a computer opponent";
+  EXPECT_GE(results, 1);
+}
+
 TEST_F(PracticeWorld, ACutLinkLosesTheSeatToTheTimeOutsAndTheTableGoesOn) {
   for (int added = 0; added < 3; ++added) AddPhone();
   ASSERT_TRUE(RunUntil(kTurns));
@@ -132,14 +154,57 @@ TEST_F(PracticeWorld, DeclarationsMadeAtTheSameMomentAllStand) {
                                        table.players[3].amountLost);
 }
 
+TEST_F(PracticeWorld, AStandingUpSeatPaysTheFullCountAndItsPhoneLeaves) {
+  for (int added = 0; added < 3; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (Phone& phone : phones) phone.plays = false;
+  Phone& master = *Master();
+  // The seat on turn has a card in hand, which must not leave the game with it.
+  Phone* on_turn = OnTurn();
+  ASSERT_NE(on_turn, nullptr);
+  on_turn->table->GetCardFromClosedDeck();
+  Step(1);
+  ASSERT_TRUE(Table().isTakeCard);
+  const QString id = on_turn->table->me().playerID;
+  const double money = Table().Seat(id)->playerData.money;
+  const double pot = Table().totalPot;
+
+  // Only the master's press acts on the table; a watcher's own press only takes it away.
+  Phone& other = &phones[0] == &master ? phones[1] : phones[0];
+  if (&other != on_turn) {
+    other.table->ForcePackCurrentPlayer(false);
+    Step(2);
+    EXPECT_FALSE(Table().Seat(id)->hasDrop) << "ignored from a client that is not the master";
+  }
+  master.table->ForcePackCurrentPlayer(false);
+  Step(1);
+  const PlayerState& packed = *Table().Seat(id);
+  EXPECT_TRUE(packed.hasDrop);
+  EXPECT_EQ(packed.lives, 0);
+  EXPECT_EQ(packed.point, 80);
+  EXPECT_DOUBLE_EQ(packed.amountLost, 80 * kBoot);
+  EXPECT_DOUBLE_EQ(packed.playerData.money, money - 80 * kBoot);
+  EXPECT_DOUBLE_EQ(Table().totalPot, pot + 80 * kBoot);
+  ASSERT_NE(Table().OnTurn(), nullptr);
+  EXPECT_NE(Table().OnTurn()->id(), id) << "the turn passed on";
+  EXPECT_FALSE(Table().isTakeCard);
+
+  // Standing up from one's own turn: the phone leaves a moment later.
+  Phone* next = OnTurn();
+  ASSERT_NE(next, nullptr);
+  next->table->ForcePackCurrentPlayer(true);
+  Step(1);
+  EXPECT_TRUE(next->InRoom());
+  Step(2);
+  EXPECT_FALSE(next->InRoom());
+  EXPECT_FALSE(Table().Holds(next->table->me().playerID));
+}
+
 TEST_F(PracticeWorld, AMoveThatOutlivesItsTurnBehindASlowProbeIsDropped) {
   for (int added = 0; added < 3; ++added) AddPhone();
   ASSERT_TRUE(RunUntil(kTurns));
   for (Phone& phone : phones) phone.plays = false;
-  Phone* on_turn = nullptr;
-  for (Phone& phone : phones) {
-    if (phone.table->IsMyTurn()) on_turn = &phone;
-  }
+  Phone* on_turn = OnTurn();
   ASSERT_NE(on_turn, nullptr);
   on_turn->table->GetCardFromClosedDeck();
   Step(1);

@@ -11,6 +11,8 @@ Item {
 
     objectName: "practiceTablePage"
 
+    property bool historyOpen: false
+
     Rectangle {
         anchors.fill: parent
         color: Theme.night
@@ -29,7 +31,43 @@ Item {
 
             IconButton { objectName: "exitButton"; x: 24; y: 20; iconName: "exit"; text: qsTr("Exit"); onClicked: root.page.ExitGame() }
             PlainLabel { objectName: "tableTitle"; x: 140; y: 30; text: qsTr("Practice · Points"); size: Theme.fontCaption; bold: true; color: Theme.goldLight }
-            IconButton { objectName: "chatButton"; anchors.right: parent.right; anchors.rightMargin: 24; y: 20; iconName: "chat"; text: qsTr("Chat"); onClicked: root.page.talk.chatShown = true }
+            IconButton { id: chatButton; objectName: "chatButton"; anchors.right: parent.right; anchors.rightMargin: 24; y: 20; iconName: "chat"; text: qsTr("Chat"); onClicked: root.page.talk.chatShown = true }
+            IconButton { id: historyButton; objectName: "historyButton"; anchors.right: chatButton.left; anchors.rightMargin: Theme.gap; y: 20; iconName: "history"; text: qsTr("Open cards"); onClicked: root.historyOpen = !root.historyOpen }
+            GameButton { objectName: "standUpButton"; anchors.right: historyButton.left; anchors.rightMargin: Theme.gap; anchors.verticalCenter: historyButton.verticalCenter; visible: root.page.myTurn; text: qsTr("Stand up"); onClicked: root.page.StandUp() }
+        }
+        Rectangle {
+            objectName: "discardHistory"
+            anchors.right: parent.right; anchors.rightMargin: 24; y: 150
+            width: Math.max(420, history.width + 2 * Theme.gap); height: (root.page.openPileEmpty ? 60 : history.height) + 2 * Theme.gap
+            radius: 16
+            color: Theme.panel
+            visible: root.historyOpen
+            border.width: Theme.line
+            border.color: Theme.outline
+
+            TapHandler { onTapped: root.historyOpen = false }
+
+            PlainLabel { visible: root.page.openPileEmpty; anchors.centerIn: parent; text: qsTr("No open cards yet"); size: Theme.fontCaption; color: Theme.textMuted }
+            Column {
+                id: history
+
+                visible: !root.page.openPileEmpty
+                x: Theme.gap; y: Theme.gap
+                spacing: 6
+
+                Repeater {
+                    model: root.page.discards
+
+                    Row {
+                        required property string modelData
+                        required property int index
+                        spacing: 12
+
+                        PlainLabel { width: 36; text: ["♥", "♣", "♠", "♦"][parent.index]; size: Theme.fontBody; color: parent.index === 0 || parent.index === 3 ? Theme.bad : Theme.text }
+                        PlainLabel { objectName: "discards" + parent.index; text: parent.modelData; size: Theme.fontCaption; font.family: "DejaVu Sans Mono" }
+                    }
+                }
+            }
         }
         TalkLayer { anchors.fill: parent; talk: root.page.talk }
         ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.ExitGame() }

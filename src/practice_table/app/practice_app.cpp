@@ -29,6 +29,11 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
       FormSettings{settings.legacy_api, settings.registration_code, "Practice table"});
   ui.login = &forms;
   auto& page = AddPage<PracticeTablePage>(scene, table);
+  QObject::connect(&page, &UIHandler::ShownChanged, &connection,
+                   [&page, &connection] { connection.SetInGame(page.IsShown()); });
+  QObject::connect(&connection, &RoomConnection::PausedTooLong, &page, [&page] {
+    if (page.IsShown()) page.ExitGame();
+  });
   QObject::connect(&connection, &RoomConnection::ConnectionLost, &page,
                    [&page] { page.SetReconnecting(true); });
   // Back in a room after the link was lost, the player takes the seat again.
@@ -41,6 +46,7 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
       connection.StopSearching();
     }
     if (page.IsShown() && connection.isInternetConnected()) {
+      menu.ForgetLastGame();
       page.HideMe();
       menu.ShowMe();
     }
@@ -49,6 +55,7 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
   QObject::connect(&page, &PracticeTablePage::Left, &menu, [&page, &menu, &connection] {
     if (connection.isEnteredRoom()) return;
     connection.StopSearching();
+    menu.ForgetLastGame();
     page.HideMe();
     menu.ShowMe();
   });

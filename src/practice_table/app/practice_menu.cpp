@@ -1,7 +1,9 @@
 #include "practice_table/app/practice_menu.h"
 
+#include "foundation/constants/static_strings.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
+#include "foundation/utils/common_functions.h"
 #include "foundation/utils/formatting.h"
 
 namespace rummy::practice {
@@ -18,6 +20,30 @@ PracticeMenu::PracticeMenu(engine::Scene& scene, PracticeController& controller)
   });
   connect(&rooms, &RoomConnection::EnteredRoom, this,
           [this] { ui().Hide(ui().reconnectionPanel); });
+  connect(&rooms, &RoomConnection::PreviousGameGone, this, [this] {
+    entering_.Stop();
+    ForgetLastGame();
+    ui().HideLoading();
+  });
+}
+
+void PracticeMenu::ShowMe() {
+  UIHandler::ShowMe();
+  CheckPreviousGame();
+}
+
+void PracticeMenu::CheckPreviousGame() {
+  const CommonFunctions& saved = scene().Get<CommonFunctions>();
+  const QString lobby = saved.GetLastEnteredLobby();
+  const QString room = saved.GetLastEnteredRoom();
+  if (lobby.isEmpty() || room.isEmpty()) return;
+  ui().ShowLoading();
+  controller_.rooms().JoinPreviousRoom(lobby, room);
+  tasks().Restart(entering_, WaitAndEnterGame());
+}
+
+void PracticeMenu::ForgetLastGame() {
+  scene().Get<CommonFunctions>().ClearLastEnteredRoom();
 }
 
 QString PracticeMenu::chips() const {
@@ -43,6 +69,10 @@ void PracticeMenu::JoinPointRummy() {
 
 engine::Routine PracticeMenu::WaitAndEnterGame() {
   while (!controller_.rooms().isEnteredRoom()) co_await engine::NextFrame();
+  device::Preferences& saved = scene().Get<CommonFunctions>().preferences();
+  // Only the two names: the rest of the last table belongs to the networked tables.
+  saved.Set(StaticStrings::Pref_LastGameLobbyKey, controller_.rooms().lobby());
+  saved.Set(StaticStrings::Pref_LastGameRoomKey, controller_.rooms().roomName());
   ui().HideLoading();
   HideMe();
   ui().Show(ui().rummygame);

@@ -24,7 +24,11 @@ class PracticeMenu : public rummy::UIHandler, public FormsOwner {
   // Finds a Points table and sits down at it.
   Q_INVOKABLE void JoinPointRummy();
   Q_INVOKABLE void LogOut();
+  // Shown after signing in or leaving a table: back to a game that the app was closed on.
+  void ShowMe() override;
   void OnBack() override {}
+  // The game was left at the table: there is nothing to come back to.
+  void ForgetLastGame();
 
   // The forms' way in.
   void SetPlayerData() override { controller_.SetPlayerData(); }
@@ -35,6 +39,7 @@ class PracticeMenu : public rummy::UIHandler, public FormsOwner {
   void GuestLogin() override;
 
  private:
+  void CheckPreviousGame();
   engine::Routine WaitAndEnterGame();
 
   PracticeController& controller_;

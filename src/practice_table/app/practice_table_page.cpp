@@ -5,6 +5,7 @@
 #include "table_client/cards/card_face.h"
 #include "table_client/table_layout.h"
 #include "table_core/rules/deck.h"
+#include "table_core/rules/rummy_rules.h"
 
 namespace rummy::practice {
 namespace {
@@ -26,6 +27,20 @@ CardList Sorted(CardList cards) {
 
 }  // namespace
 
+QString Masked(const QString& message, const QStringList& words) {
+  const bool bad =
+      std::ranges::any_of(words, [&](const QString& word) { return message.contains(word); });
+  return bad ? QStringLiteral("*****") : message;
+}
+
+QString DiscardLines(const std::vector<int>& ranks) {
+  std::array<QString, 2> lines;
+  for (std::size_t at = 0; at < ranks.size(); ++at) {
+    lines[at % 2] += GetCardRanktext(ranks[at]) + (ranks[at] == 10 ? "  " : "    ");
+  }
+  return (lines[0] + "\n" + lines[1]).trimmed();
+}
+
 PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     : UIHandler(scene, "Rummy/Practice/app/PracticeTableScreen.qml"),
       table_(table),
@@ -37,7 +52,10 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     if (IsShown()) Redraw();
   });
   connect(&table_, &PracticeTable::CallReceived, this, &PracticeTablePage::Animate);
-  connect(&table_, &PracticeTable::ChatReceived, &talk_, &TableTalk::Receive);
+  connect(&table_, &PracticeTable::ChatReceived, &talk_,
+          [this](const QString& seat, const QString& message) {
+            talk_.Receive(seat, Masked(message, kBadWords));
+          });
   connect(&talk_, &TableTalk::Sent, &table_, &PracticeTable::SendChatMessage);
   connect(board_.hand(), &HandCardManager::Rearranged, this, [this] {
     if (board_.IsDealing()) return;
@@ -101,6 +119,7 @@ void PracticeTablePage::Redraw() {
   DrawHand();
   DrawNotice();
   DrawScores();
+  DrawDiscards();
   const GameState& state = table_.state();
   board_.SetPot(state.totalPot, false);
 }
@@ -338,6 +357,22 @@ void PracticeTablePage::DrawScores() {
                     .groups = groups});
   }
   score_card_.ShowRows(std::move(rows));
+}
+
+void PracticeTablePage::DrawDiscards() {
+  const GameState& state = table_.state();
+  const bool dealt = state.currentState == kTurns || state.currentState == kResult;
+  QStringList discards;
+  for (const auto& [suit, ranks] :
+       RummyRules::GetSuitGroupedCardList(dealt ? state.opencard : CardList{})) {
+    discards.append(DiscardLines(ranks));
+  }
+  const bool my_turn = table_.IsMyTurn();
+  if (discards == discards_ && my_turn == my_turn_) return;
+  discards_ = discards;
+  open_pile_empty_ = std::ranges::all_of(discards, &QString::isEmpty);
+  my_turn_ = my_turn;
+  Q_EMIT Changed();
 }
 
 PlayerUI* PracticeTablePage::SeatOf(const QString& id) {

@@ -11,6 +11,16 @@
 
 namespace rummy::practice {
 
+// The words that turn a chat message into "*****".
+inline const QStringList kBadWords = {"fuck",    "Fuck",      "FUCK",     "shit",
+                                      "Shit",    "bitch",     "Bitch",    "bastard",
+                                      "chutiya", "madarchod", "bhenchod", "gandu"};
+
+// A message as the seats show it: hidden whole when it holds one of `words`.
+QString Masked(const QString& message, const QStringList& words);
+// The ranks of the open pile of one suit, alternately on two lines, in columns.
+QString DiscardLines(const std::vector<int>& ranks);
+
 class PracticeTablePage : public rummy::UIHandler, public HandTable {
   Q_OBJECT
   QML_ELEMENT
@@ -21,6 +31,11 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   Q_PROPERTY(QString points MEMBER points_ NOTIFY Changed)
   // The link to the room service is lost, and the table waits to be back.
   Q_PROPERTY(bool reconnecting MEMBER reconnecting_ NOTIFY Changed)
+  // The open pile by suit: hearts, clubs, spades, diamonds, each in two lines of ranks.
+  Q_PROPERTY(QStringList discards MEMBER discards_ NOTIFY Changed)
+  Q_PROPERTY(bool openPileEmpty MEMBER open_pile_empty_ NOTIFY Changed)
+  // The player may stand up from the turn and leave as a watcher.
+  Q_PROPERTY(bool myTurn MEMBER my_turn_ NOTIFY Changed)
 
  public:
   PracticeTablePage(engine::Scene& scene, PracticeTable& table);
@@ -36,6 +51,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   // The table has no back key: leaving is the exit button's.
   void OnBack() override;
   Q_INVOKABLE void ExitGame();
+  Q_INVOKABLE void StandUp() { table_.ForcePackCurrentPlayer(true); }
 
   void GetCardFromOpenDeck() override { table_.GetCardFromOpenDeck(); }
   void GetCardFromClosedDeck() override { table_.GetCardFromClosedDeck(); }
@@ -56,6 +72,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   void DrawNotice();
   // Once every seat has declared, until the table is reset.
   void DrawScores();
+  void DrawDiscards();
   void Animate(const QString& name, const QString& seat, const json::Node& arguments);
   PlayerUI* SeatOf(const QString& id);
   PileCards Piles() const;
@@ -69,8 +86,11 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   std::map<QString, int> widgets_;
   std::optional<std::pair<CardData, engine::Action>> pending_put_;
   QString points_;
+  QStringList discards_;
+  bool open_pile_empty_ = true;
   bool dealt_ = false;
   bool reconnecting_ = false;
+  bool my_turn_ = false;
   double tossed_game_ = -1;
   double scored_game_ = -1;
 };
