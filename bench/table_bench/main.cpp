@@ -10,6 +10,8 @@
 #include "table_bench/worker.h"
 
 int main(int argc, char** argv) {
+  // The same event loop as the table server's, for the relay and the thousands of phones alike.
+  qputenv("QT_NO_GLIB", "1");
   const QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(

@@ -15,6 +15,7 @@
 #include <memory>
 #include <numeric>
 
+#include "platform/engine/stop_signals.h"
 #include "table_bench/proc_stats.h"
 #include "table_bench/worker.h"
 
@@ -22,7 +23,7 @@ namespace bench {
 namespace {
 
 constexpr int kTablesPerWorker = 100;
-constexpr int kSeatingPatienceSeconds = 600;
+constexpr int kSeatingPatienceSeconds = 1200;
 constexpr int kStartPatienceMs = 30000;
 constexpr int kProgressSeconds = 5;
 constexpr int kSeats = 6;
@@ -117,7 +118,9 @@ class Bench {
  public:
   explicit Bench(const BenchOptions& options) : options_(options) {}
 
-  ~Bench() {
+  ~Bench() { StopAll(); }
+
+  void StopAll() {
     for (Child& worker : workers_) worker.Stop();
     relay_.Stop();
     server_.Stop();
@@ -320,7 +323,14 @@ class Bench {
 }  // namespace
 
 int RunBench(const BenchOptions& options) {
-  return Bench(options).Run();
+  engine::StopSignals stop_signals;
+  Bench bench(options);
+  // An interrupted run leaves no process behind.
+  stop_signals.OnStop([&bench] {
+    bench.StopAll();
+    std::exit(EXIT_FAILURE);
+  });
+  return bench.Run();
 }
 
 }  // namespace bench

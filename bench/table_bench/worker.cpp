@@ -30,6 +30,8 @@ constexpr int kSignInsAtOnce = 8;
 constexpr double kGiveUpSeconds = 10;
 constexpr int kPacerMs = 20;
 constexpr int kFollowMs = 1000;
+constexpr int kTablesOpeningAtOnce = 20;
+constexpr double kOpeningSeconds = 120;
 constexpr int kReportMs = 2000;
 
 double SecondsSince(Clock::time_point then) {
@@ -137,20 +139,36 @@ class Worker {
   // than the wait for a computer player would let one in: the first opens the table, and the
   // other five follow it a second later.
   void SeatLastSix() {
-    // Every worker plays for its own stake, so that its tables are its own.
-    const RummyGameData choice = SixSeatPoints(1 + options_.index);
     std::vector<BenchPhone*> six;
     for (auto phone = std::prev(phones_.end(), kSeats); phone != phones_.end(); ++phone) {
       six.push_back(&*phone);
     }
-    six.front()->Enter(choice);
-    QTimer::singleShot(kFollowMs, [six, choice] {
-      for (BenchPhone* follower : std::span(six).subspan(1)) follower->Enter(choice);
+    waiting_.push_back(std::move(six));
+    SeatWaiting();
+  }
+
+  // A table that opens asks the services for a match and six entries, and a few thousand of
+  // those at once would only time out: only so many tables open at a time.
+  void SeatWaiting() {
+    std::erase_if(opening_, [](const auto& opening) {
+      return opening.first->IsPlaying() || SecondsSince(opening.second) > kOpeningSeconds;
     });
+    while (!waiting_.empty() && std::ssize(opening_) < kTablesOpeningAtOnce) {
+      const std::vector<BenchPhone*> six = std::move(waiting_.front());
+      waiting_.pop_front();
+      opening_.emplace_back(six.front(), Clock::now());
+      // Every worker plays for its own stake, so that its tables are its own.
+      const RummyGameData choice = SixSeatPoints(1 + options_.index);
+      six.front()->Enter(choice);
+      QTimer::singleShot(kFollowMs, [six, choice] {
+        for (BenchPhone* follower : std::span(six).subspan(1)) follower->Enter(choice);
+      });
+    }
   }
 
   void Report() {
     if (!going_) {
+      SeatWaiting();
       std::set<QString> rooms;
       int playing = 0;
       for (const BenchPhone& phone : phones_) {
@@ -312,6 +330,8 @@ class Worker {
   Traffic start_traffic_;
   std::list<hosted::Client> sign_ins_;
   std::list<BenchPhone> phones_;
+  std::deque<std::vector<BenchPhone*>> waiting_;
+  std::vector<std::pair<const BenchPhone*, Clock::time_point>> opening_;
   std::map<QString, Table> tables_;
   std::list<FloorGroup> groups_;
   ActionTraffic floor_traffic_;
