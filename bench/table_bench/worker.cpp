@@ -27,6 +27,7 @@ using namespace rummy;
 
 constexpr int kSeats = 6;
 constexpr int kSignInsAtOnce = 8;
+constexpr int kSignInRetryMs = 1000;
 constexpr double kGiveUpSeconds = 10;
 constexpr int kPacerMs = 20;
 constexpr int kFollowMs = 1000;
@@ -107,17 +108,20 @@ class Worker {
   int PhoneCount() const { return options_.tables * kSeats; }
 
   void SignInNext() {
-    if (next_sign_in_ >= PhoneCount()) return;
-    const int number = next_sign_in_++;
+    if (next_sign_in_ < PhoneCount()) SignIn(next_sign_in_++);
+  }
+
+  // A refusal is tried again a moment later, so that every table gets its six.
+  void SignIn(int number) {
     auto& client = sign_ins_.emplace_back(scheduler_, web_, options_.services.toString());
     const QString device = QStringLiteral("bench-%1-%2").arg(options_.index).arg(number);
     client.SignIn(
         "SignInByDevice", json::Node::Object({{"DeviceId", device}, {"CreateAccount", true}}),
         [this, number](const hosted::Session& session) { OnSignedIn(number, session); },
-        [this, device](const hosted::Error& error) {
+        [this, number, device](const hosted::Error& error) {
           QTextStream(stderr) << "table-bench: " << device
                               << " cannot sign in: " << error.errorMessage << Qt::endl;
-          SignInNext();
+          QTimer::singleShot(kSignInRetryMs, [this, number] { SignIn(number); });
         });
   }
 
