@@ -56,6 +56,9 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
 }  // namespace
 
 int RunServer(int argc, char** argv) {
+  // The default event loop finds a socket's notifier by walking all of them, which with thousands
+  // of phones costs more than the tables themselves; Qt's own loop keeps them in a table.
+  qputenv("QT_NO_GLIB", "1");
   const QCoreApplication application(argc, argv);
   engine::StopSignals stop_signals;
   ServerSettings settings;

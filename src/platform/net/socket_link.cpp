@@ -45,6 +45,9 @@ class SocketLink final : public Link {
     if (broken_ || socket_->state() != QAbstractSocket::ConnectedState) return;
     if (socket_->bytesToWrite() > kLargestBacklogBytes) return Break();
     socket_->sendBinaryMessage(message);
+    // Hands the bytes to the system now, rather than on the next turn of the event loop, which
+    // with thousands of sockets costs a poll of every one of them.
+    socket_->flush();
   }
 
   void Break() {

@@ -1,0 +1,336 @@
+#include "table_bench/orchestrator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <cmath>
+#include <list>
+#include <memory>
+#include <numeric>
+
+#include "platform/engine/stop_signals.h"
+#include "table_bench/proc_stats.h"
+#include "table_bench/worker.h"
+
+namespace bench {
+namespace {
+
+constexpr int kTablesPerWorker = 100;
+constexpr int kSeatingPatienceSeconds = 1200;
+constexpr int kStartPatienceMs = 30000;
+constexpr int kProgressSeconds = 5;
+constexpr int kSeats = 6;
+
+QTextStream& Progress() {
+  static QTextStream err(stderr);
+  return err;
+}
+
+// One child process and the lines that it has printed.
+struct Child {
+  QProcess process;
+  QByteArray partial;
+  std::function<void(const QByteArray&)> on_line;
+
+  // Without `log`, what the child writes to its standard error is passed on.
+  void Start(const QString& program, const QStringList& arguments,
+             const QProcessEnvironment& environment, const QString& log = {}) {
+    process.setProcessEnvironment(environment);
+    if (log.isEmpty()) {
+      process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else {
+      process.setStandardErrorFile(log);
+    }
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, [this] {
+      partial += process.readAllStandardOutput();
+      for (qsizetype end = partial.indexOf('\n'); end >= 0; end = partial.indexOf('\n')) {
+        const QByteArray line = partial.left(end).trimmed();
+        partial.remove(0, end + 1);
+        if (on_line) on_line(line);
+      }
+    });
+    process.start(program, arguments);
+  }
+  // The last word of the first line that holds `marker`, or empty after the patience is out.
+  QString WaitForWord(const char* marker) {
+    QString found;
+    on_line = [&](const QByteArray& line) {
+      if (line.contains(marker)) found = QString::fromUtf8(line.split(' ').last());
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (found.isEmpty() && waited.elapsed() < kStartPatienceMs &&
+           process.state() != QProcess::NotRunning) {
+      process.waitForReadyRead(100);
+    }
+    on_line = nullptr;
+    return found;
+  }
+  void Tell(const char* word) { process.write(QByteArray(word) + '\n'); }
+  void Stop() {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) process.kill();
+    process.waitForFinished();
+  }
+};
+
+struct Sample {
+  qint64 cpu_us = 0;
+  qint64 rss_kb = 0;
+};
+
+Sample Read(const Child& child) {
+  return {CpuMicroseconds(child.process.processId()), ResidentKilobytes(child.process.processId())};
+}
+
+double Percentile(std::vector<qint64> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  const auto index = static_cast<std::size_t>(std::ceil(share * values.size())) - 1;
+  return values[std::min(index, values.size() - 1)] / 1000.0;
+}
+
+void Collect(const QJsonObject& report, std::vector<qint64>& latencies) {
+  for (const QJsonValue& value : report["latenciesUs"].toArray()) {
+    latencies.push_back(value.toInteger());
+  }
+}
+
+// Lets the event loop run for so long, or until `done` holds.
+void RunFor(
+    int milliseconds, const std::function<bool()>& done = [] { return false; }) {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < milliseconds && !done()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+}
+
+class Bench {
+ public:
+  explicit Bench(const BenchOptions& options) : options_(options) {}
+
+  ~Bench() { StopAll(); }
+
+  void StopAll() {
+    for (Child& worker : workers_) worker.Stop();
+    relay_.Stop();
+    server_.Stop();
+    services_.Stop();
+  }
+
+  int Run() {
+    Progress() << "table-bench: open files up to " << RaiseOpenFileLimit() << Qt::endl;
+    if (!StartServers()) return EXIT_FAILURE;
+    const Sample idle = Read(server_);
+    StartWorkers();
+    if (!WaitUntilSeated()) return EXIT_FAILURE;
+
+    const Sample start = Read(server_);
+    for (Child& worker : workers_) worker.Tell("go");
+    PlayFor(options_.seconds, start);
+    const Sample end = Read(server_);
+
+    std::vector<qint64> latencies;
+    qint64 actions = 0;
+    int reported = 0;
+    for (Child& worker : workers_) {
+      worker.on_line = [&](const QByteArray& line) {
+        if (!line.startsWith("real ")) return;
+        const QJsonObject report = QJsonDocument::fromJson(line.mid(5)).object();
+        actions += report["actions"].toInteger();
+        Collect(report, latencies);
+        ++reported;
+        Progress() << "table-bench: worker played " << report["actions"].toInteger()
+                   << " actions at " << report["tables"].toInt() << " tables, gave up on "
+                   << report["givenUp"].toInteger() << "; per action and phone "
+                   << report["messages"].toInt() << " messages of "
+                   << report["bytesPerMessage"].toInt() << " bytes, commands of "
+                   << report["commandBytes"].toInt() << " bytes" << Qt::endl;
+      };
+      worker.Tell("floor");
+    }
+    int floor_ready = 0;
+    for (Child& worker : workers_) {
+      auto previous = worker.on_line;
+      worker.on_line = [&, previous](const QByteArray& line) {
+        if (line == "floor-ready") ++floor_ready;
+        previous(line);
+      };
+    }
+    RunFor(kStartPatienceMs, [&] {
+      return reported == static_cast<int>(workers_.size()) &&
+             floor_ready == static_cast<int>(workers_.size());
+    });
+
+    std::vector<qint64> floor_latencies;
+    qint64 floor_actions = 0;
+    int floor_reported = 0;
+    for (Child& worker : workers_) {
+      worker.on_line = [&](const QByteArray& line) {
+        if (!line.startsWith("floor ")) return;
+        const QJsonObject report = QJsonDocument::fromJson(line.mid(6)).object();
+        floor_actions += report["actions"].toInteger();
+        Collect(report, floor_latencies);
+        ++floor_reported;
+      };
+    }
+    const Sample floor_start = Read(relay_);
+    for (Child& worker : workers_) worker.Tell("floor-go");
+    Progress() << "table-bench: the floor, " << options_.seconds << " s" << Qt::endl;
+    RunFor(options_.seconds * 1000);
+    const Sample floor_end = Read(relay_);
+    for (Child& worker : workers_) worker.Tell("end");
+    RunFor(kStartPatienceMs, [&] { return floor_reported == static_cast<int>(workers_.size()); });
+
+    const double cpu = double(end.cpu_us - start.cpu_us) / std::max<qint64>(actions, 1);
+    const double floor_cpu =
+        double(floor_end.cpu_us - floor_start.cpu_us) / std::max<qint64>(floor_actions, 1);
+    Progress() << "table-bench: server memory " << idle.rss_kb << " kB idle, " << start.rss_kb
+               << " kB seated, " << end.rss_kb << " kB at the end; floor p50 "
+               << Percentile(floor_latencies, 0.5) << " ms, p99 "
+               << Percentile(floor_latencies, 0.99) << " ms over " << floor_actions << " actions"
+               << Qt::endl;
+    // In this order, which a JSON object of Qt would sort.
+    QTextStream(stdout) << "{\"tables\":" << options_.tables << ",\"actions\":" << actions
+                        << ",\"p50Ms\":" << Percentile(latencies, 0.5)
+                        << ",\"p99Ms\":" << Percentile(latencies, 0.99)
+                        << ",\"cpuUsPerAction\":" << qRound64(cpu)
+                        << ",\"floorCpuUsPerAction\":" << qRound64(floor_cpu)
+                        << ",\"kbPerTable\":" << (end.rss_kb - idle.rss_kb) / options_.tables << '}'
+                        << Qt::endl;
+    return actions > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+
+ private:
+  QString Program(const QString& name) const {
+    return QCoreApplication::applicationDirPath() + '/' + name;
+  }
+
+  bool StartServers() {
+    if (!data_.isValid()) return Fail("cannot make a temporary folder");
+    environment_.insert("XDG_CONFIG_HOME", data_.filePath("config"));
+    environment_.insert("XDG_DATA_HOME", data_.filePath("data"));
+    const QString services_dir = data_.filePath("services");
+    services_.Start(Program("rummy-services"), {"--data-dir", services_dir, "--port", "0"},
+                    environment_, data_.filePath("services.log"));
+    services_url_ = services_.WaitForWord("listening on");
+    if (services_url_.isEmpty()) return Fail("the services did not start");
+    server_.Start(Program("rummy"),
+                  {"server", "--data-dir", data_.filePath("server"), "--port", "0", "--services",
+                   services_url_, "--credential-file", services_dir + "/table-server.credential"},
+                  environment_, data_.filePath("server.log"));
+    server_url_ = server_.WaitForWord("listening on");
+    if (server_url_.isEmpty()) return Fail("the table server did not start");
+    relay_.Start(QCoreApplication::applicationFilePath(), {"--relay"}, environment_);
+    relay_url_ = relay_.WaitForWord("listening on");
+    if (relay_url_.isEmpty()) return Fail("the relay did not start");
+    Progress() << "table-bench: services " << services_url_ << ", server " << server_url_
+               << ", relay " << relay_url_ << Qt::endl;
+    RunFor(1000);
+    return true;
+  }
+
+  void StartWorkers() {
+    const int count = (options_.tables + kTablesPerWorker - 1) / kTablesPerWorker;
+    seated_.assign(count, 0);
+    signed_.assign(count, 0);
+    actions_.assign(count, 0);
+    for (int index = 0; index < count; ++index) {
+      const int tables = options_.tables / count + (index < options_.tables % count ? 1 : 0);
+      Child& worker = workers_.emplace_back();
+      worker.on_line = [this, index](const QByteArray& line) { HearWorker(index, line); };
+      worker.Start(
+          QCoreApplication::applicationFilePath(),
+          {"--worker", QString::number(index), "--tables", QString::number(tables), "--server",
+           server_url_, "--services", services_url_, "--relay-url", relay_url_},
+          environment_);
+    }
+  }
+
+  void HearWorker(int index, const QByteArray& line) {
+    const QList<QByteArray> words = line.split(' ');
+    if (words.size() < 2) return;
+    if (words[0] == "signed") signed_[index] = words[1].toInt();
+    if (words[0] == "seated" && words.size() >= 3) seated_[index] = words[2].toInt();
+    if (words[0] == "progress") actions_[index] = words[1].toLongLong();
+  }
+
+  static int Sum(const std::vector<qint64>& values) {
+    return static_cast<int>(std::accumulate(values.begin(), values.end(), qint64{0}));
+  }
+
+  bool WaitUntilSeated() {
+    const int phones = options_.tables * kSeats;
+    QElapsedTimer waited;
+    waited.start();
+    while (Sum(seated_) < phones) {
+      if (waited.elapsed() > kSeatingPatienceSeconds * 1000) {
+        return Fail(
+            QStringLiteral("only %1 of %2 phones are playing").arg(Sum(seated_)).arg(phones));
+      }
+      RunFor(kProgressSeconds * 1000, [&] { return Sum(seated_) >= phones; });
+      Progress() << "table-bench: " << waited.elapsed() / 1000 << " s, " << Sum(signed_)
+                 << " signed in, " << Sum(seated_) << " of " << phones << " playing" << Qt::endl;
+    }
+    return true;
+  }
+
+  void PlayFor(int seconds, Sample start) {
+    QElapsedTimer played;
+    played.start();
+    while (played.elapsed() < seconds * 1000) {
+      RunFor(std::min<qint64>(kProgressSeconds * 1000, seconds * 1000 - played.elapsed()));
+      const Sample now = Read(server_);
+      const double busy = double(now.cpu_us - start.cpu_us) / (played.elapsed() * 10.0);
+      Progress() << "table-bench: " << played.elapsed() / 1000 << " s of " << seconds << ", "
+                 << Sum(actions_) << " actions, server " << qRound(busy) << " % of a core, "
+                 << now.rss_kb / 1024 << " MB" << Qt::endl;
+    }
+  }
+
+  // Keeps the logs of the services and the server.
+  bool Fail(const QString& reason) {
+    data_.setAutoRemove(false);
+    QTextStream(stderr) << "table-bench: " << reason << "; the logs are in " << data_.path()
+                        << Qt::endl;
+    return false;
+  }
+
+  BenchOptions options_;
+  QTemporaryDir data_;
+  QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+  Child services_;
+  Child server_;
+  Child relay_;
+  std::list<Child> workers_;
+  QString services_url_;
+  QString server_url_;
+  QString relay_url_;
+  std::vector<qint64> seated_;
+  std::vector<qint64> signed_;
+  std::vector<qint64> actions_;
+};
+
+}  // namespace
+
+int RunBench(const BenchOptions& options) {
+  engine::StopSignals stop_signals;
+  Bench bench(options);
+  // An interrupted run leaves no process behind.
+  stop_signals.OnStop([&bench] {
+    bench.StopAll();
+    std::exit(EXIT_FAILURE);
+  });
+  return bench.Run();
+}
+
+}  // namespace bench

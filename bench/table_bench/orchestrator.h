@@ -1,0 +1,14 @@
+// The benchmark itself: starts the services, the table server, the floor's relay and the
+// workers as processes, steps them through the run, and prints the result as one JSON line.
+#pragma once
+
+namespace bench {
+
+struct BenchOptions {
+  int tables = 10;
+  int seconds = 60;
+};
+
+int RunBench(const BenchOptions& options);
+
+}  // namespace bench
