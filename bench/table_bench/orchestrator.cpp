@@ -220,8 +220,9 @@ class Bench {
     environment_.insert("XDG_CONFIG_HOME", data_.filePath("config"));
     environment_.insert("XDG_DATA_HOME", data_.filePath("data"));
     const QString services_dir = data_.filePath("services");
-    services_.Start(Program("rummy-services"), {"--data-dir", services_dir, "--port", "0"},
-                    environment_, data_.filePath("services.log"));
+    services_.Start(Program("rummy-services"),
+                    {"--data-dir", services_dir, "--port", "0", "--rooms-port", "0"}, environment_,
+                    data_.filePath("services.log"));
     services_url_ = services_.WaitForWord("listening on");
     if (services_url_.isEmpty()) return Fail("the services did not start");
     server_.Start(Program("rummy"),
