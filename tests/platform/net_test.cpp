@@ -283,38 +283,41 @@ TEST(SecureSockets, CarryMessagesOverTlsOnAnyAddressAndRefuseAPlainClient) {
             std::nullopt);
   near.reset();
   stranger.reset();
+  far.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
-  // With thousands of sockets a turn of the event loop is dear, so a message does not wait for one.
-  TEST(SocketSending, AMessageLeavesBeforeTheEventLoopRunsAgain) {
-    SocketListener listener;
-    ASSERT_EQ(listener.Listen({}), std::nullopt);
-    std::unique_ptr<Link> far;
-    listener.SetAcceptor([&far](std::unique_ptr<Link> link) { far = std::move(link); });
-    QTcpSocket peer;
-    peer.connectToHost(QHostAddress::LocalHost, listener.url().port());
-    peer.write(
-        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    QByteArray handshake;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      handshake += peer.readAll();
-      return far && handshake.contains("\r\n\r\n");
-    }));
+// With thousands of sockets a turn of the event loop is dear, so a message does not wait for one.
+TEST(SocketSending, AMessageLeavesBeforeTheEventLoopRunsAgain) {
+  SocketListener listener;
+  ASSERT_EQ(listener.Listen({}), std::nullopt);
+  std::unique_ptr<Link> far;
+  listener.SetAcceptor([&far](std::unique_ptr<Link> link) { far = std::move(link); });
+  QTcpSocket peer;
+  peer.connectToHost(QHostAddress::LocalHost, listener.url().port());
+  peer.write(
+      "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  QByteArray handshake;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    handshake += peer.readAll();
+    return far && handshake.contains("\r\n\r\n");
+  }));
 
-    far->Send("at once");
-    // Waits on the peer's socket alone: the sender's event loop does not turn.
-    ASSERT_TRUE(peer.waitForReadyRead(5000));
-    EXPECT_TRUE(peer.readAll().endsWith("at once"));
-    far.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  far->Send("at once");
+  // Waits on the peer's socket alone: the sender's event loop does not turn.
+  ASSERT_TRUE(peer.waitForReadyRead(5000));
+  EXPECT_TRUE(peer.readAll().endsWith("at once"));
+  far.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
-  TEST(SocketAddresses, PlainConnectionsStayOnThisMachine) {
-    EXPECT_EQ(CheckAddress(QUrl("ws://127.0.0.1:1")), std::nullopt);
-    EXPECT_EQ(CheckAddress(QUrl("wss://example.org")), std::nullopt);
-    EXPECT_NE(CheckAddress(QUrl("ws://example.org")), std::nullopt);
-    EXPECT_NE(SocketListener().Listen({.address = "0.0.0.0"}), std::nullopt);
-  }
+TEST(SocketAddresses, PlainConnectionsStayOnThisMachine) {
+  EXPECT_EQ(CheckAddress(QUrl("ws://127.0.0.1:1")), std::nullopt);
+  EXPECT_EQ(CheckAddress(QUrl("wss://example.org")), std::nullopt);
+  EXPECT_NE(CheckAddress(QUrl("ws://example.org")), std::nullopt);
+  EXPECT_NE(SocketListener().Listen({.address = "0.0.0.0"}), std::nullopt);
+}
 
 }  // namespace
 }  // namespace net
