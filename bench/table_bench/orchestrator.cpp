@@ -62,7 +62,8 @@ struct Child {
   QString WaitForWord(const char* marker) {
     QString found;
     on_line = [&](const QByteArray& line) {
-      if (line.contains(marker)) found = QString::fromUtf8(line.split(' ').last());
+      if (found.isEmpty() && line.contains(marker))
+        found = QString::fromUtf8(line.split(' ').last());
     };
     QElapsedTimer waited;
     waited.start();
