@@ -5,7 +5,13 @@
 // take to advance plus the time from the window's update request to the finished picture. The
 // window asks for its frames through the platform's own timer, so each step waits for it in real
 // time; a step in which the window asks for nothing draws nothing.
+//
+// The painter hands the blending of long spans to a pool of threads and waits for them, so the
+// main thread's processor time misses much of a frame's work, and the wall-clock time counts the
+// waits for a free processor on a busy machine. The processor time of all the threads is the
+// frame's work; the budget holds for it and for the wall-clock time of an idle machine.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -30,30 +36,42 @@ constexpr double kBudgetMs = 1000.0 / engine::kFramesPerSecond;
 // Longer than the platform's wait between an update request and the frame.
 constexpr int kPlatformWaitMs = 20;
 
-// Wall-clock and processor time of the main thread, which draws, in milliseconds. On a busy
-// machine the first includes the waits for a processor, which the second leaves out; the second
-// misses work that Qt hands to other threads.
+// Wall-clock time, processor time of the main thread, and processor time of all the process's
+// threads, in milliseconds. Nothing else runs in the process while a frame is timed, so the last
+// is the frame's own work wherever it was done.
 struct Stopwatch {
   Stopwatch() { timer.start(); }
-  static double ProcessorMs() {
+  static double ThreadMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
   }
+  static double ProcessMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) {
+      return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+  }
   double WallMs() const { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
-  double CpuMs() const { return ProcessorMs() - cpu_at_start; }
+  double MainMs() const { return ThreadMs() - main_at_start; }
+  double AllMs() const { return ProcessMs() - all_at_start; }
 
   QElapsedTimer timer;
-  double cpu_at_start = ProcessorMs();
+  double main_at_start = ThreadMs();
+  double all_at_start = ProcessMs();
 };
 
 struct FrameCost {
   double wall_ms = 0;
-  double cpu_ms = 0;
+  double main_ms = 0;
+  double all_ms = 0;
 
   void Add(const Stopwatch& watch) {
     wall_ms += watch.WallMs();
-    cpu_ms += watch.CpuMs();
+    main_ms += watch.MainMs();
+    all_ms += watch.AllMs();
   }
 };
 
@@ -105,7 +123,8 @@ class FrameMeter : public QObject {
 struct Report {
   int steps = 0;
   std::vector<double> frame_ms;
-  std::vector<double> cpu_ms;
+  std::vector<double> main_ms;
+  std::vector<double> all_ms;
   bool picture_changed = false;
 };
 
@@ -131,7 +150,8 @@ class Frames : public testing::Test {
                       act ? std::function<void()>([&] { act(step); }) : std::function<void()>());
       if (drawn.frames == 0) continue;
       report.frame_ms.push_back(drawn.cost.wall_ms);
-      report.cpu_ms.push_back(drawn.cost.cpu_ms);
+      report.main_ms.push_back(drawn.cost.main_ms);
+      report.all_ms.push_back(drawn.cost.all_ms);
     }
     const QImage after = window.Grab();
     report.picture_changed = after != before;
@@ -149,7 +169,7 @@ class Frames : public testing::Test {
     const double share =
         ms.empty() ? 100 : 100.0 * static_cast<double>(within) / static_cast<double>(ms.size());
     std::printf(
-        "  %-4s median %5.2f ms, 95 %% within %5.2f ms, worst %6.2f ms; %5.1f %% within %.1f ms\n",
+        "  %-5s median %5.2f ms, 95 %% within %5.2f ms, worst %6.2f ms; %5.1f %% within %.1f ms\n",
         clock, at(0.5), at(0.95), ms.empty() ? 0.0 : ms.back(), share, kBudgetMs);
   }
 
@@ -157,7 +177,8 @@ class Frames : public testing::Test {
     std::printf("%s: %d steps, %zu frames drawn, picture %s\n", name, report.steps,
                 report.frame_ms.size(), report.picture_changed ? "changed" : "unchanged");
     PrintTimes("wall", report.frame_ms);
-    PrintTimes("cpu", report.cpu_ms);
+    PrintTimes("main", report.main_ms);
+    PrintTimes("cpu", report.all_ms);
     std::fflush(stdout);
   }
 
