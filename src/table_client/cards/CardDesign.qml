@@ -21,11 +21,13 @@ Picture {
         visible: card.face.suitHidden && !card.covered
         name: "cards/wild_suit"
         fillMode: Image.Stretch
+        smooth: card.smooth
     }
     Picture {
         anchors.fill: parent
         visible: card.face.marked && !card.covered
         name: "cards/wild_mark"
         fillMode: Image.Stretch
+        smooth: card.smooth
     }
 }

@@ -8,6 +8,10 @@ Item {
 
     required property CardSprite sprite
     property bool shadow: false
+    // A card in motion is drawn without filtering: its pictures are rendered at the screen's
+    // resolution, so the difference does not show at speed, and filtering every card on every
+    // frame costs more than the frame has.
+    readonly property bool moving: travel.running || flip.running || celebration.running
 
     function go(milliseconds: int, easing: int) {
         travel.stop();
@@ -50,6 +54,7 @@ Item {
             anchors.fill: parent
             anchors.margins: -16
             visible: card.shadow
+            smooth: !card.moving
             name: "cards/shadow"
         }
         Picture {
@@ -57,11 +62,13 @@ Item {
             anchors.fill: parent
             anchors.margins: -30
             visible: highlight.running || celebration.running
+            smooth: !card.moving
             name: "cards/glow"
         }
         CardDesign {
             id: design
             face: card.sprite.face
+            smooth: !card.moving
         }
     }
 
