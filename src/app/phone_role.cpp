@@ -28,6 +28,7 @@ struct Options {
   QString services = "http://127.0.0.1:8470";
   QString ifsc_lookup;
   QString demo = "none";
+  QString edition = "standard";
   QString server = "ws://127.0.0.1:8471";
   QString rooms = "ws://127.0.0.1:8472";
   bool practice = false;
@@ -71,6 +72,8 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   settings.Add("ifsc-lookup", options.ifsc_lookup,
                "The IFSC lookup's address, to which a branch code is appended. Empty: the "
                "services' own.");
+  settings.Add("edition", options.edition, "The arrangement of the screens.",
+               {kEditionNames.begin(), kEditionNames.end()});
   settings.Add("demo", options.demo, "A test screen that opens in place of the sign-in.",
                {"none", "payment", "log"});
   settings.Add("sms-outbox", desktop.sms_outbox, "The local services' file of text messages.");
@@ -91,6 +94,7 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   options.phone.demo = options.demo == "payment" ? PhoneDemo::Payment
                        : options.demo == "log"   ? PhoneDemo::Log
                                                  : PhoneDemo::None;
+  options.phone.edition = *EditionNamed(options.edition);
   options.practice_table.legacy_api = options.phone.backend.address;
   desktop.data_folder = settings.data_dir();
   desktop.needs_network = !IsLoopback(services);

@@ -7,18 +7,15 @@
 #include "accounts/verification/bank_handler.h"
 #include "accounts/verification/kyc_handler.h"
 #include "accounts/wallet/deposit_handler.h"
-#include "accounts/wallet/history_handler.h"
 #include "accounts/wallet/payment_demo.h"
 #include "accounts/wallet/payment_web_view.h"
-#include "accounts/wallet/wallet_handler.h"
 #include "accounts/wallet/withdraw_handler.h"
+#include "app/editions.h"
 #include "backend/backend_scene.h"
 #include "foundation/pages/ui_controller.h"
-#include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
 #include "lobby/home/main_menu_handler.h"
 #include "lobby/home/notification_panel.h"
 #include "lobby/settings/settings_handler.h"
-#include "lobby/spin/spinner.h"
 #include "lobby/tables/game_mode_selection.h"
 #include "lobby/tables/practice_handler.h"
 #include "session/phone/backend_account.h"
@@ -27,8 +24,6 @@
 
 namespace rummy {
 namespace {
-
-constexpr int kSpinCost = 100;
 
 void AddAccountPages(engine::Scene& scene, UIController& ui) {
   ui.login = &AddPage<LoginHandler>(scene);
@@ -39,10 +34,8 @@ void AddAccountPages(engine::Scene& scene, UIController& ui) {
 
 void AddMoneyPages(engine::Scene& scene, UIController& ui) {
   const Deployment& deployment = scene.Get<Deployment>();
-  ui.WalletScreen = &AddPage<WalletHandeler>(scene);
   ui.DepositPanel = &AddPage<DepositHandeler>(scene);
   ui.WithdrawPanel = &AddPage<WithdrawHandeler>(scene);
-  ui.HistoryPanel = ui.TransactionHistory = &AddPage<TransacHistoryPanelHandler>(scene);
   ui.KycPanel = &AddPage<KycVerificationHandler>(scene);
   ui.bankPanel = &AddPage<BankHandeler>(scene, deployment.ifsc_url);
   AddPage<PaymentWebView>(scene);
@@ -64,8 +57,6 @@ void AddLobbyPages(engine::Scene& scene, UIController& ui) {
   AddPage<GameModeSelection>(scene);
   AddPage<PracticeHandler>(scene);
   AddPage<SettingsHandler>(scene);
-  AddPage<Spinner>(scene, kSpinCost);
-  AddPage<MenuPanelFerrolin>(scene);
 }
 
 }  // namespace
@@ -81,6 +72,17 @@ void AssemblePhone(engine::Scene& scene, device::Device device, http::Client& we
   AddAccountPages(scene, ui);
   AddMoneyPages(scene, ui);
   AddLobbyPages(scene, ui);
+  switch (settings.edition) {
+    case Edition::Standard:
+      AddStandardEdition(scene, ui);
+      break;
+    case Edition::Gavrinel:
+      AddGavrinelEdition(scene, ui);
+      break;
+    case Edition::Hesteray:
+      AddHesterayEdition(scene, ui);
+      break;
+  }
   AddTableClient(scene);
   ShowFirstPage(scene, ui, settings.demo);
 }

@@ -2,6 +2,7 @@
 // the network are handed in.
 #pragma once
 
+#include "app/editions.h"
 #include "backend/backend_settings.h"
 #include "foundation/foundation.h"
 #include "platform/net/link.h"
@@ -15,6 +16,7 @@ struct PhoneSettings {
   Deployment deployment;
   BackendSettings backend;
   PhoneDemo demo = PhoneDemo::None;
+  Edition edition = Edition::Standard;
 };
 
 // Leaves the scene unstarted and without a window.

@@ -96,10 +96,15 @@ void UIController::CreateNewGame() {
     rummygame->Destroy();
   }
   rummygame = &rummyInGame();
+  connect(rummygame, &UIHandler::ShownChanged, this, [this] {
+    if (portrait_) Q_EMIT OrientationChanged();
+  });
 }
 
 void UIController::SetPortrait(bool portrait) {
-  if (std::exchange(portrait_, portrait) != portrait) Q_EMIT OrientationChanged();
+  const bool was = IsPortrait();
+  portrait_ = portrait;
+  if (IsPortrait() != was) Q_EMIT OrientationChanged();
 }
 
 UIHandler* UIController::FrontPage() const {

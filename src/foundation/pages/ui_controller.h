@@ -51,7 +51,8 @@ class UIController : public engine::SceneSingleton<UIController> {
   void ShowMainMenu();
   void CreateNewGame();
 
-  bool IsPortrait() const { return portrait_; }
+  // The table is landscape in every edition; the edition's pages may stand upright.
+  bool IsPortrait() const { return portrait_ && !IsShown(rummygame); }
   void SetPortrait(bool portrait);
 
   // For the window: every page of the scene, and the drawn one that is in front of all others.
