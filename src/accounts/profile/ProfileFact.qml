@@ -3,7 +3,10 @@ import QtQuick
 import Rummy.Theme
 
 FormField {
-    width: (parent.width - Theme.margin) / 2
+    // The facts side by side in this many columns.
+    property int columns: 2
+
+    width: (parent.width - (columns - 1) * Theme.margin) / columns
     readOnly: true
     placeholder: "—"
 }

@@ -7,6 +7,9 @@ PageFrame {
 
     required property ProfileHandeler page
     readonly property var facts: page.facts
+    // Upright, the player's card stands above the facts instead of beside them.
+    readonly property bool upright: height > width
+    readonly property int columns: upright ? 1 : 2
 
     objectName: "profilePage"
     title: qsTr("Profile")
@@ -14,15 +17,15 @@ PageFrame {
 
     Panel {
         id: card
-        width: 720
-        height: parent.height
+        width: root.upright ? parent.width : 720
+        height: root.upright ? 900 : parent.height
 
         Column {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             spacing: 32
 
-            Avatar { anchors.horizontalCenter: parent.horizontalCenter; size: 280; source: root.page.picture }
+            Avatar { anchors.horizontalCenter: parent.horizontalCenter; size: 280; source: root.page.picture; tint: root.page.tint }
             PlainLabel {
                 objectName: "profileName"
                 width: parent.width
@@ -57,19 +60,21 @@ PageFrame {
     }
 
     Panel {
-        x: card.width + 40
+        x: root.upright ? 0 : card.width + 40
+        y: root.upright ? card.height + 40 : 0
         width: parent.width - x
-        height: parent.height
+        height: parent.height - y
 
         Grid {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
-            columns: 2
+            columns: root.columns
             spacing: Theme.margin
 
-            ProfileFact { label: qsTr("E-mail address"); text: root.facts.email }
-            ProfileFact { label: qsTr("Mobile number"); text: root.facts.mobile }
+            ProfileFact { columns: root.columns; label: qsTr("E-mail address"); text: root.facts.email }
+            ProfileFact { columns: root.columns; label: qsTr("Mobile number"); text: root.facts.mobile }
             ProfileFact {
+                columns: root.columns
                 objectName: "dob"
                 label: qsTr("Date of birth")
                 text: root.facts.dob
@@ -84,6 +89,7 @@ PageFrame {
                 }
             }
             ProfileFact {
+                columns: root.columns
                 objectName: "kycFact"
                 label: qsTr("Identity (KYC)")
                 text: root.facts.kyc
@@ -112,9 +118,9 @@ PageFrame {
                     onClicked: root.page.OpenKyc()
                 }
             }
-            ProfileFact { label: qsTr("Games played"); text: root.facts.played }
-            ProfileFact { label: qsTr("Games won"); text: root.facts.won }
-            ProfileFact { label: qsTr("Net winnings"); text: root.facts.net }
+            ProfileFact { columns: root.columns; label: qsTr("Games played"); text: root.facts.played }
+            ProfileFact { columns: root.columns; label: qsTr("Games won"); text: root.facts.won }
+            ProfileFact { columns: root.columns; label: qsTr("Net winnings"); text: root.facts.net }
         }
     }
 }

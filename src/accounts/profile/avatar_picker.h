@@ -26,11 +26,16 @@ class AvatharHandelar : public rummy::PlayerPage {
 
   Q_INVOKABLE void SetProfilePicture() {
     if (!player_name_.isEmpty() && player_name_ != nickName()) player().SetNickName(player_name_);
-    player().SetAvatarIndex(selected_index_);
+    Store(selected_index_);
     HideMe();
   }
 
   int count() const { return kAvatarCount; }
+  int selectedIndex() const { return selected_index_; }
+
+ protected:
+  AvatharHandelar(engine::Scene& scene, const QString& view) : PlayerPage(scene, view) {}
+  virtual void Store(int index) { player().SetAvatarIndex(index); }
 
  private:
   int selected_index_ = 0;

@@ -3,6 +3,7 @@
 
 #include "backend/player/current_player.h"
 #include "foundation/pages/ui_handler.h"
+#include "foundation/utils/avatars.h"
 #include "foundation/utils/formatting.h"
 
 namespace rummy {
@@ -13,6 +14,8 @@ class PlayerPage : public rummy::UIHandler {
   QML_UNCREATABLE("")
   Q_PROPERTY(QString nickName READ nickName NOTIFY Changed)
   Q_PROPERTY(QUrl picture READ picture NOTIFY Changed)
+  // The colour of a colour avatar, drawn behind a plain figure; transparent for a picture.
+  Q_PROPERTY(QString tint READ tint NOTIFY Changed)
   Q_PROPERTY(QString cash READ cash NOTIFY Changed)
   Q_PROPERTY(QString chips READ chips NOTIFY Changed)
 
@@ -27,6 +30,10 @@ class PlayerPage : public rummy::UIHandler {
 
   QString nickName() const { return record().NickName; }
   QUrl picture() const { return record().AvatarSprite; }
+  QString tint() const {
+    if (record().AvatarIndex != ProfilePicType::Colorcode) return "transparent";
+    return avatharColourCode[AvatarIndexOf(record().AvatarUrl)];
+  }
   QString cash() const { return GetAmountAbreviation(record().GoldVal); }
   QString chips() const { return GetAmountAbreviation(record().SilverVal); }
 

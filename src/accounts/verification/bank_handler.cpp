@@ -157,6 +157,7 @@ void BankHandeler::OnBankSuccess(const BankDetailsList& accounts) {
   tasks().Invoke(kCloseSeconds, [this] {
     scene().Get<BackendManager>().data.FetchPlayerReadOnlyData({StaticStrings::BankDetailsKey});
     ui().HideLoading();
+    ui().ResetPortraitMenu();
     if (hideOnSuccess && IsShown()) Onclosebutton();
   });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accounts/profile/player_page.h"
+#include "foundation/pages/ui_controller.h"
 
 namespace rummy {
 
@@ -25,7 +26,10 @@ class BankHandeler : public rummy::PlayerPage {
 
   void ShowMe() override;
   void HideMe() override;
-  void OnBack() override { Onclosebutton(); }
+  void OnBack() override {
+    ui().ResetPortraitMenu();
+    Onclosebutton();
+  }
   Q_INVOKABLE void Onclosebutton();
 
   // The fields' filters: letters and spaces, and letters and digits, in upper case.

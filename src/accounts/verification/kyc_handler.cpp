@@ -209,6 +209,7 @@ void KycVerificationHandler::OnUploaded(const KYCDetailsList& cards) {
   DataAccess& data = scene().Get<BackendManager>().data;
   data.LoadPlayerData({StaticStrings::KYCStatusKey});
   data.FetchPlayerReadOnlyData({StaticStrings::KYCDetailsKey});
+  ui().ResetPortraitMenu();
   tasks().Invoke(kCloseSeconds, [this] {
     scene().Get<BackendManager>().data.FetchPlayerReadOnlyData({StaticStrings::BankDetailsKey});
     ui().HideLoading();

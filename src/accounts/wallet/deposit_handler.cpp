@@ -49,13 +49,16 @@ void DepositHandeler::ShowMe() {
 }
 
 void DepositHandeler::HideMe() {
+  if (ui().rummyportraitmenu) ui().rummyportraitmenu->RefreshWalletHistory();
   can_deposit_ = false;
   UIHandler::HideMe();
   Q_EMIT Changed();
 }
 
 void DepositHandeler::OnBack() {
-  if (!attempt_open_) HideMe();
+  if (attempt_open_) return;
+  ui().ResetPortraitMenu();
+  HideMe();
 }
 
 QString DepositHandeler::goldAmount() const {
@@ -171,6 +174,7 @@ void DepositHandeler::OnStatusRead() {
   } else {
     OnPaymentError(status == "2" ? "Payment failed" : kWentWrong);
   }
+  if (ui().rummyportraitmenu) ui().rummyportraitmenu->RefreshWalletHistory();
   UpdatePaymentStatus();
 }
 
@@ -186,6 +190,7 @@ void DepositHandeler::OnPaymentSuccess() {
     scene().Get<AlertPopuphandler>().ShowMessage(QString("Rs.%1 deposited successfully").arg(shown),
                                                  kSucceeded, kSuccessColour);
     SetAmount(0);
+    ui().ResetPortraitMenu();
     HideMe();
   });
 }

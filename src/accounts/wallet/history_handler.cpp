@@ -34,10 +34,7 @@ void TransacHistoryPanelHandler::ShowMe() {
   rows_.clear();
   next_page_.clear();
   OnClickDoneButton();
-  CurrentPlayer& player = scene().Get<CurrentPlayer>();
-  params_ = {{"uniqueId", player.CurrentPlayerData.BackendID},
-             {"gameName", kGameName},
-             {"paymentToken", player.SetPaymentToken()}};
+  params_ = HistoryParams(scene().Get<CurrentPlayer>());
   ui().ShowLoading();
   first_page_.Stop();
   first_page_ = tasks().Invoke(kFirstPageSeconds, [this] {
@@ -89,22 +86,38 @@ void TransacHistoryPanelHandler::OnReply(int request, bool ok, const QString& bo
   in_flight_ = false;
   ui().HideLoading();
   Q_EMIT Changed();
-  if (!ok) return;
-  const std::optional<json::Node> reply = json::Node::Parse(body);
-  const std::optional<int> code = ReplyCode(body);
-  if (!code || *code == kListError) {
-    return scene().Get<AlertPopuphandler>().ShowMessage("Error Fetching Transaction History",
-                                                        "Error");
+  HistoryReply reply = ReadHistoryReply(ok, body);
+  if (reply.outcome == HistoryReply::Outcome::Error) {
+    return scene().Get<AlertPopuphandler>().ShowMessage(kHistoryError, "Error");
   }
-  const json::Node& success = (*reply)["success"];
-  if (*code != kReplyOk || !success["data"].IsArray()) return;
-
-  for (const json::Node& transaction : success["data"].items()) rows_.append(Row(transaction));
-  const bool more = success["current_page"].Int() != success["last_page"].Int() &&
-                    success["total"].Number() > kOnePage;
-  next_page_ = more ? success["next_page_url"].Text() : QString();
+  if (reply.outcome != HistoryReply::Outcome::Rows) return;
+  rows_.append(reply.rows);
+  next_page_ = reply.next_page;
   loaded_ = true;
   Q_EMIT Changed();
+}
+
+HistoryReply ReadHistoryReply(bool ok, const QString& body) {
+  if (!ok) return {};
+  const std::optional<json::Node> reply = json::Node::Parse(body);
+  const std::optional<int> code = ReplyCode(body);
+  if (!code || *code == kListError) return {.outcome = HistoryReply::Outcome::Error};
+  const json::Node& success = (*reply)["success"];
+  if (*code != kReplyOk || !success["data"].IsArray()) {
+    return {.outcome = HistoryReply::Outcome::NoData};
+  }
+  HistoryReply read{.outcome = HistoryReply::Outcome::Rows};
+  for (const json::Node& transaction : success["data"].items()) read.rows.append(Row(transaction));
+  const bool more = success["current_page"].Int() != success["last_page"].Int() &&
+                    success["total"].Number() > kOnePage;
+  if (more) read.next_page = success["next_page_url"].Text();
+  return read;
+}
+
+WebApiManager::Parameters HistoryParams(CurrentPlayer& player) {
+  return {{"uniqueId", player.CurrentPlayerData.BackendID},
+          {"gameName", kGameName},
+          {"paymentToken", player.SetPaymentToken()}};
 }
 
 }  // namespace rummy

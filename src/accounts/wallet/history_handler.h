@@ -9,6 +9,23 @@
 
 namespace rummy {
 
+class CurrentPlayer;
+
+// One page of the operator's list of transactions, as both histories read it.
+struct HistoryReply {
+  enum class Outcome { Failed, Error, NoData, Rows };
+  Outcome outcome = Outcome::Failed;
+  // Each has "transaction_amount", "trans_type", "transaction_date", "transaction_id" and
+  // "transaction_status", as text; an empty type reads "Deposit".
+  QVariantList rows;
+  // Empty on the last page, or when all pages hold no more than one screenful.
+  QString next_page;
+};
+HistoryReply ReadHistoryReply(bool ok, const QString& body);
+// The query of every page of one opening, with a fresh payment token.
+WebApiManager::Parameters HistoryParams(CurrentPlayer& player);
+inline constexpr auto kHistoryError = "Error Fetching Transaction History";
+
 class TransacHistoryPanelHandler : public rummy::UIHandler {
   Q_OBJECT
   QML_ELEMENT

@@ -10,9 +10,6 @@ constexpr int kShortNameLength = 9;
 
 }  // namespace
 
-WalletHandeler::WalletHandeler(engine::Scene& scene)
-    : PlayerPage(scene, "Rummy/Accounts/wallet/WalletPage.qml") {}
-
 QString WalletHandeler::shortName() const {
   return GetTruncatedPlayerName(nickName(), kShortNameLength);
 }

@@ -14,7 +14,9 @@ class WalletHandeler : public rummy::PlayerPage {
   Q_PROPERTY(bool kycApproved READ kycApproved NOTIFY Changed)
 
  public:
-  explicit WalletHandeler(engine::Scene& scene);
+  explicit WalletHandeler(engine::Scene& scene,
+                          const QString& view = "Rummy/Accounts/wallet/WalletPage.qml")
+      : PlayerPage(scene, view) {}
 
   // Hide the wallet before opening another page from it.
   bool isNeedHidePanner = false;
@@ -30,7 +32,7 @@ class WalletHandeler : public rummy::PlayerPage {
   QString kycStatus() const;
   bool kycApproved() const { return record().KYCStatus == KYCStatusState::APPROVED; }
 
- private:
+ protected:
   void Open(UIHandler* page);
 };
 

@@ -134,6 +134,7 @@ void WithdrawHandeler::OnReply(bool ok, const QString& body) {
     scene().Get<AlertPopuphandler>().ShowMessage(kSomethingWrong, "Payment failed!", "#A43341");
     return DoShowErrorMsg(kSomethingWrong);
   }
+  ui().ResetPortraitMenu();
   HideMe();
   scene().Get<BackendManager>().data.FetchPlayerReadOnlyData();
   scene().Get<AlertPopuphandler>().ShowMessage("Withdraw amount request sent successfully",

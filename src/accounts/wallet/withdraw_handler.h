@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accounts/profile/player_page.h"
+#include "foundation/pages/ui_controller.h"
 
 namespace rummy {
 
@@ -25,6 +26,10 @@ class WithdrawHandeler : public rummy::PlayerPage {
 
   void ShowMe() override;
   void HideMe() override;
+  void OnBack() override {
+    ui().ResetPortraitMenu();
+    HideMe();
+  }
   Q_INVOKABLE void Onclosebutton();
 
   Q_INVOKABLE void OnPlusBtnClick();

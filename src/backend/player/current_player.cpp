@@ -159,6 +159,8 @@ void CurrentPlayer::SetAvatarSprite() {
     case ProfilePicType::Colorcode:
       if (!numbered) return SetAvatarColorCode(RandomAvatar());
       record.avatarIndex = number;
+      // Drawn as the colour behind a plain figure, not as a picture.
+      record.AvatarSprite.clear();
       return;
     case ProfilePicType::Url:
       return DownloadAvatar();

@@ -38,6 +38,7 @@ inline constexpr auto Pref_SoundToggleKey = "SoundToggle";
 inline constexpr auto Pref_VibrateToggleKey = "VibrateToggle";
 inline constexpr auto Pref_VolumeKey = "VolumeKey";
 inline constexpr auto Pref_PortraitToggleKey = "PortraitToggle";
+inline constexpr auto Pref_TabAnimationKey = "TabBarAnimation";
 inline constexpr auto Pref_OrientationKey = "LandscapePortrait";
 
 }  // namespace rummy::StaticStrings

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "foundation/pages/ui_handler.h"
+#include "foundation/pages/portrait_menu.h"
 #include "platform/engine/scene_singleton.h"
 
 namespace rummy {
@@ -20,7 +20,12 @@ class UIController : public engine::SceneSingleton<UIController> {
   Page login, loading, BlurLoad, mainmenu, rummygame, reconnectionPanel, alertWindow;
   Page avathar, profile, MultipleLoginAlert, InfoPanel, AutoLoginLoading, NotifiactionPanel;
   Page ServerMaintenance, KycPanel, bankPanel, WithdrawPanel, DepositPanel, WalletScreen;
-  Page TransactionHistory, HistoryPanel, rummyportraitmenu;
+  Page TransactionHistory, HistoryPanel;
+  QPointer<PortraitMenu> rummyportraitmenu;
+  // The portrait tab bar back on its home tab, in an edition that has one.
+  void ResetPortraitMenu() {
+    if (rummyportraitmenu) rummyportraitmenu->ResetToggele();
+  }
   // Makes a fresh table screen.
   std::function<UIHandler&()> rummyInGame;
 

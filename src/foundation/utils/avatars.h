@@ -2,10 +2,17 @@
 #pragma once
 
 #include <QUrl>
+#include <array>
 
 namespace rummy {
 
 inline constexpr int kAvatarCount = 12;
+
+// The colours that the portrait picker offers instead of pictures, one per index.
+inline constexpr std::array avatharColourCode = {"#C8463C", "#D9822B", "#D4B13A", "#6BA539",
+                                                 "#2F9E77", "#2C8FB5", "#3A6FD0", "#6654C9",
+                                                 "#9B4DB8", "#C2498C", "#8A6A52", "#5E7480"};
+static_assert(avatharColourCode.size() == kAvatarCount);
 
 // An avatar travels as the text of its index. Any other text means the first picture.
 inline int AvatarIndexOf(const QString& text) {

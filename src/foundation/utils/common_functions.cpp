@@ -38,6 +38,14 @@ void CommonFunctions::SetVolumePref(float volume) {
   Store(Pref_VolumeKey, double(volume));
 }
 
+void CommonFunctions::SetTabAnimationPref(bool animated) {
+  Store(Pref_TabAnimationKey, int(animated));
+}
+
+bool CommonFunctions::GetTabAnimationPref() const {
+  return preferences().GetInt(Pref_TabAnimationKey, 0) != 0;
+}
+
 void CommonFunctions::SetPortraitPref(int flag) {
   Store(Pref_PortraitToggleKey, flag);
 }
@@ -59,7 +67,8 @@ float CommonFunctions::GetVolumeValue() const {
 }
 
 void CommonFunctions::ClearSavedSettings() {
-  Forget({Pref_PortraitToggleKey, Pref_OrientationKey, Pref_SoundToggleKey, Pref_VibrateToggleKey});
+  Forget({Pref_PortraitToggleKey, Pref_TabAnimationKey, Pref_OrientationKey, Pref_SoundToggleKey,
+          Pref_VibrateToggleKey});
   LoggerUtils::Log(scene(), "Called Clear settings", LogLevel::Verbose);
 }
 

@@ -45,6 +45,9 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   void SetVibrationPref(OnOffOption option);
   void SetVolumePref(float volume);
   void SetPortraitPref(int flag);
+  // Whether the portrait tab bar shows the animated money tabs instead of the plain ones.
+  void SetTabAnimationPref(bool animated);
+  bool GetTabAnimationPref() const;
   void SetOrientation(int code);
   OnOffOption GetSavedSoundPref() const;
   OnOffOption GetSavedVibrationPref() const;

@@ -23,7 +23,7 @@ Item {
         text: qsTr("Profile")
         onClicked: root.page.OpenProfile()
 
-        Avatar { source: root.page.picture }
+        Avatar { source: root.page.picture; tint: root.page.tint }
         PlainLabel {
             objectName: "playerName"
             anchors.fill: parent

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "accounts/profile/player_page.h"
+#include "lobby/editions/jandrowe/game_type_selection_jandrowe.h"
+#include "lobby/home/bottom_tab_rummyportrait.h"
 #include "lobby/home/menu_tab.h"
 #include "lobby/home/player_selection_manager.h"
 
@@ -13,6 +15,9 @@ class MainMenuHandler : public rummy::PlayerPage {
   QML_UNCREATABLE("")
   Q_PROPERTY(rummy::MenuTab* tabs READ tabs CONSTANT)
   Q_PROPERTY(rummy::PlayerSelectionManager* modes READ modes CONSTANT)
+  // The portrait edition's bar and card lobby; absent from the other editions.
+  Q_PROPERTY(rummy::BottomTabRummyportrait* portraitBar READ portraitBar CONSTANT)
+  Q_PROPERTY(rummy::GameTypeSelectionJandrowe* cardLobby READ cardLobby CONSTANT)
 
  public:
   explicit MainMenuHandler(engine::Scene& scene);
@@ -34,6 +39,8 @@ class MainMenuHandler : public rummy::PlayerPage {
 
   MenuTab* tabs() { return &tabs_; }
   PlayerSelectionManager* modes() const { return &modes_; }
+  BottomTabRummyportrait* portraitBar() const { return scene().Find<BottomTabRummyportrait>(); }
+  GameTypeSelectionJandrowe* cardLobby() const { return scene().Find<GameTypeSelectionJandrowe>(); }
 
  private:
   MenuTab tabs_;

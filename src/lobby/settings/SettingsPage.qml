@@ -74,6 +74,15 @@ DialogFrame {
             on: dialog.page.vibrate
             onClicked: dialog.page.vibrate = !on
         }
+        SwitchField {
+            objectName: "tabAnimationToggle"
+            width: parent.width
+            visible: dialog.page.tabBar !== null
+            text: qsTr("Money tabs, animated")
+            iconName: "wallet"
+            on: dialog.page.tabBar?.animated ?? false
+            onClicked: dialog.page.tabBar.animated = !on
+        }
     }
     Flow {
         width: parent.width

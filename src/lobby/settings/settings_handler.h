@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/pages/ui_handler.h"
+#include "lobby/home/bottom_tab_rummyportrait.h"
 
 namespace rummy {
 
@@ -22,6 +23,8 @@ class SettingsHandler : public rummy::UIHandler {
   Q_PROPERTY(bool vibrate READ vibrate WRITE Toggle_Vibrate_On_Off NOTIFY Changed)
   Q_PROPERTY(double volume READ volume WRITE OnSliderValueChanged NOTIFY Changed)
   Q_PROPERTY(QList<bool> segments READ segments NOTIFY Changed)
+  // The portrait bar, whose layout is a setting; absent from the other editions.
+  Q_PROPERTY(rummy::BottomTabRummyportrait* tabBar READ tabBar CONSTANT)
   // Seconds that the panel takes to slide in.
   Q_PROPERTY(double slideSeconds READ slideSeconds CONSTANT)
 
@@ -35,6 +38,7 @@ class SettingsHandler : public rummy::UIHandler {
   bool vibrate() const;
   double volume() const;
   QList<bool> segments() const { return VolumeController::Onvaluechange(volume()); }
+  BottomTabRummyportrait* tabBar() const { return scene().Find<BottomTabRummyportrait>(); }
   double slideSeconds() const { return 0.4; }
   void Toggle_Sound_On_Off(bool on);
   void Toggle_Vibrate_On_Off(bool on);

@@ -1,0 +1,209 @@
+// The portrait lobby: the player, the mode cards over the stakes of the chosen mode, and the
+// tab bar along the bottom.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Rummy.Theme
+import Rummy.Lobby
+
+Item {
+    id: root
+
+    required property MainMenuHandler page
+    readonly property GameTypeSelectionJandrowe lobby: page.cardLobby
+    readonly property bool practice: lobby.cards.current === GameTypeSelectionJandrowe.Practice
+
+    objectName: "mainMenu"
+    focus: true
+    Keys.onLeftPressed: lobby.cards.TapScroll(lobby.cards.current - 1)
+    Keys.onRightPressed: lobby.cards.TapScroll(lobby.cards.current + 1)
+
+    Backdrop {}
+
+    Pressable {
+        objectName: "profileButton"
+        x: Theme.margin
+        y: 48
+        width: 620
+        height: 120
+        text: qsTr("Profile")
+        onClicked: root.page.OpenProfile()
+
+        Avatar { source: root.page.picture; tint: root.page.tint }
+        PlainLabel {
+            objectName: "playerName"
+            anchors.fill: parent
+            leftPadding: parent.height + Theme.gap
+            text: root.page.nickName
+            size: Theme.fontLarge
+            bold: true
+            elide: Text.ElideRight
+        }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: 60
+        spacing: Theme.gap
+
+        IconButton {
+            id: settings
+
+            objectName: "settingsButton"
+            text: qsTr("Settings")
+            iconName: "settings"
+            onClicked: {
+                turn.restart();
+                root.page.OpenSettings();
+            }
+
+            RotationAnimation { id: turn; target: settings; from: 0; to: 360; duration: 500 }
+        }
+        IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 210
+        spacing: Theme.gap
+
+        Balance { objectName: "chipBalance"; text: root.page.chips }
+        Balance { objectName: "cashBalance"; text: root.page.cash; cash: true; shines: true }
+    }
+
+    ModeCards {
+        x: 0
+        y: 340
+        width: parent.width
+        height: 800
+        lobby: root.lobby
+    }
+
+    Column {
+        id: options
+
+        x: Theme.margin
+        y: 1170
+        width: parent.width - 2 * Theme.margin
+        spacing: 28
+
+        PlainLabel {
+            objectName: "stakePrompt"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.lobby.pointValue
+            size: Theme.fontLarge
+            bold: true
+        }
+        // On the practice card, the mode; a marker slides under the chosen one.
+        Item {
+            objectName: "practiceModes"
+            width: parent.width
+            height: Theme.control
+            visible: root.practice
+
+            Rectangle {
+                x: (parent.width - width) / 2 + [-300, 0, 300][root.lobby.option]
+                y: parent.height - height
+                width: 260
+                height: 8
+                radius: 4
+                color: Theme.gold
+
+                Behavior on x { NumberAnimation { duration: Theme.quick } }
+            }
+            Repeater {
+                model: [qsTr("Points"), qsTr("Pool"), qsTr("Deals")]
+
+                Pressable {
+                    required property int index
+                    required property string modelData
+
+                    objectName: "practiceMode" + index
+                    x: (parent.width - width) / 2 + [-300, 0, 300][index]
+                    width: 280
+                    height: parent.height - 12
+                    text: modelData
+                    opacity: root.lobby.option === index ? 1 : 0.5
+                    onClicked: root.lobby.onClickToggle(index)
+
+                    PlainLabel { anchors.centerIn: parent; text: parent.text; size: Theme.fontBody; bold: true }
+                }
+            }
+        }
+        Segments {
+            objectName: "seats"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 720
+            options: [qsTr("2 players"), qsTr("6 players")]
+            current: root.lobby.seats === 6 ? 1 : 0
+            onChosen: index => root.lobby.seats = index === 1 ? 6 : 2
+        }
+        Segments {
+            objectName: "poolPoints"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 720
+            visible: root.lobby.poolOptions
+            options: [qsTr("101 points"), qsTr("201 points")]
+            current: root.lobby.poolPoint === 201 ? 1 : 0
+            onChosen: index => root.lobby.poolPoint = index === 1 ? 201 : 101
+        }
+    }
+
+    Item {
+        id: stakes
+
+        x: Theme.margin
+        // The options slide down to make room for the pool's points.
+        y: 1560 + (root.lobby.restingY - root.lobby.optionsY) * 0.55
+        width: parent.width - 2 * Theme.margin
+        height: 420
+
+        Behavior on y { NumberAnimation { duration: Math.round(root.lobby.slideSeconds * 1000) } }
+
+        StakeCarousel {
+            width: parent.width
+            lobby: root.lobby
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 200
+            spacing: Theme.margin
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                PlainLabel { text: qsTr("Entry"); color: Theme.textMuted; size: Theme.fontSmall }
+                Row {
+                    spacing: 12
+                    PlainLabel {
+                        objectName: "entryAmount"
+                        text: String(root.lobby.entry)
+                        size: Theme.fontTitle
+                        bold: true
+                        color: Theme.goldLight
+                    }
+                    PlainLabel {
+                        anchors.baseline: parent.children[0].baseline
+                        text: root.lobby.cash ? qsTr("cash") : qsTr("coins")
+                        color: Theme.textMuted
+                    }
+                }
+            }
+            GameButton {
+                objectName: "playButton"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 420
+                primary: true
+                text: qsTr("Play")
+                iconName: "play"
+                onClicked: root.lobby.ButtonStateCheck(root.lobby.cards.current)
+            }
+        }
+    }
+
+    PortraitTabBar {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        tabs: root.page.portraitBar
+    }
+
+    TouchSparkle { anchors.fill: parent }
+}
