@@ -18,7 +18,7 @@ PageFrame {
     Panel {
         id: card
         width: root.upright ? parent.width : 720
-        height: root.upright ? 900 : parent.height
+        height: root.upright ? 760 : parent.height
 
         Column {
             anchors.centerIn: parent
@@ -69,7 +69,7 @@ PageFrame {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             columns: root.columns
-            spacing: Theme.margin
+            spacing: root.upright ? 20 : Theme.margin
 
             ProfileFact { columns: root.columns; label: qsTr("E-mail address"); text: root.facts.email }
             ProfileFact { columns: root.columns; label: qsTr("Mobile number"); text: root.facts.mobile }

@@ -1,0 +1,219 @@
+#include "accounts/editions/gavrinel/wallet_gavrinel.h"
+#include "app/phone_test.h"
+#include "foundation/constants/deployment.h"
+#include "foundation/pages/ui_controller.h"
+#include "lobby/editions/jandrowe/game_type_selection_jandrowe.h"
+#include "lobby/home/bottom_tab_rummyportrait.h"
+#include "lobby/home/main_menu_handler.h"
+#include "session/game_controller.h"
+
+namespace rummy::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct GavrinelEditionTest : PhoneTest {
+  GavrinelEditionTest() {
+    settings.edition = Edition::Gavrinel;
+    Restart();
+    Tap("guestButton");
+  }
+
+  BottomTabRummyportrait& bar() { return scene->Get<BottomTabRummyportrait>(); }
+  const ScrollSnapping& cards() { return *scene->Get<GameTypeSelectionJandrowe>().cards(); }
+  GameTableModel played() { return scene->Get<GameController>().CurrentGameModelTable; }
+  // No table answers here: the lobby is left under the loading page, which is taken away.
+  void Play() {
+    screen->Click("playButton");
+    scene->Get<UIController>().HideLoading();
+    screen->Settle();
+  }
+  void Animated() {
+    bar().SetAnimated(true);
+    screen->Settle();
+  }
+  // The transaction list answers with `pages`, one after the other.
+  void ServeHistory(QStringList pages) {
+    web.Serve(QUrl("http://history.test"), [this, pages](const http::Request& request) {
+      requested << request.url.path();
+      return http::Response{http::kOk, {}, pages.value(requested.size() - 1).toUtf8()};
+    });
+    scene->Get<CurrentPlayer>().CurrentPlayerData.PaymentTransactionUrl = "http://history.test/p1";
+    scene->Get<Deployment>().BASE_URL = "http://history.test/";
+  }
+
+  QStringList requested;
+};
+
+TEST_F(GavrinelEditionTest, TheCentredStakeIsPlayedAndASideCardOnlyComesToTheCentre) {
+  // Swiped two stakes on: the third stake, 5 a point, is centred.
+  const QPointF middle = screen->Centre("stake1");
+  screen->Drag(middle, middle - QPointF(230, 0));
+  screen->Settle();
+  EXPECT_EQ(screen->Text("entryAmount"), "400");
+  Play();
+  EXPECT_EQ(entry.joins, 1);
+  EXPECT_EQ(played().BootAmount, 5);
+  EXPECT_EQ(scene->Get<GameController>().CurrentAmountType, CashType::SILVER)
+      << "the practice card plays for coins";
+
+  Tap("modeCard1");
+  EXPECT_EQ(cards().current(), 1);
+  EXPECT_EQ(entry.joins, 1) << "a side card only comes to the centre";
+  EXPECT_EQ(screen->Text("stakePrompt"), "Select Point Value");
+  Tap("modeCard1");
+  EXPECT_TRUE(screen->Shows("alertPopup")) << "cash tables need cash";
+  EXPECT_EQ(entry.joins, 1);
+  Tap("alertPositive");
+
+  screen->Click("modeCard2");
+  screen->Wait(ScrollSnapping::kTapSeconds);
+  EXPECT_FALSE(screen->Shows("poolPoints"));
+  screen->Wait(GameTypeSelectionJandrowe::kSlideSeconds);
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("poolPoints")) << "once the options have slid down";
+  EXPECT_EQ(screen->Text("stakePrompt"), "Select Your Buy in Amount");
+  Tap("poolPoints1");
+  Tap("seats1");
+  Tap("stakeUp");
+  scene->Get<CurrentPlayer>().CurrentPlayerData.GoldVal = 50;
+  Play();
+  EXPECT_EQ(entry.joins, 2);
+  EXPECT_EQ(played().BootAmount, 50);
+  EXPECT_EQ(played().Name, "201 Pool");
+  EXPECT_EQ(scene->Get<GameController>().CurrentGamePlayerCount, 6);
+  EXPECT_EQ(scene->Get<GameController>().CurrentAmountType, CashType::CASH);
+}
+
+TEST_F(GavrinelEditionTest, ThePlainBarDimsTheTabsThatAreOffAndGoesHomeWhenTheirPageCloses) {
+  screen->Shot("gavrinel_plain_bar");
+  EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false));
+  Tap("portraitTab2");
+  EXPECT_TRUE(screen->Shows("walletPage"));
+  EXPECT_THAT(bar().buttons(), ElementsAre(false, false, true, false, false));
+  EXPECT_THAT(bar().backgrounds(), ElementsAre(0.6, 0.6, 1, 0.6, 0.6));
+  EXPECT_THAT(bar().labels(), ElementsAre(false, false, true, false, false));
+  EXPECT_EQ(bar().animation()->state(), "wallet");
+
+  // The wallet's own button asks the bar for its deposit tab: plain, without a lift.
+  Tap("walletAddCash");
+  EXPECT_TRUE(screen->Shows("depositPage"));
+  EXPECT_THAT(bar().buttons(), ElementsAre(false, true, false, false, false));
+  EXPECT_THAT(bar().anims(), ElementsAre(false, false, false, false, false));
+  EXPECT_EQ(bar().animation()->state(), "shop");
+  screen->Back();
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("depositPage"));
+  EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false));
+  EXPECT_EQ(bar().animation()->state(), "mainmenu");
+  screen->Back();
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+  EXPECT_FALSE(screen->Shows("walletPage"));
+
+  Tap("portraitTab4");
+  EXPECT_TRUE(screen->Shows("profilePage"));
+  bar().ResetToggele();
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("profilePage")) << "the last tab always follows its toggle";
+}
+
+TEST_F(GavrinelEditionTest, TheAnimatedBarLiftsItsTabAndLeavingTheHistoryTabHidesTheHistory) {
+  ServeHistory({R"({"code": 200, "success": {"data": [{"transaction_amount": "100"}],)"
+                R"( "current_page": 1, "last_page": 1, "total": 1}})"});
+  Animated();
+  EXPECT_THAT(bar().anims(), ElementsAre(true, false, false, false, false));
+  Tap("portraitTab4");
+  screen->Wait(TransacHistoryPanelHandlerPirel::kRequestSeconds);
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("historyRow0"));
+  EXPECT_THAT(bar().anims(), ElementsAre(false, false, false, false, true));
+  EXPECT_EQ(bar().clips()[4], "history");
+  screen->Shot("gavrinel_animated_history");
+  bar().ResetToggele();
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("historyPage"));
+  EXPECT_TRUE(screen->Shows("walletPage")) << "the history is the wallet's";
+  screen->Back();
+  screen->Settle();
+
+  // Tabs two to four close nothing when the bar resets itself; their pages close themselves.
+  Tap("portraitTab1");
+  EXPECT_TRUE(screen->Shows("bankPage"));
+  bar().ResetToggele();
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("bankPage"));
+  EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false));
+  screen->Back();
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("walletPage")) << "a money page closes onto the wallet";
+  screen->Back();
+  screen->Settle();
+
+  Tap("portraitTab2");
+  EXPECT_EQ(screen->Text("alertMessage"), "KYC details required to proceed further");
+  EXPECT_FALSE(screen->Shows("withdrawPage"));
+  EXPECT_THAT(bar().buttons(), ElementsAre(false, false, true, false, false));
+  Tap("alertPositive");
+  EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false))
+      << "the refused tab goes home after the alert";
+
+  scene->Get<walletGavrinel>().onClickWithdrawWallet();
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("depositPage"));
+  EXPECT_THAT(bar().buttons(), ElementsAre(false, false, false, true, false));
+  EXPECT_THAT(bar().anims(), ElementsAre(false, false, false, true, false));
+}
+
+TEST_F(GavrinelEditionTest, TheWalletHistoryNumbersItsRowsAcrossPagesAndSaysWhenThereAreNone) {
+  const QString first = R"({"code": 200, "success": {"data": [{"transaction_amount": "100"},)"
+                        R"( {"transaction_amount": "200", "trans_type": "Withdraw"}],)"
+                        R"( "next_page_url": "p2", "current_page": 1, "last_page": 2,)"
+                        R"( "total": 12}})";
+  const QString second = R"({"code": 200, "success": {"data": [{"transaction_amount": "300"}],)"
+                         R"( "current_page": 2, "last_page": 2, "total": 12}})";
+  ServeHistory({first, second, R"({"code": 200, "success": {}})"});
+  Tap("portraitTab2");
+  Tap("walletToggle2");
+  screen->Wait(TransacHistoryPanelHandlerPirel::kRequestSeconds);
+  screen->Settle();
+  EXPECT_EQ(screen->Text("historyRow0/typeTxt"), "Deposit");
+  EXPECT_EQ(screen->Text("historyRow1/serialtext"), "2");
+  Tap("moreButton");
+  screen->Wait(TransacHistoryPanelHandlerPirel::kRequestSeconds);
+  screen->Settle();
+  EXPECT_EQ(screen->Text("historyRow2/serialtext"), "3") << "the numbers go on";
+  EXPECT_THAT(requested, ElementsAre("/p1", "/p2")) << "a relative page is the operator's";
+  EXPECT_FALSE(screen->Shows("moreButton"));
+  screen->Shot("gavrinel_history_rows");
+
+  screen->Back();
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("walletPage"));
+  EXPECT_FALSE(screen->Shows("historyPage"));
+  Tap("walletToggle2");
+  screen->Wait(TransacHistoryPanelHandlerPirel::kRequestSeconds);
+  screen->Settle();
+  EXPECT_EQ(screen->Text("alertMessage"), "No Transaction Records");
+  Tap("alertPositive");
+  EXPECT_FALSE(screen->Shows("historyPage"));
+  EXPECT_TRUE(screen->Shows("walletPage"));
+}
+
+TEST_F(GavrinelEditionTest, TheColourPickerStoresAColourThatTheLobbyDraws) {
+  Tap("profileButton");
+  Tap("editButton");
+  Tap("colour4");
+  EXPECT_EQ(screen->Property("colourSample", "tint").value<QColor>(), QColor("#2F9E77"));
+  Tap("avatarPositive");
+  screen->Wait(1);
+  screen->Settle();
+  EXPECT_EQ(player().AvatarIndex, ProfilePicType::Colorcode);
+  EXPECT_EQ(player().AvatarUrl, "4");
+  screen->Back();
+  screen->Settle();
+  EXPECT_EQ(scene->Get<MainMenuHandler>().tint(), "#2F9E77");
+}
+
+}  // namespace
+}  // namespace rummy::test
