@@ -47,8 +47,8 @@ struct GavrinelEditionTest : PhoneTest {
 
 TEST_F(GavrinelEditionTest, TheCentredStakeIsPlayedAndASideCardOnlyComesToTheCentre) {
   // Swiped two stakes on: the third stake, 5 a point, is centred.
-  const QPointF middle = screen->Centre("stake1");
-  screen->Drag(middle, middle - QPointF(230, 0));
+  const QPointF step = screen->Centre("stake1") - screen->Centre("stake0");
+  screen->Drag(screen->Centre("stake1"), screen->Centre("stake1") - 2 * step);
   screen->Settle();
   EXPECT_EQ(screen->Text("entryAmount"), "400");
   Play();
@@ -166,7 +166,9 @@ TEST_F(GavrinelEditionTest, TheAnimatedBarLiftsItsTabAndLeavingTheHistoryTabHide
 }
 
 TEST_F(GavrinelEditionTest, TheWalletHistoryNumbersItsRowsAcrossPagesAndSaysWhenThereAreNone) {
-  const QString first = R"({"code": 200, "success": {"data": [{"transaction_amount": "100"},)"
+  const QString first = R"({"code": 200, "success": {"data": [{"transaction_amount": "100",)"
+                        R"( "transaction_date": "2026-12-01 10:12", "transaction_id": "TX1",)"
+                        R"( "transaction_status": "Success"},)"
                         R"( {"transaction_amount": "200", "trans_type": "Withdraw"}],)"
                         R"( "next_page_url": "p2", "current_page": 1, "last_page": 2,)"
                         R"( "total": 12}})";

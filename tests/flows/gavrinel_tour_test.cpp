@@ -8,6 +8,9 @@ namespace {
 
 TEST(GavrinelTour, EveryPageOpensAndClosesWithTheBackKeyAndTheTableTakesTheCentredStake) {
   Tour tour(Edition::Gavrinel);
+  // The cards settle to their sizes first.
+  tour.screen().Wait(1);
+  tour.screen().Settle();
   tour.screen().Shot("gavrinel_lobby");
   tour.Visit({"profileButton"}, "profilePage", "gavrinel_profile");
   tour.Visit({"profileButton", "editButton"}, "avatarPicker", "gavrinel_colours");

@@ -57,7 +57,7 @@ Rectangle {
         PlainLabel {
             objectName: "idTxt"
             width: parent.width
-            text: "#" + row.transaction.transaction_id
+            text: row.transaction.transaction_id ? "#" + row.transaction.transaction_id : ""
             size: Theme.fontCaption
             color: Theme.textFaint
             elide: Text.ElideRight

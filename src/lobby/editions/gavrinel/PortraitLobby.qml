@@ -71,9 +71,9 @@ Item {
 
     ModeCards {
         x: 0
-        y: 340
+        y: 330
         width: parent.width
-        height: 800
+        height: 840
         lobby: root.lobby
     }
 
@@ -81,13 +81,14 @@ Item {
         id: options
 
         x: Theme.margin
-        y: 1170
+        y: 1210
         width: parent.width - 2 * Theme.margin
         spacing: 28
 
         PlainLabel {
             objectName: "stakePrompt"
             width: parent.width
+            height: 60
             horizontalAlignment: Text.AlignHCenter
             text: root.lobby.pointValue
             size: Theme.fontLarge
@@ -148,54 +149,54 @@ Item {
         }
     }
 
-    Item {
-        id: stakes
+    // The stakes sit between the options and the play button, and slide down when the pool's
+    // points need room.
+    StakeCarousel {
+        readonly property real optionsBottom: options.y + 60 + 28 + (root.practice ? Theme.control + 28 : 0) + Theme.control + (root.lobby.restingY - root.lobby.optionsY) / 240 * (Theme.control + 28)
 
         x: Theme.margin
-        // The options slide down to make room for the pool's points.
-        y: 1560 + (root.lobby.restingY - root.lobby.optionsY) * 0.55
+        y: (optionsBottom + play.y - height) / 2
         width: parent.width - 2 * Theme.margin
-        height: 420
+        lobby: root.lobby
 
         Behavior on y { NumberAnimation { duration: Math.round(root.lobby.slideSeconds * 1000) } }
+    }
+    Row {
+        id: play
 
-        StakeCarousel {
-            width: parent.width
-            lobby: root.lobby
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 200
-            spacing: Theme.margin
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1930
+        spacing: Theme.margin
 
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                PlainLabel { text: qsTr("Entry"); color: Theme.textMuted; size: Theme.fontSmall }
-                Row {
-                    spacing: 12
-                    PlainLabel {
-                        objectName: "entryAmount"
-                        text: String(root.lobby.entry)
-                        size: Theme.fontTitle
-                        bold: true
-                        color: Theme.goldLight
-                    }
-                    PlainLabel {
-                        anchors.baseline: parent.children[0].baseline
-                        text: root.lobby.cash ? qsTr("cash") : qsTr("coins")
-                        color: Theme.textMuted
-                    }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            PlainLabel { text: qsTr("Entry"); color: Theme.textMuted; size: Theme.fontSmall }
+            Row {
+                spacing: 12
+                PlainLabel {
+                    id: entry
+
+                    objectName: "entryAmount"
+                    text: String(root.lobby.entry)
+                    size: Theme.fontTitle
+                    bold: true
+                    color: Theme.goldLight
+                }
+                PlainLabel {
+                    anchors.baseline: entry.baseline
+                    text: root.lobby.cash ? qsTr("cash") : qsTr("coins")
+                    color: Theme.textMuted
                 }
             }
-            GameButton {
-                objectName: "playButton"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 420
-                primary: true
-                text: qsTr("Play")
-                iconName: "play"
-                onClicked: root.lobby.ButtonStateCheck(root.lobby.cards.current)
-            }
+        }
+        GameButton {
+            objectName: "playButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 420
+            primary: true
+            text: qsTr("Play")
+            iconName: "play"
+            onClicked: root.lobby.ButtonStateCheck(root.lobby.cards.current)
         }
     }
 

@@ -23,6 +23,7 @@ Item {
     clip: true
 
     DragHandler {
+        // Where the finger went down, so that the row follows it from there.
         property real startX: NaN
 
         target: null
@@ -39,7 +40,7 @@ Item {
                 return;
             const x = row.mapFromItem(null, centroid.scenePosition).x;
             if (isNaN(startX))
-                startX = x;
+                startX = centroid.pressPosition.x;
             row.scroll.Drag((startX - x) / row.travel);
         }
     }

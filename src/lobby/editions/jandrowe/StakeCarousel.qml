@@ -9,7 +9,7 @@ Item {
 
     required property GameTypeSelectionJandrowe lobby
     readonly property ScrollSnapping scroll: lobby.stakes
-    readonly property int step: 230
+    readonly property int step: 240
     readonly property real travel: Math.max(1, (scroll.count - 1) * step)
 
     objectName: "stakeCarousel"
@@ -24,6 +24,7 @@ Item {
         clip: true
 
         DragHandler {
+            // Where the finger went down, so that the row follows it from there.
             property real startX: NaN
 
             target: null
@@ -39,7 +40,7 @@ Item {
                     return;
                 const x = strip.mapFromItem(null, centroid.scenePosition).x;
                 if (isNaN(startX))
-                    startX = x;
+                    startX = centroid.pressPosition.x;
                 row.scroll.Drag((startX - x) / row.travel);
             }
         }
