@@ -85,6 +85,21 @@ TEST_F(GavrinelEditionTest, TheCentredStakeIsPlayedAndASideCardOnlyComesToTheCen
   EXPECT_EQ(scene->Get<GameController>().CurrentAmountType, CashType::CASH);
 }
 
+TEST_F(GavrinelEditionTest, ThePracticeCardChoosesItsModeAndComesBackToPoints) {
+  const GameTypeSelectionJandrowe& lobby = scene->Get<GameTypeSelectionJandrowe>();
+  Tap("practiceMode2");
+  EXPECT_EQ(lobby.mode(), int(GameMode::DEALRUMMY));
+  EXPECT_EQ(screen->Text("stakePrompt"), "Select Your Buy in Amount");
+  EXPECT_EQ(screen->Text("entryAmount"), "25") << "the first buy-in of Deals";
+  EXPECT_FALSE(screen->Shows("poolPoints"));
+
+  Tap("modeCard1");
+  Tap("modeCard0");
+  EXPECT_EQ(lobby.option(), 0) << "the practice card starts again from Points";
+  EXPECT_EQ(lobby.mode(), int(GameMode::POINTRUMMY));
+  EXPECT_EQ(screen->Text("stakePrompt"), "Select Point Value");
+}
+
 TEST_F(GavrinelEditionTest, ThePlainBarDimsTheTabsThatAreOffAndGoesHomeWhenTheirPageCloses) {
   screen->Shot("gavrinel_plain_bar");
   EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false));

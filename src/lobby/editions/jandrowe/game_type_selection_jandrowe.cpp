@@ -53,9 +53,9 @@ void GameTypeSelectionJandrowe::onClickToggle(int index) {
 }
 
 void GameTypeSelectionJandrowe::RestToggle() {
-  seats_ = 2;
-  pool_points_ = 101;
-  onClickToggle(0);
+  option_ = 0;
+  pointValue_ = kPointPrompt;
+  Q_EMIT Changed();
 }
 
 void GameTypeSelectionJandrowe::ToggleHandler(int value) {
@@ -67,17 +67,13 @@ void GameTypeSelectionJandrowe::OptionsManager(CardType type) {
   options_y_ = type == Pool ? kPoolY : kOtherY;
   // The 101 and 201 choice shows once the options have slid down to make room for it.
   pool_options_ = false;
-  if (type == Pool)
+  if (type == Pool) {
     slide_ = tasks().Invoke(kSlideSeconds, [this] {
       pool_options_ = true;
       Q_EMIT Changed();
     });
-  if (type == Practice) {
-    seats_ = 2;
-    pool_points_ = 101;
-    option_ = 0;
-    pointValue_ = kPointPrompt;
   }
+  if (type == Practice) RestToggle();
   mode_ = type == Pool   ? GameMode::POOLRUMMY
           : type == Deal ? GameMode::DEALRUMMY
                          : GameMode::POINTRUMMY;

@@ -44,6 +44,7 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
   Q_INVOKABLE void ButtonStateCheck(int card);
   // The mode toggle at `index`, from 0, is chosen.
   Q_INVOKABLE void onClickToggle(int index);
+  // Back to the first mode toggle, as the practice card shows it.
   void RestToggle();
   // Points below 2, Pool for 2, Deals from 3.
   void ToggleHandler(int value);
