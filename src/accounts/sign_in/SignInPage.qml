@@ -6,14 +6,17 @@ Item {
     id: root
 
     required property LoginHandler page
+    // Upright, the picture stands above the forms instead of beside them.
+    readonly property bool upright: height > width
 
     objectName: "signInPage"
 
     Backdrop {}
 
     Column {
-        anchors.verticalCenter: parent.verticalCenter
-        x: 140
+        id: picture
+        x: root.upright ? (parent.width - width) / 2 : 140
+        y: root.upright ? 100 : (parent.height - height) / 2
         width: 900
 
         Picture { width: parent.width; height: 300; name: "marks/logo" }
@@ -21,9 +24,9 @@ Item {
     }
 
     Panel {
-        x: 1130
-        anchors.verticalCenter: parent.verticalCenter
-        width: 1100
+        x: root.upright ? Theme.margin : 1130
+        y: root.upright ? Math.min(picture.y + picture.height + Theme.margin, parent.height - height - Theme.margin) : (parent.height - height) / 2
+        width: root.upright ? parent.width - 2 * Theme.margin : 1100
         height: forms.height + 2 * forms.y
 
         Column {

@@ -19,7 +19,7 @@ PageFrame {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 1500
+        width: Math.min(1500, parent.width)
         height: parent.height
 
         Column {
@@ -28,13 +28,15 @@ PageFrame {
             spacing: 20
 
             Grid {
+                id: fields
                 width: parent.width
-                columns: 2
+                // One field to a row on an upright screen.
+                columns: width < 1200 ? 1 : 2
                 spacing: Theme.gap
 
                 FormField {
                     objectName: "bankHolder"
-                    width: (parent.width - Theme.gap) / 2
+                    width: (parent.width - (fields.columns - 1) * Theme.gap) / fields.columns
                     label: qsTr("Account holder's name")
                     text: root.page.accountName
                     readOnly: !root.page.editable
@@ -44,7 +46,7 @@ PageFrame {
                 }
                 FormField {
                     objectName: "bankAccount"
-                    width: (parent.width - Theme.gap) / 2
+                    width: (parent.width - (fields.columns - 1) * Theme.gap) / fields.columns
                     label: qsTr("Account number")
                     text: root.page.accountNumber
                     readOnly: !root.page.editable
@@ -53,7 +55,7 @@ PageFrame {
                 }
                 FormField {
                     objectName: "bankIfsc"
-                    width: (parent.width - Theme.gap) / 2
+                    width: (parent.width - (fields.columns - 1) * Theme.gap) / fields.columns
                     label: qsTr("IFSC code")
                     text: root.page.ifsc
                     readOnly: !root.page.editable
@@ -64,7 +66,7 @@ PageFrame {
                 }
                 FormField {
                     objectName: "bankName"
-                    width: (parent.width - Theme.gap) / 2
+                    width: (parent.width - (fields.columns - 1) * Theme.gap) / fields.columns
                     label: qsTr("Bank, found from the IFSC code")
                     text: root.page.branch
                     readOnly: !root.page.editable

@@ -32,7 +32,7 @@ PageFrame {
         signal edited(string text)
         signal photo
 
-        width: (parent.width - Theme.gap) / 2
+        width: (cards.width - (cards.columns - 1) * Theme.gap) / cards.columns
         height: 560
 
         Column {
@@ -81,8 +81,11 @@ PageFrame {
         anchors.fill: parent
         spacing: Theme.gap
 
-        Row {
+        Grid {
+            id: cards
             width: parent.width
+            // One card to a row on an upright screen.
+            columns: width < 1200 ? 1 : 2
             spacing: Theme.gap
 
             CardBox {

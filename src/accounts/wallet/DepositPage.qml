@@ -20,7 +20,7 @@ PageFrame {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 1200
+        width: Math.min(1200, parent.width)
         height: parent.height
 
         Column {
@@ -93,6 +93,7 @@ PageFrame {
             }
 
             Row {
+                id: quick
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
 
@@ -102,7 +103,7 @@ PageFrame {
                     GameButton {
                         required property int modelData
                         objectName: "quick" + modelData
-                        width: 220
+                        width: Math.min(220, (quick.parent.width - 3 * quick.spacing) / 4)
                         text: "+ ₹" + modelData
                         onClicked: root.page.AddDepositAmount(modelData)
                     }

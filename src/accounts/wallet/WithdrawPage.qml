@@ -19,7 +19,7 @@ PageFrame {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 1200
+        width: Math.min(1200, parent.width)
         height: parent.height
 
         Column {
