@@ -136,7 +136,7 @@ TEST_F(HesterayTest, TheBankCardPutsEachPlaceholderOnItsOwnLineAndGreetsOnlyAnAp
   const auto open = [&] {
     Tap("hesterayTab0");
     return std::vector<QString>{screen->Text("bankCardHolder"), screen->Text("bankCardNumber"),
-                                screen->Text("bankCardIfsc"), screen->Text("bankCardName")};
+                                screen->Text("bankCardIfsc"), screen->Text("bankCardBank")};
   };
   record().BankDetails.clear();
   EXPECT_THAT(open(), ElementsAre("Account Name", "Account Number", "IFSC Code", "Bank Name"));

@@ -17,7 +17,8 @@ TEST(HesterayTour, EveryPageOpensAndClosesWithTheBackKeyAndTheTableTakesTheStake
   tour.Visit({"hesterayTab1"}, "depositPage", "hesteray_bank_tab");
   tour.Visit({"hesterayTab1", "moneyToggle2"}, "historyPage", "hesteray_history");
   tour.Visit({"hesterayTab1", "moneyToggle1"}, "alertPopup", "hesteray_withdraw_gate");
-  tour.Visit({"hesterayTab1", "bankStatusButton"}, "bankPage", "hesteray_bank_from_tab");
+  tour.Visit({"hesterayTab1", "bankStatusButton"}, "bankDropdown", "hesteray_bank_dropdown");
+  tour.Visit({"hesterayTab1", "bankStatusButton", "dropdownBankButton"}, "bankPage", "hesteray_bank_from_tab");
   tour.Visit({"hesterayTab2"}, "settingsPage", "hesteray_settings");
   tour.Visit({"practiceButton"}, "practicePage", "hesteray_practice");
   tour.Visit({"pointsTile"}, "tablePicker", "hesteray_tables");

@@ -5,7 +5,12 @@
 namespace rummy {
 
 BankTabHesteray::BankTabHesteray(engine::Scene& scene, const QString& view)
-    : PlayerPage(scene, view) {}
+    : PlayerPage(scene, view), bank_(player()) {}
+
+void BankTabHesteray::OnEnable() {
+  OnValueChangeDepositHistory();
+  bank_.SetBankValue();
+}
 
 void BankTabHesteray::OnBack() {
   if (sliding_.IsRunning()) return;

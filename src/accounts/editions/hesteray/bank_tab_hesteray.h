@@ -1,7 +1,9 @@
 // The bank tab: the balance that the chosen money page concerns, and whether a bank account is on
-// record. Deposit and history concern the cash, withdrawal the winnings.
+// record, whose card drops down on request. Deposit and history concern the cash, withdrawal the
+// winnings.
 #pragma once
 
+#include "accounts/editions/lumaq/bank_details_display_lumaq.h"
 #include "accounts/profile/player_page.h"
 
 namespace rummy {
@@ -17,6 +19,7 @@ class BankTabHesteray : public rummy::PlayerPage {
   // Which of the deposit, withdrawal and history toggles is on.
   Q_PROPERTY(int toggle READ toggle NOTIFY Changed)
   Q_PROPERTY(double slideSeconds READ slideSeconds CONSTANT)
+  Q_PROPERTY(rummy::BankDetailsDisplayLumaq* bank READ bank CONSTANT)
 
  public:
   static constexpr double kSlideSeconds = 0.3;
@@ -40,18 +43,20 @@ class BankTabHesteray : public rummy::PlayerPage {
   bool bankApproved() const { return record().FirstBank().BankStatus; }
   int toggle() const { return toggle_; }
   double slideSeconds() const { return kSlideSeconds; }
+  BankDetailsDisplayLumaq* bank() { return &bank_; }
 
  Q_SIGNALS:
   void slidAway();
   void toggleChosen(int toggle);
 
  private:
-  void OnEnable() override { OnValueChangeDepositHistory(); }
+  void OnEnable() override;
 
   QString notification_;
   bool winnings_ = false;
   int toggle_ = 0;
   engine::TaskHandle sliding_;
+  BankDetailsDisplayLumaq bank_;
 };
 
 }  // namespace rummy

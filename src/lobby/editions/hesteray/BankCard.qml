@@ -47,7 +47,7 @@ Panel {
         spacing: Theme.gap
 
         Icon { anchors.verticalCenter: parent.verticalCenter; icon: "bank"; tone: "gold" }
-        PlainLabel { objectName: "bankCardName"; anchors.verticalCenter: parent.verticalCenter; text: card.bank.bankName; bold: true; opacity: card.bank.filled ? 1 : 0.5 }
+        PlainLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Bank account"); bold: true }
         Picture {
             id: verified
             anchors.verticalCenter: parent.verticalCenter
@@ -71,29 +71,11 @@ Panel {
         rotation: state.angle
         onClicked: state.OnClickExpandBtn(card.height)
     }
-    Column {
+    BankLines {
+        prefix: "bankCard"
         x: Theme.margin
         // Below the closed card.
         y: 210
-        width: card.width - 2 * Theme.margin
-        spacing: 12
-        opacity: card.bank.filled ? 1 : 0.5
-
-        Repeater {
-            model: [
-                { label: qsTr("Account holder"), value: card.bank.accountName, name: "bankCardHolder" },
-                { label: qsTr("Account number"), value: card.bank.accountNumber, name: "bankCardNumber" },
-                { label: qsTr("IFSC code"), value: card.bank.ifscCode, name: "bankCardIfsc" }
-            ]
-
-            Row {
-                required property var modelData
-
-                spacing: Theme.gap
-
-                PlainLabel { width: 360; text: parent.modelData.label; size: Theme.fontSmall; color: Theme.textMuted }
-                PlainLabel { objectName: parent.modelData.name; text: parent.modelData.value; size: Theme.fontSmall; bold: true }
-            }
-        }
+        bank: card.bank
     }
 }

@@ -19,6 +19,7 @@ Item {
         function onShownChanged() {
             slide.stop();
             slider.y = 0;
+            dropdown.offset = dropdown.scrollUpPos;
         }
     }
     NumberAnimation {
@@ -73,7 +74,7 @@ Item {
                 width: parent.width
                 height: 140
                 text: root.page.bankStatus
-                onClicked: root.page.OpenBank()
+                onClicked: dropdown.scrollDown()
 
                 background: Rectangle {
                     radius: Theme.radius
@@ -99,6 +100,56 @@ Item {
                 options: [qsTr("Deposit"), qsTr("Withdraw"), qsTr("History")]
                 current: root.page.toggle
                 onChosen: index => root.page.ChooseToggle(index)
+            }
+
+            // The bank account drops down over the balance, clear of the toggles.
+            BankDropdown {
+                id: dropdown
+                width: parent.width
+                height: balance.height + Theme.gap + 140
+                z: 1
+
+                Panel {
+                    objectName: "bankDropdown"
+                    anchors.fill: parent
+                    border.color: Theme.gold
+
+                    InputBlocker {}
+                    PlainLabel {
+                        x: Theme.margin
+                        y: 36
+                        text: root.page.bankStatus
+                        size: Theme.fontLarge
+                        bold: true
+                    }
+                    IconButton {
+                        objectName: "dropdownClose"
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.gap
+                        y: Theme.gap
+                        flat: true
+                        text: qsTr("Close")
+                        iconName: "chevron_up"
+                        onClicked: dropdown.scrollUp()
+                    }
+                    BankLines {
+                        x: Theme.margin
+                        y: 140
+                        prefix: "dropdown"
+                        bank: root.page.bank
+                    }
+                    GameButton {
+                        objectName: "dropdownBankButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 36
+                        width: 640
+                        primary: !root.page.bankApproved
+                        text: root.page.bank.filled ? qsTr("Bank details") : qsTr("Add bank details")
+                        iconName: "bank"
+                        onClicked: root.page.OpenBank()
+                    }
+                }
             }
         }
     }
