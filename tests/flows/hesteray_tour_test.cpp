@@ -1,6 +1,7 @@
 // Every page of the Hesteray edition, from its lobby and tab bar and back, then a table.
 #include <gtest/gtest.h>
 
+#include "backend/player/current_player.h"
 #include "flows/tour.h"
 
 namespace rummy::test {
@@ -17,8 +18,17 @@ TEST(HesterayTour, EveryPageOpensAndClosesWithTheBackKeyAndTheTableTakesTheStake
   tour.Visit({"hesterayTab1"}, "depositPage", "hesteray_bank_tab");
   tour.Visit({"hesterayTab1", "moneyToggle2"}, "historyPage", "hesteray_history");
   tour.Visit({"hesterayTab1", "moneyToggle1"}, "alertPopup", "hesteray_withdraw_gate");
+  BackendPlayerData& player = tour.phone().scene().Get<CurrentPlayer>().CurrentPlayerData;
+  player.KYCStatus = KYCStatusState::APPROVED;
+  player.BankDetails = {{.BankName = "BRENVALE BANK",
+                         .AccName = "GUEST",
+                         .AccNumber = "123456789",
+                         .IfscCode = "BREN0001234",
+                         .BankStatus = true}};
+  tour.Visit({"hesterayTab1", "moneyToggle1"}, "withdrawPage", "hesteray_withdraw");
   tour.Visit({"hesterayTab1", "bankStatusButton"}, "bankDropdown", "hesteray_bank_dropdown");
-  tour.Visit({"hesterayTab1", "bankStatusButton", "dropdownBankButton"}, "bankPage", "hesteray_bank_from_tab");
+  tour.Visit({"hesterayTab1", "bankStatusButton", "dropdownBankButton"}, "bankPage",
+             "hesteray_bank_from_tab");
   tour.Visit({"hesterayTab2"}, "settingsPage", "hesteray_settings");
   tour.Visit({"practiceButton"}, "practicePage", "hesteray_practice");
   tour.Visit({"pointsTile"}, "tablePicker", "hesteray_tables");
