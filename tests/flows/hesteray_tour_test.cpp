@@ -33,6 +33,7 @@ TEST(HesterayTour, EveryPageOpensAndClosesWithTheBackKeyAndTheTableTakesTheStake
   tour.Visit({"practiceButton"}, "practicePage", "hesteray_practice");
   tour.Visit({"pointsTile"}, "tablePicker", "hesteray_tables");
   tour.EnterTable({"pointsTile", "addValueButton"}, "entryAmount", "playButton");
+  EXPECT_EQ(tour.screen().Property("stage", "width").toInt(), 2340) << "the table lies sideways";
   tour.screen().Shot("hesteray_table");
 }
 

@@ -96,9 +96,6 @@ void UIController::CreateNewGame() {
     rummygame->Destroy();
   }
   rummygame = &rummyInGame();
-  connect(rummygame, &UIHandler::ShownChanged, this, [this] {
-    if (portrait_) Q_EMIT OrientationChanged();
-  });
 }
 
 void UIController::SetPortrait(bool portrait) {
@@ -118,6 +115,11 @@ UIHandler* UIController::FrontPage() const {
 
 void UIController::Register(UIHandler& page) {
   pages_.emplace_back(&page);
+  // However the table screen came to be, the window turns as it comes and goes. The page is
+  // compared when it changes, since the table screen names itself only after it has registered.
+  connect(&page, &UIHandler::ShownChanged, this, [this, &page] {
+    if (portrait_ && &page == rummygame) Q_EMIT OrientationChanged();
+  });
   Q_EMIT PageAdded(&page);
 }
 
