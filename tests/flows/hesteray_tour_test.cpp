@@ -30,7 +30,7 @@ TEST(HesterayTour, EveryPageOpensAndClosesWithTheBackKeyAndTheTableTakesTheStake
   tour.Visit({"hesterayTab1", "bankStatusButton", "dropdownBankButton"}, "bankPage",
              "hesteray_bank_from_tab");
   tour.Visit({"hesterayTab2"}, "settingsPage", "hesteray_settings");
-  tour.Visit({"practiceButton"}, "practicePage", "hesteray_practice");
+  tour.Visit({"practiceTablesButton"}, "practicePage", "hesteray_practice");
   tour.Visit({"pointsTile"}, "tablePicker", "hesteray_tables");
   tour.EnterTable({"pointsTile", "addValueButton"}, "entryAmount", "playButton");
   EXPECT_EQ(tour.screen().Property("stage", "width").toInt(), 2340) << "the table lies sideways";

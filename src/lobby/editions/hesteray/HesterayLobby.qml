@@ -73,10 +73,19 @@ Item {
 
     PlainLabel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1760
+        y: 1650
         text: qsTr("Swipe to choose a game")
         size: Theme.fontSmall
         color: Theme.textMuted
+    }
+    GameButton {
+        objectName: "practiceTablesButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1800
+        width: 640
+        text: qsTr("Practice tables")
+        iconName: "cards"
+        onClicked: root.page.OpenPractice()
     }
 
     TouchSparkle { anchors.fill: parent }
