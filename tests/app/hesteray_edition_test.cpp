@@ -91,7 +91,7 @@ TEST_F(HesterayTest, AClosedWithdrawGateFallsBackToDepositAndAnOpenOneShowsTheWi
   EXPECT_EQ(scene->Get<BankTabHesteray>().amount(), "740.00");
 }
 
-TEST_F(HesterayTest, LeavingAMoneyPageSlidesTheBankTabAwayAndLightsNoTab) {
+TEST_F(HesterayTest, LeavingAMoneyPageSlidesTheBankTabAwayUnlessItIsOpenedAgainMeanwhile) {
   Tap("hesterayTab1");
   screen->Back();
   EXPECT_FALSE(screen->Shows("depositPage"));
@@ -101,6 +101,15 @@ TEST_F(HesterayTest, LeavingAMoneyPageSlidesTheBankTabAwayAndLightsNoTab) {
   EXPECT_FALSE(screen->Shows("bankTab"));
   EXPECT_TRUE(screen->Shows("mainMenu"));
   EXPECT_THAT(tabs().icons(), ElementsAre(3, 4, 5));
+
+  Tap("hesterayTab1");
+  screen->Back();
+  Tap("hesterayTab1");
+  screen->Wait(BankTabHesteray::kSlideSeconds);
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("bankTab")) << "opened again as it slid away, the tab stays";
+  EXPECT_THAT(MoneyPages(), ElementsAre(true, false, false));
+  EXPECT_EQ(screen->Property("bankTabSlider", "y").toDouble(), 0);
 }
 
 TEST_F(HesterayTest, TheProfileTabTakesOneAdultDateOfBirthAndRefusesAnyOtherAnswer) {

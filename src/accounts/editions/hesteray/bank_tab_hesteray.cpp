@@ -18,6 +18,12 @@ void BankTabHesteray::OnBack() {
   sliding_ = tasks().Invoke(kSlideSeconds, [this] { HideMe(); });
 }
 
+void BankTabHesteray::Stay() {
+  if (!sliding_.IsRunning()) return;
+  sliding_.Stop();
+  Q_EMIT slidBack();
+}
+
 void BankTabHesteray::OpenBank() {
   ui().ShowIfPresent(ui().bankPanel);
 }

@@ -28,6 +28,8 @@ class BankTabHesteray : public rummy::PlayerPage {
 
   // Slides the tab away, then hides it.
   void OnBack() override;
+  // Opened again while it slides away, the tab stays.
+  void Stay();
   Q_INVOKABLE void OpenBank();
   // The player taps a toggle; the tab bar decides what it opens.
   Q_INVOKABLE void ChooseToggle(int toggle) { Q_EMIT toggleChosen(toggle); }
@@ -47,6 +49,7 @@ class BankTabHesteray : public rummy::PlayerPage {
 
  Q_SIGNALS:
   void slidAway();
+  void slidBack();
   void toggleChosen(int toggle);
 
  private:

@@ -16,6 +16,10 @@ Item {
         function onSlidAway() {
             slide.restart();
         }
+        function onSlidBack() {
+            slide.stop();
+            slider.y = 0;
+        }
         function onShownChanged() {
             slide.stop();
             slider.y = 0;
@@ -32,6 +36,7 @@ Item {
 
     Item {
         id: slider
+        objectName: "bankTabSlider"
 
         width: parent.width
         height: parent.height - Theme.tabBar

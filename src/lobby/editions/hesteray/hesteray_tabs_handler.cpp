@@ -73,6 +73,7 @@ void HesterayTabsHandler::EnableProfileTab() {
 }
 
 void HesterayTabsHandler::EnablebankTab() {
+  bank_.Stay();
   OpenTab(BankTab);
   ResetToggle();
 }
