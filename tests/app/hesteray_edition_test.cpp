@@ -158,9 +158,15 @@ TEST_F(HesterayTest, TheBankCardPutsEachPlaceholderOnItsOwnLineAndGreetsOnlyAnAp
                            .IfscCode = "BREN0001234"}};
   EXPECT_THAT(open(), ElementsAre("MEERA", "123456789", "BREN0001234", "BRENVALE BANK"));
   EXPECT_EQ(greetings, 0) << "a pending account is not greeted";
+
+  record().BankDetails.front().AccName = "MEERA K";
+  record().BankDetails.front().BankStatus = true;
+  Q_EMIT scene->Get<CurrentPlayer>().onPlayerDataChanged();
+  screen->Settle();
+  EXPECT_EQ(screen->Text("bankCardHolder"), "MEERA K") << "the shown card follows the record";
+  EXPECT_EQ(greetings, 0) << "but greets only when it is shown";
   screen->Back();
 
-  record().BankDetails.front().BankStatus = true;
   record().KYCStatus = KYCStatusState::APPROVED;
   open();
   screen->Back();

@@ -4,9 +4,16 @@
 
 namespace rummy {
 
-BankDetailsDisplayLumaq::BankDetailsDisplayLumaq(CurrentPlayer& player) : player_(player) {}
+BankDetailsDisplayLumaq::BankDetailsDisplayLumaq(CurrentPlayer& player) : player_(player) {
+  connect(&player_, &CurrentPlayer::onPlayerDataChanged, this, &BankDetailsDisplayLumaq::Refresh);
+}
 
 void BankDetailsDisplayLumaq::SetBankValue() {
+  Refresh();
+  if (approved_) Q_EMIT approvedShown();
+}
+
+void BankDetailsDisplayLumaq::Refresh() {
   // A player without any bank record sees the card of one with an empty record.
   const BankDetailsModel bank = player_.CurrentPlayerData.FirstBank();
   approved_ = bank.BankStatus;
@@ -16,7 +23,6 @@ void BankDetailsDisplayLumaq::SetBankValue() {
   number_ = filled_ ? bank.AccNumber : tr("Account Number");
   bank_ = filled_ ? bank.BankName : tr("Bank Name");
   Q_EMIT Changed();
-  if (approved_) Q_EMIT approvedShown();
 }
 
 }  // namespace rummy

@@ -25,7 +25,8 @@ class BankDetailsDisplayLumaq : public QObject {
  public:
   explicit BankDetailsDisplayLumaq(CurrentPlayer& player);
 
-  // Reads the first bank record again; raises `approvedShown` when it is approved.
+  // The card is shown: it reads the first bank record again and raises `approvedShown` when that
+  // is approved. In between it follows the record without a word.
   void SetBankValue();
 
   const QString& accountName() const { return name_; }
@@ -41,6 +42,8 @@ class BankDetailsDisplayLumaq : public QObject {
   void approvedShown();
 
  private:
+  void Refresh();
+
   CurrentPlayer& player_;
   QString name_;
   QString ifsc_;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "foundation/pages/ui_handler.h"
-#include "platform/engine/scene.h"
 
 namespace rummy {
 
@@ -46,9 +45,6 @@ class HesterayTabsHandler : public rummy::UIHandler {
   int tab() const { return tab_; }
   int toggle() const { return toggle_; }
   const QList<int>& icons() const { return icons_; }
-
- Q_SIGNALS:
-  void Changed();
 
  private:
   void OnclickDeposit(bool on);
