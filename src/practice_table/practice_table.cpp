@@ -495,8 +495,10 @@ void PracticeTable::SetAsDiscardCard(const CardData& card) {
 void PracticeTable::SetPlayerAsDrop() {
   const auto key = MyTurn();
   if (!key) return;
-  Gated(
-      [this, key = *key] { Publish([this, key](GameState& state) { return Drop(state, key); }); });
+  Gated([this, key = *key] {
+    Publish([this, key](GameState& state) { return Drop(state, key); },
+            tasks().Guard([this, key] { PayIn({key.seat}); }));
+  });
 }
 
 void PracticeTable::SetAsFinishCardAndDeclareCards(const CardData& card) {

@@ -200,6 +200,39 @@ TEST_F(PracticeWorld, AStandingUpSeatPaysTheFullCountAndItsPhoneLeaves) {
   EXPECT_FALSE(Table().Holds(next->table->me().playerID));
 }
 
+TEST_F(PracticeWorld, ADropPaysItsCountIntoThePotAndEveryPhoneSeesTheChipsGo) {
+  for (int added = 0; added < 3; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (Phone& phone : phones) phone.plays = false;
+  // What each phone is told to animate: the seat whose chips go and how many.
+  std::vector<std::vector<std::pair<QString, double>>> chips(phones.size());
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    QObject::connect(
+        phones[phone].table, &PracticeTable::CallReceived,
+        [&chips, phone](const QString& name, const QString& seat, const json::Node& args) {
+          if (name == "Betamountanim") {
+            chips[phone].emplace_back(seat, args.items().at(0).Number());
+          }
+        });
+  }
+  Phone* on_turn = OnTurn();
+  ASSERT_NE(on_turn, nullptr);
+  const QString id = on_turn->table->me().playerID;
+  const double money = Table().Seat(id)->playerData.money;
+  const double pot = Table().totalPot;
+  on_turn->table->SetPlayerAsDrop();
+  Step(1);
+
+  const PlayerState& dropped = *Table().Seat(id);
+  EXPECT_EQ(dropped.currentState, kFirstDrop);
+  EXPECT_DOUBLE_EQ(dropped.amountLost, 20 * kBoot);
+  EXPECT_DOUBLE_EQ(dropped.playerData.money, money - 20 * kBoot);
+  EXPECT_DOUBLE_EQ(Table().totalPot, pot + 20 * kBoot);
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    EXPECT_THAT(chips[phone], testing::ElementsAre(std::pair(id, 20.0 * kBoot))) << phone;
+  }
+}
+
 TEST_F(PracticeWorld, AMoveThatOutlivesItsTurnBehindASlowProbeIsDropped) {
   for (int added = 0; added < 3; ++added) AddPhone();
   ASSERT_TRUE(RunUntil(kTurns));
