@@ -505,8 +505,15 @@ void PracticeTable::SetAsFinishCardAndDeclareCards(const CardData& card) {
   const auto key = MyTurn();
   if (!key || !state_.isTakeCard) return;
   Gated([this, key = *key, card] {
+    // A small table's wrong show still lands on the finish slot before the other seat wins.
+    const int slot = state_.players.size() < 3 ? 1 : 0;
     Publish([this, key, card](GameState& state) { return Show(state, key, card); },
-            tasks().Guard([this, key] { PayIn({key.seat}); }));
+            tasks().Guard([this, key, card, slot] {
+              const bool won = state_.winnerPlayerID == key.seat;
+              Call(me_.playerID, "PutCard", Arguments({card.rankCard, card.Suit(), won ? 1 : slot}),
+                   Target::All);
+              PayIn({key.seat});
+            }));
   });
 }
 

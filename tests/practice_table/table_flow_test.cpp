@@ -233,6 +233,46 @@ TEST_F(PracticeWorld, ADropPaysItsCountIntoThePotAndEveryPhoneSeesTheChipsGo) {
   }
 }
 
+// A wrong show: at two seats the card goes to the finish slot and the other seat wins; at more the
+// card goes on the open pile and the game goes on.
+struct WrongShow : PracticeWorld, testing::WithParamInterface<std::tuple<int, int, int>> {};
+
+TEST_P(WrongShow, PutsTheCardWhereEveryPhoneSeesItAndCostsTheFullCount) {
+  const auto [seats, slot, phase] = GetParam();
+  for (int added = 0; added < seats; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (Phone& phone : phones) phone.plays = false;
+  std::vector<std::vector<int>> puts(phones.size());
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    QObject::connect(phones[phone].table, &PracticeTable::CallReceived,
+                     [&puts, phone](const QString& name, const QString&, const json::Node& args) {
+                       if (name == "PutCard")
+                         puts[phone].push_back(args.items().at(2).Int().value_or(-1));
+                     });
+  }
+  Phone* on_turn = OnTurn();
+  ASSERT_NE(on_turn, nullptr);
+  on_turn->table->GetCardFromClosedDeck();
+  Step(1);
+  const QString id = on_turn->table->me().playerID;
+  const CardData card = Table().TakenCard;
+  const double pot = Table().totalPot;
+  on_turn->table->SetAsFinishCardAndDeclareCards(card);
+  Step(1);
+
+  const PlayerState& shower = *Table().Seat(id);
+  ASSERT_EQ(shower.currentState, kWrongShow);
+  EXPECT_DOUBLE_EQ(Table().totalPot, pot + 80 * kBoot);
+  EXPECT_TRUE(Table().opencard.back().HasFaceOf(card));
+  EXPECT_EQ(Table().currentState, phase);
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    EXPECT_THAT(puts[phone], testing::ElementsAre(slot)) << phone;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, WrongShow,
+                         testing::Values(std::tuple(2, 1, kResult), std::tuple(3, 0, kTurns)));
+
 TEST_F(PracticeWorld, AMoveThatOutlivesItsTurnBehindASlowProbeIsDropped) {
   for (int added = 0; added < 3; ++added) AddPhone();
   ASSERT_TRUE(RunUntil(kTurns));
