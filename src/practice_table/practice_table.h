@@ -69,7 +69,6 @@ class PracticeTable : public engine::Component {
   const TableTimings& timings() const { return timings_; }
   // The room service's clock.
   double Now() const { return client_.Time(); }
-  void SetTimings(const TableTimings& timings) { timings_ = timings; }
   // Whether the moves of a hand are written at once, or left to a screen's own pace.
   bool IsMaster() const { return client_.IsMaster(); }
 
