@@ -25,6 +25,9 @@ constexpr int kMostAttempts = 8;
 constexpr double kPollSeconds = 0.5;
 constexpr int kLongestName = 6;
 constexpr int kShortestName = 4;
+constexpr double kSeatPollSeconds = 0.2;
+// Polls of a missing seat before the join is asked for again.
+constexpr int kSeatPolls = 16;
 
 QByteArray TextOf(const GameState& state) {
   return json::ToJson(state);
@@ -121,6 +124,9 @@ void PracticeTable::Publish(Move move, std::function<void()> accepted, int attem
 
 void PracticeTable::Receive(const Node& values) {
   if (!values.Has(kStateKey) || !Decode()) return;
+  if (my_object_ && !state_.Holds(me_.playerID) && !seat_wait_.IsRunning()) {
+    seat_wait_ = tasks().Start(WaitForSeat());
+  }
   CheckActionRequired();
   UpdateNetworkGame();
 }
@@ -213,6 +219,13 @@ void PracticeTable::EnterGame() {
   if (!my_object_) client_.Instantiate(kPlayerTemplate, json::ToNode(me_));
   CheckJoinStatus();
   tasks().Restart(bot_seating_, AddBotIfRequired());
+}
+
+Routine PracticeTable::WaitForSeat() {
+  for (int polls = 1; client_.room() && !state_.Holds(me_.playerID); ++polls) {
+    co_await Seconds(kSeatPollSeconds);
+    if (polls % kSeatPolls == 0) CheckJoinStatus();
+  }
 }
 
 void PracticeTable::CheckJoinStatus() {

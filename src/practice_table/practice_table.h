@@ -135,6 +135,8 @@ class PracticeTable : public engine::Component {
   engine::Routine PlayBotTurn(TurnKey key);
   engine::Routine ShowWinner(double game);
   engine::Routine AddBotIfRequired();
+  // Until the state lists the local player, asks again for a seat now and then.
+  engine::Routine WaitForSeat();
   engine::Routine ExitSoon();
   void AddBot();
   void RemoveBotObject();
@@ -156,6 +158,7 @@ class PracticeTable : public engine::Component {
   engine::TaskHandle bot_turn_;
   engine::TaskHandle result_;
   engine::TaskHandle bot_seating_;
+  engine::TaskHandle seat_wait_;
   std::optional<TurnKey> watched_;
   std::optional<TurnKey> bot_played_;
   double tossed_game_ = -1;

@@ -273,6 +273,21 @@ TEST_P(WrongShow, PutsTheCardWhereEveryPhoneSeesItAndCostsTheFullCount) {
 INSTANTIATE_TEST_SUITE_P(Seats, WrongShow,
                          testing::Values(std::tuple(2, 1, kResult), std::tuple(3, 0, kTurns)));
 
+TEST_F(PracticeWorld, APlayerWhoseRecordIsWrittenAwayAsksForASeatAgain) {
+  Phone& phone = AddPhone();
+  Step(1);
+  const QString id = phone.table->me().playerID;
+  ASSERT_TRUE(Table().Holds(id));
+  GameState without = Table();
+  without.waitingPlayers.clear();
+  phone.rooms->SetProperties(
+      json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(without))}}), {}, {});
+  Step(1);
+  ASSERT_FALSE(Table().Holds(id));
+  Step(3);
+  EXPECT_TRUE(Table().Holds(id)) << "asked again after 3.2 s";
+}
+
 TEST_F(PracticeWorld, AMoveThatOutlivesItsTurnBehindASlowProbeIsDropped) {
   for (int added = 0; added < 3; ++added) AddPhone();
   ASSERT_TRUE(RunUntil(kTurns));
