@@ -26,6 +26,8 @@ constexpr double kPollSeconds = 0.5;
 constexpr int kLongestName = 6;
 constexpr int kShortestName = 4;
 constexpr double kSeatPollSeconds = 0.2;
+// A timed-out seat's closed card is seen to land before it is discarded.
+constexpr double kTimedOutDiscardSeconds = 1;
 // Polls of a missing seat before the join is asked for again.
 constexpr int kSeatPolls = 16;
 
@@ -410,6 +412,30 @@ void PracticeTable::PayIn(const std::vector<QString>& seats) {
     if (!seat || seat->IsStillPlaying() || seat->amountLost <= 0) continue;
     Call(id, "Betamountanim", Arguments({seat->amountLost, id}), Target::AllViaServer);
   }
+}
+
+void PracticeTable::ShowTimedOutMoves(const QString& seat, bool picked) {
+  const PlayerState* played = state_.Seat(seat);
+  if (!played || played->hasDrop || state_.opencard.empty()) return;
+  const CardData card = state_.opencard.back();
+  // The master's own seat moves through its own calls; another seat's through calls on its behalf.
+  const bool own = seat == me_.playerID;
+  const Target target = own ? Target::All : Target::AllViaServer;
+  const auto arguments = [&](std::initializer_list<Node> own_items, Node slot) {
+    Node items = Arguments(own_items);
+    if (!slot.IsNull()) items.Append(slot);
+    if (!own) items.Append(seat);
+    return items;
+  };
+  if (picked) {
+    Call(me_.playerID, own ? "TakeCloseCard" : "TakeCloseCardOpponent",
+         arguments({card.rankCard, card.Suit()}, {}), target);
+  }
+  const Node put = arguments({card.rankCard, card.Suit()}, 0);
+  const QString name = own ? "PutCard" : "PutCardOpponent";
+  if (!picked) return Call(me_.playerID, name, put, target);
+  tasks().Invoke(kTimedOutDiscardSeconds,
+                 [this, name, put, target] { Call(me_.playerID, name, put, target); });
 }
 
 void PracticeTable::OnCall(const rooms::Call& call) {
@@ -838,8 +864,12 @@ Routine PracticeTable::WatchTurn(TurnKey key) {
       if (!StillTurn(state_, key)) co_return;
     }
     if (!client_.IsMaster()) co_return;
+    const bool picks = !state_.isTakeCard;
     Publish([this, key](GameState& state) { return TimeOut(state, key); },
-            tasks().Guard([this, key] { PayIn({key.seat}); }));
+            tasks().Guard([this, key, picks] {
+              PayIn({key.seat});
+              ShowTimedOutMoves(key.seat, picks);
+            }));
     co_await Seconds(1);
     if (!StillTurn(state_, key)) co_return;
   }

@@ -101,6 +101,8 @@ class PracticeTable : public engine::Component {
   void Call(const QString& seat, const QString& name, json::Node arguments, rooms::Target target);
   // Shows every client the chips that the seats went on to lose, once the state holds it.
   void PayIn(const std::vector<QString>& seats);
+  // Shows every client the pick and the discard that a time-out made for `seat`.
+  void ShowTimedOutMoves(const QString& seat, bool picked);
   void OnCall(const rooms::Call& call);
   void OnObjectCreated(const rooms::NetObject& object);
   void OnPlayerLeft(const rooms::Player& player);

@@ -288,6 +288,33 @@ TEST_F(PracticeWorld, APlayerWhoseRecordIsWrittenAwayAsksForASeatAgain) {
   EXPECT_TRUE(Table().Holds(id)) << "asked again after 3.2 s";
 }
 
+TEST_F(PracticeWorld, EveryPhoneSeesTheCardsThatATimeOutMovesForASeat) {
+  for (int added = 0; added < 3; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (Phone& phone : phones) phone.plays = false;
+  // Until the master's seat is not the one on turn.
+  for (int turn = 0; turn < 3 && Table().OnTurn()->id() == Master()->table->me().playerID; ++turn) {
+    Step(31);
+  }
+  const QString id = Table().OnTurn()->id();
+  ASSERT_NE(id, Master()->table->me().playerID);
+  std::vector<QStringList> seen(phones.size());
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    QObject::connect(phones[phone].table, &PracticeTable::CallReceived,
+                     [&seen, phone](const QString& name, const QString&, const json::Node& args) {
+                       if (name.endsWith("Opponent")) {
+                         seen[phone] << name + " " + args.items().back().Text();
+                       }
+                     });
+  }
+  Step(31);
+  ASSERT_NE(Table().OnTurn()->id(), id) << "the time-out passed the turn";
+  const QStringList moves = {"TakeCloseCardOpponent " + id, "PutCardOpponent " + id};
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    EXPECT_EQ(seen[phone], moves) << phone;
+  }
+}
+
 TEST_F(PracticeWorld, AMoveThatOutlivesItsTurnBehindASlowProbeIsDropped) {
   for (int added = 0; added < 3; ++added) AddPhone();
   ASSERT_TRUE(RunUntil(kTurns));
