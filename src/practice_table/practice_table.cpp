@@ -19,7 +19,6 @@ constexpr int kMiddleDropPoints = 40;
 constexpr int kShortNameCharacters = 10;
 constexpr double kForcedExitSeconds = 1.5;
 constexpr int kHandSlots = 14;
-constexpr int kMostMessageCharacters = 70;
 // A write refused this often in a row is given up: the state has moved on.
 constexpr int kMostAttempts = 8;
 constexpr double kPollSeconds = 0.5;

@@ -14,6 +14,8 @@ namespace rummy::practice {
 inline constexpr char kStateKey[] = "GameState";
 inline constexpr char kPlayerTemplate[] = "RoomServicePlayerManager";
 inline constexpr char kBotTemplate[] = "PlayerManager_Rummy_Bot";
+// The longest chat message.
+inline constexpr int kMostMessageCharacters = 70;
 
 struct TableTimings {
   double countdown = 10;

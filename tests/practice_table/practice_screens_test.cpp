@@ -136,7 +136,14 @@ TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
   screen->Shot("practice_after_discard");
 
   Tap("chatButton");
+  EXPECT_EQ(screen->Text("charactersLeft"), "70");
+  EXPECT_DOUBLE_EQ(screen->Property("sendChat", "opacity").toDouble(), 0.5) << "nothing to send";
+  screen->Type("chatField", QString(75, 'a'));
+  EXPECT_EQ(screen->Text("chatField").size(), 70) << "no more than the limit";
+  EXPECT_EQ(screen->Text("charactersLeft"), "0");
   screen->Type("chatField", "Good luck!");
+  EXPECT_EQ(screen->Text("charactersLeft"), "60");
+  EXPECT_DOUBLE_EQ(screen->Property("sendChat", "opacity").toDouble(), 1);
   Tap("sendChat");
   screen->Wait(0.5);
   screen->Settle();

@@ -50,6 +50,7 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
       talk_(scene, board_),
       score_card_(scene) {
   ui().rummygame = this;
+  talk_.SetCharacterLimit(kMostMessageCharacters);
   connect(&table_, &PracticeTable::StateChanged, this, [this] {
     if (IsShown()) Redraw();
   });
