@@ -776,7 +776,7 @@ void PracticeTable::Deal(GameState& state) {
   while (!state.currentDeck.empty()) shuffled.push_back(TakeRandom(state.currentDeck, random));
   state.currentDeck = std::move(shuffled);
   state.currentState = kTossAndDeal;
-  state.canPickJokerCard = state.IsWild(state.opencard.front());
+  state.canPickJokerCard = state.MayTakeWildFirstCard();
   for (PlayerState& seat : state.players) {
     seat.currentState = seat.isSpectator ? kSeatWaiting : kPlaying;
     if (!seat.isSpectator) Regroup(seat, state);
