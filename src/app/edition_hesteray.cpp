@@ -4,7 +4,6 @@
 #include "app/editions.h"
 #include "lobby/editions/hesteray/hesteray_tabs_handler.h"
 #include "lobby/settings/settings_handler.h"
-#include "lobby/tables/game_mode_selection.h"
 
 namespace rummy {
 namespace {

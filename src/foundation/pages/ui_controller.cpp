@@ -1,6 +1,5 @@
 #include "foundation/pages/ui_controller.h"
 
-#include "foundation/log/logger_utils.h"
 #include "foundation/pages/alert_popup.h"
 #include "platform/device/device.h"
 
@@ -89,15 +88,6 @@ void UIController::ShowMainMenu() {
   Hide(login);
 }
 
-void UIController::CreateNewGame() {
-  if (!rummyInGame) return LoggerUtils::LogError(scene(), "Create New Room reference failed");
-  if (rummygame) {
-    rummygame->HideMe();
-    rummygame->Destroy();
-  }
-  rummygame = &rummyInGame();
-}
-
 void UIController::SetPortrait(bool portrait) {
   const bool was = IsPortrait();
   portrait_ = portrait;
@@ -115,8 +105,7 @@ UIHandler* UIController::FrontPage() const {
 
 void UIController::Register(UIHandler& page) {
   pages_.emplace_back(&page);
-  // However the table screen came to be, the window turns as it comes and goes. The page is
-  // compared when it changes, since the table screen names itself only after it has registered.
+  // The table page is named after it registers, and the scene may name another one later.
   connect(&page, &UIHandler::ShownChanged, this, [this, &page] {
     if (portrait_ && &page == rummygame) Q_EMIT OrientationChanged();
   });

@@ -21,8 +21,6 @@ class UIController : public engine::SceneSingleton<UIController> {
   Page avathar, profile, MultipleLoginAlert, InfoPanel, AutoLoginLoading, NotifiactionPanel;
   Page ServerMaintenance, KycPanel, bankPanel, WithdrawPanel, DepositPanel, WalletScreen;
   Page TransactionHistory, HistoryPanel, rummyportraitmenu;
-  // Makes a fresh table screen.
-  std::function<UIHandler&()> rummyInGame;
 
   // These three take an empty reference as a page that is never shown.
   static void Show(UIHandler* page);
@@ -49,7 +47,6 @@ class UIController : public engine::SceneSingleton<UIController> {
   void GuestLogin();
   void ShowGameHUD();
   void ShowMainMenu();
-  void CreateNewGame();
 
   // The table is landscape in every edition; the edition's pages may stand upright.
   bool IsPortrait() const { return portrait_ && !IsShown(rummygame); }

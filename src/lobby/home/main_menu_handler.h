@@ -13,6 +13,8 @@ class MainMenuHandler : public rummy::PlayerPage {
   QML_UNCREATABLE("")
   Q_PROPERTY(rummy::MenuTab* tabs READ tabs CONSTANT)
   Q_PROPERTY(rummy::PlayerSelectionManager* modes READ modes CONSTANT)
+  // The wheel's button rests for a moment each time the lobby comes up.
+  Q_PROPERTY(bool spinReady READ spinReady NOTIFY Changed)
 
  public:
   explicit MainMenuHandler(engine::Scene& scene);
@@ -32,14 +34,19 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_INVOKABLE void OpenWallet();
   Q_INVOKABLE void Showdepositpage();
 
+  bool spinReady() const { return spin_ready_; }
   MenuTab* tabs() { return &tabs_; }
   PlayerSelectionManager* modes() const { return &modes_; }
 
  private:
+  void OnEnable() override;
+
   MenuTab tabs_;
   PlayerSelectionManager& modes_;
   // An unfinished game is looked for once per sign-in.
   bool looked_for_game_ = false;
+  bool spin_ready_ = false;
+  engine::TaskHandle spin_rest_;
 };
 
 }  // namespace rummy
