@@ -1,11 +1,31 @@
+#include "accounts/editions/hesteray/bank_tab_hesteray.h"
+#include "accounts/editions/lumaq/profile_options_lumaq.h"
 #include "accounts/wallet/history_handler.h"
 #include "app/editions.h"
+#include "lobby/editions/hesteray/hesteray_tabs_handler.h"
+#include "lobby/settings/settings_handler.h"
 
 namespace rummy {
+namespace {
+
+QString View(const char* file) {
+  return QString("Rummy/Lobby/editions/hesteray/") + file;
+}
+
+}  // namespace
 
 void AddHesterayEdition(engine::Scene& scene, UIController& ui) {
   ui.SetPortrait(true);
   ui.HistoryPanel = ui.TransactionHistory = &AddPage<TransacHistoryPanelHandler>(scene);
+  auto& profile = AddPage<ProfileOptionsLumaq>(scene, View("HesterayProfile.qml"));
+  auto& bank = AddPage<BankTabHesteray>(scene, View("HesterayBankTab.qml"));
+  AddPage<HesterayTabsHandler>(scene, profile, bank, scene.Get<SettingsHandler>());
+
+  ui.mainmenu->SetView(View("HesterayLobby.qml"));
+  // The money pages are drawn within the bank tab, under its toggles.
+  ui.DepositPanel->SetView(View("DepositSheet.qml"));
+  ui.WithdrawPanel->SetView(View("WithdrawSheet.qml"));
+  ui.TransactionHistory->SetView(View("HistorySheet.qml"));
 }
 
 }  // namespace rummy

@@ -91,6 +91,12 @@ CardData GameState::GetRandomTossCard(engine::RandomSource& random) {
   return TakeRandom(tossDeck, random);
 }
 
+bool GameState::MayTakeWildFirstCard() const {
+  if (opencard.empty()) return false;
+  const int rank = opencard.front().rankCard;
+  return rank == wildRank() || (rank == kAce && wildRank() == kPrintedJoker);
+}
+
 CardData GameState::GetNextOpenCard() const {
   if (opencard.empty()) return {};
   return opencard.size() == 1 ? opencard.back() : opencard[opencard.size() - 2];

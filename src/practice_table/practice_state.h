@@ -95,6 +95,9 @@ struct GameState {
 
   int wildRank() const { return jockerCard.rankCard; }
   bool IsWild(const CardData& card) const { return card.IsJokerCard(wildRank()); }
+  // Whether the first open card of a game may be taken although it is wild: only when it has
+  // the cut joker's rank, or is an Ace under a printed joker. A printed joker stays where it is.
+  bool MayTakeWildFirstCard() const;
 
   // Null when no list holds the id.
   PlayerState* Seat(const QString& id);

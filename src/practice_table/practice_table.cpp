@@ -19,12 +19,16 @@ constexpr int kMiddleDropPoints = 40;
 constexpr int kShortNameCharacters = 10;
 constexpr double kForcedExitSeconds = 1.5;
 constexpr int kHandSlots = 14;
-constexpr int kMostMessageCharacters = 70;
 // A write refused this often in a row is given up: the state has moved on.
 constexpr int kMostAttempts = 8;
 constexpr double kPollSeconds = 0.5;
 constexpr int kLongestName = 6;
 constexpr int kShortestName = 4;
+constexpr double kSeatPollSeconds = 0.2;
+// A timed-out seat's closed card is seen to land before it is discarded.
+constexpr double kTimedOutDiscardSeconds = 1;
+// Polls of a missing seat before the join is asked for again.
+constexpr int kSeatPolls = 16;
 
 QByteArray TextOf(const GameState& state) {
   return json::ToJson(state);
@@ -121,6 +125,9 @@ void PracticeTable::Publish(Move move, std::function<void()> accepted, int attem
 
 void PracticeTable::Receive(const Node& values) {
   if (!values.Has(kStateKey) || !Decode()) return;
+  if (my_object_ && !state_.Holds(me_.playerID) && !seat_wait_.IsRunning()) {
+    seat_wait_ = tasks().Start(WaitForSeat());
+  }
   CheckActionRequired();
   UpdateNetworkGame();
 }
@@ -213,6 +220,13 @@ void PracticeTable::EnterGame() {
   if (!my_object_) client_.Instantiate(kPlayerTemplate, json::ToNode(me_));
   CheckJoinStatus();
   tasks().Restart(bot_seating_, AddBotIfRequired());
+}
+
+Routine PracticeTable::WaitForSeat() {
+  for (int polls = 1; client_.room() && !state_.Holds(me_.playerID); ++polls) {
+    co_await Seconds(kSeatPollSeconds);
+    if (polls % kSeatPolls == 0) CheckJoinStatus();
+  }
 }
 
 void PracticeTable::CheckJoinStatus() {
@@ -399,6 +413,30 @@ void PracticeTable::PayIn(const std::vector<QString>& seats) {
   }
 }
 
+void PracticeTable::ShowTimedOutMoves(const QString& seat, bool picked) {
+  const PlayerState* played = state_.Seat(seat);
+  if (!played || played->hasDrop || state_.opencard.empty()) return;
+  const CardData card = state_.opencard.back();
+  // The master's own seat moves through its own calls; another seat's through calls on its behalf.
+  const bool own = seat == me_.playerID;
+  const Target target = own ? Target::All : Target::AllViaServer;
+  const auto arguments = [&](std::initializer_list<Node> own_items, Node slot) {
+    Node items = Arguments(own_items);
+    if (!slot.IsNull()) items.Append(slot);
+    if (!own) items.Append(seat);
+    return items;
+  };
+  if (picked) {
+    Call(me_.playerID, own ? "TakeCloseCard" : "TakeCloseCardOpponent",
+         arguments({card.rankCard, card.Suit()}, {}), target);
+  }
+  const Node put = arguments({card.rankCard, card.Suit()}, 0);
+  const QString name = own ? "PutCard" : "PutCardOpponent";
+  if (!picked) return Call(me_.playerID, name, put, target);
+  tasks().Invoke(kTimedOutDiscardSeconds,
+                 [this, name, put, target] { Call(me_.playerID, name, put, target); });
+}
+
 void PracticeTable::OnCall(const rooms::Call& call) {
   const auto seat = object_seats_.find(call.objectId);
   if (seat == object_seats_.end()) return;
@@ -495,16 +533,25 @@ void PracticeTable::SetAsDiscardCard(const CardData& card) {
 void PracticeTable::SetPlayerAsDrop() {
   const auto key = MyTurn();
   if (!key) return;
-  Gated(
-      [this, key = *key] { Publish([this, key](GameState& state) { return Drop(state, key); }); });
+  Gated([this, key = *key] {
+    Publish([this, key](GameState& state) { return Drop(state, key); },
+            tasks().Guard([this, key] { PayIn({key.seat}); }));
+  });
 }
 
 void PracticeTable::SetAsFinishCardAndDeclareCards(const CardData& card) {
   const auto key = MyTurn();
   if (!key || !state_.isTakeCard) return;
   Gated([this, key = *key, card] {
+    // A small table's wrong show still lands on the finish slot before the other seat wins.
+    const int slot = state_.players.size() < 3 ? 1 : 0;
     Publish([this, key, card](GameState& state) { return Show(state, key, card); },
-            tasks().Guard([this, key] { PayIn({key.seat}); }));
+            tasks().Guard([this, key, card, slot] {
+              const bool won = state_.winnerPlayerID == key.seat;
+              Call(me_.playerID, "PutCard", Arguments({card.rankCard, card.Suit(), won ? 1 : slot}),
+                   Target::All);
+              PayIn({key.seat});
+            }));
   });
 }
 
@@ -729,7 +776,7 @@ void PracticeTable::Deal(GameState& state) {
   while (!state.currentDeck.empty()) shuffled.push_back(TakeRandom(state.currentDeck, random));
   state.currentDeck = std::move(shuffled);
   state.currentState = kTossAndDeal;
-  state.canPickJokerCard = state.IsWild(state.opencard.front());
+  state.canPickJokerCard = state.MayTakeWildFirstCard();
   for (PlayerState& seat : state.players) {
     seat.currentState = seat.isSpectator ? kSeatWaiting : kPlaying;
     if (!seat.isSpectator) Regroup(seat, state);
@@ -816,8 +863,12 @@ Routine PracticeTable::WatchTurn(TurnKey key) {
       if (!StillTurn(state_, key)) co_return;
     }
     if (!client_.IsMaster()) co_return;
+    const bool picks = !state_.isTakeCard;
     Publish([this, key](GameState& state) { return TimeOut(state, key); },
-            tasks().Guard([this, key] { PayIn({key.seat}); }));
+            tasks().Guard([this, key, picks] {
+              PayIn({key.seat});
+              ShowTimedOutMoves(key.seat, picks);
+            }));
     co_await Seconds(1);
     if (!StillTurn(state_, key)) co_return;
   }

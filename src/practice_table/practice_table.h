@@ -14,6 +14,8 @@ namespace rummy::practice {
 inline constexpr char kStateKey[] = "GameState";
 inline constexpr char kPlayerTemplate[] = "RoomServicePlayerManager";
 inline constexpr char kBotTemplate[] = "PlayerManager_Rummy_Bot";
+// The longest chat message.
+inline constexpr int kMostMessageCharacters = 70;
 
 struct TableTimings {
   double countdown = 10;
@@ -69,7 +71,6 @@ class PracticeTable : public engine::Component {
   const TableTimings& timings() const { return timings_; }
   // The room service's clock.
   double Now() const { return client_.Time(); }
-  void SetTimings(const TableTimings& timings) { timings_ = timings; }
   // Whether the moves of a hand are written at once, or left to a screen's own pace.
   bool IsMaster() const { return client_.IsMaster(); }
 
@@ -102,6 +103,8 @@ class PracticeTable : public engine::Component {
   void Call(const QString& seat, const QString& name, json::Node arguments, rooms::Target target);
   // Shows every client the chips that the seats went on to lose, once the state holds it.
   void PayIn(const std::vector<QString>& seats);
+  // Shows every client the pick and the discard that a time-out made for `seat`.
+  void ShowTimedOutMoves(const QString& seat, bool picked);
   void OnCall(const rooms::Call& call);
   void OnObjectCreated(const rooms::NetObject& object);
   void OnPlayerLeft(const rooms::Player& player);
@@ -136,6 +139,8 @@ class PracticeTable : public engine::Component {
   engine::Routine PlayBotTurn(TurnKey key);
   engine::Routine ShowWinner(double game);
   engine::Routine AddBotIfRequired();
+  // Until the state lists the local player, asks again for a seat now and then.
+  engine::Routine WaitForSeat();
   engine::Routine ExitSoon();
   void AddBot();
   void RemoveBotObject();
@@ -157,6 +162,7 @@ class PracticeTable : public engine::Component {
   engine::TaskHandle bot_turn_;
   engine::TaskHandle result_;
   engine::TaskHandle bot_seating_;
+  engine::TaskHandle seat_wait_;
   std::optional<TurnKey> watched_;
   std::optional<TurnKey> bot_played_;
   double tossed_game_ = -1;

@@ -1,6 +1,5 @@
 #include "session/game_controller.h"
 
-#include "foundation/constants/deployment.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/sound_player.h"
 #include "foundation/utils/common_functions.h"
@@ -55,14 +54,6 @@ void GameController::Vibrate() {
   if (!isVibrate || vibration_pause_.IsRunning()) return;
   scene().Get<device::Device>().system.Vibrate();
   vibration_pause_ = tasks().Invoke(kPauseSeconds, [] {});
-}
-
-void GameController::OpenUrlInApp(const QString& url) {
-  scene().Get<device::Device>().system.OpenUrl(url);
-}
-
-void GameController::TearmsandPolicy_Click() {
-  OpenUrlInApp(scene().Get<Deployment>().site_url);
 }
 
 }  // namespace rummy

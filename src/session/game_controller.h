@@ -50,10 +50,6 @@ class GameController : public engine::SceneSingleton<GameController> {
 
   // At most once a second, and only while vibration is on.
   void Vibrate();
-  void OpenUrlInApp(const QString& url);
-  void TearmsandPolicy_Click();
-  void Privacey_Click() { TearmsandPolicy_Click(); }
-  void QuitGame() { scene().Quit(); }
 
  private:
   void Awake() override;

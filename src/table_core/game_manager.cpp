@@ -30,8 +30,4 @@ double GameManager::GetCurrentTime() const {
   return scene().Get<net::Clock>().NetworkTime();
 }
 
-void GameManager::GlobalMessage(const QString& message) {
-  IsServer() ? GlobalMessageClient(message) : GlobalMessageServer(message);
-}
-
 }  // namespace rummy

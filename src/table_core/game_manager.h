@@ -37,8 +37,6 @@ class GameManager : public net::Object {
 
   // Seconds on the network clock.
   double GetCurrentTime() const;
-  // Shows a text to everyone at the table, from either side.
-  void GlobalMessage(const QString& message);
 
   // The table itself on the server; on a phone, the copy that was decoded last.
   GameState gameState;

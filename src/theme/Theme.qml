@@ -46,6 +46,10 @@ QtObject {
     readonly property int radiusLarge: 40
     readonly property int line: 3
     readonly property real disabledOpacity: 0.4
+    // The tab bar along the foot of a portrait lobby.
+    readonly property int tabBar: 220
+    // Where a page drawn within a portrait tab begins.
+    readonly property int sheetTop: 1000
 
     // Milliseconds.
     readonly property int quick: 100

@@ -23,6 +23,10 @@ struct StandardEditionTest : PhoneTest {
 };
 
 TEST_F(StandardEditionTest, TheWheelTurnsOnItsPageAndRestsOnTheSectorThatItPays) {
+  ASSERT_TRUE(screen->Shows("mainMenu"));
+  Tap("spinWheelButton");
+  EXPECT_FALSE(screen->Shows("spinWheelPage")) << "the button rests as the lobby comes up";
+  screen->Wait(1.5);
   Tap("spinWheelButton");
   ASSERT_TRUE(screen->Shows("spinWheelPage"));
   screen->Shot("standard_spin_wheel");

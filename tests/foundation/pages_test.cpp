@@ -66,6 +66,19 @@ TEST_F(PagesTest, AnAnsweredQuestionsTimerDoesNotCloseTheNextOne) {
   EXPECT_TRUE(confirm.IsShown());
 }
 
+TEST_F(PagesTest, TheTableTurnsAnUprightWindowOnItsSideWhileItIsShown) {
+  ui.SetPortrait(true);
+  ui.rummygame = &first;
+  int turns = 0;
+  QObject::connect(&ui, &UIController::OrientationChanged, [&] { ++turns; });
+  second.ShowMe();
+  first.ShowMe();
+  EXPECT_FALSE(ui.IsPortrait());
+  first.HideMe();
+  EXPECT_TRUE(ui.IsPortrait());
+  EXPECT_EQ(turns, 2);
+}
+
 TEST_F(PagesTest, TwoScenesShareNothing) {
   test::BarePhone other;
   other.scene.Start();

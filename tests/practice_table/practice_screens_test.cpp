@@ -98,6 +98,24 @@ TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
   EXPECT_THAT(screen->Text("tableNotice").toStdString(), testing::StartsWith("Game starts in"));
   screen->Shot("practice_countdown");
 
+  // The toss counts down to one, and the deal names the cut joker once it is turned up.
+  std::vector<QString> notices;
+  const auto notice_becomes = [&](const QString& text) {
+    return screen->WaitUntil(
+        [&] {
+          screen->Settle();
+          const QString notice = screen->Text("tableNotice");
+          if (notices.empty() || notices.back() != notice) notices.push_back(notice);
+          return notice.contains(text);
+        },
+        30);
+  };
+  EXPECT_TRUE(notice_becomes(" Won the toss. Wait till 1 sec."));
+  EXPECT_TRUE(notice_becomes("DEALING CARDS"));
+  EXPECT_TRUE(notice_becomes("DEALING JOKER WILDCARD"));
+  EXPECT_FALSE(std::ranges::any_of(
+      notices, [](const QString& notice) { return notice.contains("Wait till 0 sec."); }));
+
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 60));
   ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 40));
   screen->Settle();
@@ -118,7 +136,14 @@ TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
   screen->Shot("practice_after_discard");
 
   Tap("chatButton");
+  EXPECT_EQ(screen->Text("charactersLeft"), "70");
+  EXPECT_DOUBLE_EQ(screen->Property("sendChat", "opacity").toDouble(), 0.5) << "nothing to send";
+  screen->Type("chatField", QString(75, 'a'));
+  EXPECT_EQ(screen->Text("chatField").size(), 70) << "no more than the limit";
+  EXPECT_EQ(screen->Text("charactersLeft"), "0");
   screen->Type("chatField", "Good luck!");
+  EXPECT_EQ(screen->Text("charactersLeft"), "60");
+  EXPECT_DOUBLE_EQ(screen->Property("sendChat", "opacity").toDouble(), 1);
   Tap("sendChat");
   screen->Wait(0.5);
   screen->Settle();

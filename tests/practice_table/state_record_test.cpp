@@ -34,6 +34,22 @@ TEST(PracticeState, AFreshRoomRecordHasTwoPacksLessTheTossCardsAndTravelsWhole) 
   EXPECT_TRUE(json::ToJson(state).startsWith(R"({"players":[],"waitingPlayers":[],)"));
 }
 
+TEST(PracticeState, OnlyAFirstOpenCardOfTheCutJokersRankOrAnAceUnderAPrintedJokerMayBeTaken) {
+  struct Case {
+    const char* cut;
+    const char* open;
+    bool may;
+  };
+  const Case cases[] = {{"5S", "5H", true}, {"5S", "JK", false}, {"5S", "AH", false},
+                        {"JK", "AH", true}, {"JK", "JK", true},  {"5S", "6H", false}};
+  for (const Case& c : cases) {
+    GameState state;
+    state.jockerCard = Cards(c.cut).front();
+    state.opencard = Cards(c.open);
+    EXPECT_EQ(state.MayTakeWildFirstCard(), c.may) << c.cut << " " << c.open;
+  }
+}
+
 TEST(PracticeState, AResetDropsTheGoneAndSendsALoneSeatToWait) {
   engine::SeededRandom random(3);
   GameState state;

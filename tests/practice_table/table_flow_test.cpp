@@ -200,6 +200,121 @@ TEST_F(PracticeWorld, AStandingUpSeatPaysTheFullCountAndItsPhoneLeaves) {
   EXPECT_FALSE(Table().Holds(next->table->me().playerID));
 }
 
+TEST_F(PracticeWorld, ADropPaysItsCountIntoThePotAndEveryPhoneSeesTheChipsGo) {
+  for (int added = 0; added < 3; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (Phone& phone : phones) phone.plays = false;
+  // What each phone is told to animate: the seat whose chips go and how many.
+  std::vector<std::vector<std::pair<QString, double>>> chips(phones.size());
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    QObject::connect(
+        phones[phone].table, &PracticeTable::CallReceived,
+        [&chips, phone](const QString& name, const QString& seat, const json::Node& args) {
+          if (name == "Betamountanim") {
+            chips[phone].emplace_back(seat, args.items().at(0).Number());
+          }
+        });
+  }
+  Phone* on_turn = OnTurn();
+  ASSERT_NE(on_turn, nullptr);
+  const QString id = on_turn->table->me().playerID;
+  const double money = Table().Seat(id)->playerData.money;
+  const double pot = Table().totalPot;
+  on_turn->table->SetPlayerAsDrop();
+  Step(1);
+
+  const PlayerState& dropped = *Table().Seat(id);
+  EXPECT_EQ(dropped.currentState, kFirstDrop);
+  EXPECT_DOUBLE_EQ(dropped.amountLost, 20 * kBoot);
+  EXPECT_DOUBLE_EQ(dropped.playerData.money, money - 20 * kBoot);
+  EXPECT_DOUBLE_EQ(Table().totalPot, pot + 20 * kBoot);
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    EXPECT_THAT(chips[phone], testing::ElementsAre(std::pair(id, 20.0 * kBoot))) << phone;
+  }
+}
+
+// A wrong show: at two seats the card goes to the finish slot and the other seat wins; at more the
+// card goes on the open pile and the game goes on.
+struct WrongShow : PracticeWorld, testing::WithParamInterface<std::tuple<int, int, int>> {};
+
+TEST_P(WrongShow, PutsTheCardWhereEveryPhoneSeesItAndCostsTheFullCount) {
+  const auto [seats, slot, phase] = GetParam();
+  for (int added = 0; added < seats; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (Phone& phone : phones) phone.plays = false;
+  std::vector<std::vector<int>> puts(phones.size());
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    QObject::connect(phones[phone].table, &PracticeTable::CallReceived,
+                     [&puts, phone](const QString& name, const QString&, const json::Node& args) {
+                       if (name == "PutCard")
+                         puts[phone].push_back(args.items().at(2).Int().value_or(-1));
+                     });
+  }
+  Phone* on_turn = OnTurn();
+  ASSERT_NE(on_turn, nullptr);
+  on_turn->table->GetCardFromClosedDeck();
+  Step(1);
+  const QString id = on_turn->table->me().playerID;
+  const CardData card = Table().TakenCard;
+  const double pot = Table().totalPot;
+  on_turn->table->SetAsFinishCardAndDeclareCards(card);
+  Step(1);
+
+  const PlayerState& shower = *Table().Seat(id);
+  ASSERT_EQ(shower.currentState, kWrongShow);
+  EXPECT_DOUBLE_EQ(Table().totalPot, pot + 80 * kBoot);
+  EXPECT_TRUE(Table().opencard.back().HasFaceOf(card));
+  EXPECT_EQ(Table().currentState, phase);
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    EXPECT_THAT(puts[phone], testing::ElementsAre(slot)) << phone;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, WrongShow,
+                         testing::Values(std::tuple(2, 1, kResult), std::tuple(3, 0, kTurns)));
+
+TEST_F(PracticeWorld, APlayerWhoseRecordIsWrittenAwayAsksForASeatAgain) {
+  Phone& phone = AddPhone();
+  Step(1);
+  const QString id = phone.table->me().playerID;
+  ASSERT_TRUE(Table().Holds(id));
+  GameState without = Table();
+  without.waitingPlayers.clear();
+  phone.rooms->SetProperties(
+      json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(without))}}), {}, {});
+  Step(1);
+  ASSERT_FALSE(Table().Holds(id));
+  Step(3);
+  EXPECT_TRUE(Table().Holds(id)) << "asked again after 3.2 s";
+}
+
+TEST_F(PracticeWorld, EveryPhoneSeesTheCardsThatATimeOutMovesForASeat) {
+  for (int added = 0; added < 3; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (Phone& phone : phones) phone.plays = false;
+  // Until the master's seat is not the one on turn.
+  for (int turn = 0; turn < 3 && Table().OnTurn()->id() == Master()->table->me().playerID; ++turn) {
+    Step(31);
+  }
+  const QString id = Table().OnTurn()->id();
+  ASSERT_NE(id, Master()->table->me().playerID);
+  std::vector<QStringList> seen(phones.size());
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    QObject::connect(phones[phone].table, &PracticeTable::CallReceived,
+                     [&seen, phone](const QString& name, const QString&, const json::Node& args) {
+                       if (name.endsWith("Opponent")) {
+                         seen[phone] << name + " " + args.items().back().Text();
+                       }
+                     });
+  }
+  Step(31);
+  ASSERT_NE(Table().OnTurn()->id(), id) << "the time-out passed the turn";
+  const QStringList moves = {"TakeCloseCardOpponent " + id, "PutCardOpponent " + id};
+  for (std::size_t phone = 0; phone < phones.size(); ++phone) {
+    EXPECT_EQ(seen[phone], moves) << phone;
+  }
+}
+
 TEST_F(PracticeWorld, AMoveThatOutlivesItsTurnBehindASlowProbeIsDropped) {
   for (int added = 0; added < 3; ++added) AddPhone();
   ASSERT_TRUE(RunUntil(kTurns));

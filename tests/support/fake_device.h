@@ -36,7 +36,6 @@ struct FakeSystem : System {
   QString DataFolder() const override { return (folder ? *folder : folder.emplace()).path(); }
   Reachability Network() const override { return network; }
   void OpenUrl(const QString& url) override { opened_urls << url; }
-  void CopyToClipboard(const QString& text) override { clipboard = text; }
   void Vibrate() override { ++vibrations; }
   void KeepScreenOn() override {}
 
@@ -48,7 +47,6 @@ struct FakeSystem : System {
   QString id;
   Reachability network = Reachability::LocalNetwork;
   QStringList opened_urls;
-  QString clipboard;
   int vibrations = 0;
   mutable std::optional<QTemporaryDir> folder;
 };

@@ -159,6 +159,19 @@ TEST_F(TablePlay, ATossSoonAfterTheCountdownBeganNamesTheWinnerUntilTheDeal) {
   EXPECT_TRUE(HandMatchesServer());
 }
 
+// Deals needs every seat filled: with one seat free the server stays in the countdown a while.
+TEST_F(TablePlay, TheDealsCountdownStopsAsSoonAsARivalLeavesTheTable) {
+  Sit(TableOf(GameMode::DEALRUMMY, 6), 5);
+  const auto notice = [&] { return page.board()->notice()->text(); };
+  ASSERT_TRUE(screen.WaitUntil([&] { return notice().startsWith("Game starts in "); }));
+  rivals[0]->link().Exit();
+  ASSERT_TRUE(screen.WaitUntil([&] { return world.state().players.size() == 5; }, 3));
+
+  screen.Wait(1.3);
+  EXPECT_EQ(world.state().currentState, TablePhase::Countdown);
+  EXPECT_FALSE(notice().contains("starts in")) << notice().toStdString();
+}
+
 TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
   Sit(TableOf(GameMode::POOLRUMMY, 6, 50), 5);
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());

@@ -15,7 +15,9 @@ DialogFrame {
     onClosed: page.HideMe()
 
     Grid {
-        columns: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Four to a row on an upright screen.
+        columns: dialog.width < dialog.cardWidth + 2 * Theme.margin ? 4 : 6
         spacing: Theme.gap
 
         Repeater {

@@ -1,7 +1,6 @@
 #include "accounts/profile/profile_handler.h"
 
 #include "backend/gates/withdraw_gate.h"
-#include "foundation/device_services/mobile_native_manager.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
 
@@ -9,7 +8,6 @@ namespace rummy {
 namespace {
 
 constexpr int kShortNameLength = 10;
-constexpr int kAdultDays = 18 * 365;
 
 QString KycText(KYCStatusState status) {
   if (status == KYCStatusState::PENDING_FOR_APPROVAL) return "Pending";
@@ -20,7 +18,7 @@ QString KycText(KYCStatusState status) {
 }  // namespace
 
 ProfileHandeler::ProfileHandeler(engine::Scene& scene)
-    : PlayerPage(scene, "Rummy/Accounts/profile/ProfilePage.qml") {}
+    : PlayerPage(scene, "Rummy/Accounts/profile/ProfilePage.qml"), birth_date_(scene) {}
 
 void ProfileHandeler::ShowMe() {
   if (UIController::IsShown(ui().KycPanel)) ui().KycPanel->HideMe();
@@ -62,23 +60,7 @@ void ProfileHandeler::OpenAvatarPicker() {
 }
 
 void ProfileHandeler::OnDOBBtnClicked() {
-  auto& bridge = scene().Get<MobileNativeManager>();
-  disconnect(picking_);
-  picking_ = connect(&bridge, &MobileNativeManager::OnSelectedAction, this,
-                     &ProfileHandeler::OnSelectedAction, Qt::SingleShotConnection);
-  bridge.ShowDatePicker(QDate(1990, 12, 31));
-}
-
-void ProfileHandeler::OnSelectedAction(const QString& value) {
-  const QString date = ChangeDateFormat(value, {"M/d/yyyy"}).value_or(QString());
-  const QDate born = QDate::fromString(date, "dd/MM/yyyy");
-  const QDate today = scene().scheduler().UtcNow().toLocalTime().date();
-  if (!born.isValid() || born.daysTo(today) < kAdultDays) {
-    return scene().Get<AlertPopuphandler>().ShowMessage(
-        "Please enter a valid date \n You must be 18 or above to play this game", "Error");
-  }
-  player().SetDateofBirth(date);
-  RefreshData();
+  birth_date_.Open([this] { RefreshData(); });
 }
 
 }  // namespace rummy

@@ -1,6 +1,7 @@
 // The player's profile: who they are, how they have played, and their date of birth.
 #pragma once
 
+#include "accounts/profile/birth_date.h"
 #include "accounts/profile/player_page.h"
 
 namespace rummy {
@@ -36,10 +37,9 @@ class ProfileHandeler : public rummy::PlayerPage {
   Tint kycTint() const;
 
  private:
-  void OnDisable() override { disconnect(picking_); }
-  void OnSelectedAction(const QString& value);
+  void OnDisable() override { birth_date_.Close(); }
 
-  QMetaObject::Connection picking_;
+  BirthDateEntry birth_date_;
 };
 
 }  // namespace rummy

@@ -46,6 +46,8 @@ PageFrame {
                 id: row
                 required property var modelData
                 required property int index
+                // A narrow row leaves the date and the state to the transaction's details.
+                readonly property bool wide: width > 1400
                 objectName: "historyRow" + index
                 width: list.width - 24
                 height: Theme.control
@@ -68,10 +70,10 @@ PageFrame {
                         icon: row.modelData.trans_type === "Withdraw" ? "withdraw" : "deposit"
                         size: Theme.icon
                     }
-                    PlainLabel { width: 360; text: row.modelData.trans_type; bold: true }
-                    PlainLabel { width: 360; text: "₹" + row.modelData.transaction_amount; bold: true; color: Theme.goldLight }
-                    PlainLabel { width: 560; text: row.modelData.transaction_date; color: Theme.textMuted }
-                    PlainLabel { text: row.modelData.transaction_status; color: Theme.textMuted }
+                    PlainLabel { width: row.wide ? 360 : 280; text: row.modelData.trans_type; bold: true }
+                    PlainLabel { width: row.wide ? 360 : 280; text: "₹" + row.modelData.transaction_amount; bold: true; color: Theme.goldLight }
+                    PlainLabel { width: 560; visible: row.wide; text: row.modelData.transaction_date; color: Theme.textMuted }
+                    PlainLabel { visible: row.wide; text: row.modelData.transaction_status; color: Theme.textMuted }
                 }
                 Icon {
                     anchors.right: parent.right
@@ -100,7 +102,7 @@ PageFrame {
     Panel {
         objectName: "historyInfo"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 1200
+        width: Math.min(1200, parent.width)
         height: parent.height
         visible: root.showsInfo
 

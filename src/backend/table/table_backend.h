@@ -56,8 +56,7 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
   void GetABotECS(double pot, const QString& gameName, const QStringList& botList,
                   ResultAction<const QString&> success);
 
-  // For a clean shutdown: whether every money operation has been answered, and a call once it has.
-  bool IsSettled() const { return queue_.IsEmpty(); }
+  // For a clean shutdown: a call once every money operation has been answered.
   void WhenSettled(SuccessAction action) { queue_.WhenEmpty(std::move(action)); }
   // Logs what is still unanswered, for the operator to settle by hand.
   void LogUnanswered() const { queue_.LogUnanswered(); }

@@ -28,9 +28,6 @@ class UserDeviceInfo : public engine::SceneSingleton<UserDeviceInfo> {
   bool isLocationEnabledByUser() const { return device_.location.IsSwitchedOn(); }
   bool HasUserAuthorizedLocationPermission() const;
 
-  // Of the last fix; empty before the first.
-  const QString& GetLatitude() const { return latitude_; }
-  const QString& GetLongitude() const { return longitude_; }
   QString DeviceLocationJson() const;
 
  private:

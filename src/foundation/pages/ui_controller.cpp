@@ -1,6 +1,5 @@
 #include "foundation/pages/ui_controller.h"
 
-#include "foundation/log/logger_utils.h"
 #include "foundation/pages/alert_popup.h"
 #include "platform/device/device.h"
 
@@ -89,18 +88,6 @@ void UIController::ShowMainMenu() {
   Hide(login);
 }
 
-void UIController::CreateNewGame() {
-  if (!rummyInGame) return LoggerUtils::LogError(scene(), "Create New Room reference failed");
-  if (rummygame) {
-    rummygame->HideMe();
-    rummygame->Destroy();
-  }
-  rummygame = &rummyInGame();
-  connect(rummygame, &UIHandler::ShownChanged, this, [this] {
-    if (portrait_) Q_EMIT OrientationChanged();
-  });
-}
-
 void UIController::SetPortrait(bool portrait) {
   const bool was = IsPortrait();
   portrait_ = portrait;
@@ -118,6 +105,10 @@ UIHandler* UIController::FrontPage() const {
 
 void UIController::Register(UIHandler& page) {
   pages_.emplace_back(&page);
+  // The table page is named after it registers, and the scene may name another one later.
+  connect(&page, &UIHandler::ShownChanged, this, [this, &page] {
+    if (portrait_ && &page == rummygame) Q_EMIT OrientationChanged();
+  });
   Q_EMIT PageAdded(&page);
 }
 

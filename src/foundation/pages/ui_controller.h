@@ -26,8 +26,6 @@ class UIController : public engine::SceneSingleton<UIController> {
   void ResetPortraitMenu() {
     if (rummyportraitmenu) rummyportraitmenu->ResetToggele();
   }
-  // Makes a fresh table screen.
-  std::function<UIHandler&()> rummyInGame;
 
   // These three take an empty reference as a page that is never shown.
   static void Show(UIHandler* page);
@@ -54,7 +52,6 @@ class UIController : public engine::SceneSingleton<UIController> {
   void GuestLogin();
   void ShowGameHUD();
   void ShowMainMenu();
-  void CreateNewGame();
 
   // The table is landscape in every edition; the edition's pages may stand upright.
   bool IsPortrait() const { return portrait_ && !IsShown(rummygame); }

@@ -39,7 +39,6 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
 
   // For the keys that have no accessor here.
   device::Preferences& preferences() const { return device_.preferences; }
-  bool CheckHasKey(const QString& key) const { return preferences().Has(key); }
 
   void SetSoundPref(OnOffOption option);
   void SetVibrationPref(OnOffOption option);
@@ -71,7 +70,6 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   void ClearSavedLogin();
 
   QString GenRandomAlphaNum(int length) const;
-  void CopyToClipBoard(const QString& value) { device_.system.CopyToClipboard(value); }
   // Calls none of the actions when the permission is granted already.
   void RequestAnyPermission(const QString& permission, PermissionAction denied,
                             PermissionAction granted, PermissionAction denied_for_good);

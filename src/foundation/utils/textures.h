@@ -1,4 +1,4 @@
-// Conversions between pictures, their PNG bytes and texts. What cannot be read gives a null image.
+// Conversions of pictures to PNG bytes, Base64 texts, other sizes and addresses for QML.
 #pragma once
 
 #include <QBuffer>
@@ -15,18 +15,6 @@ inline QByteArray TextureToBytes(const QImage& image) {
 
 inline QString ImageToBase64String(const QImage& image) {
   return TextureToBytes(image).toBase64();
-}
-
-inline QImage TextureFromFile(const QString& path) {
-  return QImage(path);
-}
-
-inline QImage TextureFromBytes(const QByteArray& bytes) {
-  return QImage::fromData(bytes);
-}
-
-inline QImage TextureFromBase64(const QString& text) {
-  return TextureFromBytes(QByteArray::fromBase64(text.toLatin1()));
 }
 
 inline QImage DoReScaleTex(const QImage& image, int width, int height) {

@@ -1,6 +1,5 @@
 #include "foundation/web/web_api_manager.h"
 
-#include "platform/device/device.h"
 #include "platform/http/form.h"
 #include "platform/json/node.h"
 
@@ -60,10 +59,6 @@ QString WebApiManager::getEncodedParams(const Parameters& parameters) {
   QStringList pairs;
   for (const auto& [key, value] : parameters) pairs << key + '=' + http::Escape(value);
   return pairs.isEmpty() ? QString() : '?' + pairs.join('&');
-}
-
-bool WebApiManager::HasInternet() const {
-  return scene().Get<device::Device>().system.Network() != device::Reachability::NotReachable;
 }
 
 void WebApiManager::Send(const http::Request& request, ReqCallback callback) {

@@ -44,7 +44,6 @@ class WebApiManager : public engine::SceneSingleton<WebApiManager> {
 
   // "?key=value&...", or nothing for an empty list.
   static QString getEncodedParams(const Parameters& parameters);
-  bool HasInternet() const;
 
  private:
   void Send(const http::Request& request, ReqCallback callback);

@@ -53,7 +53,7 @@ Item {
             Balance { id: chips; objectName: "chipBalance"; text: root.page.chips }
         }
         Balance { objectName: "cashBalance"; text: root.page.cash; cash: true; shines: true }
-        IconButton { objectName: "spinWheelButton"; text: qsTr("Spin the wheel"); iconName: "wheel"; primary: true; onClicked: root.page.OpenSpinWheel() }
+        IconButton { objectName: "spinWheelButton"; text: qsTr("Spin the wheel"); iconName: "wheel"; primary: true; enabled: root.page.spinReady; onClicked: root.page.OpenSpinWheel() }
         IconButton {
             id: settings
 

@@ -14,6 +14,11 @@
 #include "session/game_controller.h"
 
 namespace rummy {
+namespace {
+
+constexpr double kSpinRestSeconds = 1.5;
+
+}  // namespace
 
 MainMenuHandler::MainMenuHandler(engine::Scene& scene)
     : PlayerPage(scene, "Rummy/Lobby/home/MainMenu.qml"),
@@ -34,6 +39,17 @@ void MainMenuHandler::ShowMe() {
 
   if (std::exchange(looked_for_game_, true) || scene().Get<SignInGates>().isRegisterUser) return;
   scene().Get<TableEntry>().CheckPreviousGame();
+}
+
+void MainMenuHandler::OnEnable() {
+  PlayerPage::OnEnable();
+  spin_ready_ = false;
+  Q_EMIT Changed();
+  spin_rest_.Stop();
+  spin_rest_ = tasks().Invoke(kSpinRestSeconds, [this] {
+    spin_ready_ = true;
+    Q_EMIT Changed();
+  });
 }
 
 void MainMenuHandler::ExitGame() {
@@ -61,6 +77,7 @@ void MainMenuHandler::OpenSettings() {
 }
 
 void MainMenuHandler::OpenSpinWheel() {
+  if (!spin_ready_) return;
   ui().ShowIfPresent(scene().Find<Spinner>());
 }
 

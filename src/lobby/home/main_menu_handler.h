@@ -18,6 +18,8 @@ class MainMenuHandler : public rummy::PlayerPage {
   // The portrait edition's bar and card lobby; absent from the other editions.
   Q_PROPERTY(rummy::BottomTabRummyportrait* portraitBar READ portraitBar CONSTANT)
   Q_PROPERTY(rummy::GameTypeSelectionJandrowe* cardLobby READ cardLobby CONSTANT)
+  // The wheel's button rests for a moment each time the lobby comes up.
+  Q_PROPERTY(bool spinReady READ spinReady NOTIFY Changed)
 
  public:
   explicit MainMenuHandler(engine::Scene& scene);
@@ -37,16 +39,21 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_INVOKABLE void OpenWallet();
   Q_INVOKABLE void Showdepositpage();
 
+  bool spinReady() const { return spin_ready_; }
   MenuTab* tabs() { return &tabs_; }
   PlayerSelectionManager* modes() const { return &modes_; }
   BottomTabRummyportrait* portraitBar() const { return scene().Find<BottomTabRummyportrait>(); }
   GameTypeSelectionJandrowe* cardLobby() const { return scene().Find<GameTypeSelectionJandrowe>(); }
 
  private:
+  void OnEnable() override;
+
   MenuTab tabs_;
   PlayerSelectionManager& modes_;
   // An unfinished game is looked for once per sign-in.
   bool looked_for_game_ = false;
+  bool spin_ready_ = false;
+  engine::TaskHandle spin_rest_;
 };
 
 }  // namespace rummy

@@ -5,6 +5,9 @@ import Rummy.Lobby
 PageFrame {
     id: root
 
+    // Upright, the mode stands above the choices instead of beside them.
+    readonly property bool upright: height > width
+
     required property PracticeHandler page
     readonly property RummySelectionHandler mode: page.current
 
@@ -15,15 +18,17 @@ PageFrame {
 
     ModeColumn {
         id: kind
+        width: root.upright ? parent.width : 860
         mode: root.mode.mode
         poolPoint: root.mode.poolPoint
         onModeChosen: mode => root.page.ShowMode(mode)
         onPoolPointChosen: points => root.mode.poolPoint = points
     }
     TableChoices {
-        x: kind.width + Theme.margin
+        x: root.upright ? 0 : kind.width + Theme.margin
+        y: root.upright ? kind.height + Theme.margin : 0
         width: parent.width - x
-        height: parent.height
+        height: parent.height - y
         moneyShown: false
         slider: root.mode.strip
         stakes: root.mode.stakes

@@ -5,6 +5,9 @@ import Rummy.Lobby
 PageFrame {
     id: root
 
+    // Upright, the mode stands above the choices instead of beside them.
+    readonly property bool upright: height > width
+
     required property GameModeSelection page
 
     objectName: "tablePicker"
@@ -14,15 +17,17 @@ PageFrame {
 
     ModeColumn {
         id: kind
+        width: root.upright ? parent.width : 860
         mode: root.page.mode
         poolPoint: root.page.poolPoint
         onModeChosen: mode => root.page.mode = mode
         onPoolPointChosen: points => root.page.poolPoint = points
     }
     TableChoices {
-        x: kind.width + Theme.margin
+        x: root.upright ? 0 : kind.width + Theme.margin
+        y: root.upright ? kind.height + Theme.margin : 0
         width: parent.width - x
-        height: parent.height
+        height: parent.height - y
         slider: root.page.strip
         stakes: root.page.stakes
         stakeIndex: root.page.currentPos

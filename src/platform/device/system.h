@@ -19,7 +19,6 @@ class System : public QObject {
   virtual Reachability Network() const = 0;
 
   virtual void OpenUrl(const QString& url) = 0;
-  virtual void CopyToClipboard(const QString& text) = 0;
   virtual void Vibrate() = 0;
   virtual void KeepScreenOn() = 0;
 

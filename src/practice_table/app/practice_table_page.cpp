@@ -13,6 +13,8 @@ namespace {
 // The five seats of this table on the felt's six places: the top middle one stays empty.
 constexpr std::array<int, 5> kViews = {0, 1, 2, 4, 5};
 constexpr double kTickSeconds = 0.25;
+// How far into the deal the cut joker is turned up.
+constexpr double kJokerNoticeSeconds = 7;
 
 int Seconds(double seconds) {
   return std::clamp(static_cast<int>(seconds), 0, 35);
@@ -48,6 +50,7 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
       talk_(scene, board_),
       score_card_(scene) {
   ui().rummygame = this;
+  talk_.SetCharacterLimit(kMostMessageCharacters);
   connect(&table_, &PracticeTable::StateChanged, this, [this] {
     if (IsShown()) Redraw();
   });
@@ -280,10 +283,12 @@ void PracticeTablePage::DrawNotice() {
         });
       });
       const double left = state.gameStartTime + time.toss - now;
-      text = left > 0 && winner != state.players.end()
-                 ? winner->playerData.playerName + " Won the toss. Wait till " +
-                       QString::number(Seconds(left)) + " sec."
-                 : "DEALING CARDS";
+      if (left > 0 && winner != state.players.end()) {
+        text = winner->playerData.playerName + " Won the toss. Wait till " +
+               QString::number(Seconds(left) + 1) + " sec.";
+      } else {
+        text = -left >= kJokerNoticeSeconds ? "DEALING JOKER WILDCARD" : "DEALING CARDS";
+      }
       break;
     }
     case kTurns:

@@ -136,7 +136,9 @@ void RoundDirector::ClearRound() {
 
 Routine RoundDirector::StartGameTimerClient() {
   if (table_.choice().IsDeals()) screen_.hud.isAllowExit = false;
-  for (int pass = 1; table_.TimeLeft(timings::kCountdown) > 0; ++pass) {
+  // A table that lost a player stops counting at once; the server sends it back to waiting.
+  for (int pass = 1; table_.TimeLeft(timings::kCountdown) > 0 && table_.state.HasEnoughPlayers();
+       ++pass) {
     const int left = std::max(static_cast<int>(table_.TimeLeft(timings::kCountdown)), 1);
     const bool first = table_.state.IsFirstDeal();
     screen_.notice().setTableNotification(

@@ -86,11 +86,15 @@ Item {
     Pill {
         objectName: "seatStatus"
         anchors.centerIn: parent
+        // Above the banner, which covers the lower half of the picture.
+        anchors.verticalCenterOffset: banner.visible ? -32 : 0
         size: 24
         text: seat.view.status
         textColor: Theme.warning
     }
     Picture {
+        id: banner
+
         objectName: "seatBanner"
         x: -width / 2
         y: 4

@@ -66,11 +66,31 @@ Item {
             y: parent.height - height - 32
             width: parent.width - 200
             label: qsTr("Message")
-            maximumLength: 120
+            maximumLength: social.talk.characterLimit > 0 ? social.talk.characterLimit : 120
             onEdited: typed => field.text = typed
             onAccepted: chat.send()
+
+            PlainLabel {
+                objectName: "charactersLeft"
+                height: Theme.touch
+                rightPadding: 28
+                visible: social.talk.characterLimit > 0
+                verticalAlignment: Text.AlignVCenter
+                text: social.talk.characterLimit - field.text.length
+                size: Theme.fontSmall
+                color: Theme.textMuted
+            }
         }
-        IconButton { objectName: "sendChat"; x: parent.width - 136; anchors.bottom: field.bottom; primary: true; iconName: "send"; text: qsTr("Send"); onClicked: chat.send() }
+        IconButton {
+            objectName: "sendChat"
+            x: parent.width - 136
+            anchors.bottom: field.bottom
+            opacity: social.talk.characterLimit > 0 && field.text === "" ? 0.5 : 1
+            primary: true
+            iconName: "send"
+            text: qsTr("Send")
+            onClicked: chat.send()
+        }
     }
 
     DialogFrame {

@@ -18,6 +18,8 @@ class TableTalk : public rummy::ViewModel {
   Q_PROPERTY(bool chatShown MEMBER chat_shown_ NOTIFY Changed)
   // The player for whom the picker is open, or nobody.
   Q_PROPERTY(QString target MEMBER target_ NOTIFY Changed)
+  // With a limit, the message field takes no more and counts down what is left; 0 for none.
+  Q_PROPERTY(int characterLimit READ characterLimit CONSTANT)
 
  public:
   TableTalk(engine::Scene& scene, TableBoard& board);
@@ -27,6 +29,9 @@ class TableTalk : public rummy::ViewModel {
   Q_INVOKABLE static QStringList EmojiPage(int page);
   static int EmojiPerPage();
   EmojiPages* emojiPages() { return &pages_; }
+
+  int characterLimit() const { return character_limit_; }
+  void SetCharacterLimit(int limit) { character_limit_ = limit; }
 
   Q_INVOKABLE void Say(const QString& message);
   Q_INVOKABLE void SendEmoji(int index);
@@ -45,6 +50,7 @@ class TableTalk : public rummy::ViewModel {
   QStringList lines_;
   QString target_;
   bool chat_shown_ = false;
+  int character_limit_ = 0;
 };
 
 }  // namespace rummy

@@ -24,7 +24,6 @@ class TableMirror {
   const GameState& state() const { return manager_.gameState; }
   // Blank while the player is neither seated nor waiting.
   const PlayerState& myPlayerState() const { return state().GetPlayerState(myPlayerID); }
-  int GetMyPlayerIndex() const { return state().GetPlayerIndex(myPlayerID); }
   double GetCurrentTime() const { return manager_.GetCurrentTime(); }
 
   bool HasPicked() const { return myPlayerState().isMyTurn && state().isTakeCard; }

@@ -107,10 +107,6 @@ CardList RemoveAllJoker(const CardList& cards, int wildRank) {
   return SortedCardsWhere(cards, [=](const CardData& card) { return !card.IsJokerCard(wildRank); });
 }
 
-CardList GetAllJoker(const CardList& cards, int wildRank) {
-  return SortedCardsWhere(cards, [=](const CardData& card) { return card.IsJokerCard(wildRank); });
-}
-
 bool IsAllJoker(const CardList& cards, int wildRank) {
   return std::ranges::all_of(cards,
                              [=](const CardData& card) { return card.IsJokerCard(wildRank); });
@@ -139,11 +135,6 @@ bool IsValidSet(const CardList& cards, int wildRank) {
   std::set<CardSuit> suits;
   for (const CardData& card : naturals) suits.insert(card.suitCard);
   return suits.size() == naturals.size();
-}
-
-bool IsValidDubleeOrTunnela(const CardList& cards) {
-  return cards.size() >= kShortestMeld && AllShare(cards, &CardData::rankCard) &&
-         AllShare(cards, &CardData::suitCard);
 }
 
 CardsCombination findGroupCombination(const CardList& cards, int wildRank) {

@@ -35,7 +35,6 @@ std::array<CardList, 5> SortCardDataForGrps(const CardList& cards);
 std::vector<std::pair<QString, std::vector<int>>> GetSuitGroupedCardList(const CardList& cards);
 
 CardList RemoveAllJoker(const CardList& cards, int wildRank);
-CardList GetAllJoker(const CardList& cards, int wildRank);
 bool IsAllJoker(const CardList& cards, int wildRank);
 
 // The penalty points of cards that form no meld.
@@ -45,7 +44,6 @@ int GetRankCount(const CardList& cards, int wildRank);
 bool IsPureSequence(const CardList& cards);
 bool IsValidSequence(const CardList& cards, int wildRank);
 bool IsValidSet(const CardList& cards, int wildRank);
-bool IsValidDubleeOrTunnela(const CardList& cards);
 
 // What one group is by itself.
 CardsCombination findGroupCombination(const CardList& cards, int wildRank);

@@ -1,6 +1,5 @@
 #include "platform/device/desktop/desktop_system.h"
 
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QNetworkInformation>
@@ -49,10 +48,6 @@ Reachability DesktopSystem::Network() const {
 void DesktopSystem::OpenUrl(const QString& url) {
   const QUrl address(url);
   if (address.scheme() == "https" || address.scheme() == "http") QDesktopServices::openUrl(address);
-}
-
-void DesktopSystem::CopyToClipboard(const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
 }
 
 void DesktopSystem::Vibrate() {

@@ -17,7 +17,6 @@ class DesktopSystem final : public System {
   Reachability Network() const override;
   // Web addresses only: the texts come from servers, and other schemes start other programs.
   void OpenUrl(const QString& url) override;
-  void CopyToClipboard(const QString& text) override;
   // Asks for the user's attention.
   void Vibrate() override;
   void KeepScreenOn() override {}

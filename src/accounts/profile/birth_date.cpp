@@ -1,0 +1,45 @@
+#include "accounts/profile/birth_date.h"
+
+#include "backend/player/current_player.h"
+#include "foundation/device_services/mobile_native_manager.h"
+#include "foundation/pages/alert_popup.h"
+#include "foundation/utils/formatting.h"
+
+namespace rummy {
+namespace {
+
+constexpr qint64 kAdultDays = 18 * 365;
+constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
+
+}  // namespace
+
+std::optional<QString> AdultBirthDate(const QString& picked, QDateTime now) {
+  // The picker writes the month first, with or without leading zeros.
+  const std::optional<QString> date = ChangeDateFormat(picked, {"M/d/yyyy"});
+  if (!date) return std::nullopt;
+  const QDateTime born(QDate::fromString(*date, "dd/MM/yyyy"), QTime(0, 0), now.timeSpec());
+  if (born.secsTo(now) <= kAdultDays * kSecondsPerDay) return std::nullopt;
+  return date;
+}
+
+void BirthDateEntry::Open(std::function<void()> stored) {
+  auto& bridge = scene_.Get<MobileNativeManager>();
+  stored_ = std::move(stored);
+  Close();
+  picking_ = connect(&bridge, &MobileNativeManager::OnSelectedAction, this,
+                     &BirthDateEntry::OnSelectedAction, Qt::SingleShotConnection);
+  bridge.ShowDatePicker(QDate(1990, 12, 31));
+}
+
+void BirthDateEntry::OnSelectedAction(const QString& picked) {
+  const std::optional<QString> date =
+      AdultBirthDate(picked, scene_.scheduler().UtcNow().toLocalTime());
+  if (!date) {
+    return scene_.Get<AlertPopuphandler>().ShowMessage(
+        "Please enter a valid date \n You must be 18 or above to play this game", "Error");
+  }
+  scene_.Get<CurrentPlayer>().SetDateofBirth(*date);
+  if (stored_) stored_();
+}
+
+}  // namespace rummy

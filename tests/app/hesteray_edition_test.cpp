@@ -1,0 +1,180 @@
+// The Hesteray arrangement: its tab bar, the bank tab with the money pages drawn within it, and the
+// compact profile with its identity and bank cards.
+#include "accounts/editions/hesteray/bank_tab_hesteray.h"
+#include "accounts/editions/lumaq/profile_options_lumaq.h"
+#include "app/phone_test.h"
+#include "foundation/device_services/mobile_native_manager.h"
+#include "foundation/pages/ui_controller.h"
+#include "lobby/editions/hesteray/hesteray_tabs_handler.h"
+
+namespace rummy::test {
+namespace {
+
+using testing::ElementsAre;
+using Tabs = HesterayTabsHandler;
+
+struct HesterayTest : PhoneTest {
+  HesterayTest() {
+    settings.edition = Edition::Hesteray;
+    Restart();
+    Tap("guestButton");
+  }
+
+  BackendPlayerData& record() { return scene->Get<CurrentPlayer>().CurrentPlayerData; }
+  Tabs& tabs() { return scene->Get<Tabs>(); }
+  // Which of the deposit, withdrawal and history pages are shown, in that order.
+  std::vector<bool> MoneyPages() {
+    const UIController& ui = scene->Get<UIController>();
+    return {UIController::IsShown(ui.DepositPanel), UIController::IsShown(ui.WithdrawPanel),
+            UIController::IsShown(ui.TransactionHistory)};
+  }
+};
+
+TEST_F(HesterayTest, TheBankTabOpensOnTheDepositPageEveryTimeWhateverWasOnBefore) {
+  EXPECT_THAT(tabs().icons(), ElementsAre(3, 4, 5)) << "in the lobby no tab is lit";
+  Tap("hesterayTab1");
+  EXPECT_THAT(tabs().icons(), ElementsAre(3, 1, 5));
+  EXPECT_THAT(MoneyPages(), ElementsAre(true, false, false));
+  Tap("moneyToggle2");
+  EXPECT_EQ(tabs().toggle(), Tabs::History);
+  EXPECT_THAT(MoneyPages(), ElementsAre(false, false, true));
+
+  Tap("hesterayTab0");
+  EXPECT_THAT(tabs().icons(), ElementsAre(0, 4, 5));
+  EXPECT_TRUE(screen->Shows("profileTab"));
+  EXPECT_FALSE(screen->Shows("bankTab"));
+  EXPECT_THAT(MoneyPages(), ElementsAre(false, false, false)) << "they belong to the bank tab";
+
+  Tap("hesterayTab1");
+  EXPECT_EQ(tabs().toggle(), Tabs::Deposit);
+  EXPECT_THAT(MoneyPages(), ElementsAre(true, false, false));
+  Tap("hesterayTab2");
+  EXPECT_THAT(tabs().icons(), ElementsAre(3, 4, 2));
+  EXPECT_TRUE(screen->Shows("settingsPage"));
+  EXPECT_FALSE(screen->Shows("bankTab"));
+  EXPECT_THAT(MoneyPages(), ElementsAre(false, false, false));
+}
+
+TEST_F(HesterayTest, AClosedWithdrawGateFallsBackToDepositAndAnOpenOneShowsTheWinnings) {
+  record().GoldVal = 740;
+  record().GoldWinningVal = 300;
+  Tap("hesterayTab1");
+  for (const auto& [kyc, account, approved, message] :
+       std::vector<std::tuple<KYCStatusState, QString, bool, QString>>{
+           {KYCStatusState::NOT_UPLOADED, "", false, "KYC details required to proceed further"},
+           {KYCStatusState::PENDING_FOR_APPROVAL, "1", true,
+            "KYC details must get approved to proceed further"},
+           {KYCStatusState::APPROVED, "", true, "Bank details required to proceed further"},
+           {KYCStatusState::APPROVED, "1", false,
+            "Bank details must get approved to proceed further"}}) {
+    SCOPED_TRACE(message.toStdString());
+    record().KYCStatus = kyc;
+    record().BankDetails = {{.AccNumber = account, .BankStatus = approved}};
+    Tap("moneyToggle1");
+    ASSERT_TRUE(screen->Shows("alertPopup"));
+    EXPECT_EQ(screen->Text("alertMessage"), message);
+    EXPECT_FALSE(screen->Shows("withdrawPage"));
+    Tap("alertPositive");
+    EXPECT_EQ(tabs().toggle(), Tabs::Deposit);
+    EXPECT_THAT(MoneyPages(), ElementsAre(true, false, false));
+    EXPECT_THAT(tabs().icons(), ElementsAre(3, 1, 5));
+    EXPECT_EQ(screen->Text("bankTabCaption"), "Available Amount");
+  }
+
+  record().BankDetails = {{.AccNumber = "1", .BankStatus = true}};
+  Tap("moneyToggle1");
+  EXPECT_THAT(MoneyPages(), ElementsAre(false, true, false));
+  EXPECT_EQ(screen->Text("bankTabCaption"), "Winning Amount");
+  EXPECT_EQ(scene->Get<BankTabHesteray>().amount(), "300.00");
+  Tap("moneyToggle2");
+  EXPECT_EQ(screen->Text("bankTabCaption"), "Available Amount");
+  EXPECT_EQ(scene->Get<BankTabHesteray>().amount(), "740.00");
+}
+
+TEST_F(HesterayTest, LeavingAMoneyPageSlidesTheBankTabAwayUnlessItIsOpenedAgainMeanwhile) {
+  Tap("hesterayTab1");
+  screen->Back();
+  EXPECT_FALSE(screen->Shows("depositPage"));
+  EXPECT_TRUE(screen->Shows("bankTab")) << "the tab slides away first";
+  screen->Wait(BankTabHesteray::kSlideSeconds);
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("bankTab"));
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+  EXPECT_THAT(tabs().icons(), ElementsAre(3, 4, 5));
+
+  Tap("hesterayTab1");
+  screen->Back();
+  Tap("hesterayTab1");
+  screen->Wait(BankTabHesteray::kSlideSeconds);
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("bankTab")) << "opened again as it slid away, the tab stays";
+  EXPECT_THAT(MoneyPages(), ElementsAre(true, false, false));
+  EXPECT_EQ(screen->Property("bankTabSlider", "y").toDouble(), 0);
+}
+
+TEST_F(HesterayTest, TheProfileTabTakesOneAdultDateOfBirthAndRefusesAnyOtherAnswer) {
+  Tap("hesterayTab0");
+  const auto answer = [&](const QString& text) {
+    screen->Click("dobButton");
+    Q_EMIT scene->Get<MobileNativeManager>().OnSelectedAction(text);
+    screen->Settle();
+  };
+  const QDate today = clock.UtcNow().toLocalTime().date();
+  for (const QString& refused :
+       {QString("13/45/1990"), QString("soon"), today.addDays(-6569).toString("M/d/yyyy")}) {
+    SCOPED_TRACE(refused.toStdString());
+    answer(refused);
+    EXPECT_EQ(screen->Text("alertMessage"),
+              "Please enter a valid date \n You must be 18 or above to play this game");
+    Tap("alertPositive");
+    EXPECT_EQ(screen->Text("dob"), "--/--/----");
+    EXPECT_TRUE(screen->IsEnabled("dobButton"));
+  }
+  const QDate adult = today.addDays(-6570);
+  answer(adult.toString("M/d/yyyy"));
+  EXPECT_FALSE(screen->Shows("alertPopup"));
+  EXPECT_EQ(screen->Text("dob"), adult.toString("dd/MM/yyyy"));
+  EXPECT_EQ(record().DateOfBirth, adult.toString("dd/MM/yyyy"));
+  EXPECT_FALSE(screen->IsEnabled("dobButton"));
+}
+
+TEST_F(HesterayTest, TheBankCardPutsEachPlaceholderOnItsOwnLineAndGreetsOnlyAnApprovedAccount) {
+  int greetings = 0;
+  QObject::connect(scene->Get<ProfileOptionsLumaq>().bank(),
+                   &BankDetailsDisplayLumaq::approvedShown, [&] { ++greetings; });
+  const auto open = [&] {
+    Tap("hesterayTab0");
+    return std::vector<QString>{screen->Text("bankCardHolder"), screen->Text("bankCardNumber"),
+                                screen->Text("bankCardIfsc"), screen->Text("bankCardBank")};
+  };
+  record().BankDetails.clear();
+  EXPECT_THAT(open(), ElementsAre("Account Name", "Account Number", "IFSC Code", "Bank Name"));
+  EXPECT_TRUE(screen->Shows("bankReminder"));
+  screen->Back();
+
+  record().BankDetails = {{.BankName = "BRENVALE BANK",
+                           .AccName = "MEERA",
+                           .AccNumber = "123456789",
+                           .IfscCode = "BREN0001234"}};
+  EXPECT_THAT(open(), ElementsAre("MEERA", "123456789", "BREN0001234", "BRENVALE BANK"));
+  EXPECT_EQ(greetings, 0) << "a pending account is not greeted";
+
+  record().BankDetails.front().AccName = "MEERA K";
+  record().BankDetails.front().BankStatus = true;
+  Q_EMIT scene->Get<CurrentPlayer>().onPlayerDataChanged();
+  screen->Settle();
+  EXPECT_EQ(screen->Text("bankCardHolder"), "MEERA K") << "the shown card follows the record";
+  EXPECT_EQ(greetings, 0) << "but greets only when it is shown";
+  screen->Back();
+
+  record().KYCStatus = KYCStatusState::APPROVED;
+  open();
+  screen->Back();
+  open();
+  EXPECT_EQ(greetings, 2) << "each time the card is shown";
+  EXPECT_FALSE(screen->Shows("bankReminder"));
+  EXPECT_FALSE(screen->Shows("kycReminder"));
+}
+
+}  // namespace
+}  // namespace rummy::test
