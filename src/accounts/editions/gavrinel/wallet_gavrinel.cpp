@@ -24,11 +24,6 @@ walletGavrinel::walletGavrinel(engine::Scene& scene)
   headerToggleData[Withdraw].headerToggle->OtherToggle = headerToggleData[Deposit].headerToggle;
 }
 
-void walletGavrinel::ShowMe() {
-  WalletHandeler::ShowMe();
-  if (transactionHistoryPanel) history_.ShowMe();
-}
-
 void walletGavrinel::HideMe() {
   for (const ToggleData& entry : headerToggleData) entry.headerToggle->SetOn(false);
   ToggleScreens();

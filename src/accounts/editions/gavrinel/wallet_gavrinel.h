@@ -27,10 +27,7 @@ class walletGavrinel : public rummy::WalletHandeler {
 
   explicit walletGavrinel(engine::Scene& scene);
 
-  // Load the history whenever the wallet is shown.
-  bool transactionHistoryPanel = false;
-
-  void ShowMe() override;
+  // The history is loaded when its toggle is turned on, not whenever the wallet is shown.
   void HideMe() override;
 
   // The header toggle at `index` was tapped: it goes on, or off when it was on.
