@@ -96,11 +96,13 @@ void ScrollSnapping::Choose(int index) {
 
 void ScrollSnapping::Glide(double to, double seconds) {
   tween_ = Tween{.from = value_, .to = to, .seconds = seconds};
+  Q_EMIT Changed();
 }
 
 void ScrollSnapping::StartCheck() {
   pending_ = true;
   checked_ = value_;
+  Q_EMIT Changed();
 }
 
 }  // namespace rummy

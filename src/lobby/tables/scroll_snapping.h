@@ -46,7 +46,8 @@ class ScrollSnapping : public QObject {
   // Steps the chosen item by `step`, -1 or +1; nothing past either end.
   Q_INVOKABLE void ArrowScroll(int step);
 
-  // One frame of `seconds`: a glide goes on, and a row at rest snaps.
+  // One frame of `seconds`: a glide goes on, and a row at rest snaps. Frames are wanted from
+  // any change until the row is settled.
   void Step(double seconds);
 
   double value() const { return value_; }

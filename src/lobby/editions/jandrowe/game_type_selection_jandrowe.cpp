@@ -15,7 +15,9 @@ GameTypeSelectionJandrowe::GameTypeSelectionJandrowe(engine::Scene& scene, UIHan
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     rows_[row].SetCount(int(TableOffer{.mode = kModes[row]}.Stakes().size()));
     connect(&rows_[row], &ScrollSnapping::Changed, this, &UIHandler::Changed);
+    connect(&rows_[row], &ScrollSnapping::Changed, this, [this] { WantFrames(true); });
   }
+  connect(&cards_, &ScrollSnapping::Changed, this, [this] { WantFrames(true); });
   connect(&cards_, &ScrollSnapping::Chosen, this, [this](int card) {
     OptionsManager(CardType(card));
     if (card == Point) pointValue_ = kPointPrompt;
@@ -23,7 +25,6 @@ GameTypeSelectionJandrowe::GameTypeSelectionJandrowe(engine::Scene& scene, UIHan
     Q_EMIT Changed();
   });
   connect(&home, &UIHandler::ShownChanged, this, [this, &home] { SetActive(home.IsShown()); });
-  WantFrames(true);
 }
 
 void GameTypeSelectionJandrowe::OnEnable() {
@@ -34,6 +35,8 @@ void GameTypeSelectionJandrowe::OnEnable() {
 void GameTypeSelectionJandrowe::Update(double seconds) {
   cards_.Step(seconds);
   stakes()->Step(seconds);
+  // At rest the lobby sleeps until the player moves a row again.
+  if (cards_.settled() && stakes()->settled()) WantFrames(false);
 }
 
 int GameTypeSelectionJandrowe::RowOf(GameMode mode) {
