@@ -16,6 +16,8 @@ Item {
     focus: true
     Keys.onLeftPressed: lobby.cards.TapScroll(lobby.cards.current - 1)
     Keys.onRightPressed: lobby.cards.TapScroll(lobby.cards.current + 1)
+    Keys.onReturnPressed: lobby.ButtonStateCheck(lobby.cards.current)
+    Keys.onEnterPressed: lobby.ButtonStateCheck(lobby.cards.current)
 
     Backdrop {}
 
