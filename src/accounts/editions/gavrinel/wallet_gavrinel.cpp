@@ -37,7 +37,9 @@ void walletGavrinel::Choose(int index) {
   for (const ToggleData& entry : headerToggleData) entry.headerToggle->SetOn(false);
   ToggleScreens();
   chosen.SetOn(on);
-  on&& index == Withdraw ? chosen.WithDrawButtonClicked() : ToggleScreens();
+  // The withdrawal opens only through the gate, which may hand over to the deposit.
+  if (on && index == Withdraw) return chosen.WithDrawButtonClicked();
+  ToggleScreens();
 }
 
 void walletGavrinel::ToggleScreens() {
