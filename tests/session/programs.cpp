@@ -12,19 +12,23 @@ namespace rummy::test {
 
 using json::Node;
 
+// Waiting keeps the event loop turning, for the phones and relays of the test's own process.
 QUrl Launch(QProcess& process, const QString& program, const QStringList& words) {
   process.start(QCoreApplication::applicationDirPath() + '/' + program, words);
-  while (process.waitForReadyRead(kPatienceMs)) {
-    while (process.canReadLine()) {
-      const QString line = QString::fromUtf8(process.readLine()).trimmed();
-      if (line.contains("listening on ")) return QUrl(line.section(' ', -1));
-    }
+  while (Until([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; })) {
+    if (!process.canReadLine()) break;
+    const QString line = QString::fromUtf8(process.readLine()).trimmed();
+    if (line.contains("listening on ")) return QUrl(line.section(' ', -1));
   }
   return {};
 }
 
 bool Until(const std::function<bool()>& holds, int patience_ms) {
   return QTest::qWaitFor(holds, patience_ms);
+}
+
+bool Finished(QProcess& process) {
+  return Until([&] { return process.state() == QProcess::NotRunning; });
 }
 
 RemotePhone::RemotePhone(const QUrl& services, const QUrl& server, const QString& device_id)
@@ -123,7 +127,7 @@ QString Programs::Operate(const QStringList& words) {
   QProcess process;
   process.start(QCoreApplication::applicationDirPath() + "/rummy-services",
                 QStringList{"--data-dir", data.filePath("services"), "operator"} + words);
-  process.waitForFinished(kPatienceMs);
+  Finished(process);
   return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -139,8 +143,8 @@ bool Programs::StopBoth() {
   for (QProcess* program : {&server, &services}) {
     if (program->state() == QProcess::NotRunning) continue;
     program->terminate();
-    clean = program->waitForFinished(kPatienceMs) && clean &&
-            program->exitStatus() == QProcess::NormalExit && program->exitCode() == 0;
+    clean = Finished(*program) && clean && program->exitStatus() == QProcess::NormalExit &&
+            program->exitCode() == 0;
   }
   return clean;
 }

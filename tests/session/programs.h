@@ -77,5 +77,7 @@ class Programs {
 
 // Waits until `holds`, or the patience runs out.
 bool Until(const std::function<bool()>& holds, int patience_ms = kPatienceMs);
+// Waits until the program has ended, or the patience runs out.
+bool Finished(QProcess& process);
 
 }  // namespace rummy::test
