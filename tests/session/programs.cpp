@@ -83,6 +83,28 @@ const PlayerState* RemotePhone::Seat() const {
   return state ? state->FindSeat(record.BackendID) : nullptr;
 }
 
+bool SitDownForTurns(const std::vector<RemotePhone*>& phones, const RummyGameData& table) {
+  for (RemotePhone* phone : phones) {
+    phone->Enter(table);
+    if (!phone->Seated()) return false;
+  }
+  return Until([&] { return phones.front()->State()->currentState == TablePhase::Turns; });
+}
+
+RemotePhone& DropOnTurn(RemotePhone& one, RemotePhone& other) {
+  const QString dropper = one.State()->GetCurrentPlayingPlayerID();
+  RemotePhone& on_turn = dropper == one.record.BackendID ? one : other;
+  on_turn.Player().PlayerDrop(0, dropper, 0);
+  return on_turn;
+}
+
+bool RoundOver(const RemotePhone& phone) {
+  return Until([&] {
+    return phone.Seat() && phone.Seat()->currentState != SeatState::Playing &&
+           phone.State()->currentState != TablePhase::Turns;
+  });
+}
+
 QUrl Programs::StartServices(int port, const QStringList& more) {
   services_url = Launch(services, "rummy-services",
                         QStringList{"--data-dir", data.filePath("services"), "--port",

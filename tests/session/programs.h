@@ -75,6 +75,14 @@ class Programs {
   QUrl server_url;
 };
 
+// Seats the phones at `table` one after the other, so that each finds the room of the first, and
+// waits until the turns have begun.
+bool SitDownForTurns(const std::vector<RemotePhone*>& phones, const RummyGameData& table);
+// The phone on turn drops, which ends a round of two and costs it twenty points; gives that phone.
+RemotePhone& DropOnTurn(RemotePhone& one, RemotePhone& other);
+// Waits until the phone sees its round over.
+bool RoundOver(const RemotePhone& phone);
+
 // Waits until `holds`, or the patience runs out.
 bool Until(const std::function<bool()>& holds, int patience_ms = kPatienceMs);
 // Waits until the program has ended, or the patience runs out.
