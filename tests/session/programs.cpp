@@ -31,8 +31,10 @@ bool Finished(QProcess& process) {
   return Until([&] { return process.state() == QProcess::NotRunning; });
 }
 
-RemotePhone::RemotePhone(const QUrl& services, const QUrl& server, const QString& device_id)
+RemotePhone::RemotePhone(const QUrl& services, const QUrl& server, const QString& device_id,
+                         const QVariantMap& preferences)
     : own_dialer(server), device(device_id), scene(clock, random) {
+  device.preferences.values = preferences;
   Start(services, *own_dialer);
 }
 

@@ -26,7 +26,8 @@ class RemotePhone final : public SignedInPlayer {
  public:
   RemotePhone(const QUrl& services, net::Dialer& dialer, const QString& device_id,
               const QVariantMap& preferences = {});
-  RemotePhone(const QUrl& services, const QUrl& server, const QString& device_id);
+  RemotePhone(const QUrl& services, const QUrl& server, const QString& device_id,
+              const QVariantMap& preferences = {});
 
   const BackendPlayerData& Record() const override { return record; }
   QString Ticket() const override { return ticket; }
