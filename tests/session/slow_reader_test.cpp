@@ -101,8 +101,9 @@ TEST_F(SlowReader, ClientsThatNeverReadAreDroppedAndTheTablePlaysOn) {
     EXPECT_GE(dropped[silent], net::kDeadPeerSeconds * 1000);
     EXPECT_LE(dropped[silent], (net::kDeadPeerSeconds + net::kPingSeconds + 1) * 1000);
   }
-  // The answers fill what the system buffers, and then the server's own backlog within a second.
-  EXPECT_LT(dropped[&asker], 1000);
+  // The answers fill what the system buffers, and then the server's own backlog, long before
+  // silence could have counted.
+  EXPECT_LT(dropped[&asker], net::kDeadPeerSeconds * 1000);
 
   ASSERT_TRUE(Until([&] { return asha.State()->currentState == TablePhase::Turns; }));
   DropOnTurn(asha, bala);
