@@ -31,14 +31,21 @@ class SocketLink final : public Link {
   ~SocketLink() override {
     socket_->disconnect(this);
     if (broken_ || socket_->state() != QAbstractSocket::ConnectedState) {
+      // A closing socket waits for its peer to take what is left, which one that never reads
+      // never does: the connection would stay open, with all that it holds, for good.
+      socket_->abort();
       socket_->deleteLater();
       return;
     }
-    // The socket outlives the link until its last bytes have left.
-    socket_->setParent(QCoreApplication::instance());
-    connect(socket_, &QWebSocket::disconnected, socket_, &QObject::deleteLater);
-    QTimer::singleShot(kClosingGraceMilliseconds, socket_, &QObject::deleteLater);
-    socket_->close();
+    // The socket outlives the link until its last bytes have left, or for the grace at most.
+    QWebSocket* socket = socket_;
+    socket->setParent(QCoreApplication::instance());
+    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(kClosingGraceMilliseconds, socket, [socket] {
+      socket->abort();
+      socket->deleteLater();
+    });
+    socket->close();
   }
 
   void Send(const QByteArray& message) override {

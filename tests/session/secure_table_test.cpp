@@ -1,0 +1,66 @@
+// A table served over TLS, between the programs themselves.
+
+#include <gmock/gmock.h>
+
+#include <QSslConfiguration>
+
+#include "session/programs.h"
+
+namespace rummy::test {
+namespace {
+
+// A certificate made for the test, which this process alone trusts.
+class Certificate {
+ public:
+  Certificate() {
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                              "-subj", "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1",
+                              "-keyout", key(), "-out", file()});
+    Finished(openssl);
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.addCaCertificates(file());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+  }
+  QString file() const { return folder_.filePath("certificate.pem"); }
+  QString key() const { return folder_.filePath("key.pem"); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+class SecureTable : public Programs, public testing::Test {};
+
+TEST_F(SecureTable, PhonesDialingWssPlayARoundAndAPlainDialIsRefused) {
+  const Certificate certificate;
+  ASSERT_TRUE(QFile::exists(certificate.key()));
+  ASSERT_TRUE(StartServices().isValid());
+  ASSERT_TRUE(StartServer(false, {"--certificate", certificate.file(), "--key", certificate.key()})
+                  .isValid());
+  ASSERT_EQ(server_url.scheme(), "wss");
+
+  QUrl plain = server_url;
+  plain.setScheme("ws");
+  std::unique_ptr<net::Link> stranger = net::SocketDialer(plain).Dial();
+  bool refused = false;
+  QObject::connect(stranger.get(), &net::Link::Closed, [&] { refused = true; });
+
+  RemotePhone asha(services_url, server_url, "asha");
+  RemotePhone bala(services_url, server_url, "bala");
+  ASSERT_TRUE(asha.signed_in && bala.signed_in);
+  const double chips = Chips(asha.record.BackendID);
+  ASSERT_TRUE(SitDownForTurns({&asha, &bala}, TableOf(GameMode::POINTRUMMY, 2)));
+  // Both hold their dealt hands, which only the table could have sent them.
+  EXPECT_EQ(asha.State()->GetPlayerState(bala.record.BackendID).Hand().size(), 13);
+  const RemotePhone& dropper = DropOnTurn(asha, bala);
+  ASSERT_TRUE(RoundOver(asha) && RoundOver(bala));
+  EXPECT_TRUE(refused);
+
+  for (RemotePhone* phone : {&asha, &bala}) phone->scene.Get<TableSession>().Leave();
+  const double expected = chips + (&dropper == &asha ? -20 : 20 * 0.98);
+  EXPECT_TRUE(Until([&] { return Chips(asha.record.BackendID) == expected; }));
+  EXPECT_TRUE(StopBoth());
+}
+
+}  // namespace
+}  // namespace rummy::test
