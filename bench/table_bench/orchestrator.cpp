@@ -1,5 +1,7 @@
 #include "table_bench/orchestrator.h"
 
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,6 +45,13 @@ struct Child {
   void Start(const QString& program, const QStringList& arguments,
              const QProcessEnvironment& environment, const QString& log = {}) {
     process.setProcessEnvironment(environment);
+    // This process blocks the stop signals to read them itself, and a child would inherit that
+    // and outlive `terminate`.
+    process.setChildProcessModifier([] {
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+    });
     if (log.isEmpty()) {
       process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     } else {
