@@ -29,6 +29,7 @@ constexpr int kSeatingPatienceSeconds = 1200;
 constexpr int kStartPatienceMs = 30000;
 constexpr int kProgressSeconds = 5;
 constexpr int kSeats = 6;
+constexpr int kCheckMs = 50;
 
 QTextStream& Progress() {
   static QTextStream err(stderr);
@@ -119,8 +120,12 @@ void RunFor(
     int milliseconds, const std::function<bool()>& done = [] { return false; }) {
   QElapsedTimer waited;
   waited.start();
+  // Given a time limit, `processEvents` does not wait for events but spins, and would take a core
+  // from the processes that are being measured; the tick ends each wait instead.
+  QTimer tick;
+  tick.start(kCheckMs);
   while (waited.elapsed() < milliseconds && !done()) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
 
