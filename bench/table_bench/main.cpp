@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "platform/engine/epoll_event_dispatcher.h"
 #include "table_bench/orchestrator.h"
 #include "table_bench/relay.h"
 #include "table_bench/worker.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   // The same event loop as the table server's, for the relay and the thousands of phones alike.
   qputenv("QT_NO_GLIB", "1");
+  engine::EpollEventDispatcher::InstallOnMainThread();
   const QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(

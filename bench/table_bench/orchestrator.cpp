@@ -1,5 +1,7 @@
 #include "table_bench/orchestrator.h"
 
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +29,7 @@ constexpr int kSeatingPatienceSeconds = 1200;
 constexpr int kStartPatienceMs = 30000;
 constexpr int kProgressSeconds = 5;
 constexpr int kSeats = 6;
+constexpr int kCheckMs = 50;
 
 QTextStream& Progress() {
   static QTextStream err(stderr);
@@ -43,6 +46,13 @@ struct Child {
   void Start(const QString& program, const QStringList& arguments,
              const QProcessEnvironment& environment, const QString& log = {}) {
     process.setProcessEnvironment(environment);
+    // This process blocks the stop signals to read them itself, and a child would inherit that
+    // and outlive `terminate`.
+    process.setChildProcessModifier([] {
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+    });
     if (log.isEmpty()) {
       process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     } else {
@@ -110,8 +120,12 @@ void RunFor(
     int milliseconds, const std::function<bool()>& done = [] { return false; }) {
   QElapsedTimer waited;
   waited.start();
+  // Given a time limit, `processEvents` does not wait for events but spins, and would take a core
+  // from the processes that are being measured; the tick ends each wait instead.
+  QTimer tick;
+  tick.start(kCheckMs);
   while (waited.elapsed() < milliseconds && !done()) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
 

@@ -173,14 +173,15 @@ class Worker {
   void Report() {
     if (!going_) {
       SeatWaiting();
-      std::set<QString> rooms;
-      int playing = 0;
+      // A phone whose turns have begun counts from then on: while the last tables fill, the
+      // first ones time out their turns and go through reshuffles and results, so that all of
+      // them are seldom in their turns at the same moment.
       for (const BenchPhone& phone : phones_) {
-        if (!phone.IsPlaying()) continue;
-        ++playing;
-        rooms.insert(phone.Room());
+        if (phone.IsPlaying()) have_played_.insert(&phone);
       }
-      Say(QStringLiteral("seated %1 %2").arg(rooms.size()).arg(playing));
+      std::set<QString> rooms;
+      for (const BenchPhone* phone : have_played_) rooms.insert(phone->Room());
+      Say(QStringLiteral("seated %1 %2").arg(rooms.size()).arg(have_played_.size()));
     } else {
       Say(QStringLiteral("progress %1").arg(actions_));
     }
@@ -334,6 +335,7 @@ class Worker {
   Traffic start_traffic_;
   std::list<hosted::Client> sign_ins_;
   std::list<BenchPhone> phones_;
+  std::set<const BenchPhone*> have_played_;
   std::deque<std::vector<BenchPhone*>> waiting_;
   std::vector<std::pair<const BenchPhone*, Clock::time_point>> opening_;
   std::map<QString, Table> tables_;

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "app/server_scene.h"
+#include "platform/engine/epoll_event_dispatcher.h"
 #include "platform/engine/real_scheduler.h"
 #include "platform/engine/settings.h"
 #include "platform/engine/stop_signals.h"
@@ -56,9 +57,10 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
 }  // namespace
 
 int RunServer(int argc, char** argv) {
-  // The default event loop finds a socket's notifier by walking all of them, which with thousands
-  // of phones costs more than the tables themselves; Qt's own loop keeps them in a table.
+  // With thousands of phones, a loop that polls every socket on each turn costs more than the
+  // tables themselves: the main thread waits on epoll, and any other thread on Qt's own loop.
   qputenv("QT_NO_GLIB", "1");
+  engine::EpollEventDispatcher::InstallOnMainThread();
   const QCoreApplication application(argc, argv);
   engine::StopSignals stop_signals;
   ServerSettings settings;

@@ -37,7 +37,12 @@ void NetworkClient::Send(const Request& request, Callback done) {
                              ? manager_.get(outgoing)
                              : manager_.sendCustomRequest(outgoing, request.method, request.body);
 
-  QTimer::singleShot(qRound(request.timeout_seconds * 1000), reply, &QNetworkReply::abort);
+  // The timer dies with its reply; a free-standing one would wait out the whole timeout after a
+  // quick answer, and a busy server makes hundreds of requests a second.
+  auto* deadline = new QTimer(reply);
+  deadline->setSingleShot(true);
+  QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+  deadline->start(qRound(request.timeout_seconds * 1000));
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
     if (received > kLargestBodyBytes) reply->abort();
   });

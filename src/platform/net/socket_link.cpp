@@ -20,6 +20,13 @@ class SocketLink final : public Link {
     socket->setParent(nullptr);
     socket->setMaxAllowedIncomingMessageSize(kLargestMessageBytes);
     socket->setMaxAllowedIncomingFrameSize(kLargestMessageBytes);
+    // A dialled socket, like an accepted one, must not hold back a message until the previous one
+    // is acknowledged, which the peer may delay by some 40 ms.
+    connect(socket, &QWebSocket::connected, this, [socket] {
+      if (auto* tcp = socket->findChild<QAbstractSocket*>()) {
+        tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+      }
+    });
     connect(socket, &QWebSocket::connected, this, &Link::Opened);
     connect(socket, &QWebSocket::binaryMessageReceived, this, &Link::Received);
     connect(socket, &QWebSocket::textMessageReceived, this, &SocketLink::Break);
