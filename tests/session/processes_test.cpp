@@ -42,8 +42,9 @@ TEST_P(Processes, TwoPhonesPlayARoundAndTheServerStopsCleanly) {
   const double expected = chips + (asha_dropped ? -20 : 20 * 0.98);
   EXPECT_TRUE(Until([&] { return Chips(asha.record.BackendID) == expected; }))
       << Chips(asha.record.BackendID) << " chips, not " << expected;
+  // The other player's movement may still be on its way.
+  EXPECT_TRUE(Until([&] { return Operate({"audit"}).contains("0 pots hold money"); }));
   EXPECT_THAT(Operate({"audit"}).toStdString(), testing::StartsWith("clean"));
-  EXPECT_THAT(Operate({"audit"}).toStdString(), testing::HasSubstr("0 pots hold money"));
 
   server.terminate();
   ASSERT_TRUE(server.waitForFinished(kPatienceMs));

@@ -331,10 +331,13 @@ void EpollEventDispatcher::interrupt() {
   [[maybe_unused]] const auto written = write(wake_, &one, sizeof one);
 }
 
+// Read before the flag is cleared: a wake-up that came in between would otherwise be read away
+// with the flag still set, and every later one skipped. What was posted before the flag is
+// cleared is delivered at the start of the next turn, before the loop waits.
 void EpollEventDispatcher::DrainWakeUps() {
-  woken_.store(false);
   std::uint64_t count = 0;
   [[maybe_unused]] const auto read_bytes = read(wake_, &count, sizeof count);
+  woken_.store(false);
 }
 
 }  // namespace engine
