@@ -20,6 +20,11 @@ enum class Outage {
 class ServicesLost : public Programs, public testing::TestWithParam<Outage> {};
 
 TEST_P(ServicesLost, InTheMiddleOfASettlementNothingIsLostOrPaidTwice) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitized services answer so slowly that the table server's repeats keep coming before
+  // every held request is answered, so the moment to kill them is never seen.
+  if (GetParam() == Outage::AfterApplying) GTEST_SKIP() << "too slow under the sanitizers";
+#endif
   ASSERT_TRUE(StartServices().isValid());
   const QUrl direct = services_url;
   // The table server reaches the services through the relay, which can hold their answers back.
