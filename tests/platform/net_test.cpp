@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <QProcess>
 #include <QSslConfiguration>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/net/client.h"
@@ -12,6 +10,7 @@
 #include "platform/net/server.h"
 #include "platform/net/socket_link.h"
 #include "platform/net/synced.h"
+#include "support/certificate.h"
 #include "support/printers.h"
 #include "support/test_scene.h"
 
@@ -228,29 +227,9 @@ TEST_F(Sockets, APeerThatDoesNotReadIsDropped) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return closed; }));
 }
 
-// A certificate made for the test, which this process alone trusts.
-class Certificate {
- public:
-  Certificate() {
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
-                              "-subj", "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1",
-                              "-keyout", key(), "-out", file()});
-    openssl.waitForFinished();
-    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-    trusting.addCaCertificates(file());
-    QSslConfiguration::setDefaultConfiguration(trusting);
-  }
-  QString file() const { return folder_.filePath("certificate.pem"); }
-  QString key() const { return folder_.filePath("key.pem"); }
-
- private:
-  QTemporaryDir folder_;
-};
-
 // Beyond loopback a listener needs a certificate; with one it speaks TLS alone.
 TEST(SecureSockets, CarryMessagesOverTlsOnAnyAddressAndRefuseAPlainClient) {
-  const Certificate certificate;
+  const rummy::test::Certificate certificate;
   ASSERT_TRUE(QFile::exists(certificate.file()));
   SocketListener listener;
   ASSERT_EQ(listener.Listen({.address = "0.0.0.0",

@@ -2,32 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include <QSslConfiguration>
-
 #include "session/programs.h"
+#include "support/certificate.h"
 
 namespace rummy::test {
 namespace {
-
-// A certificate made for the test, which this process alone trusts.
-class Certificate {
- public:
-  Certificate() {
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
-                              "-subj", "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1",
-                              "-keyout", key(), "-out", file()});
-    Finished(openssl);
-    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-    trusting.addCaCertificates(file());
-    QSslConfiguration::setDefaultConfiguration(trusting);
-  }
-  QString file() const { return folder_.filePath("certificate.pem"); }
-  QString key() const { return folder_.filePath("key.pem"); }
-
- private:
-  QTemporaryDir folder_;
-};
 
 class SecureTable : public Programs, public testing::Test {};
 
