@@ -18,10 +18,6 @@ namespace rummy::test {
 
 struct CountingEntry : TableEntry {
   void JoinRummy() override { ++joins; }
-  void JoinDefaultGame(int) override {}
-  void DefaultGame(int) override {}
-  void previousGameFound() override {}
-  void joinPreviousGame() override {}
   void CheckPreviousGame() override { ++checks; }
 
   int joins = 0;

@@ -11,16 +11,6 @@ namespace {
 
 constexpr auto kCredentialKey = "SessionCredential";
 
-constexpr std::pair<const char*, int LastTable::*> kLastTableNumbers[] = {
-    {Pref_LastGamePlayerCountKey, &LastTable::player_count},
-    {Pref_LastGameModeKey, &LastTable::mode},
-    {Pref_LastGameTableKey, &LastTable::tier},
-    {Pref_LastGameTypeKey, &LastTable::type},
-    {Pref_LastGameAmountTypeKey, &LastTable::amount_type},
-    {Pref_LastGameBootAmountKey, &LastTable::boot_amount},
-    {Pref_LastGamePotAmountKey, &LastTable::pot_amount},
-};
-
 }  // namespace
 
 CommonFunctions::CommonFunctions(engine::Scene& scene)
@@ -72,14 +62,6 @@ void CommonFunctions::ClearSavedSettings() {
   LoggerUtils::Log(scene(), "Called Clear settings", LogLevel::Verbose);
 }
 
-void CommonFunctions::SetLastEnteredRoom(const QString& roomName, const QString& lobbyName,
-                                         const LastTable& table) {
-  preferences().Set(Pref_LastGameRoomKey, roomName);
-  preferences().Set(Pref_LastGameLobbyKey, lobbyName);
-  for (const auto& [key, number] : kLastTableNumbers) preferences().Set(key, table.*number);
-  Store(Pref_LastGameNameKey, table.name);
-}
-
 void CommonFunctions::ClearLastEnteredRoom() {
   Forget({Pref_LastGameLobbyKey, Pref_LastGameRoomKey});
 }
@@ -90,12 +72,6 @@ QString CommonFunctions::GetLastEnteredRoom() const {
 
 QString CommonFunctions::GetLastEnteredLobby() const {
   return preferences().GetString(Pref_LastGameLobbyKey);
-}
-
-LastTable CommonFunctions::GetLastEnteredTable() const {
-  LastTable table{.name = preferences().GetString(Pref_LastGameNameKey)};
-  for (const auto& [key, number] : kLastTableNumbers) table.*number = preferences().GetInt(key);
-  return table;
 }
 
 LoginType CommonFunctions::GetSavedLoginType() const {

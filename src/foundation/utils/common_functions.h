@@ -17,18 +17,6 @@ struct SavedLogin {
   QString credential;  // Signs the account in again; never its password.
 };
 
-// The enumerations of the table choice are stored as their numbers.
-struct LastTable {
-  int player_count = 0;
-  int mode = 0;
-  int tier = 0;
-  int type = 0;
-  int amount_type = 0;
-  int boot_amount = 0;
-  QString name;
-  int pot_amount = 0;
-};
-
 class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
  public:
   using PermissionAction = std::function<void(const QString& permission)>;
@@ -54,13 +42,10 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   // Leaves the volume.
   void ClearSavedSettings();
 
-  void SetLastEnteredRoom(const QString& roomName, const QString& lobbyName,
-                          const LastTable& table);
-  // Forgets the room and the lobby, but not the kind of table.
+  // Forgets the room and the lobby of the last table entered.
   void ClearLastEnteredRoom();
   QString GetLastEnteredRoom() const;
   QString GetLastEnteredLobby() const;
-  LastTable GetLastEnteredTable() const;
 
   LoginType GetSavedLoginType() const;
   void SaveMobileLogin(const QString& mobileNo, const QString& credential);

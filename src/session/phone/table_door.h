@@ -11,14 +11,9 @@ class TableDoor final : public engine::Component, public TableEntry {
   explicit TableDoor(engine::Scene& scene) : Component(scene), app_(scene.Get<GameController>()) {}
 
   void JoinRummy() override;
-  void JoinDefaultGame(int id) override;
-  void DefaultGame(int type) override;
-  void previousGameFound() override;
-  void joinPreviousGame() override;
   void CheckPreviousGame() override;
 
  private:
-  void JoinPrimaryTable(GameMode mode, int seats, CashType money, int boot, const QString& name);
   engine::Routine WaitAndEnterGame();
 
   GameController& app_;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/utils/formatting.h"
+
 namespace rummy {
 namespace {
 
@@ -36,7 +38,7 @@ void Cashier::AddRemainingAMount(double amount, PlayerState& seat) {
   ChangeBalance(seat, amount);
   seat.amountLost = table_.choice.Entry() - amount;
   table_.Log(MatchLogType::Transaction, seat, "Add remaining amount to " + seat.Name(),
-             AmountText(amount));
+             PlainNumber(amount));
   if (amount > 0) table_.ledger.AddToCoinsOpponent(amount, AccountOf(seat.Id()));
 }
 
@@ -51,7 +53,7 @@ void Cashier::AddWinningAmount(double amount, PlayerState& seat) {
   seat.amountWon = LessCommission(amount);
   ChangeBalance(seat, seat.amountWon);
   table_.Log(MatchLogType::Transaction, seat, "Add winning amount to " + seat.Name(),
-             AmountText(seat.amountWon));
+             PlainNumber(seat.amountWon));
   table_.ledger.AddWinningAmountOpponent(amount, table_.choice.Entry(), AccountOf(seat.Id()));
   table_.ledger.UpdateMatchDetailsStatics(amount, table_.choice.Entry(), AccountOf(seat.Id()));
 }
@@ -87,7 +89,7 @@ void Cashier::Book(const QString& playerId, const QString& details) {
   if (!seat) return;
   seat->amountWon = 0;
   ChangeBalance(*seat, -amount);
-  table_.Log(MatchLogType::Transaction, *seat, details + seat->Name(), AmountText(-amount));
+  table_.Log(MatchLogType::Transaction, *seat, details + seat->Name(), PlainNumber(-amount));
 }
 
 void Cashier::ChangeBalance(PlayerState& seat, double amount) const {

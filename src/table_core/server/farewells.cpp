@@ -1,6 +1,7 @@
 #include "table_core/server/farewells.h"
 
 #include "foundation/constants/table_constants.h"
+#include "foundation/utils/formatting.h"
 
 namespace rummy {
 
@@ -21,7 +22,7 @@ void Farewells::EliminateFromPool(const QString& wording,
 }
 
 void Farewells::Congratulate(const QString& playerId, const QString& unit) {
-  const QString prize = AmountText(table_.state.GetPlayerState(playerId).amountWon) + unit;
+  const QString prize = PlainNumber(table_.state.GetPlayerState(playerId).amountWon) + unit;
   seating_.InactiveUserKick(playerId, QString(StaticStrings::WinnerMsg).replace("xxx", prize));
 }
 

@@ -1,5 +1,6 @@
 #include "table_core/server/pool_offers.h"
 
+#include "foundation/utils/formatting.h"
 #include "table_core/rules/prize_split.h"
 #include "table_core/state/timings.h"
 
@@ -110,7 +111,7 @@ bool PoolOffers::UpdateSplitPrice(const QString& playerId) {
   PlayerState* seat = state_.FindSeat(playerId);
   if (!state_.hasSplitAmount || !seat || seat->splitAmount == 0 || seat->hasAccept) return false;
   seat->hasAccept = true;
-  const QString share = AmountText(shares_.at(playerId));
+  const QString share = PlainNumber(shares_.at(playerId));
   table_.Log(MatchLogType::Accept_Split, *seat,
              seat->Name() + " Accept Split for amount : " + share, share);
   table_.Publish();

@@ -1,5 +1,7 @@
 #include "table_core/server/round_reset.h"
 
+#include "foundation/utils/formatting.h"
+
 namespace rummy {
 namespace {
 
@@ -62,7 +64,7 @@ Routine RoundReset::EndPoolRound() {
   if (state_.players.size() != 1) co_return;
   const PlayerState winner = state_.players.front();
   table_.Log(MatchLogType::Winner, winner, winner.Name() + " win the game",
-             AmountText(winner.amountWon));
+             PlainNumber(winner.amountWon));
   farewells_.Congratulate(winner.Id(), farewells_.MoneyUnit());
 }
 

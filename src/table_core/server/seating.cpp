@@ -2,6 +2,7 @@
 
 #include "foundation/constants/table_constants.h"
 #include "foundation/log/logger_utils.h"
+#include "foundation/utils/formatting.h"
 
 namespace rummy {
 namespace {
@@ -83,7 +84,7 @@ void Seating::KickPlayersShortOfBalance() {
 
 void Seating::KickForBalance(const QString& playerId) {
   QString message = StaticStrings::InsufficientBalance;
-  InactiveUserKick(playerId, message.replace("xxx", AmountText(table_.choice.Entry())));
+  InactiveUserKick(playerId, message.replace("xxx", PlainNumber(table_.choice.Entry())));
 }
 
 void Seating::InactiveUserKick(const QString& playerId, const QString& message) {

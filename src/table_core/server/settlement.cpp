@@ -1,5 +1,7 @@
 #include "table_core/server/settlement.h"
 
+#include "foundation/utils/formatting.h"
+
 namespace rummy {
 
 void Settlement::Settle(PlayerState& winner) {
@@ -70,7 +72,7 @@ void Settlement::LogRoundWinner(const PlayerState& winner) const {
 
 void Settlement::AwardPot(PlayerState& winner) {
   table_.Log(MatchLogType::Winner, winner, winner.Name() + " win the game",
-             AmountText(state_.totalPot));
+             PlainNumber(state_.totalPot));
   cashier_.AddWinningAmount(state_.totalPot, winner);
 }
 

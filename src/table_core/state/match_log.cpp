@@ -1,6 +1,5 @@
 #include "table_core/state/match_log.h"
 
-#include <QLocale>
 #include <array>
 
 namespace rummy {
@@ -25,10 +24,6 @@ QString NameOf(MatchLogType type) {
                                      "PlayerScore"};
   static_assert(kNames.size() == static_cast<std::size_t>(MatchLogType::PlayerScore) + 1);
   return kNames.at(static_cast<std::size_t>(type));
-}
-
-QString AmountText(double amount) {
-  return QString::number(amount, 'f', QLocale::FloatingPointShortest);
 }
 
 }  // namespace rummy

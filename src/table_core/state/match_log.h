@@ -30,9 +30,6 @@ enum class MatchLogType {
 // The member's name: a row's kind never travels as a number.
 QString NameOf(MatchLogType type);
 
-// An amount as a plain decimal number in its shortest exact form.
-QString AmountText(double amount);
-
 struct MatchLog {
   QString playerId{};
   QString amount{};
