@@ -17,12 +17,14 @@ bool IsLastInPool(const GameState& state) {
   return state.gameController.IsPool() && state.players.size() == 1;
 }
 
-// Whether there is still something for the seat to play for.
+// Whether there is still something for the seat to play for. A deals match goes on until the
+// result of its last deal has begun, which raises the deal number past the number of deals; a tie
+// there adds a deal.
 bool IsLive(const GameState& state, const PlayerState& seat) {
   const bool playing =
       seat.currentState == SeatState::Playing || state.currentState == TablePhase::Countdown;
   if (state.gameController.IsPoints()) return playing && state.currentState != TablePhase::Result;
-  if (state.gameController.IsDeals()) return playing || state.dealCount != state.currentDeal;
+  if (state.gameController.IsDeals()) return playing || state.currentDeal <= state.dealCount;
   return true;
 }
 
