@@ -1,3 +1,4 @@
+#include "foundation/log/logger_utils.h"
 #include "foundation/table_entry.h"
 #include "platform/net/server.h"
 #include "session/lobby_name.h"
@@ -217,6 +218,9 @@ TEST_F(Rooms, AHiddenRoomIsPassedOverAndAnEmptyOneLastsFifteenSecondsAfterItsLas
   EXPECT_EQ(world.rooms().roomList().size(), 1);
   world.clock.Advance(1.5);
   EXPECT_TRUE(world.rooms().roomList().empty());
+  EXPECT_EQ(
+      world.server.Get<LoggerUtils>().Messages().filter("ERROR: Empty room cleared: Room_1").size(),
+      1);
 }
 
 TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
