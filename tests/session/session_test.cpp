@@ -223,6 +223,16 @@ TEST_F(Rooms, AHiddenRoomIsPassedOverAndAnEmptyOneLastsFifteenSecondsAfterItsLas
       1);
 }
 
+TEST_F(Rooms, AComputerPlayerIsTurnedAwayFromARoomAtItsSeatLimit) {
+  TableRoomInfo& room = Host("Room_1", TableOf(POINTRUMMY, 2));
+  const auto objects = [&] { return world.server.Get<net::Server>().ObjectCount(); };
+  const std::size_t before = objects();
+  EXPECT_TRUE(room.AddBot({.playerID = "bot1", .isBot = true}));
+  EXPECT_FALSE(room.AddBot({.playerID = "bot2", .isBot = true}));
+  EXPECT_EQ(room.MemberIds(), (std::vector<QString>{"asha", "bot1"}));
+  EXPECT_EQ(objects(), before + 1);
+}
+
 TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
   const RummyGameData pool = TableOf(POOLRUMMY, 6, 80, CashType::CASH);
   EXPECT_TRUE(CanHost(pool, 3, "POOLRUMMY_PRIMARY_CASH_6_80_Rummy_101"));
