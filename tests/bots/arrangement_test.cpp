@@ -13,6 +13,7 @@ TEST(BotArrangement, FindsMeldsAndChoosesADiscard) {
     const char* groups;
     const char* discard;
     int points;
+    int wildRank = 9;
   };
   const Case cases[] = {
       {"2S 3S 4S 5S 6S 7S 8S 5S QD", {}, "5S QD | 8S 7S 6S | 5S 4S 3S 2S", "QD", 5},
@@ -21,10 +22,17 @@ TEST(BotArrangement, FindsMeldsAndChoosesADiscard) {
       {"2C 3C 4C 7D 7S 7C KH", {}, "KH | 4C 3C 2C | 7S 7D 7C", "KH", 21},
       {"6S 7S 8S 9S QH KH 2D", {}, "2D | 8S 7S 6S | KH QH 9S", "2D", 0},
       {"2S 3S 4S 5S 6H 7H 8H", {}, "2S | 3S 4S 5S | 8H 7H 6H", "2S", 0},
-      {"KS 2C 3C 4C", kPracticeTableStyle, "KS 4C 3C 2C", "4C", 15}};
+      {"KS 2C 3C 4C", kPracticeTableStyle, "KS 4C 3C 2C", "4C", 15},
+      // Under a cut printed joker the Aces are plain cards to a computer player.
+      {"AS AH AD 5S 6S 7S 8H 9H 10H QC",
+       {},
+       "QC | 7S 6S 5S | 10H 9H 8H | AS AH AD",
+       "QC",
+       0,
+       kPrintedJoker}};
   for (const Case& c : cases) {
-    const ArrangedHand hand = SortCard(Cards(c.cards), 9, c.style);
-    EXPECT_EQ(Names(hand.groups), c.groups);
+    const ArrangedHand hand = SortCard(Cards(c.cards), c.wildRank, c.style);
+    EXPECT_EQ(Names(hand.groups), QString(c.groups));
     EXPECT_EQ(Names(hand.discard.value_or(CardData{})), c.discard) << c.cards;
     EXPECT_EQ(hand.pointsAfterDiscard, c.points) << c.cards;
   }

@@ -1,3 +1,4 @@
+#include "foundation/log/logger_utils.h"
 #include "foundation/table_entry.h"
 #include "platform/net/server.h"
 #include "session/lobby_name.h"
@@ -129,6 +130,107 @@ TEST_F(Session, EveryFailedEntryEndsInItsMessage) {
     EXPECT_FALSE(phone.IsLoading() || phone.app().isAttemptingToReconnect);
   }
   EXPECT_TRUE(world.rooms().roomList().empty());
+}
+
+// The registry on its own, with tables whose state the test sets as it likes.
+class Rooms : public testing::Test {
+ protected:
+  PlayerManager& Object(const QString& id) {
+    auto& player = world.server.Add<PlayerManager>();
+    player.playerID = id;
+    return player;
+  }
+  TableRoomInfo& Host(const QString& room, const RummyGameData& table) {
+    return *world.rooms().HostGame(room, LobbyNameOf(table), table, Object("asha"));
+  }
+  static PlayerState Seat(const QString& id, SeatState state = SeatState::Playing) {
+    return {.playerData = {.playerID = id}, .currentState = state};
+  }
+
+  World world;
+};
+
+TEST_F(Rooms, APlayerOnANewConnectionReturnsOnlyToASeatThatStillPlaysForSomething) {
+  using enum TablePhase;
+  using enum SeatState;
+  struct Case {
+    GameMode mode;
+    TablePhase phase;
+    SeatState seat;
+    int currentDeal;
+    int dealCount;
+    bool alone;
+    bool removed;
+    bool found;
+  };
+  const Case cases[] = {
+      {POINTRUMMY, Turns, Playing, 1, -2, false, false, true},
+      {POINTRUMMY, Countdown, Idle, 1, -2, false, false, true},
+      {POINTRUMMY, Turns, FirstDrop, 1, -2, false, false, false},
+      {POINTRUMMY, Result, Playing, 2, -2, false, false, false},
+      {POINTRUMMY, Turns, Playing, 1, -2, false, true, false},
+      // The first of two deals has its result; the second is still to come.
+      {DEALRUMMY, Result, Declared, 2, 2, false, false, true},
+      {DEALRUMMY, Turns, MiddleDrop, 2, 2, false, false, true},
+      // The last deal has decided the match, unless a tie added another.
+      {DEALRUMMY, Result, Declared, 3, 2, false, false, false},
+      {DEALRUMMY, Result, Declared, 3, 3, false, false, true},
+      {POOLRUMMY, Result, Declared, 2, -2, false, false, true},
+      {POOLRUMMY, Turns, Playing, 1, -2, true, false, false},
+  };
+  for (int i = 0; const Case& c : cases) {
+    const QString name = QString("Room_%1").arg(i++);
+    TableRoomInfo& room = Host(name, TableOf(c.mode, 2));
+    GameState& state = room.gameManager.gameState;
+    state.currentState = c.phase;
+    state.currentDeal = c.currentDeal;
+    state.dealCount = c.dealCount;
+    state.players = {Seat("asha", c.seat)};
+    if (!c.alone) state.players.push_back(Seat("bala"));
+    if (c.removed) state.removedPlayers = {"asha"};
+
+    PlayerManager& again = Object("asha");
+    const TableRoomInfo* found = world.rooms().SearchPreviousGame(again);
+    EXPECT_EQ(found == &room, c.found) << "case " << i;
+    EXPECT_EQ(room.ObjectOf("asha") == &again, c.found) << "case " << i;
+    // A pool in which nobody else is left has nothing to come back to, and forgets the player.
+    EXPECT_EQ(room.HasMember("asha"), !c.alone) << "case " << i;
+    room.PlayerDisconnected("asha");
+  }
+}
+
+TEST_F(Rooms, AHiddenRoomIsPassedOverAndAnEmptyOneLastsFifteenSecondsAfterItsLastPlayer) {
+  const RummyGameData table = TableOf(POINTRUMMY, 6);
+  TableRoomInfo& room = Host("Room_1", table);
+  room.SetVisible(false);
+  EXPECT_EQ(world.rooms().SearchGame(Object("bala"), 1, LobbyNameOf(table)), nullptr);
+  room.SetVisible(true);
+  EXPECT_EQ(world.rooms().SearchGame(Object("bala"), 1, LobbyNameOf(table)), &room);
+
+  room.PlayerDisconnected("asha");
+  world.clock.Advance(10);
+  EXPECT_EQ(world.rooms().SearchGame(Object("chitra"), 1, LobbyNameOf(table)), &room);
+  world.clock.Advance(10);
+  ASSERT_EQ(world.rooms().roomList().size(), 1);
+
+  room.PlayerDisconnected("chitra");
+  world.clock.Advance(14);
+  EXPECT_EQ(world.rooms().roomList().size(), 1);
+  world.clock.Advance(1.5);
+  EXPECT_TRUE(world.rooms().roomList().empty());
+  EXPECT_EQ(
+      world.server.Get<LoggerUtils>().Messages().filter("ERROR: Empty room cleared: Room_1").size(),
+      1);
+}
+
+TEST_F(Rooms, AComputerPlayerIsTurnedAwayFromARoomAtItsSeatLimit) {
+  TableRoomInfo& room = Host("Room_1", TableOf(POINTRUMMY, 2));
+  const auto objects = [&] { return world.server.Get<net::Server>().ObjectCount(); };
+  const std::size_t before = objects();
+  EXPECT_TRUE(room.AddBot({.playerID = "bot1", .isBot = true}));
+  EXPECT_FALSE(room.AddBot({.playerID = "bot2", .isBot = true}));
+  EXPECT_EQ(room.MemberIds(), (std::vector<QString>{"asha", "bot1"}));
+  EXPECT_EQ(objects(), before + 1);
 }
 
 TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {

@@ -40,6 +40,39 @@ class Hand : public testing::Test, public TestScene, public HandTable {
   CardDrag& drag = *board.drag();
 };
 
+TEST_F(Hand, OnlyGroupsOfThreeOrMoreAreLabelledAsTheWholeHandJudgesThem) {
+  // The cut joker is a King.
+  const std::pair<const char*, const char*> cases[] = {
+      {"AS 2S 3S | 4H 5H KD | 9C 9D | JK JK KS", "FIRST LIFE good | SEQUENCE good | - | -"},
+      {"4H 5H KD | 9C 9D 9S | 2C 7D 8S",
+       "FIRST LIFE REQUIRED life | FIRST LIFE REQUIRED life | INVALID bad"},
+  };
+  hand.SetWildRank(13);
+  for (const auto& [groups, labels] : cases) {
+    Lay(groups);
+    QStringList shown;
+    for (const GroupLabel& label : hand.labels()) {
+      const char* kind = label.valid ? " good" : label.needsLife ? " life" : " bad";
+      shown << (label.text.isEmpty() ? "-" : label.text + kind);
+    }
+    EXPECT_EQ(shown.join(" | "), QString(labels));
+  }
+}
+
+TEST_F(Hand, LabelsShowTwoSecondsAfterTheLastChangeAndNeverOverASelection) {
+  Lay("AS 2S 3S | 4H 5H 6H");
+  clock.Advance(1.9);
+  EXPECT_FALSE(hand.AreLabelsShown());
+  hand.ToggleSelection(Id("4H"));
+  clock.Advance(5);
+  EXPECT_FALSE(hand.AreLabelsShown());
+  hand.ToggleSelection(Id("4H"));
+  clock.Advance(1.9);
+  EXPECT_FALSE(hand.AreLabelsShown());
+  clock.Advance(0.2);
+  EXPECT_TRUE(hand.AreLabelsShown());
+}
+
 TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
   hand.ToggleSelection(Id("4H"));
@@ -57,6 +90,17 @@ TEST_F(Hand, ADragReordersAndOpensANewGroupPastTheEnd) {
   Carry("3S", At("5H") + QPointF(200, 0));
   drag.Release();
   EXPECT_EQ(Shown(), "2S AS | 4H 5H | 3S");
+}
+
+TEST_F(Hand, ACardLetGoOnTheBareFeltIsDiscardedOnlyWhenADiscardIsDue) {
+  const QPointF felt(300, layout::kHandTop - 300);
+  for (const auto& [move, after] :
+       {std::pair{Move::Wait, "AS 2S 3S | 4H 5H"}, std::pair{Move::Put, "AS 3S | 4H 5H"}}) {
+    Lay("AS 2S 3S | 4H 5H", move);
+    Carry("2S", felt);
+    drag.Release();
+    EXPECT_EQ(Shown(), after);
+  }
 }
 
 TEST_F(Hand, ALoneCardThatTheTableRefusesReturnsToItsOwnGroup) {

@@ -1,5 +1,6 @@
 #include "session/server/table_room_manager.h"
 
+#include "foundation/log/logger_utils.h"
 #include "platform/net/server.h"
 #include "table_core/server/table_server.h"
 
@@ -17,12 +18,14 @@ bool IsLastInPool(const GameState& state) {
   return state.gameController.IsPool() && state.players.size() == 1;
 }
 
-// Whether there is still something for the seat to play for.
+// Whether there is still something for the seat to play for. A deals match goes on until the
+// result of its last deal has begun, which raises the deal number past the number of deals; a tie
+// there adds a deal.
 bool IsLive(const GameState& state, const PlayerState& seat) {
   const bool playing =
       seat.currentState == SeatState::Playing || state.currentState == TablePhase::Countdown;
   if (state.gameController.IsPoints()) return playing && state.currentState != TablePhase::Result;
-  if (state.gameController.IsDeals()) return playing || state.dealCount != state.currentDeal;
+  if (state.gameController.IsDeals()) return playing || state.currentDeal <= state.dealCount;
   return true;
 }
 
@@ -52,12 +55,16 @@ TableRoomInfo* TableRoomManager::SearchGame(PlayerManager& player, int gameType,
       return Admit(room, player);
     }
   }
+  LoggerUtils::LogError(scene(), "search room failed " + QString::number(rooms_.size()));
   return nullptr;
 }
 
 TableRoomInfo* TableRoomManager::JoinGame(const QString& matchID, PlayerManager& player) {
   TableRoomInfo* room = Find(matchID);
-  if (!room || !room->HasMember(*player.playerID)) return nullptr;
+  if (!room || !room->HasMember(*player.playerID)) {
+    LoggerUtils::LogError(scene(), "failed");
+    return nullptr;
+  }
   if (room->ObjectOf(*player.playerID) != &player) {
     room->ServerKick(*player.playerID, kJoinedElsewhere);
   }
@@ -115,12 +122,17 @@ TableRoomInfo* TableRoomManager::Admit(TableRoomInfo& room, PlayerManager& playe
 void TableRoomManager::StartRoutineForClearMatch(const QString& matchID) {
   engine::TaskHandle& clearing = by_name_.at(matchID).clearing;
   clearing.Stop();
+  LoggerUtils::LogError(scene(), "Empty room: " + matchID);
   clearing = tasks().Invoke(kEmptyRoomSeconds, [this, matchID] { ClearMatch(matchID); });
 }
 
 void TableRoomManager::ClearMatch(const QString& matchID) {
   const auto room = by_name_.at(matchID).room;
-  if (room->GetPlayerCount() > 0) return;
+  if (room->GetPlayerCount() > 0) {
+    return LoggerUtils::LogError(scene(), "Room clear cancelled, Player count: " +
+                                              QString::number(room->MemberIds().size()));
+  }
+  LoggerUtils::LogError(scene(), "Empty room cleared: " + matchID);
   for (const QString& id : room->MemberIds()) room->ServerKick(id, {});
   room->gameManager.Destroy();
   by_name_.erase(room->roomName);
