@@ -66,12 +66,17 @@ TurnKey BenchPhone::Key() const {
           .closed_cards = static_cast<int>(state.currentDeck.size())};
 }
 
-void BenchPhone::Act() {
+bool BenchPhone::Act() {
   TablePhone& phone = *table();
-  if (CountingLink* counting = link()) counting->AwaitSend();
-  if (!phone.mirror.state().isTakeCard) return phone.actions.GetCardFromClosedDeck();
-  const CardList hand = phone.mirror.myPlayerState().Hand();
-  if (!hand.empty()) phone.actions.SetAsDiscardCard(hand.back());
+  CountingLink* counting = link();
+  if (!counting) return false;
+  counting->AwaitSend();
+  if (!phone.mirror.state().isTakeCard) {
+    phone.actions.GetCardFromClosedDeck();
+  } else if (const CardList hand = phone.mirror.myPlayerState().Hand(); !hand.empty()) {
+    phone.actions.SetAsDiscardCard(hand.back());
+  }
+  return counting->TakeSent();
 }
 
 void BenchPhone::UpdateNetworkGame() {

@@ -47,8 +47,9 @@ class BenchPhone final : public rummy::SignedInPlayer, public rummy::TableView {
   bool IsPlaying() const;
   bool IsMyTurn() const;
   TurnKey Key() const;
-  // Picks from the closed deck, or discards once it has picked.
-  void Act();
+  // Picks from the closed deck, or discards once it has picked. False when the phone's own gates
+  // held the command back, so that nothing was sent.
+  bool Act();
   CountingLink* link() const { return dialer_.last(); }
 
   const rummy::BackendPlayerData& Record() const override { return record_; }

@@ -24,6 +24,8 @@ class CountingLink final : public net::Link {
   void Send(const QByteArray& message) override;
   // The next message that is sent stamps `first_send`.
   void AwaitSend() { awaiting_send_ = true; }
+  // Whether a message went out since `AwaitSend`; if not, stops waiting for one.
+  bool TakeSent() { return !std::exchange(awaiting_send_, false); }
   Clock::time_point first_send() const { return first_send_; }
 
  private:

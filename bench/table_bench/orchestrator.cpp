@@ -166,7 +166,8 @@ class Bench {
         ++reported;
         Progress() << "table-bench: worker played " << report["actions"].toInteger()
                    << " actions at " << report["tables"].toInt() << " tables, gave up on "
-                   << report["givenUp"].toInteger() << "; per action and phone "
+                   << report["givenUp"].toInteger() << ", held back by the phone "
+                   << report["heldBack"].toInteger() << " times; per action and phone "
                    << report["messages"].toInt() << " messages of "
                    << report["bytesPerMessage"].toInt() << " bytes, commands of "
                    << report["commandBytes"].toInt() << " bytes" << Qt::endl;

@@ -31,6 +31,7 @@ constexpr int kSignInRetryMs = 1000;
 constexpr double kGiveUpSeconds = 10;
 constexpr int kPacerMs = 20;
 constexpr int kFollowMs = 1000;
+constexpr int kHeldBackRetryMs = 250;
 constexpr int kTablesOpeningAtOnce = 20;
 constexpr double kOpeningSeconds = 120;
 constexpr int kReportMs = 2000;
@@ -228,7 +229,12 @@ class Worker {
       if (actor == table.phones.end()) continue;
       table.pending = Pending{.before = (*actor)->Key(), .asked = now, .actor = *actor};
       table.next = now + std::chrono::milliseconds(static_cast<int>(kActionSeconds * 1000));
-      (*actor)->Act();
+      if (!(*actor)->Act()) {
+        // A move that a phone's gates hold back is tried again soon; nothing was sent to time.
+        ++held_back_;
+        table.pending.reset();
+        table.next = now + std::chrono::milliseconds(kHeldBackRetryMs);
+      }
     }
   }
 
@@ -249,6 +255,7 @@ class Worker {
     for (const qint64 latency : latencies_us_) latencies.append(latency);
     Say("real " + QJsonDocument(QJsonObject{{"actions", actions_},
                                             {"givenUp", given_up_},
+                                            {"heldBack", held_back_},
                                             {"tables", static_cast<int>(tables_.size())},
                                             {"messages", floor_traffic_.messages},
                                             {"bytesPerMessage", floor_traffic_.bytes_per_message},
@@ -349,6 +356,7 @@ class Worker {
   bool going_ = false;
   qint64 actions_ = 0;
   qint64 given_up_ = 0;
+  qint64 held_back_ = 0;
   std::vector<qint64> latencies_us_;
 };
 
