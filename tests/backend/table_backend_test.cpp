@@ -69,6 +69,25 @@ TEST_P(TableMoney, AMatchLeavesItsPotEmptyAndTheBooksClean) {
   EXPECT_TRUE(services.Audit().isEmpty());
 }
 
+// A Pool rejoin is another entry into the same match. A refund returns each part of them to the
+// purse that it came from, so that no withdrawable winnings turn into deposits.
+TEST_P(TableMoney, ARefundReturnsEveryEntryOfTheMatchToItsOwnPurse) {
+  table().MatchCreateECS({.CurrentGameMode = GameMode::POOLRUMMY}, true,
+                         [&](const QString& token, bool) { seat.matchToken = token; }, {});
+  clock.Advance(1);
+  ASSERT_FALSE(seat.matchToken.isEmpty());
+  for (const double entry : {80, 20, 10}) table().SubtractFromCoinsOpponent(entry, seat);
+  Settle();
+  EXPECT_EQ(services.Cash(seat.playerID), 20);
+
+  table().AddToCoinsOpponent(110, seat);
+  Settle();
+  EXPECT_EQ(services.Deposits(seat.playerID), 30);
+  EXPECT_EQ(services.Winnings(seat.playerID), 100);
+  EXPECT_TRUE(services.Pots().empty());
+  EXPECT_TRUE(services.Audit().isEmpty());
+}
+
 TEST_P(TableMoney, RefusalsAreReportedAndChangeNothing) {
   for (const double amount : {130.01, -1.0, qInf()})
     table().SubtractFromCoinsOpponent(amount, seat, outcome.Failure());

@@ -31,8 +31,17 @@ void TableMoney::TakeEntry(const Stake& stake, Paise amount) {
   Paise from_winnings = 0;
   if (IsPlayersCash(stake)) {
     from_winnings = std::max<Paise>(0, amount - ledger_.Balance(deposits));
-    db_.Run("REPLACE INTO staked_winnings VALUES (?, ?, ?)",
-            {stake.player, stake.match_token, from_winnings});
+    // A rejoin is another entry into the same match. An unnamed pot cannot tell one match from the
+    // next, so there only the latest entry counts.
+    if (stake.match_token.isEmpty()) {
+      db_.Run("REPLACE INTO staked_winnings VALUES (?, ?, ?)",
+              {stake.player, stake.match_token, from_winnings});
+    } else {
+      db_.Run(
+          "INSERT INTO staked_winnings VALUES (?, ?, ?)"
+          " ON CONFLICT DO UPDATE SET paise = paise + excluded.paise",
+          {stake.player, stake.match_token, from_winnings});
+    }
   }
   ledger_.Move("entry", stake.match_token,
                {{deposits, PotOf(stake), amount - from_winnings},
@@ -88,6 +97,7 @@ Transfer TableMoney::GatherPot(const Stake& stake, Paise needed) {
   return {unnamed, PotOf(stake), taken};
 }
 
+// Entries taken before the match had its token are staked under the empty one.
 Paise TableMoney::ReleaseStakedWinnings(const Stake& stake, Paise at_most) {
   const auto staked = db_.First(
       "SELECT token, paise FROM staked_winnings WHERE player = ? AND token IN (?, '')"
