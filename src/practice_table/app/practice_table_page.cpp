@@ -4,7 +4,6 @@
 #include "foundation/utils/formatting.h"
 #include "table_client/cards/card_face.h"
 #include "table_client/table_layout.h"
-#include "table_core/rules/deck.h"
 #include "table_core/rules/rummy_rules.h"
 
 namespace rummy::practice {
@@ -29,12 +28,6 @@ CardList Sorted(CardList cards) {
 
 }  // namespace
 
-QString Masked(const QString& message, const QStringList& words) {
-  const bool bad =
-      std::ranges::any_of(words, [&](const QString& word) { return message.contains(word); });
-  return bad ? QStringLiteral("*****") : message;
-}
-
 QString DiscardLines(const std::vector<int>& ranks) {
   std::array<QString, 2> lines;
   for (std::size_t at = 0; at < ranks.size(); ++at) {
@@ -55,11 +48,11 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     if (IsShown()) Redraw();
   });
   connect(&table_, &PracticeTable::CallReceived, this, &PracticeTablePage::Animate);
-  connect(&table_, &PracticeTable::ChatReceived, &talk_,
+  connect(&table_.chat(), &TableChat::Received, &talk_,
           [this](const QString& seat, const QString& message) {
             talk_.Receive(seat, Masked(message, kBadWords));
           });
-  connect(&talk_, &TableTalk::Sent, &table_, &PracticeTable::SendChatMessage);
+  connect(&talk_, &TableTalk::Sent, &table_.chat(), &TableChat::Send);
   connect(board_.hand(), &HandCardManager::Rearranged, this, [this] {
     if (board_.IsDealing()) return;
     table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
@@ -229,16 +222,17 @@ void PracticeTablePage::DrawHand() {
   points_ = QString::number(mine->point);
   Q_EMIT Changed();
 
-  MoveOffer offer{.move = Move::Wait, .drop_value = QString::number(table_.boot() * 20)};
+  MoveOffer offer{.move = Move::Wait,
+                  .drop_value = QString::number(table_.boot() * kFirstDropPoints)};
   if (!mine->IsStillPlaying()) {
     offer.move = Move::Out;
   } else if (state.currentState == kResult) {
     offer.move = Move::Declare;
   } else if (table_.IsMyTurn()) {
     offer.move = state.isTakeCard ? Move::Put : Move::Pick;
-    offer.open_card_allowed =
-        !state.opencard.empty() && (state.canPickJokerCard || !state.IsWild(state.opencard.back()));
-    offer.drop_value = QString::number(table_.boot() * (mine->turnCount > 0 ? 40 : 20));
+    offer.open_card_allowed = state.CanPickOpenCard();
+    offer.drop_value = QString::number(
+        table_.boot() * (mine->turnCount > 0 ? kMiddleDropPoints : kFirstDropPoints));
   }
   board_.controls()->Offer(offer);
 }
@@ -254,10 +248,7 @@ void PracticeTablePage::DrawToss() {
   }
   if (tossed_game_ == state.gameStartTime) return;
   tossed_game_ = state.gameStartTime;
-  const PlayerState* winner = nullptr;
-  for (const PlayerState& seat : state.players) {
-    if (!winner || WinsToss(seat.tossCard, winner->tossCard)) winner = &seat;
-  }
+  const PlayerState* winner = state.TossWinner();
   for (const PlayerState& seat : state.players) {
     if (PlayerUI* ui = SeatOf(seat.id())) ui->PutTossCard(seat.tossCard, &seat == winner);
   }
@@ -277,13 +268,9 @@ void PracticeTablePage::DrawNotice() {
              QString::number(Seconds(state.gameStartTime + time.countdown - now) + 1);
       break;
     case kTossAndDeal: {
-      const auto winner = std::ranges::find_if(state.players, [&](const PlayerState& seat) {
-        return std::ranges::none_of(state.players, [&](const PlayerState& other) {
-          return &other != &seat && WinsToss(other.tossCard, seat.tossCard);
-        });
-      });
+      const PlayerState* winner = state.TossWinner();
       const double left = state.gameStartTime + time.toss - now;
-      if (left > 0 && winner != state.players.end()) {
+      if (left > 0 && winner) {
         text = winner->playerData.playerName + " Won the toss. Wait till " +
                QString::number(Seconds(left) + 1) + " sec.";
       } else {

@@ -11,13 +11,6 @@
 
 namespace rummy::practice {
 
-// The words that turn a chat message into "*****".
-inline const QStringList kBadWords = {"fuck",    "Fuck",      "FUCK",     "shit",
-                                      "Shit",    "bitch",     "Bitch",    "bastard",
-                                      "chutiya", "madarchod", "bhenchod", "gandu"};
-
-// A message as the seats show it: hidden whole when it holds one of `words`.
-QString Masked(const QString& message, const QStringList& words);
 // The ranks of the open pile of one suit, alternately on two lines, in columns.
 QString DiscardLines(const std::vector<int>& ranks);
 
