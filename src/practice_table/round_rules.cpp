@@ -293,7 +293,7 @@ bool RoundRules::Discard(GameState& state, const TurnKey& key, const CardData& c
   PlayerState& seat = *state.Seat(key.seat);
   if (!TakeFromHand(seat, card)) return false;
   state.opencard.push_back(FaceUp(card, key.seat));
-  Regroup(seat, state);
+  Regroup(seat, state, card);
   NextPlayerTurn(state);
   return true;
 }
@@ -318,7 +318,7 @@ bool RoundRules::Show(GameState& state, const TurnKey& key, const CardData& card
   if (!StillTurn(state, key) || !state.isTakeCard) return false;
   PlayerState& seat = *state.Seat(key.seat);
   if (!TakeFromHand(seat, card)) return false;
-  Regroup(seat, state);
+  Regroup(seat, state, card);
   if (seat.point != 0) {
     state.opencard.push_back(FaceUp(card, key.seat));
     seat.point = kMaxPoints;
@@ -423,10 +423,13 @@ void RoundRules::Charge(GameState& state, PlayerState& seat, double amount) cons
   seat.amountLost = amount;
 }
 
-void RoundRules::Regroup(PlayerState& seat, const GameState& state) const {
+void RoundRules::Regroup(PlayerState& seat, const GameState& state, const CardData& removed) const {
   const CardList hand = seat.Hand();
   if (auto kept = ArrangeLike(seat.declaredDeck, hand)) {
     seat.declaredDeck = std::move(*kept);
+  } else if (auto without = ArrangeLike(WithoutCard(seat.declaredDeck, removed), hand)) {
+    // The groups that the player made stand without the card that left them.
+    seat.declaredDeck = std::move(*without);
   } else if (auto with_new = ArrangeLike(WithCard(seat.declaredDeck, state.TakenCard), hand)) {
     seat.declaredDeck = std::move(*with_new);
   } else {

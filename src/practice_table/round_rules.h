@@ -85,7 +85,8 @@ class RoundRules {
  private:
   void NextPlayerTurn(GameState& state) const;
   void Charge(GameState& state, PlayerState& seat, double amount) const;
-  void Regroup(PlayerState& seat, const GameState& state) const;
+  // Keeps the seat's groups as far as its hand allows; `removed` is a card that has just left.
+  void Regroup(PlayerState& seat, const GameState& state, const CardData& removed = {}) const;
 
   std::function<double()> now_;
   engine::RandomSource& random_;
