@@ -93,7 +93,9 @@ void PracticeTablePage::SetAsDiscardCard(const CardData& card, engine::Action on
 
 void PracticeTablePage::SetAsFinishCard(const CardData& card, engine::Action on_complete) {
   table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
-  pending_put_ = {card, std::move(on_complete)};
+  // The card leaves the hand before the table has looked at the show, which it judges by the
+  // groups that are left.
+  on_complete();
   table_.SetAsFinishCardAndDeclareCards(card);
 }
 
