@@ -17,10 +17,6 @@ constexpr int kShortestName = 4;
 // A pick, a look at the hand, and another try if the write is lost.
 constexpr int kMostAttempts = 3;
 
-Node Arguments(std::initializer_list<Node> items) {
-  return Node::Array(Node::Items(items));
-}
-
 }  // namespace
 
 PracticeBot::PracticeBot(engine::Scene& scene, rooms::Client& client, StateLink& link,

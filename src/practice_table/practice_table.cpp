@@ -16,10 +16,6 @@ constexpr double kSeatPollSeconds = 0.2;
 // Polls of a missing seat before the join is asked for again.
 constexpr int kSeatPolls = 16;
 
-Node Arguments(std::initializer_list<Node> items) {
-  return Node::Array(Node::Items(items));
-}
-
 }  // namespace
 
 PracticeTable::PracticeTable(engine::Scene& scene, rooms::Client& client, PlayerData me,

@@ -51,8 +51,6 @@ class PracticeTable : public engine::Component {
   TableChat& chat() { return chat_; }
   // The room service's clock.
   double Now() const { return client_.Time(); }
-  // Whether the moves of a hand are written at once, or left to a screen's own pace.
-  bool IsMaster() const { return client_.IsMaster(); }
 
  Q_SIGNALS:
   void StateChanged();

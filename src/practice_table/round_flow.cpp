@@ -17,10 +17,6 @@ constexpr double kClosingSeconds = 2;
 constexpr double kPotFlightSeconds = 4;
 constexpr double kScoreCardSeconds = 3;
 
-Node Arguments(std::initializer_list<Node> items) {
-  return Node::Array(Node::Items(items));
-}
-
 }  // namespace
 
 RoundFlow::RoundFlow(engine::Scene& scene, rooms::Client& client, StateLink& link,

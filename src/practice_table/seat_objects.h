@@ -11,6 +11,11 @@ namespace rummy::practice {
 inline constexpr char kPlayerTemplate[] = "RoomServicePlayerManager";
 inline constexpr char kBotTemplate[] = "PlayerManager_Rummy_Bot";
 
+// The arguments of a call, in order.
+inline json::Node Arguments(std::initializer_list<json::Node> items) {
+  return json::Node::Array(json::Node::Items(items));
+}
+
 class SeatObjects : public QObject {
   Q_OBJECT
 

@@ -26,8 +26,7 @@ TableChat::TableChat(SeatObjects& seats, const PlayerData& me) : seats_(seats), 
 void TableChat::Send(const QString& message) {
   const QString text = message.left(kMostMessageCharacters);
   if (text.trimmed().isEmpty()) return;
-  seats_.Call(me_.playerID, kMessageCall, json::Node::Array(json::Node::Items({text})),
-              rooms::Target::AllViaServer);
+  seats_.Call(me_.playerID, kMessageCall, Arguments({text}), rooms::Target::AllViaServer);
 }
 
 }  // namespace rummy::practice
