@@ -196,9 +196,6 @@ void PracticeTablePage::DrawHand() {
       }
     }
   }
-  points_ = QString::number(mine->point);
-  Q_EMIT Changed();
-
   MoveOffer offer{.move = Move::Wait,
                   .drop_value = QString::number(table_.boot() * kFirstDropPoints)};
   if (!mine->IsStillPlaying()) {
