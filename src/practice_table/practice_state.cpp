@@ -97,6 +97,10 @@ bool GameState::MayTakeWildFirstCard() const {
   return rank == wildRank() || (rank == kAce && wildRank() == kPrintedJoker);
 }
 
+bool GameState::CanPickOpenCard() const {
+  return !opencard.empty() && (canPickJokerCard || !IsWild(opencard.back()));
+}
+
 CardData GameState::GetNextOpenCard() const {
   if (opencard.empty()) return {};
   return opencard.size() == 1 ? opencard.back() : opencard[opencard.size() - 2];
@@ -134,6 +138,19 @@ PlayerState* GameState::OnTurn() {
 const PlayerState* GameState::OnTurn() const {
   const auto found = std::ranges::find_if(players, &PlayerState::isMyTurn);
   return found == players.end() ? nullptr : &*found;
+}
+
+PlayerState* GameState::TossWinner() {
+  return const_cast<PlayerState*>(std::as_const(*this).TossWinner());
+}
+
+const PlayerState* GameState::TossWinner() const {
+  const PlayerState* winner = nullptr;
+  for (const PlayerState& seat : players) {
+    if (seat.isSpectator || seat.currentState != kPlaying) continue;
+    if (!winner || WinsToss(seat.tossCard, winner->tossCard)) winner = &seat;
+  }
+  return winner;
 }
 
 int GameState::ActiveCount() const {

@@ -98,6 +98,8 @@ struct GameState {
   // Whether the first open card of a game may be taken although it is wild: only when it has
   // the cut joker's rank, or is an Ace under a printed joker. A printed joker stays where it is.
   bool MayTakeWildFirstCard() const;
+  // Whether the top of the open pile may be picked: a wild card only while the first may be.
+  bool CanPickOpenCard() const;
 
   // Null when no list holds the id.
   PlayerState* Seat(const QString& id);
@@ -107,6 +109,9 @@ struct GameState {
   // The first seat on turn.
   PlayerState* OnTurn();
   const PlayerState* OnTurn() const;
+  // The dealt seat whose toss card is best, which plays first; null when none is dealt in.
+  PlayerState* TossWinner();
+  const PlayerState* TossWinner() const;
   int ActiveCount() const;
 };
 

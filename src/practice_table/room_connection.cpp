@@ -11,7 +11,7 @@ constexpr qint64 kLongestPauseSeconds = 60;
 
 }  // namespace
 
-RoomConnection::RoomConnection(engine::Scene& scene, rooms::Client& client, Probe probe)
+RoomConnection::RoomConnection(engine::Scene& scene, rooms::Client& client, ConnectivityProbe probe)
     : Component(scene), client_(client), probe_(std::move(probe)) {}
 
 void RoomConnection::Start() {

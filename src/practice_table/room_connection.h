@@ -5,6 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/rooms/client.h"
+#include "table_core/connectivity_probe.h"
 
 namespace rummy::practice {
 
@@ -18,9 +19,7 @@ class RoomConnection : public engine::Component {
   Q_OBJECT
 
  public:
-  using Probe = std::function<void(std::function<void(bool reachable)>)>;
-
-  RoomConnection(engine::Scene& scene, rooms::Client& client, Probe probe);
+  RoomConnection(engine::Scene& scene, rooms::Client& client, ConnectivityProbe probe);
 
   bool isInternetConnected() const { return client_.IsConnected(); }
   bool isEnteredRoom() const { return client_.room() != nullptr; }
@@ -56,7 +55,7 @@ class RoomConnection : public engine::Component {
   engine::Routine Reconnect();
 
   rooms::Client& client_;
-  Probe probe_;
+  ConnectivityProbe probe_;
   QString wanted_lobby_;
   QString previous_room_;
   std::map<QString, rooms::RoomInfo> cachedRoomList_;

@@ -7,6 +7,9 @@
 
 namespace rummy {
 
+// Asks whether the internet is reachable, and answers once.
+using ConnectivityProbe = std::function<void(std::function<void(bool reachable)>)>;
+
 // Answers once, later, and also when the caller is gone by then.
 void ProbeConnectivity(engine::Scene& scene, std::function<void(bool reachable)> answer);
 

@@ -253,6 +253,21 @@ TEST_F(PracticeAtTable, TheOpenPileIsListedBySuitAndTheTurnCanBeStoodUpFrom) {
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 5)) << "and the player has left";
 }
 
+TEST_F(PracticeAtTable, AShownCardLeavesTheHandBeforeTheTableAnswers) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  screen->Settle();
+  table().GetCardFromClosedDeck();
+  ASSERT_TRUE(screen->WaitUntil([&] { return CardsInHand() == kCardCount + 1; }));
+  screen->Settle();
+  SelectACard();
+  screen->Click("finishButton");
+  EXPECT_EQ(CardsInHand(), kCardCount);
+  EXPECT_EQ(table().MySeat()->Hand().size(), kCardCount + 1u) << "the table has not answered";
+  screen->Settle();
+  EXPECT_EQ(table().MySeat()->Hand().size(), std::size_t{kCardCount});
+  EXPECT_EQ(CardsInHand(), kCardCount);
+}
+
 TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {
   struct Recorder : SoundPlayer {
     void PlayAudio(Audio kind, bool) override { heard.insert(kind); }

@@ -98,18 +98,23 @@ TEST(PracticeState, AComputerPlayersNameHasTwoOrThreeSyllables) {
 namespace rummy::practice {
 namespace {
 
-TEST(PracticeBot, FreesAWildCardOnlyFromARunOfFourOrMore) {
+TEST(PracticeBot, FreesAWildEndCardFromAPureRunOfAnyLength) {
   constexpr int kWildFive = 5;
-  for (const auto& [hand, freed] :
-       {std::pair{"3H 4H 5H 9C KD QS 2D 7S 8D JC 10S AC 6D JK", false},
-        std::pair{"2H 3H 4H 5H 9C KD QS 2D 7S 8D JC 10S AC JK", true}}) {
-    const ArrangedHand plan = SortCard(rummy::test::Cards(hand), kWildFive, kPracticeTableStyle);
-    const auto five_in_a_run = std::ranges::any_of(plan.groups, [](const GroupCardData& group) {
-      return group.cardsCombination == CardsCombination::PURE_SEQUENCE &&
-             std::ranges::any_of(group.cardDataArray,
-                                 [](const CardData& card) { return card.rankCard == kWildFive; });
-    });
-    EXPECT_EQ(five_in_a_run, !freed) << hand;
+  struct Case {
+    const char* hand;
+    const char* groups;
+  };
+  // The five leaves its run, even one of three, and completes the sequence of diamonds.
+  const Case cases[] = {
+      {"3H 4H 5H KS 7S AS KD QD 10C 2D JC 9C 8C 6C",
+       "KS 7S AS 2D 6C | 4H 3H | JC 10C 9C 8C | KD QD 5H"},
+      {"2H 3H 4H 5H KS 7S AS KD QD 10C 2D JC 9C 8C",
+       "KS 7S AS 2D 8C | 4H 3H 2H | JC 10C 9C | KD QD 5H"},
+  };
+  for (const Case& c : cases) {
+    const ArrangedHand plan = SortCard(rummy::test::Cards(c.hand), kWildFive, kPracticeTableStyle);
+    EXPECT_EQ(rummy::test::Names(plan.groups), QString(c.groups)) << c.hand;
+    EXPECT_EQ(plan.groups[1].cardsCombination, CardsCombination::PURE_SEQUENCE) << c.hand;
   }
 }
 

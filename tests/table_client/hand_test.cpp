@@ -112,6 +112,22 @@ TEST_F(Hand, ALoneCardThatTheTableRefusesReturnsToItsOwnGroup) {
   EXPECT_EQ(Shown(), "AS 2S | KD | 4H 5H | 9C");
 }
 
+TEST_F(Hand, DiscardAndFinishOncePressedWaitForTheSelectionToChange) {
+  HandControls& controls = *board.controls();
+  accepts = false;
+  for (const auto press : {&HandControls::OnDiscardBtnClicked, &HandControls::OnFinishBtnClicked}) {
+    Lay("AS 2S | KD | 4H 5H", Move::Put);
+    hand.ToggleSelection(Id("KD"));
+    ASSERT_TRUE(controls.CanPutSelected());
+    (controls.*press)();
+    EXPECT_FALSE(controls.CanPutSelected()) << "while the table has not answered";
+    EXPECT_EQ(Shown(), "AS 2S | KD | 4H 5H");
+    hand.ToggleSelection(Id("KD"));
+    hand.ToggleSelection(Id("KD"));
+    EXPECT_TRUE(controls.CanPutSelected());
+  }
+}
+
 TEST_F(Hand, ADragIsForgottenWhenTheHandIsReplaced) {
   Lay("AS 2S 3S", Move::Put);
   Carry("AS", layout::kOpenPile.center());

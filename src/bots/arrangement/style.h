@@ -26,6 +26,7 @@ struct ArrangementStyle {
 
 inline constexpr ArrangementStyle kPracticeTableStyle{.triesAceHigh = false,
                                                       .reachesLastCard = false,
+                                                      .keepsShortRunsWhole = false,
                                                       .imaginesWildCard = false,
                                                       .countsWaitingSequences = false,
                                                       .savesWildCards = false,

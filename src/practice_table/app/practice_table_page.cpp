@@ -2,23 +2,18 @@
 
 #include "foundation/pages/ui_controller.h"
 #include "foundation/utils/formatting.h"
-#include "table_client/cards/card_face.h"
+#include "practice_table/app/practice_scores.h"
+#include "practice_table/app/seat_places.h"
+#include "practice_table/app/table_notice.h"
 #include "table_client/table_layout.h"
-#include "table_core/rules/deck.h"
 #include "table_core/rules/rummy_rules.h"
 
 namespace rummy::practice {
 namespace {
 
 // The five seats of this table on the felt's six places: the top middle one stays empty.
-constexpr std::array<int, 5> kViews = {0, 1, 2, 4, 5};
+constexpr std::array<int, kMostSeats> kViews = {0, 1, 2, 4, 5};
 constexpr double kTickSeconds = 0.25;
-// How far into the deal the cut joker is turned up.
-constexpr double kJokerNoticeSeconds = 7;
-
-int Seconds(double seconds) {
-  return std::clamp(static_cast<int>(seconds), 0, 35);
-}
 
 CardList Sorted(CardList cards) {
   std::ranges::sort(cards, [](const CardData& a, const CardData& b) {
@@ -28,12 +23,6 @@ CardList Sorted(CardList cards) {
 }
 
 }  // namespace
-
-QString Masked(const QString& message, const QStringList& words) {
-  const bool bad =
-      std::ranges::any_of(words, [&](const QString& word) { return message.contains(word); });
-  return bad ? QStringLiteral("*****") : message;
-}
 
 QString DiscardLines(const std::vector<int>& ranks) {
   std::array<QString, 2> lines;
@@ -55,11 +44,11 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     if (IsShown()) Redraw();
   });
   connect(&table_, &PracticeTable::CallReceived, this, &PracticeTablePage::Animate);
-  connect(&table_, &PracticeTable::ChatReceived, &talk_,
+  connect(&table_.chat(), &TableChat::Received, &talk_,
           [this](const QString& seat, const QString& message) {
             talk_.Receive(seat, Masked(message, kBadWords));
           });
-  connect(&talk_, &TableTalk::Sent, &table_, &PracticeTable::SendChatMessage);
+  connect(&talk_, &TableTalk::Sent, &table_.chat(), &TableChat::Send);
   connect(board_.hand(), &HandCardManager::Rearranged, this, [this] {
     if (board_.IsDealing()) return;
     table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
@@ -104,7 +93,9 @@ void PracticeTablePage::SetAsDiscardCard(const CardData& card, engine::Action on
 
 void PracticeTablePage::SetAsFinishCard(const CardData& card, engine::Action on_complete) {
   table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
-  pending_put_ = {card, std::move(on_complete)};
+  // The card leaves the hand before the table has looked at the show, which it judges by the
+  // groups that are left.
+  on_complete();
   table_.SetAsFinishCardAndDeclareCards(card);
 }
 
@@ -136,46 +127,25 @@ PileCards PracticeTablePage::Piles() const {
 
 void PracticeTablePage::DrawSeats() {
   const GameState& state = table_.state();
-  std::vector<const PlayerState*> listed;
-  for (const PlayerState& seat : state.players) listed.push_back(&seat);
-  for (const PlayerState& seat : state.waitingPlayers) listed.push_back(&seat);
-  const auto mine = std::ranges::find(listed, table_.me().playerID, &PlayerState::id);
-  std::array<const PlayerState*, kViews.size()> at{};
+  const auto at = PlaceSeats(state, table_.me().playerID);
   widgets_.clear();
-  if (mine != listed.end()) {
-    const auto m = mine - listed.begin();
-    for (auto t = 0; t < std::ssize(listed); ++t) {
-      auto widget = t >= m ? t - m : 4 - t;
-      if (widget >= std::ssize(at) || at[widget]) {
-        // A seat whose place is taken waits for a free one; with none it is not drawn.
-        const auto free = std::ranges::find(at, nullptr);
-        if (free == at.end()) continue;
-        widget = free - at.begin();
-      }
-      at[widget] = listed[t];
-    }
-  }
   board_.seats()[3].SetPresent(false);
-  for (std::size_t widget = 0; widget < at.size(); ++widget) {
-    PlayerUI& ui = board_.seats()[kViews[widget]];
+  for (std::size_t place = 0; place < at.size(); ++place) {
+    PlayerUI& ui = board_.seats()[kViews[place]];
     ui.SetPresent(true);
-    const PlayerState* seat = at[widget];
+    const PlayerState* seat = at[place];
     if (!seat) {
       ui.ClearUI();
       ui.ring()->Stop();
       continue;
     }
-    widgets_[seat->id()] = kViews[widget];
-    const bool waiting = state.Seat(seat->id()) == nullptr;
-    QString status = waiting ? "WAITING" : seat->hasDrop ? "PACKED" : "";
-    if (seat->disconnectTime > 0) status = "OFFLINE";
-    if (state.currentState == kResult && seat->currentState == kDeclared) status = "DECLARED";
+    widgets_[seat->id()] = kViews[place];
     ui.UpdateStatus(
         {.player = {.id = seat->id(),
                     .name = seat->playerData.playerName,
                     .botMark = seat->playerData.isBot},
-         .status = status,
-         .balance = widget == 0 ? GetAmountAbreviation(seat->playerData.money) : QString()});
+         .status = SeatStatus(state, *seat),
+         .balance = place == 0 ? GetAmountAbreviation(seat->playerData.money) : QString()});
     if (state.currentState == kTurns && seat->isMyTurn) {
       ui.ring()->Run(table_.Now() - seat->myTurnTime, table_.timings().turn);
     } else {
@@ -226,19 +196,17 @@ void PracticeTablePage::DrawHand() {
       }
     }
   }
-  points_ = QString::number(mine->point);
-  Q_EMIT Changed();
-
-  MoveOffer offer{.move = Move::Wait, .drop_value = QString::number(table_.boot() * 20)};
+  MoveOffer offer{.move = Move::Wait,
+                  .drop_value = QString::number(table_.boot() * kFirstDropPoints)};
   if (!mine->IsStillPlaying()) {
     offer.move = Move::Out;
   } else if (state.currentState == kResult) {
     offer.move = Move::Declare;
   } else if (table_.IsMyTurn()) {
     offer.move = state.isTakeCard ? Move::Put : Move::Pick;
-    offer.open_card_allowed =
-        !state.opencard.empty() && (state.canPickJokerCard || !state.IsWild(state.opencard.back()));
-    offer.drop_value = QString::number(table_.boot() * (mine->turnCount > 0 ? 40 : 20));
+    offer.open_card_allowed = state.CanPickOpenCard();
+    offer.drop_value = QString::number(
+        table_.boot() * (mine->turnCount > 0 ? kMiddleDropPoints : kFirstDropPoints));
   }
   board_.controls()->Offer(offer);
 }
@@ -254,69 +222,15 @@ void PracticeTablePage::DrawToss() {
   }
   if (tossed_game_ == state.gameStartTime) return;
   tossed_game_ = state.gameStartTime;
-  const PlayerState* winner = nullptr;
-  for (const PlayerState& seat : state.players) {
-    if (!winner || WinsToss(seat.tossCard, winner->tossCard)) winner = &seat;
-  }
+  const PlayerState* winner = state.TossWinner();
   for (const PlayerState& seat : state.players) {
     if (PlayerUI* ui = SeatOf(seat.id())) ui->PutTossCard(seat.tossCard, &seat == winner);
   }
 }
 
 void PracticeTablePage::DrawNotice() {
-  const GameState& state = table_.state();
-  const double now = table_.Now();
-  const TableTimings& time = table_.timings();
-  QString text;
-  switch (state.currentState) {
-    case kWaiting:
-      text = "Waiting for players to join";
-      break;
-    case kCountdown:
-      text = "Game starts in " +
-             QString::number(Seconds(state.gameStartTime + time.countdown - now) + 1);
-      break;
-    case kTossAndDeal: {
-      const auto winner = std::ranges::find_if(state.players, [&](const PlayerState& seat) {
-        return std::ranges::none_of(state.players, [&](const PlayerState& other) {
-          return &other != &seat && WinsToss(other.tossCard, seat.tossCard);
-        });
-      });
-      const double left = state.gameStartTime + time.toss - now;
-      if (left > 0 && winner != state.players.end()) {
-        text = winner->playerData.playerName + " Won the toss. Wait till " +
-               QString::number(Seconds(left) + 1) + " sec.";
-      } else {
-        text = -left >= kJokerNoticeSeconds ? "DEALING JOKER WILDCARD" : "DEALING CARDS";
-      }
-      break;
-    }
-    case kTurns:
-      if (table_.IsMyTurn()) {
-        text = state.isTakeCard ? "Your Turn Discard A Card" : "Your Turn Pick A Card";
-      }
-      break;
-    case kResult: {
-      const PlayerState* mine = table_.MySeat();
-      const auto winner = std::ranges::find(state.players, kWinner, &PlayerState::currentState);
-      const QString name = winner == state.players.end() ? "" : winner->playerData.playerName;
-      if (mine && mine->IsStillPlaying()) {
-        text = name + " has Declared \n Group your Card and declare. " +
-               QString::number(Seconds(state.gameStartTime + time.declaration - now)) + " Sec";
-      } else if (std::ranges::any_of(state.players, &PlayerState::IsStillPlaying)) {
-        text = "Waiting for opponent declared. " +
-               QString::number(
-                   Seconds(state.gameStartTime + time.declaration + time.declarationGrace - now)) +
-               " Sec";
-      } else {
-        text = name.isEmpty() ? "" : name + " won the game";
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  board_.notice()->setTableNotification(text);
+  board_.notice()->setTableNotification(
+      NoticeText(table_.state(), table_.me().playerID, table_.Now(), table_.timings()));
 }
 
 void PracticeTablePage::DrawScores() {
@@ -330,38 +244,7 @@ void PracticeTablePage::DrawScores() {
     return;
   }
   scored_game_ = state.gameStartTime;
-  std::vector<PlayerState> seats = state.players;
-  std::ranges::stable_sort(
-      seats, {}, [](const PlayerState& seat) { return std::pair(seat.currentState, seat.point); });
-  std::vector<PlayerScore> rows;
-  for (const PlayerState& seat : seats) {
-    const bool winner = seat.currentState == kWinner;
-    QVariantList groups;
-    for (const GroupCardData& group : winner || seat.currentState == kDeclared
-                                          ? seat.declaredDeck
-                                          : GroupList{{.cardDataArray = seat.Hand()}}) {
-      std::vector<CardFace> faces;
-      for (const CardData& card : WithoutBlanks(group.cardDataArray)) {
-        faces.push_back(FaceOf(card, state.wildRank()));
-      }
-      if (!faces.empty()) groups.append(QVariant(AsModel(faces)));
-    }
-    const QString status = winner                             ? "Winner"
-                           : seat.currentState == kFirstDrop  ? "First drop"
-                           : seat.currentState == kMiddleDrop ? "Middle drop"
-                           : seat.currentState == kWrongShow  ? "Wrong show"
-                                                              : "Lost";
-    rows.push_back({.player = {.id = seat.id(),
-                               .name = seat.playerData.playerName,
-                               .botMark = seat.playerData.isBot},
-                    .winner = winner,
-                    .status = status,
-                    .points = winner ? 0 : seat.point,
-                    .amount = winner ? GetAmountAbreviation(state.totalPot)
-                                     : "-" + GetAmountAbreviation(seat.amountLost),
-                    .groups = groups});
-  }
-  score_card_.ShowRows(std::move(rows));
+  score_card_.ShowRows(ScoreRows(state));
 }
 
 void PracticeTablePage::DrawDiscards() {

@@ -11,13 +11,6 @@
 
 namespace rummy::practice {
 
-// The words that turn a chat message into "*****".
-inline const QStringList kBadWords = {"fuck",    "Fuck",      "FUCK",     "shit",
-                                      "Shit",    "bitch",     "Bitch",    "bastard",
-                                      "chutiya", "madarchod", "bhenchod", "gandu"};
-
-// A message as the seats show it: hidden whole when it holds one of `words`.
-QString Masked(const QString& message, const QStringList& words);
 // The ranks of the open pile of one suit, alternately on two lines, in columns.
 QString DiscardLines(const std::vector<int>& ranks);
 
@@ -28,7 +21,6 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   Q_PROPERTY(rummy::TableBoard* board READ board CONSTANT)
   Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
   Q_PROPERTY(rummy::ScoreCard* scoreCard READ scoreCard CONSTANT)
-  Q_PROPERTY(QString points MEMBER points_ NOTIFY Changed)
   // The link to the room service is lost, and the table waits to be back.
   Q_PROPERTY(bool reconnecting MEMBER reconnecting_ NOTIFY Changed)
   // The open pile by suit: hearts, clubs, spades, diamonds, each in two lines of ranks.
@@ -85,7 +77,6 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   // Seat widgets by player, for the calls.
   std::map<QString, int> widgets_;
   std::optional<std::pair<CardData, engine::Action>> pending_put_;
-  QString points_;
   QStringList discards_;
   bool open_pile_empty_ = true;
   bool dealt_ = false;

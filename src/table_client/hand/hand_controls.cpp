@@ -4,10 +4,14 @@ namespace rummy {
 
 HandControls::HandControls(engine::Scene& scene, HandCardManager& hand, HandTable& table)
     : ViewModel(scene), hand_(hand), table_(table) {
-  connect(&hand, &HandCardManager::Rearranged, this, &HandControls::Changed);
+  connect(&hand, &HandCardManager::Rearranged, this, [this] {
+    put_pressed_ = false;
+    Q_EMIT Changed();
+  });
 }
 
 void HandControls::Offer(MoveOffer offer) {
+  if (offer != offer_) put_pressed_ = false;
   Set(offer_, std::move(offer));
   if (!CanArrange()) hand_.ResetSelection();
 }
@@ -29,7 +33,10 @@ void HandControls::OnDeclareBtnClicked() {
 }
 
 void HandControls::PutSelected(SlotType slot) {
-  if (CanPutSelected()) Put(hand_.selection().front(), slot);
+  if (!CanPutSelected()) return;
+  put_pressed_ = true;
+  Q_EMIT Changed();
+  Put(hand_.selection().front(), slot);
 }
 
 void HandControls::Put(CardId id, SlotType slot) {

@@ -43,7 +43,8 @@ class HandControls : public rummy::ViewModel {
   bool CanPick() const { return move() == Move::Pick; }
   bool CanPickOpen() const { return CanPick() && offer_.open_card_allowed; }
   bool CanPut() const { return move() == Move::Put; }
-  bool CanPutSelected() const { return CanPut() && hand_.selection().size() == 1; }
+  // Once pressed, Discard and Finish wait for the selection or the move to change.
+  bool CanPutSelected() const { return CanPut() && hand_.selection().size() == 1 && !put_pressed_; }
   bool CanDeclare() const { return move() == Move::Declare; }
   bool IsDropShown() const { return offer_.drop_allowed; }
   const QString& dropValue() const { return offer_.drop_value; }
@@ -67,6 +68,7 @@ class HandControls : public rummy::ViewModel {
   HandCardManager& hand_;
   HandTable& table_;
   MoveOffer offer_;
+  bool put_pressed_ = false;
 };
 
 }  // namespace rummy

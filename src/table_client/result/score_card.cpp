@@ -9,17 +9,8 @@ constexpr std::size_t kFewestArrangedCards = 4;
 
 QVariantList FacesOf(const PlayerState& seat, int wild_rank) {
   const bool arranged = CardsOf(seat.declaredDeck).size() >= kFewestArrangedCards;
-  const GroupList groups = arranged ? seat.declaredDeck : GroupList{{.cardDataArray = seat.Hand()}};
-  QVariantList strips;
-  int room = kCardCount;
-  for (const GroupCardData& group : groups) {
-    std::vector<CardFace> faces;
-    for (const CardData& card : WithoutBlanks(group.cardDataArray)) {
-      if (room-- > 0) faces.push_back(FaceOf(card, wild_rank));
-    }
-    if (!faces.empty()) strips.append(QVariant(AsModel(faces)));
-  }
-  return strips;
+  return FaceStrips(arranged ? seat.declaredDeck : GroupList{{.cardDataArray = seat.Hand()}},
+                    wild_rank);
 }
 
 double AmountOf(const PlayerState& seat, const GameState& state) {
@@ -31,6 +22,19 @@ double AmountOf(const PlayerState& seat, const GameState& state) {
 }
 
 }  // namespace
+
+QVariantList FaceStrips(const GroupList& groups, int wild_rank) {
+  QVariantList strips;
+  int room = kCardCount;
+  for (const GroupCardData& group : groups) {
+    std::vector<CardFace> faces;
+    for (const CardData& card : WithoutBlanks(group.cardDataArray)) {
+      if (room-- > 0) faces.push_back(FaceOf(card, wild_rank));
+    }
+    if (!faces.empty()) strips.append(QVariant(AsModel(faces)));
+  }
+  return strips;
+}
 
 std::vector<PlayerScore> ScoreRows(const TableSnapshot& table) {
   std::vector<PlayerState> seats = table.state.players;

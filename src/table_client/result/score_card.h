@@ -26,6 +26,9 @@ struct PlayerScore {
   QVariantList groups{};  // Each a list of faces.
 };
 
+// Each group a strip of faces, the wild ones marked; past the hand's thirteenth card none is drawn.
+QVariantList FaceStrips(const GroupList& groups, int wild_rank);
+
 // The winner, then those who declared by their points, then drops and wrong shows.
 std::vector<PlayerScore> ScoreRows(const TableSnapshot& table);
 

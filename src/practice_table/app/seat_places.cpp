@@ -1,0 +1,32 @@
+#include "practice_table/app/seat_places.h"
+
+namespace rummy::practice {
+
+std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, const QString& me) {
+  std::vector<const PlayerState*> listed;
+  for (const PlayerState& seat : state.players) listed.push_back(&seat);
+  for (const PlayerState& seat : state.waitingPlayers) listed.push_back(&seat);
+  std::array<const PlayerState*, kMostSeats> at{};
+  const auto mine = std::ranges::find(listed, me, &PlayerState::id);
+  if (mine == listed.end()) return at;
+  const auto m = mine - listed.begin();
+  for (auto t = 0; t < std::ssize(listed); ++t) {
+    auto place = t >= m ? t - m : kMostSeats - 1 - t;
+    if (place >= std::ssize(at) || at[place]) {
+      const auto free = std::ranges::find(at, nullptr);
+      if (free == at.end()) continue;
+      place = free - at.begin();
+    }
+    at[place] = listed[t];
+  }
+  return at;
+}
+
+QString SeatStatus(const GameState& state, const PlayerState& seat) {
+  if (state.currentState == kResult && seat.currentState == kDeclared) return "DECLARED";
+  if (seat.disconnectTime > 0) return "OFFLINE";
+  if (!state.Seat(seat.id())) return "WAITING";
+  return seat.hasDrop ? "PACKED" : "";
+}
+
+}  // namespace rummy::practice

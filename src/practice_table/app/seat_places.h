@@ -1,0 +1,19 @@
+// Where each player of the practice table sits on the screen, and what their seat says.
+#pragma once
+
+#include <array>
+
+#include "practice_table/practice_state.h"
+#include "practice_table/room_connection.h"
+
+namespace rummy::practice {
+
+// From the local player's place on, in the order of the seats and then the waiting list; a
+// player whose place is taken gets the first free one, and with none is not drawn. Empty for a
+// player whom the table does not list.
+std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, const QString& me);
+
+// "WAITING", "PACKED", "OFFLINE", "DECLARED", or nothing.
+QString SeatStatus(const GameState& state, const PlayerState& seat);
+
+}  // namespace rummy::practice

@@ -1,0 +1,12 @@
+// The line in the middle of the practice table that says what the table waits for.
+#pragma once
+
+#include "practice_table/round_rules.h"
+
+namespace rummy::practice {
+
+// As `me` sees the table at `now`; empty when there is nothing to say.
+QString NoticeText(const GameState& state, const QString& me, double now,
+                   const TableTimings& timings);
+
+}  // namespace rummy::practice

@@ -1,0 +1,446 @@
+#include "practice_table/round_rules.h"
+
+#include "table_core/rules/deck.h"
+#include "table_core/rules/rummy_rules.h"
+
+namespace rummy::practice {
+namespace {
+
+constexpr int kHandSlots = 14;
+
+bool TakeFromHand(PlayerState& seat, const CardData& face) {
+  const auto found = std::ranges::find_if(
+      seat.currentCards, [&](const CardData& card) { return card.HasFaceOf(face); });
+  if (face.IsBlank() || found == seat.currentCards.end()) return false;
+  *found = {};
+  return true;
+}
+
+void PutInHand(PlayerState& seat, CardData card) {
+  card.isClose = false;
+  const auto free = std::ranges::find_if(seat.currentCards, &CardData::IsBlank);
+  if (free == seat.currentCards.end()) {
+    seat.currentCards.push_back(card);
+  } else {
+    *free = card;
+  }
+}
+
+CardData FaceUp(CardData card, const QString& by = {}) {
+  card.isClose = false;
+  card.playerid = by;
+  return card;
+}
+
+// An empty closed deck takes the open pile but its top card, shuffled.
+void RefillClosedDeck(GameState& state, engine::RandomSource& random) {
+  if (!state.currentDeck.empty() || state.opencard.size() < 2) return;
+  CardList rest(state.opencard.begin(), state.opencard.end() - 1);
+  state.opencard.erase(state.opencard.begin(), state.opencard.end() - 1);
+  random.Shuffle(rest);
+  for (CardData& card : rest) state.currentDeck.push_back({card.suitCard, card.rankCard, true});
+}
+
+bool Disconnected(const PlayerState& seat) {
+  return seat.disconnectTime > 0;
+}
+
+bool IsBot(const PlayerState& seat) {
+  return seat.playerData.isBot;
+}
+
+}  // namespace
+
+bool StillTurn(const GameState& state, const TurnKey& key) {
+  const PlayerState* seat = state.OnTurn();
+  return state.currentState == kTurns && seat && seat->id() == key.seat &&
+         seat->myTurnTime == key.since;
+}
+
+std::optional<TurnKey> TurnOf(const GameState& state, const QString& seat) {
+  const PlayerState* on_turn = state.OnTurn();
+  if (state.currentState != kTurns || !on_turn || on_turn->id() != seat) return std::nullopt;
+  return TurnKey{on_turn->id(), on_turn->myTurnTime};
+}
+
+// Seating.
+
+bool RoundRules::Sit(GameState& state, const PlayerData& me) const {
+  if (state.players.size() + state.waitingPlayers.size() == 1) {
+    for (PlayerState& seat : state.players) {
+      if (seat.disconnectTime == -1 && !IsBot(seat) && seat.id() != me.playerID) {
+        seat.disconnectTime = now_();
+      }
+    }
+  }
+  if (PlayerState* seat = state.Seat(me.playerID)) {
+    seat->disconnectTime = -1;
+    return true;
+  }
+  if (state.Waiting(me.playerID)) return false;
+  PlayerState seat;
+  seat.ResetState();
+  seat.playerData = me;
+  state.waitingPlayers.push_back(std::move(seat));
+  return true;
+}
+
+bool RoundRules::Seat(GameState& state) const {
+  const auto spectators = [](const PlayerState& seat) { return seat.isSpectator; };
+  if (state.currentState == kTurns || state.currentState == kCountdown) {
+    for (const PlayerState& seat : state.players) {
+      if (seat.isSpectator) state.waitingPlayers.push_back(seat);
+    }
+    std::erase_if(state.players, spectators);
+  }
+  if (state.currentState == kCountdown) AddPlayersToGame(state, true);
+  if (state.currentState == kWaiting) AddPlayersToGame(state, false);
+  return true;
+}
+
+bool RoundRules::AddPlayersToGame(GameState& state, bool is_game_started) const {
+  if (state.players.size() + state.waitingPlayers.size() <= 1) return false;
+  for (const PlayerState& seat : state.waitingPlayers) {
+    if (!seat.isSpectator) state.players.push_back(seat);
+  }
+  std::erase_if(state.waitingPlayers, [](const PlayerState& seat) { return !seat.isSpectator; });
+  if (state.players.size() < 2) return true;
+  for (PlayerState& seat : state.players) seat.currentState = kPlaying;
+  if (!is_game_started) {
+    state.currentState = kCountdown;
+    state.gameStartTime = now_();
+  }
+  return true;
+}
+
+bool RoundRules::Disconnect(GameState& state, const QString& id) const {
+  bool changed = std::erase_if(state.waitingPlayers,
+                               [&](const PlayerState& seat) { return seat.id() == id; }) > 0;
+  if (PlayerState* seat = state.Seat(id)) {
+    seat->disconnectTime = now_();
+    changed = true;
+  }
+  return changed;
+}
+
+bool RoundRules::Reconnect(GameState& state, const QString& id) const {
+  PlayerState* seat = state.Seat(id);
+  if (!seat) return false;
+  seat->disconnectTime = -1;
+  return true;
+}
+
+bool RoundRules::RemoveFromGame(GameState& state, const QString& id) const {
+  const auto seat = std::ranges::find(state.players, id, &PlayerState::id);
+  if (seat != state.players.end()) {
+    state.removedPlayers.push_back(id);
+    const bool was_dealt = state.currentState == kTurns || state.currentState == kTossAndDeal ||
+                           state.currentState == kResult;
+    if (seat->isMyTurn && state.currentState == kTurns) {
+      seat->hasDrop = true;
+      NextPlayerTurn(state);
+    }
+    // The hand goes back under the closed deck, so no card leaves the game.
+    const auto leaving = std::ranges::find(state.players, id, &PlayerState::id);
+    if (was_dealt) {
+      for (const CardData& card : leaving->Hand()) {
+        state.currentDeck.push_back({card.suitCard, card.rankCard, true});
+      }
+    }
+    state.players.erase(leaving);
+    if (state.currentState == kTurns && state.ActiveCount() == 1) {
+      for (PlayerState& last : state.players) {
+        if (last.hasDrop) continue;
+        last.currentState = kWinner;
+        state.currentState = kResult;
+        state.gameStartTime = now_();
+      }
+    }
+    return true;
+  }
+  const auto waiting = std::ranges::find(state.waitingPlayers, id, &PlayerState::id);
+  if (waiting == state.waitingPlayers.end()) return false;
+  state.removedPlayers.push_back(id);
+  state.waitingPlayers.erase(waiting);
+  return true;
+}
+
+bool RoundRules::Leave(GameState& state, const QString& id) const {
+  if (state.players.size() + state.waitingPlayers.size() > 1) return RemoveFromGame(state, id);
+  state.players.clear();
+  state.waitingPlayers.clear();
+  state.InitNewRoundState(random_);
+  state.hasBot = false;
+  state.botCount = 0;
+  return true;
+}
+
+bool RoundRules::StandUp(GameState& state, const TurnKey& key) const {
+  const PlayerState* on_turn = state.Seat(key.seat);
+  if (on_turn && on_turn->disconnectTime >= 0) return RemoveFromGame(state, key.seat);
+  return ForcePack(state, key);
+}
+
+// The phases.
+
+bool RoundRules::EndCountdown(GameState& state) const {
+  if (state.currentState != kCountdown) return false;
+  std::erase_if(state.players, Disconnected);
+  AddPlayersToGame(state, false);
+  if (state.players.size() + state.waitingPlayers.size() > 2 && state.hasBot) {
+    std::erase_if(state.players, IsBot);
+  }
+  if (state.players.size() <= 1) {
+    state.InitNewRoundState(random_);
+    return true;
+  }
+  Deal(state);
+  return true;
+}
+
+void RoundRules::Deal(GameState& state) const {
+  state.NewDeck(random_);
+  state.jockerCard = state.GetRandomCard(random_);
+  state.opencard.push_back(FaceUp(state.GetRandomCard(random_)));
+  for (int slot = 0; slot < kCardCount; ++slot) {
+    for (PlayerState& seat : state.players) {
+      if (seat.isSpectator) continue;
+      if (slot == 0) {
+        seat.ResetState();
+        seat.currentCards.assign(kHandSlots, CardData{});
+        seat.tossCard = FaceUp(state.GetRandomTossCard(random_));
+      }
+      seat.currentCards[slot] = FaceUp(state.GetRandomCard(random_));
+    }
+  }
+  CardList shuffled;
+  while (!state.currentDeck.empty()) shuffled.push_back(TakeRandom(state.currentDeck, random_));
+  state.currentDeck = std::move(shuffled);
+  state.currentState = kTossAndDeal;
+  state.canPickJokerCard = state.MayTakeWildFirstCard();
+  for (PlayerState& seat : state.players) {
+    seat.currentState = seat.isSpectator ? kSeatWaiting : kPlaying;
+    if (!seat.isSpectator) Regroup(seat, state);
+  }
+  state.gameStartTime = now_();
+}
+
+bool RoundRules::StartTurns(GameState& state) const {
+  if (state.currentState != kTossAndDeal) return false;
+  PlayerState* winner = state.TossWinner();
+  state.currentState = kTurns;
+  if (!winner) return true;
+  winner->SetMyTurn(true, now_());
+  if (state.ActiveCount() == 1) NextPlayerTurn(state);
+  return true;
+}
+
+bool RoundRules::ForceDeclarations(GameState& state, bool bots_only) const {
+  bool changed = false;
+  for (PlayerState& seat : state.players) {
+    if (!seat.IsStillPlaying() || (bots_only && !IsBot(seat))) continue;
+    seat.currentState = kDeclared;
+    const int points = bots_only ? std::clamp(seat.point, kMinLoserPoints, kMaxPoints) : kMaxPoints;
+    if (!bots_only) seat.point = std::max(seat.point, 0);
+    Charge(state, seat, points * boot_);
+    if (bots_only) seat.point = points;
+    changed = true;
+  }
+  return changed;
+}
+
+bool RoundRules::CollectPot(GameState& state, const QString& id, double game) const {
+  PlayerState* seat = state.Seat(id);
+  if (state.currentState != kResult || state.gameStartTime != game || !seat ||
+      seat->currentState != kWinner || seat->amountWon != 0) {
+    return false;
+  }
+  seat->amountWon = state.totalPot;
+  seat->playerData.money += state.totalPot;
+  return true;
+}
+
+bool RoundRules::Reset(GameState& state) const {
+  if (state.currentState != kResult) return false;
+  std::erase_if(state.players, Disconnected);
+  if (state.players.size() + state.waitingPlayers.size() > 2) std::erase_if(state.players, IsBot);
+  state.InitNewRoundState(random_);
+  return true;
+}
+
+// A turn's moves.
+
+bool RoundRules::Pick(GameState& state, const TurnKey& key, bool open) const {
+  if (!StillTurn(state, key) || state.isTakeCard) return false;
+  PlayerState& seat = *state.Seat(key.seat);
+  if (open && !state.CanPickOpenCard()) return false;
+  RefillClosedDeck(state, random_);
+  if (!open && state.currentDeck.empty()) return false;
+  seat.declaredDeckTemp = seat.declaredDeck;
+  seat.pointTemp = seat.point;
+  CardList& pile = open ? state.opencard : state.currentDeck;
+  state.TakenCard = FaceUp(open ? pile.back() : pile.front());
+  pile.erase(open ? pile.end() - 1 : pile.begin());
+  PutInHand(seat, state.TakenCard);
+  state.isTakeCard = true;
+  state.canPickJokerCard = false;
+  Regroup(seat, state);
+  return true;
+}
+
+bool RoundRules::Discard(GameState& state, const TurnKey& key, const CardData& card) const {
+  if (!StillTurn(state, key) || !state.isTakeCard) return false;
+  PlayerState& seat = *state.Seat(key.seat);
+  if (!TakeFromHand(seat, card)) return false;
+  state.opencard.push_back(FaceUp(card, key.seat));
+  Regroup(seat, state, card);
+  NextPlayerTurn(state);
+  return true;
+}
+
+bool RoundRules::Drop(GameState& state, const TurnKey& key) const {
+  if (!StillTurn(state, key)) return false;
+  PlayerState& seat = *state.Seat(key.seat);
+  seat.hasDrop = true;
+  const bool first = seat.turnCount <= 0;
+  seat.point = first ? kFirstDropPoints : kMiddleDropPoints;
+  seat.currentState = first ? kFirstDrop : kMiddleDrop;
+  // A card taken on this turn goes back on the open pile.
+  if (state.isTakeCard && TakeFromHand(seat, state.TakenCard)) {
+    state.opencard.push_back(FaceUp(state.TakenCard, key.seat));
+  }
+  Charge(state, seat, seat.point * boot_);
+  NextPlayerTurn(state);
+  return true;
+}
+
+bool RoundRules::Show(GameState& state, const TurnKey& key, const CardData& card) const {
+  if (!StillTurn(state, key) || !state.isTakeCard) return false;
+  PlayerState& seat = *state.Seat(key.seat);
+  if (!TakeFromHand(seat, card)) return false;
+  Regroup(seat, state, card);
+  if (seat.point != 0) {
+    state.opencard.push_back(FaceUp(card, key.seat));
+    seat.point = kMaxPoints;
+    seat.currentState = kWrongShow;
+    seat.hasDrop = true;
+    Charge(state, seat, kMaxPoints * boot_);
+    NextPlayerTurn(state);
+    return true;
+  }
+  // The finish card lies on the finish slot until the table resets.
+  state.winnerPlayerID = key.seat;
+  state.currentState = kResult;
+  seat.currentState = kWinner;
+  seat.point = 0;
+  state.gameStartTime = now_();
+  return true;
+}
+
+bool RoundRules::ForcePack(GameState& state, const TurnKey& key) const {
+  if (!StillTurn(state, key)) return false;
+  PlayerState& seat = *state.Seat(key.seat);
+  seat.lives = 0;
+  seat.hasDrop = true;
+  seat.currentState = seat.turnCount <= 0 ? kFirstDrop : kMiddleDrop;
+  seat.point = kMaxPoints;
+  if (state.isTakeCard && TakeFromHand(seat, state.TakenCard)) {
+    state.opencard.push_back(FaceUp(state.TakenCard, key.seat));
+  }
+  Charge(state, seat, kMaxPoints * boot_);
+  NextPlayerTurn(state);
+  return true;
+}
+
+bool RoundRules::TimeOut(GameState& state, const TurnKey& key) const {
+  if (!StillTurn(state, key)) return false;
+  PlayerState& seat = *state.Seat(key.seat);
+  seat.lives -= 1;
+  if (seat.lives <= 0) return Drop(state, key);
+  if (!state.isTakeCard && !Pick(state, key, false)) return false;
+  PlayerState& picked = *state.Seat(key.seat);
+  picked.declaredDeck = picked.declaredDeckTemp;
+  picked.point = picked.pointTemp;
+  const CardData taken = state.TakenCard;
+  return Discard(state, key, taken) || Discard(state, key, picked.Hand().back());
+}
+
+bool RoundRules::Declare(GameState& state, const QString& id) const {
+  PlayerState* seat = state.Seat(id);
+  // Only a seat that was dealt in and is still playing declares, and only once.
+  if (state.currentState != kResult || !seat || !seat->IsStillPlaying()) return false;
+  const int judged = RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank()).points;
+  seat->point = std::clamp(judged, kMinLoserPoints, kMaxPoints);
+  seat->currentState = kDeclared;
+  Charge(state, *seat, seat->point * boot_);
+  return true;
+}
+
+bool RoundRules::Arrange(GameState& state, const QString& id, const GroupList& groups,
+                         const CardList& hand) const {
+  PlayerState* seat = state.Seat(id);
+  if (!seat || seat->Hand() != hand) return false;
+  auto arranged = ArrangeLike(groups, hand);
+  if (!arranged) return false;
+  seat->declaredDeck = std::move(*arranged);
+  seat->point = RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank()).points;
+  return true;
+}
+
+void RoundRules::NextPlayerTurn(GameState& state) const {
+  if (state.ActiveCount() == 1 && state.currentState == kTurns) {
+    state.gameStartTime = now_();
+    for (PlayerState& seat : state.players) {
+      if (!seat.hasDrop) seat.currentState = kWinner;
+    }
+    state.currentState = kResult;
+    return;
+  }
+  if (state.currentState != kTurns) return;
+  const auto count = static_cast<int>(state.players.size());
+  const auto on_turn = std::ranges::find_if(state.players, &PlayerState::isMyTurn);
+  const int current = on_turn == state.players.end()
+                          ? count - 1
+                          : static_cast<int>(on_turn - state.players.begin());
+  if (on_turn != state.players.end()) {
+    on_turn->turnCount += 1;
+    on_turn->SetMyTurn(false, now_());
+  }
+  for (int step = 1; step <= count; ++step) {
+    PlayerState& next = state.players[(current + step) % count];
+    if (!next.IsStillPlaying()) continue;
+    state.currentRound += 1;
+    next.SetMyTurn(true, now_());
+    break;
+  }
+  state.isTakeCard = false;
+  state.TakenCard = {};
+}
+
+void RoundRules::Charge(GameState& state, PlayerState& seat, double amount) const {
+  state.totalPot += amount;
+  seat.playerData.money -= amount;
+  seat.amountLost = amount;
+}
+
+void RoundRules::Regroup(PlayerState& seat, const GameState& state, const CardData& removed) const {
+  const CardList hand = seat.Hand();
+  if (auto kept = ArrangeLike(seat.declaredDeck, hand)) {
+    seat.declaredDeck = std::move(*kept);
+  } else if (auto without = ArrangeLike(WithoutCard(seat.declaredDeck, removed), hand)) {
+    // The groups that the player made stand without the card that left them.
+    seat.declaredDeck = std::move(*without);
+  } else if (auto with_new = ArrangeLike(WithCard(seat.declaredDeck, state.TakenCard), hand)) {
+    seat.declaredDeck = std::move(*with_new);
+  } else {
+    seat.declaredDeck.clear();
+    int id = 0;
+    for (CardList& cards : RummyRules::SortCardDataForGrps(hand)) {
+      if (!cards.empty()) seat.declaredDeck.push_back({id++, CardsCombination::NONE, cards});
+    }
+  }
+  seat.point = std::min(
+      RummyRules::IsValidDeclaredGroup(seat.declaredDeck, state.wildRank()).points, kMaxPoints);
+}
+
+}  // namespace rummy::practice

@@ -1,0 +1,69 @@
+#include "practice_table/round_rules.h"
+
+#include <gmock/gmock.h>
+
+#include "support/cards.h"
+#include "support/printers.h"
+
+namespace rummy::practice {
+namespace {
+
+using rummy::test::Cards;
+using rummy::test::Groups;
+
+constexpr double kTurnStart = 5;
+constexpr int kBoot = 10;
+
+// Two seats in the middle of a game; "a" is on turn and has taken `taken`, and has grouped its
+// hand as `groups`.
+GameState TurnWithHand(const QString& groups, const QString& taken) {
+  GameState state;
+  state.currentState = kTurns;
+  state.jockerCard = Cards("9D")[0];
+  state.opencard = Cards("KC");
+  state.currentDeck = Cards("3D 4D 5D");
+  for (const QString id : {"a", "b"}) {
+    PlayerState seat;
+    seat.ResetState();
+    seat.playerData.playerID = id;
+    seat.currentState = kPlaying;
+    state.players.push_back(seat);
+  }
+  PlayerState& a = state.players[0];
+  a.SetMyTurn(true, kTurnStart);
+  a.declaredDeck = Groups(groups);
+  a.currentCards = CardsOf(a.declaredDeck);
+  state.players[1].currentCards = Cards("2H 3H 4H 5C 6C 7C 8H 9H 10H JS QS KS AD");
+  state.isTakeCard = true;
+  state.TakenCard = Cards(taken)[0];
+  return state;
+}
+
+TEST(PracticeRules, AShowIsJudgedByTheArrangementOfTheCardsThatAreLeft) {
+  struct Case {
+    const char* groups;
+    const char* shown;
+    const char* winner;
+    int seat_state;
+  };
+  const Case cases[] = {
+      // The card shown lies in a group of its own, or inside one, or is the card just taken.
+      {"AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C", "a", kWinner},
+      {"AS 2S 3S 2C | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD", "2C", "a", kWinner},
+      {"AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD 9S KD | 2C", "2C", "a", kWinner},
+      // What is left still wants a card.
+      {"AS 2S 3S | 4H 5H 6H 7H | 8C 8D 2C | JD QD KD | 8S", "8S", "", kWrongShow},
+  };
+  engine::SeededRandom random(1);
+  const RoundRules rules([] { return 7.0; }, random, kBoot);
+  for (const Case& c : cases) {
+    GameState state = TurnWithHand(c.groups, "2C");
+    ASSERT_TRUE(rules.Show(state, {"a", kTurnStart}, Cards(c.shown)[0])) << c.groups;
+    EXPECT_EQ(state.winnerPlayerID, QString(c.winner)) << c.groups;
+    EXPECT_EQ(state.players[0].currentState, c.seat_state) << c.groups;
+    EXPECT_EQ(state.players[0].Hand().size(), 13u);
+  }
+}
+
+}  // namespace
+}  // namespace rummy::practice
