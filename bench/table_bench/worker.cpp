@@ -15,7 +15,7 @@
 #include "foundation/constants/table_constants.h"
 #include "platform/engine/real_scheduler.h"
 #include "platform/hosted/client.h"
-#include "platform/http/network_client.h"
+#include "platform/http/socket_client.h"
 #include "table_bench/bench_phone.h"
 #include "table_bench/relay.h"
 #include "table_core/phone/table_phone.h"
@@ -334,7 +334,7 @@ class Worker {
   WorkerOptions options_;
   engine::RealScheduler scheduler_;
   engine::SecureRandom random_;
-  http::NetworkClient web_;
+  http::SocketClient web_{scheduler_};
   net::SocketDialer server_dialer_;
   net::SocketDialer relay_dialer_;
   Deployment deployment_;

@@ -12,7 +12,7 @@
 #include "platform/device/desktop/desktop_device.h"
 #include "platform/engine/real_scheduler.h"
 #include "platform/engine/settings.h"
-#include "platform/http/network_client.h"
+#include "platform/http/socket_client.h"
 #include "platform/net/socket_link.h"
 #include "practice_table/app/practice_app.h"
 #include "session/game_controller.h"
@@ -112,7 +112,7 @@ int RunPhone(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(":/pictures/marks/app_icon.svg"));
   engine::RealScheduler scheduler;
   engine::SecureRandom random;
-  http::NetworkClient web;
+  http::SocketClient web(scheduler);
   net::SocketDialer table_server{QUrl(options.server)};
   net::SocketDialer rooms{QUrl(options.rooms)};
   device::DesktopDevice desktop(scheduler, options.desktop);

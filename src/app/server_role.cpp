@@ -9,7 +9,7 @@
 #include "platform/engine/real_scheduler.h"
 #include "platform/engine/settings.h"
 #include "platform/engine/stop_signals.h"
-#include "platform/http/network_client.h"
+#include "platform/http/socket_client.h"
 #include "platform/net/socket_link.h"
 
 namespace rummy {
@@ -71,7 +71,7 @@ int RunServer(int argc, char** argv) {
   if (const auto error = listener.Listen(listen)) return Refuse(*error);
   engine::RealScheduler scheduler;
   engine::SecureRandom random;
-  http::NetworkClient web;
+  http::SocketClient web(scheduler);
   engine::Scene scene(scheduler, random);
   AssembleServer(scene, listener, web, settings);
   QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QCoreApplication::quit,

@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <QTest>
-
 #include "platform/http/form.h"
-#include "platform/http/network_client.h"
 #include "platform/http/request_parser.h"
-#include "platform/http/server.h"
+#include "platform/http/response_parser.h"
 #include "support/printers.h"
 
 namespace http {
@@ -45,25 +42,95 @@ TEST(Http, AnUnboundedOrAmbiguousRequestIsAFault) {
   }
 }
 
-TEST(Http, TheServerAnswersTheClientAndRefusesALargeBody) {
-  auto listener = std::make_unique<QTcpServer>();
-  ASSERT_TRUE(listener->listen(QHostAddress::LocalHost));
-  const Server server(
-      std::move(listener),
-      [](const Request& r) {
-        return Response{kOk, {}, r.body};
-      },
-      10);
-  NetworkClient client;
-  const auto post = [&](const QByteArray& body) {
-    std::optional<Response> response;
-    client.Send(Post(QString("http://127.0.0.1:%1/").arg(server.port()), kFormType, body, 20),
-                [&](const Response& given) { response = given; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return response.has_value(); }, 30000));
-    return response.value_or(Response());
+// Each answer arrives a byte at a time, and ends where its framing says, not where a read does.
+TEST(Http, AnswersAreReadHoweverTheirBytesArrive) {
+  struct Case {
+    QByteArray bytes;
+    bool head_only;
+    int status;
+    QByteArray body;
+    bool keep_alive;
   };
-  EXPECT_EQ(post(QByteArray(1000, 'a')).status, kBodyTooLarge);
-  EXPECT_EQ(post("echo").body, "echo");
+  const Case cases[] = {
+      {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-A: 1\r\n\r\nhello", false, 200, "hello", true},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+       "3;name=x\r\nhel\r\nA\r\nlo, world!\r\n0\r\nTrailer: t\r\n\r\n",
+       false, 200, "hello, world!", true},
+      {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok", false,
+       201, "ok", true},
+      {"HTTP/1.1 204 No Content\r\n\r\n", false, 204, "", true},
+      {"HTTP/1.1 304 Not Modified\r\nContent-Length: 9\r\n\r\n", false, 304, "", true},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n", true, 200, "", true},
+      {"HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", false, 404, "",
+       false},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 1\r\n\r\na", false, 200, "a", false},
+      {"HTTP/1.0 200 OK\r\nConnection: Keep-Alive\r\nContent-Length: 1\r\n\r\na", false, 200, "a",
+       true},
+  };
+  for (const Case& c : cases) {
+    ResponseParser parser(100);
+    parser.Expect(c.head_only);
+    std::optional<Response> response;
+    for (const char byte : c.bytes) {
+      EXPECT_FALSE(response) << c.bytes.toStdString();
+      parser.Feed(QByteArrayView(&byte, 1));
+      if (!response) response = parser.Next();
+    }
+    ASSERT_TRUE(response) << c.bytes.toStdString();
+    EXPECT_EQ(response->status, c.status);
+    EXPECT_EQ(response->body, c.body);
+    EXPECT_EQ(parser.keep_alive(), c.keep_alive) << c.bytes.toStdString();
+  }
+
+  // Without a length, the body runs to the end of the connection.
+  ResponseParser parser(100);
+  parser.Expect(false);
+  parser.Feed("HTTP/1.1 200 OK\r\nX-Name: One\r\nx-name: two\r\n\r\nto the ");
+  EXPECT_FALSE(parser.Next());
+  parser.Feed("end");
+  const std::optional<Response> response = parser.End();
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->body, "to the end");
+  EXPECT_EQ(response->Header("x-name"), "One, two");
+  EXPECT_FALSE(parser.keep_alive());
+
+  // Bytes beyond the answer belong to no request.
+  ResponseParser ahead(100);
+  ahead.Expect(false);
+  ahead.Feed("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nab");
+  EXPECT_EQ(ahead.Next().value_or(Response()).body, "a");
+  EXPECT_FALSE(ahead.keep_alive());
+}
+
+TEST(Http, AnUnboundedOrAmbiguousAnswerIsAFault) {
+  using Fault = ResponseParser::Fault;
+  const std::pair<QByteArray, Fault> cases[] = {
+      {"HTTP/2 200 OK\r\n\r\n", Fault::Malformed},
+      {"HTTP/1.1 2000 OK\r\n\r\n", Fault::Malformed},
+      {"HTTP/1.1 101 Switching Protocols\r\n\r\n", Fault::Malformed},
+      {"HTTP/1.1 200 OK\r\nno colon\r\n\r\n", Fault::Malformed},
+      {"HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", Fault::Malformed},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n", Fault::Malformed},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 1\r\nTransfer-Encoding: chunked\r\n\r\n",
+       Fault::Malformed},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", Fault::Malformed},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", Fault::Malformed},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nabc\r\n", Fault::Malformed},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 101\r\n\r\n", Fault::TooLarge},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n", Fault::TooLarge},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n40\r\n" + QByteArray(64, 'a') +
+           "\r\n40\r\n",
+       Fault::TooLarge},
+      {"HTTP/1.1 200 OK\r\n\r\n" + QByteArray(101, 'a'), Fault::TooLarge},
+      {"HTTP/1.1 200 OK\r\nA: " + QByteArray(70000, 'a'), Fault::TooLarge},
+  };
+  for (const auto& [bytes, fault] : cases) {
+    ResponseParser parser(100);
+    parser.Expect(false);
+    parser.Feed(bytes);
+    EXPECT_FALSE(parser.Next());
+    EXPECT_EQ(parser.fault(), fault) << bytes.left(60).toStdString();
+  }
 }
 
 }  // namespace

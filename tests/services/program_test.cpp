@@ -9,7 +9,7 @@
 
 #include "platform/engine/real_scheduler.h"
 #include "platform/hosted/client.h"
-#include "platform/http/network_client.h"
+#include "platform/http/socket_client.h"
 #include "services/store/secrets.h"
 #include "support/printers.h"
 
@@ -45,7 +45,7 @@ struct Program : testing::Test {
   QTemporaryDir data;
   QProcess server;
   engine::RealScheduler clock;
-  http::NetworkClient web;
+  http::SocketClient web{clock};
   std::optional<hosted::Client> client;
 };
 

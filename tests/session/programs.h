@@ -8,7 +8,7 @@
 
 #include "foundation/table_entry.h"
 #include "platform/engine/real_scheduler.h"
-#include "platform/http/network_client.h"
+#include "platform/http/socket_client.h"
 #include "platform/net/socket_link.h"
 #include "session/phone/phone_session.h"
 #include "support/world.h"
@@ -44,7 +44,7 @@ class RemotePhone final : public SignedInPlayer {
   QString ticket;
   engine::RealScheduler clock;
   engine::SecureRandom random;
-  http::NetworkClient web;
+  http::SocketClient web{clock};
   std::optional<net::SocketDialer> own_dialer;
   device::FakeDevice device;
   engine::Scene scene;

@@ -87,7 +87,7 @@ struct SigningPhone {
 
   engine::RealScheduler clock;
   engine::SecureRandom random;
-  http::NetworkClient web;
+  http::SocketClient web{clock};
   device::FakeDevice device;
   engine::Scene scene;
 };

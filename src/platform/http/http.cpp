@@ -1,10 +1,21 @@
 #include "platform/http/http.h"
 
 namespace http {
+namespace {
 
-QByteArray Request::Header(const QByteArray& name) const {
+QByteArray Find(const Headers& headers, const QByteArray& name) {
   const auto found = headers.find(name);
   return found == headers.end() ? QByteArray() : found->second;
+}
+
+}  // namespace
+
+QByteArray Request::Header(const QByteArray& name) const {
+  return Find(headers, name);
+}
+
+QByteArray Response::Header(const QByteArray& name) const {
+  return Find(headers, name);
 }
 
 QString Response::Error() const {

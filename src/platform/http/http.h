@@ -27,6 +27,7 @@ inline constexpr int kUnavailable = 503;
 
 inline constexpr char kTimeoutError[] = "Request timeout";
 inline constexpr char kUnreachableError[] = "Cannot connect to destination host";
+inline constexpr char kTooLargeError[] = "Reply too large";
 
 struct Request {
   QByteArray method = "GET";
@@ -45,6 +46,7 @@ struct Response {
   QByteArray body;
   QString failure;
 
+  QByteArray Header(const QByteArray& name) const;
   bool Answered() const { return status != 0; }
   bool Ok() const { return Answered() && status < kBadRequest; }
   // Empty when `Ok`.
