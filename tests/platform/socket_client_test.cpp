@@ -230,6 +230,33 @@ TEST_F(Requests, SequentialRequestsShareOneConnectionUntilItHasBeenIdleForAWhile
   EXPECT_EQ(peer.connections, 2);
 }
 
+TEST_F(Requests, AMovedAnswerIsFollowedAsABrowserFollowsItButNotRoundForever) {
+  const auto moved = [](int status, const QByteArray& to) {
+    return Reply{"HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: " + to +
+                 "\r\nContent-Length: 0\r\n\r\n"};
+  };
+  CannedPeer peer([&](int, int request) {
+    switch (request) {
+      case 0:
+        return moved(302, "/second?x=1");
+      case 1:
+        return moved(307, "third");
+      case 2:
+        return Reply{kHello.toByteArray()};
+      default:
+        return moved(301, "/again");
+    }
+  });
+  Request post = Post(peer.Url("/first"), kJsonType, "{}", 20);
+  EXPECT_EQ(Fetch(post).body, "hello");
+  // A 302 after a POST becomes a GET; a 307 keeps the method.
+  EXPECT_THAT(peer.requests, ElementsAre("POST /first", "GET /second?x=1", "GET /third"));
+
+  const Response endless = Fetch(Get(peer.Url("/again"), 20));
+  EXPECT_EQ(endless.status, 301);
+  EXPECT_EQ(peer.requests.size(), 3u + 11u);
+}
+
 TEST_F(Requests, AtMostSixConnectionsGoToOneHostAndTheRestWait) {
   CannedPeer peer([](int, int) { return Reply{kHello.toByteArray()}; });
   // The peer answers at once, so the requests must overlap on the client's side alone.

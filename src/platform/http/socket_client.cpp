@@ -2,6 +2,8 @@
 
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <algorithm>
+#include <optional>
 
 #include "platform/http/response_parser.h"
 
@@ -15,6 +17,8 @@ constexpr int kConnectionsPerHost = 6;
 constexpr double kIdleSeconds = 30;
 constexpr quint16 kHttpPort = 80;
 constexpr quint16 kHttpsPort = 443;
+// Pictures and pages elsewhere may move; a loop of moves ends here.
+constexpr int kMostRedirects = 10;
 
 // A header that holds a line break would end the head early and start another request.
 bool IsSafe(const Headers& headers) {
@@ -46,6 +50,36 @@ QByteArray Serialize(const Request& request, const QByteArray& host_header) {
                             request.method == "PUT" || request.method == "PATCH";
   if (carries_body) text += "content-length: " + QByteArray::number(request.body.size()) + "\r\n";
   return text + "\r\n" + request.body;
+}
+
+// Where a moved answer points, followed as browsers follow it: a 303, or a 301 or 302 after a POST,
+// is fetched with a GET and no body. A secure request never moves to a plain address, and what
+// proves who the caller is stays with the host it was meant for.
+std::optional<Request> Redirected(const Request& request, const Response& response) {
+  constexpr int kMoves[] = {301, 302, 303, 307, 308};
+  if (std::ranges::find(kMoves, response.status) == std::end(kMoves)) return std::nullopt;
+  const QByteArray location = response.Header("location");
+  if (location.isEmpty()) return std::nullopt;
+  const QUrl target = request.url.resolved(QUrl::fromEncoded(location));
+  if (!target.isValid() || (request.url.scheme() == "https" && target.scheme() != "https")) {
+    return std::nullopt;
+  }
+  Request next = request;
+  next.url = target;
+  const bool to_get =
+      response.status == 303 ||
+      ((response.status == 301 || response.status == 302) && request.method == "POST");
+  if (to_get && request.method != "HEAD") {
+    next.method = "GET";
+    next.body.clear();
+    next.headers.erase("content-type");
+  }
+  if (target.host() != request.url.host() || target.port() != request.url.port() ||
+      target.scheme() != request.url.scheme()) {
+    next.headers.erase("authorization");
+    next.headers.erase("cookie");
+  }
+  return next;
 }
 
 }  // namespace
@@ -85,6 +119,19 @@ SocketClient::~SocketClient() {
 }
 
 void SocketClient::Send(const Request& request, Callback done) {
+  Dispatch(request, std::move(done), kMostRedirects);
+}
+
+void SocketClient::Dispatch(const Request& request, Callback done, int redirects_left) {
+  if (redirects_left > 0) {
+    // Answers come on a later turn of the loop, by way of `tasks_`, which dies with this client.
+    done = [this, request, done = std::move(done), redirects_left](const Response& response) {
+      if (std::optional<Request> next = Redirected(request, response)) {
+        return Dispatch(*next, done, redirects_left - 1);
+      }
+      done(response);
+    };
+  }
   const QString scheme = request.url.scheme();
   // Addresses come from replies too, and nothing but the web is to be reached through them.
   if ((scheme != "http" && scheme != "https") || request.url.host().isEmpty() ||

@@ -1,5 +1,5 @@
 // The HTTP/1.1 client of the programs. It runs on the loop of the thread that made it, and keeps
-// its connections open for the requests that follow, a few to each host.
+// its connections open for the requests that follow, a few to each host, and follows moved answers.
 #pragma once
 
 #include <QObject>
@@ -38,6 +38,8 @@ class SocketClient final : public Client {
     bool again = false;
   };
 
+  // Follows moved answers while `redirects_left` allows.
+  void Dispatch(const Request& request, Callback done, int redirects_left);
   Pool& PoolFor(const QUrl& url);
   // Hands waiting requests to connections, and forgets the pool once nothing is left in it.
   void Settle(Pool& pool);
