@@ -56,10 +56,17 @@ TEST_P(ServicesLost, InTheMiddleOfASettlementNothingIsLostOrPaidTwice) {
   RemotePhone& on_turn = dropper == asha.record.BackendID ? asha : bala;
   RemotePhone& winner = dropper == asha.record.BackendID ? bala : asha;
   on_turn.Player().PlayerDrop(0, dropper, 0);
+  const double lost = chips - 20;
+  const double won = chips + 20 * 0.98;
+  const auto settled = [&] {
+    return Chips(on_turn.record.BackendID) == lost && Chips(winner.record.BackendID) == won;
+  };
   ASSERT_TRUE(Until([&] { return relay.carried.count("OpponentECS") >= money_before + 2; }));
   if (GetParam() == Outage::AfterApplying) {
-    ASSERT_TRUE(
-        Until([&] { return relay.answered.count("HTTP/1.1 ") == relay.carried.count("POST "); }));
+    // The entries given back are booked; the win waits for their answers, which never come.
+    ASSERT_TRUE(Until([&] {
+      return Chips(on_turn.record.BackendID) == lost && Chips(winner.record.BackendID) == chips;
+    }));
   }
   services.kill();
   ASSERT_TRUE(Finished(services));
@@ -68,12 +75,9 @@ TEST_P(ServicesLost, InTheMiddleOfASettlementNothingIsLostOrPaidTwice) {
   ASSERT_TRUE(Until([&] { return asha.State()->currentState != TablePhase::Turns; }));
   for (RemotePhone* phone : {&asha, &bala}) phone->scene.Get<TableSession>().Leave();
 
-  const double lost = chips - 20;
-  const double won = chips + 20 * 0.98;
-  EXPECT_TRUE(Until([&] {
-    return Chips(on_turn.record.BackendID) == lost && Chips(winner.record.BackendID) == won;
-  })) << Chips(on_turn.record.BackendID)
-      << " and " << Chips(winner.record.BackendID) << " chips, not " << lost << " and " << won;
+  EXPECT_TRUE(Until(settled)) << Chips(on_turn.record.BackendID) << " and "
+                              << Chips(winner.record.BackendID) << " chips, not " << lost << " and "
+                              << won;
   const std::string audit = Operate({"audit"}).toStdString();
   EXPECT_THAT(audit, StartsWith("clean"));
   EXPECT_THAT(audit, HasSubstr("0 pots hold money"));
