@@ -9,7 +9,6 @@ namespace {
 
 using engine::Routine;
 using engine::Seconds;
-using json::Node;
 using rooms::Target;
 
 constexpr int kLongestName = 6;

@@ -67,10 +67,7 @@ std::optional<Response> ResponseParser::Next() {
           buffer_.remove(0, kEndOfLine.size());
           return Deliver();
         }
-        const qsizetype end = buffer_.indexOf(kEndOfHead);
-        if ((end < 0 ? buffer_.size() : end) > kLargestHead) return Fail(Fault::TooLarge);
-        if (end < 0) return std::nullopt;
-        buffer_.remove(0, end + kEndOfHead.size());
+        if (!TakeUntil(kEndOfHead, kLargestHead, Fault::TooLarge)) return std::nullopt;
         return Deliver();
       }
       case Stage::UntilClose:
@@ -89,14 +86,9 @@ std::optional<Response> ResponseParser::End() {
 }
 
 bool ResponseParser::ReadHead() {
-  const qsizetype end = buffer_.indexOf(kEndOfHead);
-  if ((end < 0 ? buffer_.size() : end) > kLargestHead) {
-    Fail(Fault::TooLarge);
-    return false;
-  }
-  if (end < 0) return false;
-  const Fault fault = ParseHead(buffer_.left(end));
-  buffer_.remove(0, end + kEndOfHead.size());
+  const std::optional<QByteArray> head = TakeUntil(kEndOfHead, kLargestHead, Fault::TooLarge);
+  if (!head) return false;
+  const Fault fault = ParseHead(*head);
   if (fault != Fault::None) Fail(fault);
   return fault == Fault::None;
 }
@@ -153,14 +145,9 @@ ResponseParser::Fault ResponseParser::ParseHead(const QByteArray& head) {
 }
 
 bool ResponseParser::ReadChunkSize() {
-  const qsizetype end = buffer_.indexOf(kEndOfLine);
-  if ((end < 0 ? buffer_.size() : end) > kLargestChunkLine) {
-    Fail(Fault::Malformed);
-    return false;
-  }
-  if (end < 0) return false;
-  const QByteArray digits = buffer_.left(end).split(';').first().trimmed();
-  buffer_.remove(0, end + kEndOfLine.size());
+  const std::optional<QByteArray> line = TakeUntil(kEndOfLine, kLargestChunkLine, Fault::Malformed);
+  if (!line) return false;
+  const QByteArray digits = line->split(';').first().trimmed();
   const bool hexadecimal = !digits.isEmpty() && std::ranges::all_of(digits, [](char c) {
     return std::isxdigit(static_cast<unsigned char>(c));
   });
@@ -177,6 +164,16 @@ bool ResponseParser::ReadChunkSize() {
   remaining_ = size;
   stage_ = size == 0 ? Stage::Trailers : Stage::ChunkData;
   return true;
+}
+
+std::optional<QByteArray> ResponseParser::TakeUntil(QByteArrayView end, qsizetype largest,
+                                                    Fault too_long) {
+  const qsizetype found = buffer_.indexOf(end);
+  if ((found < 0 ? buffer_.size() : found) > largest) return Fail(too_long);
+  if (found < 0) return std::nullopt;
+  QByteArray text = buffer_.left(found);
+  buffer_.remove(0, found + end.size());
+  return text;
 }
 
 void ResponseParser::TakeBody() {

@@ -33,6 +33,9 @@ class ResponseParser {
   bool ReadHead();
   Fault ParseHead(const QByteArray& head);
   bool ReadChunkSize();
+  // Takes what comes before `end`, and `end`; nothing while `end` has not come. More than
+  // `largest` bytes before it is the fault `too_long`.
+  std::optional<QByteArray> TakeUntil(QByteArrayView end, qsizetype largest, Fault too_long);
   // Moves up to `remaining_` bytes of the buffer into the body.
   void TakeBody();
   std::optional<Response> Deliver();
