@@ -30,6 +30,18 @@ TEST(JsonRecords, AreWrittenInFieldOrderAndReadBack) {
   EXPECT_EQ(ToJson(FromJson<Outer>(text).value()), text);
 }
 
+// A node made from a record is the one its text reads back as, and writes the same text.
+TEST(JsonRecords, BecomeNodesAsTheirTextReadsBack) {
+  for (const Outer& outer :
+       {Outer{}, Outer{.text = "plain \"quoted\" back\\slash\ttab\x01", .share = 1e-7F},
+        Outer{.text = "₹ 10, \"आज\"\n", .money = NAN, .list = {{1}, {-7}}},
+        Outer{.share = 3.4e38F, .money = 1e300, .flag = true}}) {
+    const Node node = ToNode(outer);
+    EXPECT_EQ(node, Node::Parse(ToJson(outer)).value()) << ToJson(outer).toStdString();
+    EXPECT_EQ(node.ToJson(), ToJson(outer));
+  }
+}
+
 TEST(JsonRecords, AbsentMembersKeepTheirDefaultsInAnyOrder) {
   const auto outer = FromJson<Outer>(R"({"list":[{}],"new":1,"money":0.25,"text":null})").value();
   EXPECT_EQ(outer.list.at(0).count, 2);

@@ -1,5 +1,8 @@
 #include "backend/access/match_functions.h"
 
+#include <cstdio>
+#include <ctime>
+
 #include "backend/access/input_checks.h"
 #include "foundation/constants/static_strings.h"
 
@@ -16,8 +19,20 @@ void ReportMatchCreated(const Node& reply, const OnMatchCreated& successAction) 
   Notify(successAction, reply["success"]["token"].ToText(), reply["success"]["makeWin"] == 1);
 }
 
+// Local time as yyyyMMddHHmmsszzz. Qt's own conversion to local time looks up the zone's rules
+// each time, which costs more than the rest of a match-log row.
 QString BackendTimestamp(const engine::Scheduler& clock) {
-  return clock.UtcNow().toLocalTime().toString(StaticStrings::DateTimeFormat);
+  constexpr qint64 kMilliseconds = 1000;
+  const qint64 since_epoch = clock.UtcNow().toMSecsSinceEpoch();
+  const qint64 milliseconds = (since_epoch % kMilliseconds + kMilliseconds) % kMilliseconds;
+  const std::time_t seconds = (since_epoch - milliseconds) / kMilliseconds;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  const int length = std::snprintf(
+      text, sizeof text, "%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900, local.tm_mon + 1,
+      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(milliseconds));
+  return QString::fromLatin1(text, length);
 }
 
 void MatchFunctions::GetMatchToken(GameMode MatchType, int subMatchType, CashType cashType,

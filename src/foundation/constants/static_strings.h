@@ -9,7 +9,6 @@ namespace rummy::StaticStrings {
 
 inline constexpr auto AppName = "Brenvale";
 inline constexpr auto AvailChars = "abcdefghijklmnopqrstuvwxyz0123456789";
-inline constexpr auto DateTimeFormat = "yyyyMMddHHmmsszzz";  // In Qt's notation.
 
 // Test a text against these with Matches() of foundation/utils/formatting.h.
 inline constexpr auto MatchEmailPattern =

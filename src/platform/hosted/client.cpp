@@ -24,8 +24,12 @@ Client::Client(engine::Scheduler& scheduler, http::Client& web, QString address)
 
 void Client::Call(const QString& operation, const json::Node& request, OnResult on_result,
                   OnError on_error) {
+  Post(operation, request.ToJson(), std::move(on_result), std::move(on_error));
+}
+
+void Client::Post(const QString& operation, QByteArray body, OnResult on_result, OnError on_error) {
   http::Request post = http::Post(address_ + kOperationPath + operation, http::kJsonType,
-                                  request.ToJson(), kTimeoutSeconds);
+                                  std::move(body), kTimeoutSeconds);
   if (HasSession()) post.headers["authorization"] = "Bearer " + session_.SessionTicket.toUtf8();
   web_.Send(post, tasks_.Guard([on_result = std::move(on_result),
                                 on_error = std::move(on_error)](const http::Response& response) {
@@ -36,24 +40,24 @@ void Client::Call(const QString& operation, const json::Node& request, OnResult 
 }
 
 template <class Reply>
-void Client::CallFor(const QString& operation, const json::Node& request,
+void Client::CallFor(const QString& operation, QByteArray request,
                      std::function<void(const Reply&)> on_reply, OnError on_error) {
   const auto decode = [on_reply = std::move(on_reply), on_error](const json::Node& result) {
     const std::optional<Reply> reply = json::FromNode<Reply>(result);
     if (reply && on_reply) on_reply(*reply);
     if (!reply && on_error) on_error(Unavailable());
   };
-  Call(operation, request, decode, std::move(on_error));
+  Post(operation, std::move(request), decode, std::move(on_error));
 }
 
 void Client::SignIn(const QString& operation, const json::Node& request,
                     std::function<void(const Session&)> on_session, OnError on_error) {
-  CallFor(operation, request, std::move(on_session), std::move(on_error));
+  CallFor(operation, request.ToJson(), std::move(on_session), std::move(on_error));
 }
 
 void Client::ExecuteFunction(const FunctionCall& call,
                              std::function<void(const FunctionReply&)> on_reply, OnError on_error) {
-  CallFor("ExecuteFunction", json::ToNode(call), std::move(on_reply), std::move(on_error));
+  CallFor("ExecuteFunction", json::ToJson(call), std::move(on_reply), std::move(on_error));
 }
 
 }  // namespace hosted

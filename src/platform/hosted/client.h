@@ -76,8 +76,9 @@ class Client {
                        OnError on_error);
 
  private:
+  void Post(const QString& operation, QByteArray body, OnResult on_result, OnError on_error);
   template <class Reply>
-  void CallFor(const QString& operation, const json::Node& request,
+  void CallFor(const QString& operation, QByteArray request,
                std::function<void(const Reply&)> on_reply, OnError on_error);
 
   http::Client& web_;

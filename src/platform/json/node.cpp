@@ -3,6 +3,7 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -85,15 +86,27 @@ Node Node::Object(Members members) {
   return node;
 }
 
-std::optional<Node> Node::Parse(const QByteArray& text) {
-  // Numbers are converted here because the parser's own exact conversion is unsafe on extremes.
-  constexpr unsigned kFlags =
-      rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+namespace {
+
+template <unsigned kFlags>
+std::optional<Node> ParseWith(const QByteArray& text) {
   rapidjson::MemoryStream stream(text.constData(), text.size());
   Builder builder;
   if (!rapidjson::Reader().Parse<kFlags>(stream, builder)) return std::nullopt;
   if (std::cmp_not_equal(stream.Tell(), text.size())) return std::nullopt;  // Stopped at a NUL.
   return builder.TakeRoot();
+}
+
+}  // namespace
+
+std::optional<Node> Node::Parse(const QByteArray& text) {
+  // Numbers are converted here because the parser's own exact conversion is unsafe on extremes.
+  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag;
+  // Most texts are ASCII, which cannot be malformed UTF-8: only the others are checked.
+  const bool ascii =
+      std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+  return ascii ? ParseWith<kFlags>(text)
+               : ParseWith<kFlags | rapidjson::kParseValidateEncodingFlag>(text);
 }
 
 QByteArray Node::ToJson() const {

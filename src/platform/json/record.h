@@ -134,9 +134,29 @@ QString ToJsonText(const T& value) {
   return QString::fromUtf8(ToJson(value));
 }
 
+// The node that reading `ToJson(value)` back would give, built without the text.
 template <class T>
 Node ToNode(const T& value) {
-  return Node::Parse(ToJson(value)).value_or(Node());
+  if constexpr (Record<T>) {
+    Node::Members members;
+    members.reserve(kFieldNames<T>.size());
+    ForEachField(value, [&](std::string_view name, const auto& field) {
+      members.push_back({std::string(name), ToNode(field)});
+    });
+    return Node::Object(std::move(members));
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<int>(value);
+  } else if constexpr (std::same_as<T, Node> || std::same_as<T, bool> || std::same_as<T, int> ||
+                       std::same_as<T, QString>) {
+    return value;
+  } else if constexpr (std::floating_point<T>) {
+    return std::isfinite(value) ? Node(ReadBack(value)) : Node();
+  } else {
+    Node::Items items;
+    items.reserve(std::size(value));
+    for (const auto& item : value) items.push_back(ToNode(item));
+    return Node::Array(std::move(items));
+  }
 }
 
 // Nothing when `node` is null or does not fit `T`.

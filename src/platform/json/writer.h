@@ -3,12 +3,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <string>
 #include <string_view>
 
 namespace json {
 
 class Node;
+
+// What the text that a writer gives for `value` reads back as: a float is written in its own
+// shortest form, so 0.1F comes back as 0.1 and not as the float's exact value.
+double ReadBack(float value);
+inline double ReadBack(double value) {
+  return value;
+}
 
 class Writer {
  public:
@@ -32,8 +40,10 @@ class Writer {
  private:
   void Open(char bracket);
   void Close(char bracket);
+  void Separate();
   void Token(std::string_view token);
   void Quoted(std::string_view utf8);
+  void Quoted(QStringView text);
   template <class Real>
   void Number(Real value);
 

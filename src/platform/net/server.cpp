@@ -3,6 +3,16 @@
 #include "platform/net/operations.h"
 
 namespace net {
+namespace {
+
+QByteArray Framed(const Writer& packet) {
+  QByteArray framed;
+  framed.reserve(static_cast<qsizetype>(sizeof(quint32)) + packet.bytes().size());
+  AppendPacket(framed, packet);
+  return framed;
+}
+
+}  // namespace
 
 Server::Server(engine::Scene& scene, Listener& listener, PlayerTemplate player_template)
     : SceneSingleton(scene), listener_(listener), player_template_(std::move(player_template)) {
@@ -147,24 +157,34 @@ void Server::Hide(const Object& object, Connection* from) {
 }
 
 void Server::Send(Connection& connection, const Writer& packet) {
-  if (connection.closing_) return;
-  if (connection.unsent_.size() + packet.bytes().size() > kLargestMessageBytes / 2) {
-    connection.link_->Send(std::exchange(connection.unsent_, {}));
-  }
-  if (connection.unsent_.isEmpty()) waiting_connections_.push_back(&connection);
-  AppendPacket(connection.unsent_, packet);
-  ScheduleFlush();
+  Queue(connection, Framed(packet));
 }
 
 void Server::SendToObservers(const Object& object, const Writer& packet) {
+  const QByteArray framed = Framed(packet);
   const auto room = rooms_.find(object.scope_);
   if (room == rooms_.end()) {
-    if (object.owner_) Send(*object.owner_, packet);
+    if (object.owner_) Queue(*object.owner_, framed);
     return;
   }
   for (const Object* member : room->second) {
-    if (member->owner_) Send(*member->owner_, packet);
+    if (member->owner_) Queue(*member->owner_, framed);
   }
+}
+
+// A connection with nothing else to send shares the bytes with the others that get them.
+void Server::Queue(Connection& connection, const QByteArray& framed) {
+  if (connection.closing_ || framed.isEmpty()) return;
+  if (connection.unsent_.size() + framed.size() > kLargestMessageBytes / 2) {
+    connection.link_->Send(std::exchange(connection.unsent_, {}));
+  }
+  if (connection.unsent_.isEmpty()) {
+    waiting_connections_.push_back(&connection);
+    connection.unsent_ = framed;
+  } else {
+    connection.unsent_.append(framed);
+  }
+  ScheduleFlush();
 }
 
 void Server::NoteChanged(Object& object) {

@@ -61,6 +61,7 @@ class Server : public engine::SceneSingleton<Server>, public Clock {
 
   void Send(Connection& connection, const Writer& packet);
   void SendToObservers(const Object& object, const Writer& packet);
+  void Queue(Connection& connection, const QByteArray& framed);
   void NoteChanged(Object& object);
   void ScheduleFlush();
   void Flush();
