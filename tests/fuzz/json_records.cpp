@@ -1,5 +1,6 @@
 // Any text read as each record that travels between phones and table server: reading never
-// crashes, and what was read is written back in a form that reads the same.
+// crashes, reads the same straight from the text as through a node, and what was read is written
+// back in a form that reads the same.
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +13,12 @@ namespace {
 template <class T>
 void ReadsBackTheSame(const QByteArray& text) {
   const std::optional<T> value = json::FromJson<T>(text);
+  // Reading straight from the text and reading through a node agree.
+  const std::optional<json::Node> node = json::Node::Parse(text);
+  const std::optional<T> through_node = node ? json::FromNode<T>(*node) : std::nullopt;
+  if (value.has_value() != through_node.has_value()) std::abort();
   if (!value) return;
+  if (json::ToJson(*value) != json::ToJson(*through_node)) std::abort();
   const QByteArray written = json::ToJson(*value);
   const std::optional<T> again = json::FromJson<T>(written);
   if (!again || json::ToJson(*again) != written) std::abort();

@@ -42,8 +42,12 @@ TEST(JsonRecords, BecomeNodesAsTheirTextReadsBack) {
   }
 }
 
+// A member named twice counts once, as it first stands.
 TEST(JsonRecords, AbsentMembersKeepTheirDefaultsInAnyOrder) {
-  const auto outer = FromJson<Outer>(R"({"list":[{}],"new":1,"money":0.25,"text":null})").value();
+  const auto outer =
+      FromJson<Outer>(R"({"list":[{}],"new":{"deep":[1,{"x":null}]},"money":0.25,"text":null,)"
+                      R"("money":7})")
+          .value();
   EXPECT_EQ(outer.list.at(0).count, 2);
   EXPECT_EQ(outer.money, 0.25);
   EXPECT_EQ(outer.colour, Colour::Red);

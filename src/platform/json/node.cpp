@@ -1,75 +1,14 @@
 #include "platform/json/node.h"
 
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "platform/json/tape.h"
 #include "platform/json/writer.h"
 
 namespace json {
-namespace {
-
-constexpr std::size_t kDeepestNesting = 64;
-
-// Collects finished values on one stack, so that each container is allocated once, at its size.
-class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
- public:
-  bool Null() { return Push({}); }
-  bool Bool(bool value) { return Push(value); }
-  bool RawNumber(const char* text, rapidjson::SizeType length, bool /*copy*/) {
-    double value = 0;
-    return std::from_chars(text, text + length, value).ec == std::errc() && Push(value);
-  }
-  bool String(const char* text, rapidjson::SizeType length, bool /*copy*/) {
-    return Push(length == 0 ? QString() : QString::fromUtf8(text, length));
-  }
-  bool Key(const char* text, rapidjson::SizeType length, bool /*copy*/) {
-    keys_.emplace_back(text, length);
-    return true;
-  }
-  bool StartObject() { return ++depth_ <= kDeepestNesting; }
-  bool StartArray() { return ++depth_ <= kDeepestNesting; }
-
-  bool EndObject(rapidjson::SizeType count) {
-    Node::Members members;
-    members.reserve(count);
-    for (std::size_t back = count; back > 0; --back) {
-      members.push_back({std::move(*(keys_.end() - back)), std::move(*(values_.end() - back))});
-    }
-    keys_.resize(keys_.size() - count);
-    return Close(count, Node::Object(std::move(members)));
-  }
-
-  bool EndArray(rapidjson::SizeType count) {
-    return Close(count, Node::Array({std::make_move_iterator(values_.end() - count),
-                                     std::make_move_iterator(values_.end())}));
-  }
-
-  Node TakeRoot() { return std::move(values_.back()); }
-
- private:
-  bool Push(Node value) {
-    values_.push_back(std::move(value));
-    return true;
-  }
-
-  bool Close(std::size_t count, Node container) {
-    --depth_;
-    values_.resize(values_.size() - count);
-    return Push(std::move(container));
-  }
-
-  std::vector<Node> values_;
-  std::vector<std::string> keys_;
-  std::size_t depth_ = 0;
-};
-
-}  // namespace
-
 Node Node::Array(Items items) {
   Node node;
   node.value_ = std::move(items);
@@ -86,27 +25,10 @@ Node Node::Object(Members members) {
   return node;
 }
 
-namespace {
-
-template <unsigned kFlags>
-std::optional<Node> ParseWith(const QByteArray& text) {
-  rapidjson::MemoryStream stream(text.constData(), text.size());
-  Builder builder;
-  if (!rapidjson::Reader().Parse<kFlags>(stream, builder)) return std::nullopt;
-  if (std::cmp_not_equal(stream.Tell(), text.size())) return std::nullopt;  // Stopped at a NUL.
-  return builder.TakeRoot();
-}
-
-}  // namespace
-
 std::optional<Node> Node::Parse(const QByteArray& text) {
-  // Numbers are converted here because the parser's own exact conversion is unsafe on extremes.
-  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag;
-  // Most texts are ASCII, which cannot be malformed UTF-8: only the others are checked.
-  const bool ascii =
-      std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-  return ascii ? ParseWith<kFlags>(text)
-               : ParseWith<kFlags | rapidjson::kParseValidateEncodingFlag>(text);
+  std::optional<Tape> tape = Tape::Of(text);
+  if (!tape) return std::nullopt;
+  return tape->NodeFrom(tape->Next());
 }
 
 QByteArray Node::ToJson() const {

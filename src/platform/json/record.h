@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/json/node.h"
+#include "platform/json/tape.h"
 #include "platform/json/writer.h"
 
 #define JSON_FIELDS(...)                                       \
@@ -49,6 +51,31 @@ inline constexpr auto kFieldNames = [] {
   return names;
 }();
 
+// Each name as written, `"name":`, all in one text.
+template <Record T>
+inline constexpr auto kQuotedFieldText = [] {
+  std::array<char, T::kFieldList.size() + 3 * kFieldNames<T>.size()> text{};
+  std::size_t at = 0;
+  for (const std::string_view name : kFieldNames<T>) {
+    text[at++] = '"';
+    for (const char letter : name) text[at++] = letter;
+    text[at++] = '"';
+    text[at++] = ':';
+  }
+  return text;
+}();
+
+template <Record T>
+inline constexpr auto kQuotedFieldNames = [] {
+  std::array<std::string_view, kFieldNames<T>.size()> quoted;
+  const char* at = kQuotedFieldText<T>.data();
+  for (std::size_t i = 0; i < quoted.size(); ++i) {
+    quoted[i] = std::string_view(at, kFieldNames<T>[i].size() + 3);
+    at += quoted[i].size();
+  }
+  return quoted;
+}();
+
 // Calls `visit(name, field)` for each field of `record`, in order.
 template <class T, class Visit>
 void ForEachField(T& record, Visit visit) {
@@ -60,8 +87,9 @@ template <class T>
 void Write(Writer& writer, const T& value) {
   if constexpr (Record<T>) {
     writer.BeginObject();
-    ForEachField(value, [&](std::string_view name, const auto& field) {
-      writer.Field(name);
+    auto name = kQuotedFieldNames<T>.begin();
+    ForEachField(value, [&](std::string_view, const auto& field) {
+      writer.Field(*name++);
       Write(writer, field);
     });
     writer.EndObject();
@@ -167,11 +195,82 @@ std::optional<T> FromNode(const Node& node) {
   return value;
 }
 
+// Reads the next value of `tape` into `value`, as `Read` reads a node. A member named twice counts
+// once, as a node finds the first. On false the tape is left inside the value.
+template <class T>
+bool Read(Tape& tape, T& value) {
+  using Type = Token::Type;
+  const Token& token = tape.Next();
+  if (token.type == Type::Null) return true;
+  if constexpr (Record<T>) {
+    constexpr auto& kNames = kFieldNames<T>;
+    if (token.type != Type::BeginObject) return false;
+    std::bitset<kNames.size()> seen;
+    std::size_t expected = 0;  // Our own texts have the members in order: no search is needed.
+    for (;;) {
+      const Token& key = tape.Next();
+      if (key.type == Type::EndObject) return true;
+      const std::string_view name = tape.TextOf(key);
+      const std::size_t index =
+          expected < kNames.size() && kNames[expected] == name
+              ? expected
+              : static_cast<std::size_t>(std::ranges::find(kNames, name) - kNames.begin());
+      if (index == kNames.size() || seen[index]) {
+        tape.Skip();
+        continue;
+      }
+      seen.set(index);
+      expected = index + 1;
+      bool ok = true;
+      std::size_t field_index = 0;
+      ForEachField(value, [&](std::string_view, auto& field) {
+        if (field_index++ == index) ok = Read(tape, field);
+      });
+      if (!ok) return false;
+    }
+  } else if constexpr (std::same_as<T, Node>) {
+    value = tape.NodeFrom(token);
+    return true;
+  } else if constexpr (std::same_as<T, bool>) {
+    value = token.truth;
+    return token.type == Type::Bool;
+  } else if constexpr (std::same_as<T, int> || std::is_enum_v<T>) {
+    const std::optional<int> number = Node(token.number).Int();
+    value = static_cast<T>(number.value_or(0));
+    return token.type == Type::Number && number.has_value();
+  } else if constexpr (std::floating_point<T>) {
+    if (token.type != Type::Number || std::abs(token.number) > std::numeric_limits<T>::max()) {
+      return false;
+    }
+    value = static_cast<T>(token.number);
+    return true;
+  } else if constexpr (std::same_as<T, QString>) {
+    value = tape.QTextOf(token);
+    return token.type == Type::Text;
+  } else {
+    if (token.type != Type::BeginArray) return false;
+    value = {};
+    std::size_t count = 0;
+    for (; tape.Peek().type != Type::EndArray; ++count) {
+      if constexpr (requires { value.emplace_back(); }) {
+        if (!Read(tape, value.emplace_back())) return false;
+      } else {
+        if (count >= value.size() || !Read(tape, value[count])) return false;
+      }
+    }
+    tape.Next();
+    return true;
+  }
+}
+
 // Nothing when `text` is malformed or does not fit `T`.
 template <class T, class Text>
 std::optional<T> FromJson(const Text& text) {
-  const std::optional<Node> node = Node::Parse(text);
-  return node ? FromNode<T>(*node) : std::nullopt;
+  std::optional<Tape> tape = Tape::Of(text);
+  if (!tape || tape->Peek().type == Token::Type::Null) return std::nullopt;
+  T value{};
+  if (!Read(*tape, value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace json

@@ -82,13 +82,6 @@ double ReadBack(float value) {
   return read;
 }
 
-void Writer::Field(std::string_view name) {
-  Token("\"");
-  text_ += name;
-  text_ += "\":";
-  needs_comma_ = false;
-}
-
 void Writer::Value(int value) {
   char digits[12];
   Token({digits, std::to_chars(digits, std::end(digits), value).ptr});
@@ -125,26 +118,6 @@ void Writer::Value(const Node& node) {
     Value(value);
   }
   EndObject();
-}
-
-void Writer::Open(char bracket) {
-  Token({&bracket, 1});
-  needs_comma_ = false;
-}
-
-void Writer::Close(char bracket) {
-  text_ += bracket;
-  needs_comma_ = true;
-}
-
-void Writer::Separate() {
-  if (needs_comma_) text_ += ',';
-  needs_comma_ = true;
-}
-
-void Writer::Token(std::string_view token) {
-  Separate();
-  text_ += token;
 }
 
 void Writer::Quoted(std::string_view utf8) {

@@ -20,12 +20,18 @@ inline double ReadBack(double value) {
 
 class Writer {
  public:
+  Writer() { text_.reserve(kStartBytes); }
+
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }
   void BeginArray() { Open('['); }
   void EndArray() { Close(']'); }
-  // For the names of fields, which need no escaping.
-  void Field(std::string_view name);
+  // A field's name, quoted and followed by its colon: `"name":`. Names need no escaping.
+  void Field(std::string_view quoted_name) {
+    Separate();
+    text_ += quoted_name;
+    needs_comma_ = false;
+  }
 
   void Value(bool value) { Token(value ? "true" : "false"); }
   void Value(int value);
@@ -38,10 +44,26 @@ class Writer {
   QByteArray Take() const { return QByteArray::fromStdString(text_); }
 
  private:
-  void Open(char bracket);
-  void Close(char bracket);
-  void Separate();
-  void Token(std::string_view token);
+  // Enough for most records at once.
+  static constexpr std::size_t kStartBytes = 1024;
+
+  void Open(char bracket) {
+    Separate();
+    text_ += bracket;
+    needs_comma_ = false;
+  }
+  void Close(char bracket) {
+    text_ += bracket;
+    needs_comma_ = true;
+  }
+  void Separate() {
+    if (needs_comma_) text_ += ',';
+    needs_comma_ = true;
+  }
+  void Token(std::string_view token) {
+    Separate();
+    text_ += token;
+  }
   void Quoted(std::string_view utf8);
   void Quoted(QStringView text);
   template <class Real>
