@@ -33,12 +33,15 @@ void AppendRun(std::string& out, std::string_view run) {
   out += run;
 }
 
-std::string_view Slice(std::string_view text, std::size_t start, std::size_t count = -1) {
+constexpr std::size_t kToTheEnd = std::string_view::npos;
+
+std::string_view Slice(std::string_view text, std::size_t start, std::size_t count = kToTheEnd) {
   return text.substr(start, count);
 }
 
-QStringView Slice(QStringView text, std::size_t start, std::size_t count = -1) {
-  return text.mid(static_cast<qsizetype>(start), static_cast<qsizetype>(count));
+QStringView Slice(QStringView text, std::size_t start, std::size_t count = kToTheEnd) {
+  const auto from = static_cast<qsizetype>(start);
+  return count == kToTheEnd ? text.mid(from) : text.mid(from, static_cast<qsizetype>(count));
 }
 
 // Only for ASCII.
