@@ -28,6 +28,10 @@ class PlayerManager : public net::Object {
 
   explicit PlayerManager(engine::Scene& scene) : Object(scene, kTypeName) {}
 
+  // The backend's id of the player, once it has vouched for the phone: the seat whose cards this
+  // phone may read.
+  QString ViewerKey() const override { return *playerID; }
+
   net::Synced<PlayerId> playerID{*this};
   net::Synced<RoomId> roomName{*this};
   net::Synced<int> playerIndex{*this};

@@ -5,6 +5,8 @@
 #include "session/server/shell_runner.h"
 #include "support/test_scene.h"
 #include "support/world.h"
+#include "table_core/server/table_server.h"
+#include "table_core/state/payloads.h"
 
 namespace rummy::test {
 namespace {
@@ -108,6 +110,46 @@ TEST_F(Session, TheServerTakesIdAndBalanceFromTheBackendAndNotFromThePhone) {
   object.CheckDeclare(4, false, 4, false, *object.playerID, 0);
   world.clock.Advance(1);
   EXPECT_TRUE(world.state() == before);
+}
+
+// What a taken-apart phone reads off its wire: of the other seats and the closed deck, no card,
+// and of the card that another player picks from the closed deck, nothing.
+TEST_F(Session, APhoneLearnsNoOtherSeatsCardsOrBalanceAndNotTheCardAnotherPicks) {
+  Phone& asha = Seat("asha");
+  Phone& bala = Seat("bala");
+  UntilTurns();
+  for (const Phone* phone : {&asha, &bala}) {
+    const GameManager& mirror = *phone->session().table();
+    for (const QByteArray& text : *mirror.playerStateJson) {
+      const PlayerState seat = json::FromJson<PlayerState>(text).value();
+      const bool mine = seat.Id() == phone->id();
+      EXPECT_EQ(seat.Hand().size(), mine ? kCardCount : 0) << text.toStdString();
+      EXPECT_EQ(seat.declaredDeck.empty(), !mine);
+      EXPECT_EQ(seat.playerData.money, mine ? World::kStartingBalance - 80 : 0);
+      EXPECT_EQ(seat.playerData.gold + seat.playerData.silver > 0, mine);
+    }
+    const CardList deck = json::FromJson<CardDetailsClass>(*mirror.currentDeckJson).value().Deck;
+    EXPECT_EQ(deck.size(), world.state().currentDeck.size());
+    EXPECT_TRUE(std::ranges::all_of(deck, &CardData::IsBlank));
+  }
+
+  const QString on_turn = world.state().GetCurrentPlayingPlayerID();
+  ASSERT_TRUE(world.rooms().roomList().front().gameManager.server().TakeCloseCard(
+      on_turn, world.clock.Now(), {}, {}));
+  const CardData taken = world.state().TakenCard;
+  world.clock.Advance(1);
+  for (const Phone* phone : {&asha, &bala}) {
+    const auto calls = phone->tap.CallsOf(PlayerManager::kTypeName, "TakeCloseCardClient");
+    ASSERT_EQ(calls.size(), 1);
+    net::Reader call = calls.front();
+    const int rank = call.Next<int>();
+    const int suit = call.Next<int>();
+    const auto picker = call.Next<QString>();
+    EXPECT_EQ(picker, on_turn);
+    const bool mine = phone->id() == on_turn;
+    EXPECT_EQ(std::pair(rank, suit),
+              mine ? std::pair(taken.rankCard, taken.Suit()) : std::pair(0, 0));
+  }
 }
 
 TEST_F(Session, EveryFailedEntryEndsInItsMessage) {

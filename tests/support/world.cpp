@@ -20,11 +20,26 @@ RummyGameData TableOf(GameMode mode, int seats, int boot, CashType money, int po
 std::unique_ptr<net::Link> TapDialer::Dial() {
   std::unique_ptr<net::Link> link = through_.Dial();
   latest_ = link.get();
+  QObject::connect(link.get(), &net::Link::Received, link.get(),
+                   [this](const QByteArray& message) { received_.append(message); });
   return link;
 }
 
 void TapDialer::SendRaw(const QByteArray& message) {
   if (latest_) latest_->Send(message);
+}
+
+std::vector<net::Reader> TapDialer::CallsOf(std::string_view type_name, const char* call) const {
+  const quint32 id = net::NameHash(call, net::NameHash(type_name));
+  std::vector<net::Reader> calls;
+  for (const QByteArray& message : received_) {
+    net::ForEachPacket(message, [&](net::Packet kind, net::Reader& packet) {
+      packet.Next<net::NetId>();
+      if (kind == net::Packet::Call && packet.Next<quint32>() == id) calls.push_back(packet);
+      return true;
+    });
+  }
+  return calls;
 }
 
 Phone::Phone(World& world, const QString& player_id, const QString& name)

@@ -30,10 +30,14 @@ class TapDialer final : public net::Dialer {
   std::unique_ptr<net::Link> Dial() override;
   // Sends `message` as it stands, if the latest link is still there.
   void SendRaw(const QByteArray& message);
+  // The arguments of every call `call` of the type `type_name` that its links received, as the
+  // wire has them.
+  std::vector<net::Reader> CallsOf(std::string_view type_name, const char* call) const;
 
  private:
   net::Dialer& through_;
   QPointer<net::Link> latest_;
+  QList<QByteArray> received_;
 };
 
 // A phone that is signed in, and has the network session but no screens.

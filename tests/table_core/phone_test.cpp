@@ -4,6 +4,7 @@
 #include "support/fake_device.h"
 #include "support/test_table.h"
 #include "table_core/phone/table_phone.h"
+#include "table_core/state/hidden_cards.h"
 
 namespace rummy::test {
 namespace {
@@ -91,7 +92,8 @@ class Phone : public testing::Test, public TestTable {
     copy.gameStateJson = *manager.gameStateJson;
     copy.currentDeckJson = *manager.currentDeckJson;
     copy.openDeckJson = *manager.openDeckJson;
-    for (int i = 0; i < 2; ++i) copy.playerStateJson.Set(i, manager.playerStateJson->at(i));
+    for (int i = 0; i < 2; ++i)
+      copy.playerStateJson.Set(i, manager.playerStateJson.TextFor(i, OnTurn()));
     phone->mirror.UpdateGameState();
   }
 
@@ -102,10 +104,8 @@ class Phone : public testing::Test, public TestTable {
   TablePhone* phone = nullptr;
 };
 
-TEST_F(Phone, DecodesAllButTheTossDeckAndRebuildsTheHandOnJoining) {
-  GameState published = state;
-  published.tossDeck.clear();
-  EXPECT_TRUE(phone->mirror.state() == published);
+TEST_F(Phone, DecodesItsOwnHandAloneAndRebuildsItOnJoining) {
+  EXPECT_TRUE(phone->mirror.state() == SeenBy(state, OnTurn()));
   EXPECT_EQ(Names(view.hand), kWinningHand);
 }
 

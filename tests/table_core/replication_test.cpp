@@ -3,18 +3,26 @@
 #include "platform/net/server.h"
 #include "support/test_table.h"
 #include "table_core/phone/table_mirror.h"
+#include "table_core/state/hidden_cards.h"
 #include "table_core/state/match_extensions.h"
 
 namespace rummy::test {
 namespace {
 
-// A table on the network, and one phone in its room.
+// The player object of the phone of "a".
+class PlayerA final : public net::Object {
+ public:
+  explicit PlayerA(engine::Scene& scene) : Object(scene, "Player") {}
+  QString ViewerKey() const override { return "a"; }
+};
+
+// A table on the network, and the phone of "a" in its room.
 class Replication : public testing::Test, public TestScene {
  protected:
   Replication() {
     const QUuid scope = MatchExtensions::ToGuid("room");
     auto& network = scene.Add<net::Server>(listener, [=, this]() -> net::Object& {
-      auto& player = scene.Add<net::Object>("Player");
+      auto& player = scene.Add<PlayerA>();
       player.SetScope(scope);
       return player;
     });
@@ -37,7 +45,8 @@ class Replication : public testing::Test, public TestScene {
   ~Replication() override { table.Destroy(); }
 
   void Join(const QString& id) {
-    table.server().AddPlayersToWaitingList({.playerData = {.playerID = id, .money = 100}});
+    table.server().AddPlayersToWaitingList(
+        {.playerData = {.playerID = id, .gold = 5, .silver = 100, .money = 100}});
   }
 
   FakeRoom room;
@@ -79,6 +88,40 @@ TEST_F(Replication, APhoneCannotUndoAPick) {
   clock.Advance(1);
   EXPECT_TRUE(copy.gameState.isTakeCard);
   EXPECT_FALSE(table.server().TakeCloseCard(on_turn, 0, {}, {}));
+}
+
+TEST_F(Replication, APhoneReadsItsOwnHandAloneUntilTheResultAndNobodysBalanceButItsOwn) {
+  Join("a");
+  Join("b");
+  Join("c");
+  clock.Advance(30);
+  ASSERT_EQ(table.gameState.currentState, TablePhase::Turns);
+  const QString on_turn = table.gameState.GetCurrentPlayingPlayerID();
+  ASSERT_TRUE(table.server().TakeCloseCard(on_turn, 0, {}, {}));
+  clock.Advance(1);
+  EXPECT_TRUE(copy.gameState == SeenBy(table.gameState, "a"));
+  EXPECT_EQ(copy.gameState.GetPlayerState("a").Hand().size(),
+            table.gameState.GetPlayerState("a").Hand().size());
+  EXPECT_GT(copy.gameState.GetPlayerState("a").playerData.money, 0);
+  for (const char* other : {"b", "c"}) {
+    const PlayerState& seat = copy.gameState.GetPlayerState(other);
+    EXPECT_TRUE(seat.Hand().empty() && seat.declaredDeck.empty() && seat.point == 0) << other;
+    EXPECT_EQ(seat.currentCards.size(), table.gameState.GetPlayerState(other).currentCards.size());
+    EXPECT_EQ(seat.playerData.money + seat.playerData.gold + seat.playerData.silver, 0) << other;
+  }
+  EXPECT_EQ(copy.gameState.currentDeck.size(), table.gameState.currentDeck.size());
+  EXPECT_TRUE(std::ranges::all_of(copy.gameState.currentDeck, &CardData::IsBlank));
+  EXPECT_TRUE(copy.gameState.TakenCard.IsBlank());
+  EXPECT_FALSE(copy.gameState.opencard.empty());
+  EXPECT_FALSE(copy.gameState.jockerCard.IsBlank());
+
+  table.gameState.currentState = TablePhase::Result;
+  table.server().RejoinGame("a");  // Publishes.
+  clock.Advance(1);
+  const PlayerState& shown = copy.gameState.GetPlayerState("b");
+  EXPECT_EQ(shown.Hand(), table.gameState.GetPlayerState("b").Hand());
+  EXPECT_EQ(shown.declaredDeck, table.gameState.GetPlayerState("b").declaredDeck);
+  EXPECT_EQ(shown.playerData.money, 0);
 }
 
 }  // namespace

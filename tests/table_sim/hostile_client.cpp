@@ -3,6 +3,7 @@
 #include "platform/net/protocol.h"
 #include "session/player_manager.h"
 #include "table_core/game_manager.h"
+#include "table_core/state/payloads.h"
 
 namespace rummy::sim {
 namespace {
@@ -18,8 +19,9 @@ const char* const kOperations[] = {
 
 }  // namespace
 
-HostileClient::HostileClient(engine::Scene& scene, test::Phone& phone, QStringList others)
-    : Component(scene), phone_(phone), others_(std::move(others)) {
+HostileClient::HostileClient(engine::Scene& scene, test::Phone& phone, QStringList others,
+                             std::function<void(const QString&)> report)
+    : Component(scene), phone_(phone), others_(std::move(others)), report_(std::move(report)) {
   tasks().Start(Attack());
 }
 
@@ -27,7 +29,41 @@ engine::Routine HostileClient::Attack() {
   for (;;) {
     const double pause = scene().random().Real(kShortestPause, kLongestPause);
     co_await engine::Seconds(pause);
+    Spy();
     scene().random().Below(5) == 0 ? SendGarbage() : SendAnyCommand();
+  }
+}
+
+void HostileClient::Spy() {
+  std::vector<net::Reader> picks;
+  for (const char* call : {"TakeCloseCardClient", "TakeCloseCardOpponentClient"}) {
+    std::ranges::move(phone_.tap.CallsOf(PlayerManager::kTypeName, call),
+                      std::back_inserter(picks));
+  }
+  for (std::size_t seen = 0; seen < picks.size(); ++seen) {
+    net::Reader& pick = picks[seen];
+    const int rank = pick.Next<int>();
+    pick.Next<int>();
+    if (pick.Next<QString>() != phone_.id() && rank != 0 && seen >= picks_seen_) {
+      report_("the hostile client read a card that another player picked");
+    }
+  }
+  picks_seen_ = picks.size();
+
+  const GameManager* table = phone_.session().table();
+  if (!table) return;
+  const auto phase = json::FromJson<GameState>(*table->gameStateJson);
+  if (!phase || phase->currentState == TablePhase::Result) return;
+  for (const QByteArray& text : *table->playerStateJson) {
+    const auto seat = json::FromJson<PlayerState>(text);
+    if (seat && seat->Id() != phone_.id() &&
+        (!seat->Hand().empty() || !CardsOf(seat->declaredDeck).empty())) {
+      report_("the hostile client read the cards of " + seat->Id());
+    }
+  }
+  const auto deck = json::FromJson<CardDetailsClass>(*table->currentDeckJson);
+  if (deck && !std::ranges::all_of(deck->Deck, &CardData::IsBlank)) {
+    report_("the hostile client read the closed deck");
   }
 }
 

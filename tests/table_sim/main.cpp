@@ -84,8 +84,10 @@ void PlayMatch(quint64 seed, const Flags& flags, QIODevice* trace, Totals& total
   // The last to sit down plays, and attacks all the while.
   if (flags.hostile) {
     test::Phone& phone = world.phones.back();
-    phone.scene.Add<HostileClient>(phone, QStringList(ids) << "bot 1"
-                                                           << "");
+    phone.scene.Add<HostileClient>(phone,
+                                   QStringList(ids) << "bot 1"
+                                                    << "",
+                                   [&referee](const QString& leak) { referee.Report(leak); });
   }
   for (test::Phone& phone : world.phones) {
     phone.Enter(table);

@@ -3,6 +3,7 @@
 #include "platform/net/server.h"
 #include "services/money/paise.h"
 #include "table_core/rules/rummy_rules.h"
+#include "table_core/state/hidden_cards.h"
 #include "table_core/state/timings.h"
 
 namespace rummy::sim {
@@ -22,10 +23,18 @@ Paise Net(Paise gross) {
   return (gross * 98 + 50) / 100;
 }
 
-// What a phone can know of the state: the toss deck stays on the server.
-QByteArray Published(GameState state) {
-  state.tossDeck.clear();
-  return json::ToJson(state);
+// Seats and waiting players, as the server keeps them and as a phone has them.
+std::vector<const PlayerState*> PeopleOf(const GameState& state) {
+  std::vector<const PlayerState*> people;
+  for (const auto* list : {&state.players, &state.waitingPlayers}) {
+    for (const PlayerState& seat : *list) people.push_back(&seat);
+  }
+  return people;
+}
+
+bool HoldsACard(const PlayerState& seat) {
+  return !seat.Hand().empty() || !WithoutBlanks(seat.currentCardsTemp).empty() ||
+         !CardsOf(seat.declaredDeck).empty() || !CardsOf(seat.declaredDeckTemp).empty();
 }
 
 }  // namespace
@@ -59,13 +68,13 @@ void Referee::Watch(TableRoomInfo& room) {
   if (!table_) table_ = room.gameState().gameController;
   last_change_[room.roomName] = world_.clock.Now();
   // A phone may see the table as it was hosted, before its first publication.
-  published_[room.gameManager.net_id()].push_back(Published(room.gameState()));
+  published_[room.gameManager.net_id()].push_back(room.gameState());
   connect(&room.gameManager, &GameManager::StatePublished, this, [this, &room] {
     last_change_[room.roomName] = world_.clock.Now();
     const GameState& state = room.gameState();
     if (state.currentState != TablePhase::Waiting) last_play_ = world_.clock.Now();
-    std::deque<QByteArray>& published = published_[room.gameManager.net_id()];
-    published.push_back(Published(state));
+    std::deque<GameState>& published = published_[room.gameManager.net_id()];
+    published.push_back(state);
     if (published.size() > kStatesInFlight) published.pop_front();
     if (state.currentState == TablePhase::Turns) CheckTurn(state);
     CheckBotTurn(room);
@@ -74,12 +83,32 @@ void Referee::Watch(TableRoomInfo& room) {
           [this, &room] { NoteSettlement(room.gameState()); });
 }
 
-// A phone decodes what the server published a moment ago, and nothing else.
+// A phone decodes what the server published a moment ago as its player may see it, and nothing
+// else; and before the result it holds no card of another seat, nor of the closed deck.
 void Referee::CheckPhone(const GameManager& mirror, const QString& id) {
+  const GameState& decoded = mirror.gameState;
+  if (!HandsShown(decoded)) {
+    for (const PlayerState* seat : PeopleOf(decoded)) {
+      if (seat->Id() != id && HoldsACard(*seat)) {
+        Report(QString("a phone of %1 holds cards of %2").arg(id, seat->Id()));
+      }
+    }
+  }
+  for (const PlayerState* seat : PeopleOf(decoded)) {
+    if (seat->Id() != id &&
+        seat->playerData.money + seat->playerData.gold + seat->playerData.silver != 0) {
+      Report(QString("a phone of %1 knows the balance of %2").arg(id, seat->Id()));
+    }
+  }
+  if (!std::ranges::all_of(decoded.currentDeck, &CardData::IsBlank) ||
+      !decoded.TakenCard.IsBlank()) {
+    Report(QString("a phone of %1 knows a card of the closed deck").arg(id));
+  }
   const auto published = published_.find(mirror.net_id());
   if (published == published_.end()) return;
-  const QByteArray decoded = Published(mirror.gameState);
-  if (std::ranges::find(published->second, decoded) == published->second.end()) {
+  const bool known = std::ranges::any_of(
+      published->second, [&](const GameState& state) { return SeenBy(state, id) == decoded; });
+  if (!known) {
     Report(QString("a phone of %1 decoded a state that the server never published").arg(id));
   }
 }

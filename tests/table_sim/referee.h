@@ -61,7 +61,7 @@ class Referee : public QObject {
   // The gross prizes that the settled rounds have given, and to whom.
   std::multiset<std::pair<QString, Paise>> prizes_;
   // The latest states that each table has published, by its network id.
-  std::map<net::NetId, std::deque<QByteArray>> published_;
+  std::map<net::NetId, std::deque<GameState>> published_;
   // By match token: what a split, if it is taken, leaves in the pot.
   std::map<QString, Paise> split_remainders_;
 };

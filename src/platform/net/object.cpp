@@ -38,12 +38,18 @@ void Object::MarkDirty(quint64 bits) {
   if (!std::exchange(dirty_, true)) server_->NoteChanged(*this);
 }
 
-void Object::WriteValues(Writer& writer, bool whole) const {
+void Object::WriteValues(Writer& writer, bool whole, const QString& viewer) const {
   if (!whole) writer.Write(dirty_mask_);
   for (const SyncedBase* value : values_) {
     if (whole || (dirty_mask_ & value->bit_)) value->Write(writer);
   }
-  for (const SyncedTexts* list : lists_) list->Write(writer, whole);
+  for (const SyncedTexts* list : lists_) list->Write(writer, whole, viewer);
+}
+
+std::set<QString> Object::OwnViewers(bool whole) const {
+  std::set<QString> viewers;
+  for (const SyncedTexts* list : lists_) list->CollectViewers(viewers, whole);
+  return viewers;
 }
 
 void Object::ReadValues(Reader& reader, bool whole) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QUuid>
+#include <set>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -50,6 +51,10 @@ class Object : public engine::Component {
   // On the server, inside the handler of a command: the object of the client that sent it.
   Object* CommandSender() const;
 
+  // On the server: who the client of this object is, to the entries that have a form for one
+  // viewer alone (`SyncedTexts::SetFor`). Nobody in particular when empty.
+  virtual QString ViewerKey() const { return {}; }
+
  protected:
   virtual void OnStartServer() {}
   virtual void OnStopServer() {}
@@ -66,8 +71,11 @@ class Object : public engine::Component {
 
   void OnDestroy() final;
   void MarkDirty(quint64 bits);
-  // With `whole`, everything; otherwise the dirty mask and what has changed.
-  void WriteValues(Writer& writer, bool whole) const;
+  // With `whole`, everything; otherwise the dirty mask and what has changed. Entries with a form
+  // of their own for `viewer` are written in that form.
+  void WriteValues(Writer& writer, bool whole, const QString& viewer = {}) const;
+  // The viewers for whom that writing differs from everyone else's.
+  std::set<QString> OwnViewers(bool whole) const;
   void ReadValues(Reader& reader, bool whole);
   void ClearDirty();
   Operation* FindOperation(quint32 id) const;

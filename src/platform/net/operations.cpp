@@ -24,6 +24,11 @@ void Operation::Send(const Writer& packet) const {
   }
 }
 
+void Operation::Send(const Writer& packet, const QString& viewer, const Writer& own) const {
+  if (route_ != Route::ToRoom || !object_.server_) return Send(packet);
+  object_.server_->SendToObservers(object_, packet, {{viewer, Framed(own)}});
+}
+
 bool Operation::BelongsHere() const {
   if (IsCommand() == object_.IsServer()) return true;
   const char* kind = IsCommand() ? "Command" : route_ == Route::ToRoom ? "RPC" : "TargetRPC";

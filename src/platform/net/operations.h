@@ -27,6 +27,8 @@ class Operation {
   Writer Begin() const;
   // Does nothing on the wrong side, or while the object is not spawned.
   void Send(const Writer& packet) const;
+  // A call to the room in which the client that views as `viewer` gets `own` instead.
+  void Send(const Writer& packet, const QString& viewer, const Writer& own) const;
 
  private:
   friend class Client;
@@ -54,6 +56,17 @@ class TypedOperation final : public Operation {
     Writer packet = Begin();
     packet.Write(args...);
     Send(packet);
+  }
+
+  // For a call to the room: the client that views as `viewer` (`Object::ViewerKey`) is sent
+  // `own`, and every other client `shown`.
+  void Split(const QString& viewer, const std::tuple<Args...>& own,
+             const std::tuple<Args...>& shown) const {
+    Writer theirs = Begin();
+    std::apply([&](const Args&... args) { theirs.Write(args...); }, own);
+    Writer others = Begin();
+    std::apply([&](const Args&... args) { others.Write(args...); }, shown);
+    Send(others, viewer, theirs);
   }
 
   // Without a body, the operation is accepted and does nothing.

@@ -8,4 +8,11 @@ void AppendPacket(QByteArray& message, const Writer& packet) {
   message.append(reinterpret_cast<const char*>(&length), sizeof length).append(packet.bytes());
 }
 
+QByteArray Framed(const Writer& packet) {
+  QByteArray framed;
+  framed.reserve(static_cast<qsizetype>(sizeof(quint32)) + packet.bytes().size());
+  AppendPacket(framed, packet);
+  return framed;
+}
+
 }  // namespace net

@@ -37,6 +37,8 @@ Writer MakePacket(Packet kind, const Fields&... fields) {
 
 // A packet that could not be written is logged and left out.
 void AppendPacket(QByteArray& message, const Writer& packet);
+// The packet alone, as a message holds it.
+QByteArray Framed(const Writer& packet);
 
 // Calls `handle(kind, reader)` for each packet while it returns true. False when the message is
 // malformed or `handle` refused a packet.

@@ -3,16 +3,6 @@
 #include "platform/net/operations.h"
 
 namespace net {
-namespace {
-
-QByteArray Framed(const Writer& packet) {
-  QByteArray framed;
-  framed.reserve(static_cast<qsizetype>(sizeof(quint32)) + packet.bytes().size());
-  AppendPacket(framed, packet);
-  return framed;
-}
-
-}  // namespace
 
 Server::Server(engine::Scene& scene, Listener& listener, PlayerTemplate player_template)
     : SceneSingleton(scene), listener_(listener), player_template_(std::move(player_template)) {
@@ -148,7 +138,7 @@ void Server::LeaveRoom(Object& object) {
 void Server::Show(const Object& object, Connection* to) {
   if (!to) return;
   Writer packet = MakePacket(Packet::Spawn, object.net_id_, object.type_id_, object.owner_ == to);
-  object.WriteValues(packet, true);
+  object.WriteValues(packet, true, to->player_ ? to->player_->ViewerKey() : QString());
   Send(*to, packet);
 }
 
@@ -161,14 +151,24 @@ void Server::Send(Connection& connection, const Writer& packet) {
 }
 
 void Server::SendToObservers(const Object& object, const Writer& packet) {
+  SendToObservers(object, packet, {});
+}
+
+void Server::SendToObservers(const Object& object, const Writer& packet,
+                             const std::map<QString, QByteArray>& own) {
   const QByteArray framed = Framed(packet);
+  const auto framed_for = [&](const Object& viewer) -> const QByteArray& {
+    if (own.empty()) return framed;
+    const auto found = own.find(viewer.ViewerKey());
+    return found == own.end() ? framed : found->second;
+  };
   const auto room = rooms_.find(object.scope_);
   if (room == rooms_.end()) {
-    if (object.owner_) Queue(*object.owner_, framed);
+    if (object.owner_) Queue(*object.owner_, framed_for(object));
     return;
   }
   for (const Object* member : room->second) {
-    if (member->owner_) Queue(*member->owner_, framed);
+    if (member->owner_) Queue(*member->owner_, framed_for(*member));
   }
 }
 
@@ -201,8 +201,14 @@ void Server::Flush() {
   for (Object* object : std::exchange(changed_objects_, {})) {
     Writer packet = MakePacket(Packet::Update, object->net_id_);
     object->WriteValues(packet, false);
+    std::map<QString, QByteArray> own;
+    for (const QString& viewer : object->OwnViewers(false)) {
+      Writer theirs = MakePacket(Packet::Update, object->net_id_);
+      object->WriteValues(theirs, false, viewer);
+      own.emplace(viewer, Framed(theirs));
+    }
     object->ClearDirty();
-    SendToObservers(*object, packet);
+    SendToObservers(*object, packet, own);
   }
   for (Connection* connection : std::exchange(waiting_connections_, {})) {
     if (!connection->unsent_.isEmpty()) {

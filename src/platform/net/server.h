@@ -61,6 +61,9 @@ class Server : public engine::SceneSingleton<Server>, public Clock {
 
   void Send(Connection& connection, const Writer& packet);
   void SendToObservers(const Object& object, const Writer& packet);
+  // The client that views as one of `own`'s keys gets that packet instead.
+  void SendToObservers(const Object& object, const Writer& packet,
+                       const std::map<QString, QByteArray>& own);
   void Queue(Connection& connection, const QByteArray& framed);
   void NoteChanged(Object& object);
   void ScheduleFlush();

@@ -53,17 +53,23 @@ class Synced final : public SyncedBase {
   T value_{};
 };
 
-// A list of UTF-8 texts of which only the changed entries travel.
+// A list of UTF-8 texts of which only the changed entries travel. An entry may have a second form
+// that only one viewer reads (see `Object::ViewerKey`).
 class SyncedTexts {
  public:
   explicit SyncedTexts(Object& object);
   SyncedTexts(const SyncedTexts&) = delete;
 
+  // As the clients without a form of their own read them.
   const std::vector<QByteArray>& operator*() const { return texts_; }
   const std::vector<QByteArray>* operator->() const { return &texts_; }
+  // Entry `index` as the client that views as `viewer` reads it.
+  const QByteArray& TextFor(std::size_t index, const QString& viewer) const;
 
   // Replaces entry `index`, or appends when `index` is the size. Says whether anything changed.
-  bool Set(std::size_t index, QByteArray text);
+  bool Set(std::size_t index, QByteArray text) { return SetFor(index, {}, {}, std::move(text)); }
+  // The same, but the client that views as `viewer` reads `own` where the others read `shown`.
+  bool SetFor(std::size_t index, const QString& viewer, QByteArray own, QByteArray shown);
   void Append(QByteArray text) { Set(texts_.size(), std::move(text)); }
   // Keeps the first `size` entries. Says whether any was removed.
   bool Truncate(std::size_t size);
@@ -71,11 +77,20 @@ class SyncedTexts {
  private:
   friend class Object;
 
-  void Write(Writer& writer, bool whole) const;
+  struct Own {
+    QString viewer;  // Nobody's when empty.
+    QByteArray text;
+    bool operator==(const Own&) const = default;
+  };
+
+  void Write(Writer& writer, bool whole, const QString& viewer) const;
   void Read(Reader& reader);
+  // Adds the viewers of the changed entries that have a form of their own.
+  void CollectViewers(std::set<QString>& viewers, bool whole) const;
 
   Object& object_;
-  std::vector<QByteArray> texts_;
+  std::vector<QByteArray> texts_;  // As the others read them.
+  std::vector<Own> own_;
   std::set<std::size_t> changed_;
 };
 

@@ -118,12 +118,24 @@ void TableRoomInfo::TakeOpenCardClient(int rank, int suit, int rank1, int suit1,
   Broadcast(&PlayerManager::TakeOpenCardClient, rank, suit, rank1, suit1, id);
 }
 
+template <class Call>
+void TableRoomInfo::ShowPickedCard(Call PlayerManager::*call, int rank, int suit,
+                                   const QString& id) const {
+  const CardData empty;
+  for (const TableRoomMember& member : players_) {
+    if (member.playerManager) {
+      return (member.playerManager.data()->*call)
+          .Split(id, {rank, suit, id}, {empty.rankCard, empty.Suit(), id});
+    }
+  }
+}
+
 void TableRoomInfo::TakeCloseCardClient(int rank, int suit, const QString& id) {
-  Broadcast(&PlayerManager::TakeCloseCardClient, rank, suit, id);
+  ShowPickedCard(&PlayerManager::TakeCloseCardClient, rank, suit, id);
 }
 
 void TableRoomInfo::TakeCloseCardOpponentClient(int rank, int suit, const QString& id) {
-  Broadcast(&PlayerManager::TakeCloseCardOpponentClient, rank, suit, id);
+  ShowPickedCard(&PlayerManager::TakeCloseCardOpponentClient, rank, suit, id);
 }
 
 void TableRoomInfo::PutCardClient(int rank, int suit, int slotType, const QString& id,

@@ -63,6 +63,9 @@ class TableRoomInfo final : public TableRoom {
   // A call to the whole room may travel on any of its player objects.
   template <class Call, class... Args>
   void Broadcast(Call PlayerManager::*call, const Args&... args) const;
+  // A card from the closed deck is shown to its picker's phone alone; the others get an empty one.
+  template <class Call>
+  void ShowPickedCard(Call PlayerManager::*call, int rank, int suit, const QString& id) const;
 
   std::vector<TableRoomMember> players_;
   engine::Action on_emptied_;

@@ -1,5 +1,6 @@
 // Writes the table state into the synchronised values. It remembers what it wrote, so that only
-// what differs is turned into JSON.
+// what differs is turned into JSON. Each phone reads the cards of its own seat alone: a seat's text
+// has a form for its own phone and one for the others, each written once.
 #pragma once
 
 #include <optional>
@@ -16,12 +17,15 @@ class Publisher {
   bool Write();
 
  private:
+  bool WriteSeats(const std::vector<PlayerState>& seats, std::vector<PlayerState>& written,
+                  net::SyncedTexts& texts, bool rewrite) const;
   bool WriteTableFields();
 
   GameManager& manager_;
   std::vector<PlayerState> players_;
   std::vector<PlayerState> waiting_players_;
-  std::optional<CardList> closed_deck_;
+  std::optional<bool> hands_shown_;
+  std::optional<std::size_t> closed_deck_size_;
   std::optional<CardList> open_pile_;
   std::optional<GameState> table_fields_;
 };
