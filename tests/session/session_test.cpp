@@ -94,11 +94,15 @@ TEST_F(Session, ASwitchNeedsASeatAtAnotherTable) {
 
 TEST_F(Session, TheServerTakesIdAndBalanceFromTheBackendAndNotFromThePhone) {
   Phone& liar = world.AddPhone("liar");
+  world.services.domain().accounts.SetDisplayName(liar.id(), "Liar");
   liar.record.SilverVal = 9e9;
+  liar.record.NickName = "Rohan";  // Someone else's name, or a computer player's.
   liar.Enter(TableOf(POINTRUMMY, 2));
   ASSERT_TRUE(Until([&] { return liar.IsAtTable(); }));
   Seat("bala");
-  EXPECT_EQ(world.state().GetPlayerState(liar.id()).playerData.money, World::kStartingBalance);
+  const PlayerData& seated = world.state().GetPlayerState(liar.id()).playerData;
+  EXPECT_EQ(seated.money, World::kStartingBalance);
+  EXPECT_EQ(seated.playerName, "Liar");
 
   UntilTurns();
   const QString on_turn = world.state().GetCurrentPlayingPlayerID();

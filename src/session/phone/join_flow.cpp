@@ -13,11 +13,21 @@ constexpr int kWaitsForTable = 17;
 constexpr double kPollSeconds = 0.2;
 constexpr int kPollsPerRequest = 16;
 
+// The table server has the rest from the backend; bank and identity details, the mobile number,
+// the e-mail address and the date of birth stay on the phone.
+BackendPlayerData WhatTheTableReads(const BackendPlayerData& record) {
+  BackendPlayerData read;
+  read.BackendID = record.BackendID;
+  read.AvatarIndex = record.AvatarIndex;
+  read.AvatarUrl = record.AvatarUrl;
+  return read;
+}
+
 }  // namespace
 
 void JoinFlow::SendPlayerData() const {
   const engine::Scene& scene = session_.scene();
-  player_.UpdatePlayerData(json::ToJson(scene.Get<SignedInPlayer>().Record()),
+  player_.UpdatePlayerData(json::ToJson(WhatTheTableReads(scene.Get<SignedInPlayer>().Record())),
                            scene.Get<GameController>().CurrentAmountType == CashType::CASH);
 }
 

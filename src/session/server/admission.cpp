@@ -7,7 +7,7 @@ namespace rummy {
 namespace {
 
 constexpr std::size_t kMostHeldCommands = 8;
-// These travel to every phone of the table with each change of the seat.
+// These travel to every phone of the table with each change of the seat. The name is the backend's.
 constexpr int kLongestName = 60;
 constexpr int kLongestAvatarUrl = 500;
 
@@ -54,7 +54,6 @@ void Admission::UpdatePlayerData(const QByteArray& playerDataRaw) {
   if (!claimed || claimed->BackendID != record_.playerID) {
     return LoggerUtils::LogWarning(player_.scene(), "Unusable record from " + record_.playerID);
   }
-  if (!claimed->NickName.isEmpty()) record_.playerName = claimed->NickName.left(kLongestName);
   record_.profilePicURL = claimed->AvatarUrl.left(kLongestAvatarUrl);
   record_.avatarIndex = static_cast<int>(claimed->AvatarIndex);
 }

@@ -25,7 +25,7 @@ class Admission : public QObject {
     });
   }
 
-  // The id and the balances are the backend's; only the looks are the phone's to choose.
+  // The id, the name and the balances are the backend's; only the picture is the phone's to choose.
   PlayerData RecordFor(const RummyGameData& table) const;
 
  private:
