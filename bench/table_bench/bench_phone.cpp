@@ -41,9 +41,11 @@ TablePhone* BenchPhone::table() const {
   return manager ? &manager->phone() : nullptr;
 }
 
+// By the room's own name, which stays from round to round, unlike the match's token.
 QString BenchPhone::Room() const {
   const TablePhone* phone = table();
-  return phone ? phone->mirror.state().currentMatchToken : QString();
+  if (!phone || phone->mirror.state().currentMatchToken.isEmpty()) return {};
+  return scene_.Get<GameController>().currentRoomName;
 }
 
 bool BenchPhone::IsPlaying() const {

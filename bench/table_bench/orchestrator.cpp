@@ -1,6 +1,8 @@
 #include "table_bench/orchestrator.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +27,8 @@ namespace bench {
 namespace {
 
 constexpr int kTablesPerWorker = 100;
-constexpr int kSeatingPatienceSeconds = 1200;
+// Filling stops early when no phone has started to play for so long.
+constexpr int kStalledSeconds = 60;
 constexpr int kStartPatienceMs = 30000;
 constexpr int kProgressSeconds = 5;
 constexpr int kSeats = 6;
@@ -47,11 +50,13 @@ struct Child {
              const QProcessEnvironment& environment, const QString& log = {}) {
     process.setProcessEnvironment(environment);
     // This process blocks the stop signals to read them itself, and a child would inherit that
-    // and outlive `terminate`.
-    process.setChildProcessModifier([] {
+    // and outlive `terminate`. A child also ends when the benchmark does, however it ends.
+    process.setChildProcessModifier([parent = getpid()] {
       sigset_t none;
       sigemptyset(&none);
       sigprocmask(SIG_SETMASK, &none, nullptr);
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(EXIT_FAILURE);
     });
     if (log.isEmpty()) {
       process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -85,6 +90,9 @@ struct Child {
     return found;
   }
   void Tell(const char* word) { process.write(QByteArray(word) + '\n'); }
+  void Terminate() {
+    if (process.state() != QProcess::NotRunning) process.terminate();
+  }
   void Stop() {
     if (process.state() == QProcess::NotRunning) return;
     process.terminate();
@@ -135,7 +143,9 @@ class Bench {
 
   ~Bench() { StopAll(); }
 
+  // All are asked at once, and then waited for.
   void StopAll() {
+    for (Child& worker : workers_) worker.Terminate();
     for (Child& worker : workers_) worker.Stop();
     relay_.Stop();
     server_.Stop();
@@ -148,6 +158,8 @@ class Bench {
     const Sample idle = Read(server_);
     StartWorkers();
     if (!WaitUntilSeated()) return EXIT_FAILURE;
+    std::vector<qint64> unfilled(workers_.size(), 0);
+    int played_tables = 0;
 
     const Sample start = Read(server_);
     for (Child& worker : workers_) worker.Tell("go");
@@ -162,10 +174,12 @@ class Bench {
         if (!line.startsWith("real ")) return;
         const QJsonObject report = QJsonDocument::fromJson(line.mid(5)).object();
         actions += report["actions"].toInteger();
+        played_tables += report["tables"].toInt();
         Collect(report, latencies);
         ++reported;
         Progress() << "table-bench: worker played " << report["actions"].toInteger()
-                   << " actions at " << report["tables"].toInt() << " tables, gave up on "
+                   << " actions at " << report["tables"].toInt() << " tables (left out "
+                   << report["unfilled"].toInt() << " that did not fill), gave up on "
                    << report["givenUp"].toInteger() << ", held back by the phone "
                    << report["heldBack"].toInteger() << " times; per action and phone "
                    << report["messages"].toInt() << " messages of "
@@ -216,8 +230,9 @@ class Bench {
                << Percentile(floor_latencies, 0.99) << " ms over " << floor_actions << " actions"
                << Qt::endl;
     // In this order, which a JSON object of Qt would sort.
-    QTextStream(stdout) << "{\"tables\":" << options_.tables << ",\"actions\":" << actions
-                        << ",\"p50Ms\":" << Percentile(latencies, 0.5)
+    QTextStream(stdout) << "{\"tables\":" << played_tables
+                        << ",\"unfilled\":" << options_.tables - played_tables
+                        << ",\"actions\":" << actions << ",\"p50Ms\":" << Percentile(latencies, 0.5)
                         << ",\"p99Ms\":" << Percentile(latencies, 0.99)
                         << ",\"cpuUsPerAction\":" << qRound64(cpu)
                         << ",\"floorCpuUsPerAction\":" << qRound64(floor_cpu)
@@ -285,16 +300,28 @@ class Bench {
     return static_cast<int>(std::accumulate(values.begin(), values.end(), qint64{0}));
   }
 
+  // Until every phone plays, or the deadline has passed, or no more phones have begun to play
+  // for a while. Tables that did not fill by then are left out; with none full, the run fails.
   bool WaitUntilSeated() {
     const int phones = options_.tables * kSeats;
     QElapsedTimer waited;
     waited.start();
+    QElapsedTimer since_progress;
+    since_progress.start();
+    int last_seated = 0;
     while (Sum(seated_) < phones) {
-      if (waited.elapsed() > kSeatingPatienceSeconds * 1000) {
-        return Fail(
-            QStringLiteral("only %1 of %2 phones are playing").arg(Sum(seated_)).arg(phones));
+      const bool stalled =
+          Sum(signed_) == phones && since_progress.elapsed() > kStalledSeconds * 1000;
+      if (waited.elapsed() > options_.fill_seconds * 1000 || stalled) {
+        Progress() << "table-bench: " << (stalled ? "no phone has begun to play for " : "after ")
+                   << (stalled ? kStalledSeconds : options_.fill_seconds) << " s, only "
+                   << Sum(seated_) << " of " << phones
+                   << " phones are playing; the tables that did not fill are left out" << Qt::endl;
+        if (Sum(seated_) < kSeats) return Fail("no table filled");
+        break;
       }
       RunFor(kProgressSeconds * 1000, [&] { return Sum(seated_) >= phones; });
+      if (Sum(seated_) != std::exchange(last_seated, Sum(seated_))) since_progress.restart();
       Progress() << "table-bench: " << waited.elapsed() / 1000 << " s, " << Sum(signed_)
                  << " signed in, " << Sum(seated_) << " of " << phones << " playing" << Qt::endl;
     }

@@ -7,6 +7,8 @@ namespace bench {
 struct BenchOptions {
   int tables = 10;
   int seconds = 60;
+  // The tables that have not filled by then are counted and left out.
+  int fill_seconds = 900;
 };
 
 int RunBench(const BenchOptions& options);

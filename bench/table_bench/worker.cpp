@@ -165,7 +165,8 @@ class Worker {
       // Every worker plays for its own stake, so that its tables are its own.
       const RummyGameData choice = SixSeatPoints(1 + options_.index);
       six.front()->Enter(choice);
-      QTimer::singleShot(kFollowMs, [six, choice] {
+      QTimer::singleShot(kFollowMs, [this, six, choice] {
+        if (going_) return;  // Whoever had not sat down by then has left.
         for (BenchPhone* follower : std::span(six).subspan(1)) follower->Enter(choice);
       });
     }
@@ -207,7 +208,30 @@ class Worker {
     table.pending.reset();
   }
 
+  // Only the tables whose six phones all play are timed. The phones of the others leave, so that
+  // their tables do not play on by themselves under the measurement.
+  void LeaveOutUnfilled() {
+    std::set<const BenchPhone*> kept;
+    for (auto table = tables_.begin(); table != tables_.end();) {
+      // A phone that moved on from a room is no longer one of its six.
+      std::erase_if(table->second.phones,
+                    [&](const BenchPhone* phone) { return phone->Room() != table->first; });
+      const bool full = std::ssize(table->second.phones) == kSeats &&
+                        std::ranges::all_of(table->second.phones, [this](const BenchPhone* phone) {
+                          return have_played_.contains(phone);
+                        });
+      if (full) kept.insert(table->second.phones.begin(), table->second.phones.end());
+      table = full ? std::next(table) : tables_.erase(table);
+    }
+    unfilled_ = options_.tables - static_cast<int>(tables_.size());
+    waiting_.clear();
+    opening_.clear();
+    std::erase_if(have_played_, [&](const BenchPhone* phone) { return !kept.contains(phone); });
+    phones_.remove_if([&](const BenchPhone& phone) { return !kept.contains(&phone); });
+  }
+
   void Go() {
+    LeaveOutUnfilled();
     going_ = true;
     start_traffic_ = traffic_;
     const Clock::time_point now = Clock::now();
@@ -257,6 +281,7 @@ class Worker {
                                             {"givenUp", given_up_},
                                             {"heldBack", held_back_},
                                             {"tables", static_cast<int>(tables_.size())},
+                                            {"unfilled", unfilled_},
                                             {"messages", floor_traffic_.messages},
                                             {"bytesPerMessage", floor_traffic_.bytes_per_message},
                                             {"commandBytes", floor_traffic_.command_bytes},
@@ -265,7 +290,10 @@ class Worker {
     latencies_us_.clear();
     actions_ = 0;
 
-    for (int number = 0; number < options_.tables; ++number) OpenGroup(number);
+    // As many groups as tables played.
+    floor_groups_ = static_cast<int>(tables_.size());
+    if (floor_groups_ == 0) Say("floor-ready");
+    for (int number = 0; number < floor_groups_; ++number) OpenGroup(number);
   }
 
   void OpenGroup(int number) {
@@ -276,7 +304,7 @@ class Worker {
       net::Link& link = *group.links.emplace_back(relay_dialer_.Dial());
       QObject::connect(&link, &net::Link::Opened, [this, &group, &link, id] {
         link.Send(JoinRequest(id));
-        if (++group.opened == kSeats && ++groups_open_ == options_.tables) Say("floor-ready");
+        if (++group.opened == kSeats && ++groups_open_ == floor_groups_) Say("floor-ready");
       });
       QObject::connect(&link, &net::Link::Received,
                        [this, &group, seat] { OnFloorMessage(group, seat); });
@@ -353,6 +381,8 @@ class Worker {
   int next_sign_in_ = 0;
   int signed_in_ = 0;
   int groups_open_ = 0;
+  int floor_groups_ = 0;
+  int unfilled_ = 0;
   bool going_ = false;
   qint64 actions_ = 0;
   qint64 given_up_ = 0;
