@@ -48,6 +48,10 @@ QString BenchPhone::Room() const {
   return scene_.Get<GameController>().currentRoomName;
 }
 
+bool BenchPhone::HasRoom() const {
+  return !scene_.Get<GameController>().currentRoomName.isEmpty();
+}
+
 bool BenchPhone::IsPlaying() const {
   const TablePhone* phone = table();
   return phone && phone->mirror.view() && phone->mirror.state().currentState == TablePhase::Turns;

@@ -44,6 +44,8 @@ class BenchPhone final : public rummy::SignedInPlayer, public rummy::TableView {
   rummy::TablePhone* table() const;
   // Empty until the table has a match.
   QString Room() const;
+  // The server has given it a room.
+  bool HasRoom() const;
   bool IsPlaying() const;
   bool IsMyTurn() const;
   TurnKey Key() const;

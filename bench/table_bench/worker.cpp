@@ -30,7 +30,8 @@ constexpr int kSignInsAtOnce = 8;
 constexpr int kSignInRetryMs = 1000;
 constexpr double kGiveUpSeconds = 10;
 constexpr int kPacerMs = 20;
-constexpr int kFollowMs = 1000;
+constexpr int kFollowCheckMs = 100;
+constexpr int kLongestFollowMs = 5000;
 constexpr int kHeldBackRetryMs = 250;
 constexpr int kTablesOpeningAtOnce = 20;
 constexpr double kOpeningSeconds = 120;
@@ -44,11 +45,13 @@ void Say(const QString& line) {
   QTextStream(stdout) << line << Qt::endl;
 }
 
-RummyGameData SixSeatPoints(int boot) {
+// The stake's name is part of the lobby's, so that each table has a lobby of its own and no
+// phone of one six finds the room of another.
+RummyGameData SixSeatPoints(int boot, const QString& name) {
   return {.CurrentGamePlayerCount = kSeats,
           .CurrentAmountType = CashType::SILVER,
           .CurrentGameMode = GameMode::POINTRUMMY,
-          ._GameModeModel = {.Name = "Bench", .Id = GameTable::PRIMARY, .BootAmount = boot},
+          ._GameModeModel = {.Name = name, .Id = GameTable::PRIMARY, .BootAmount = boot},
           .CurrentGameTable = GameTable::PRIMARY};
 }
 
@@ -142,7 +145,7 @@ class Worker {
 
   // Arrivals at the same moment would each open a room of their own, and arrivals further apart
   // than the wait for a computer player would let one in: the first opens the table, and the
-  // other five follow it a second later.
+  // other five follow it once it has its room.
   void SeatLastSix() {
     std::vector<BenchPhone*> six;
     for (auto phone = std::prev(phones_.end(), kSeats); phone != phones_.end(); ++phone) {
@@ -163,13 +166,22 @@ class Worker {
       waiting_.pop_front();
       opening_.emplace_back(six.front(), Clock::now());
       // Every worker plays for its own stake, so that its tables are its own.
-      const RummyGameData choice = SixSeatPoints(1 + options_.index);
+      const RummyGameData choice = SixSeatPoints(
+          1 + options_.index, QStringLiteral("Bench %1-%2").arg(options_.index).arg(++opened_));
       six.front()->Enter(choice);
-      QTimer::singleShot(kFollowMs, [this, six, choice] {
-        if (going_) return;  // Whoever had not sat down by then has left.
-        for (BenchPhone* follower : std::span(six).subspan(1)) follower->Enter(choice);
-      });
+      Follow(six, choice, 0);
     }
+  }
+
+  // The other five enter once the first has its room, or after a while without it.
+  void Follow(const std::vector<BenchPhone*>& six, const RummyGameData& choice, int waited_ms) {
+    QTimer::singleShot(kFollowCheckMs, [this, six, choice, waited_ms] {
+      if (going_) return;  // Whoever had not sat down by then has left.
+      if (!six.front()->HasRoom() && waited_ms < kLongestFollowMs) {
+        return Follow(six, choice, waited_ms + kFollowCheckMs);
+      }
+      for (BenchPhone* follower : std::span(six).subspan(1)) follower->Enter(choice);
+    });
   }
 
   void Report() {
@@ -381,6 +393,7 @@ class Worker {
   int next_sign_in_ = 0;
   int signed_in_ = 0;
   int groups_open_ = 0;
+  int opened_ = 0;
   int floor_groups_ = 0;
   int unfilled_ = 0;
   bool going_ = false;

@@ -43,12 +43,12 @@ TEST_F(PhoneLost, OnItsTurnAndComingBackOnTheSameDeviceItReturnsToItsSeatAndHand
   EXPECT_EQ(again.Seat()->currentState, SeatState::Playing);
   RecordProperty("back_at_the_table_ms", std::to_string(gone.elapsed()));
   // Unless its turn ran out meanwhile, it holds the very cards it was dealt; either way it holds
-  // what the table holds for it.
-  ASSERT_TRUE(
-      Until([&] { return again.Seat()->Hand() == bala.State()->GetPlayerState(id).Hand(); }));
+  // a whole hand, which the other phone never sees.
+  ASSERT_TRUE(Until([&] { return again.Seat()->Hand().size() == hand.size(); }));
   if (bala.State()->GetCurrentPlayingPlayerID() == id) {
     EXPECT_EQ(again.Seat()->Hand(), hand);
   }
+  EXPECT_TRUE(bala.State()->GetPlayerState(id).Hand().empty());
 
   // And it plays on from there: whoever is on turn drops, and the round ends for both.
   DropOnTurn(again, bala);

@@ -29,8 +29,12 @@ TEST_F(SecureTable, PhonesDialingWssPlayARoundAndAPlainDialIsRefused) {
   ASSERT_TRUE(asha.signed_in && bala.signed_in);
   const double chips = Chips(asha.record.BackendID);
   ASSERT_TRUE(SitDownForTurns({&asha, &bala}, TableOf(GameMode::POINTRUMMY, 2)));
-  // Both hold their dealt hands, which only the table could have sent them.
-  EXPECT_EQ(asha.State()->GetPlayerState(bala.record.BackendID).Hand().size(), 13);
+  // Each holds its dealt hand, which only the table could have sent it, and not the other's.
+  for (const RemotePhone* phone : {&asha, &bala}) {
+    EXPECT_EQ(phone->Seat()->Hand().size(), 13);
+    const RemotePhone* other = phone == &asha ? &bala : &asha;
+    EXPECT_TRUE(phone->State()->GetPlayerState(other->record.BackendID).Hand().empty());
+  }
   const RemotePhone& dropper = DropOnTurn(asha, bala);
   ASSERT_TRUE(RoundOver(asha) && RoundOver(bala));
   EXPECT_TRUE(refused);
