@@ -257,8 +257,10 @@ class Bench {
     services_url_ = services_.WaitForWord("listening on");
     if (services_url_.isEmpty()) return Fail("the services did not start");
     server_.Start(Program("rummy"),
-                  {"server", "--data-dir", data_.filePath("server"), "--port", "0", "--services",
-                   services_url_, "--credential-file", services_dir + "/table-server.credential"},
+                  // People only: a computer player would take the seat of a phone on its way.
+                  {"server", "--data-dir", data_.filePath("server"), "--port", "0", "--bots=false",
+                   "--services", services_url_, "--credential-file",
+                   services_dir + "/table-server.credential"},
                   environment_, data_.filePath("server.log"));
     server_url_ = server_.WaitForWord("listening on");
     if (server_url_.isEmpty()) return Fail("the table server did not start");
