@@ -63,7 +63,10 @@ void Object::ReadValues(Reader& reader, bool whole) {
 void Object::ClearDirty() {
   dirty_ = false;
   dirty_mask_ = 0;
-  for (SyncedTexts* list : lists_) list->changed_.clear();
+  for (SyncedTexts* list : lists_) {
+    list->changed_.clear();
+    list->own_changed_.clear();
+  }
 }
 
 Operation* Object::FindOperation(quint32 id) const {

@@ -87,11 +87,14 @@ class SyncedTexts {
   void Read(Reader& reader);
   // Adds the viewers of the changed entries that have a form of their own.
   void CollectViewers(std::set<QString>& viewers, bool whole) const;
+  // The changed entries that `viewer` is to be sent.
+  std::set<std::size_t> ChangedFor(const QString& viewer) const;
 
   Object& object_;
   std::vector<QByteArray> texts_;  // As the others read them.
   std::vector<Own> own_;
-  std::set<std::size_t> changed_;
+  std::set<std::size_t> changed_;      // For everyone.
+  std::set<std::size_t> own_changed_;  // Only in the form of their own viewer.
 };
 
 }  // namespace net
