@@ -51,6 +51,7 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
     return Refuse("services must be an https address, or an http address on this machine");
   }
   server.backend.server_credential = std::bind_front(ReadCredential, credential_file);
+  server.table.open_matches_file = settings.data_dir() + "/open-matches";
   return std::nullopt;
 }
 

@@ -35,7 +35,10 @@ void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client&
   AddServerSession(scene, listener, scene.Own<BackendLedger>(backend),
                    std::bind_front(&TableBackend::VerifySession, &backend));
   if (settings.computer_players) SeatComputerPlayers(scene.Get<TableRoomManager>(), backend);
-  backend.tasks().Invoke(0, [&scene] { scene.Get<BackendManager>().MasterLogin(); });
+  backend.tasks().Invoke(0, [&scene, &backend] {
+    scene.Get<BackendManager>().MasterLogin();
+    backend.ReleaseEarlierMatches();
+  });
 }
 
 void StopServer(engine::Scene& scene) {

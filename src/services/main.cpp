@@ -105,6 +105,9 @@ int Run(const QStringList& arguments) try {
   settings.Add("registration-code", options.registration_code,
                "What the old registration form sends to open an account.");
   settings.Add("make-win", options.make_win, "Computer players play at full strength.");
+  settings.Add("idle-pot-seconds", options.idle_pot_seconds,
+               "Gives back the entries of an unsettled match that has seen nothing for this long.",
+               1, 365 * 24 * 3600);
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
 
   options.data_dir = settings.data_dir();

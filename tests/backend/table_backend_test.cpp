@@ -1,3 +1,5 @@
+#include <QTemporaryDir>
+
 #include "backend/backend_world.h"
 #include "backend/table/script_runner.h"
 #include "services/api/backend_api.h"
@@ -85,6 +87,47 @@ TEST_P(TableMoney, ARefundReturnsEveryEntryOfTheMatchToItsOwnPurse) {
   EXPECT_EQ(services.Deposits(seat.playerID), 30);
   EXPECT_EQ(services.Winnings(seat.playerID), 100);
   EXPECT_TRUE(services.Pots().empty());
+  EXPECT_TRUE(services.Audit().isEmpty());
+}
+
+// A run of the table server that ends in the middle of a match leaves it in its file, and the next
+// run tells the services, which give the entries back. A next run that starts while the first is
+// still stopping waits for it to end.
+TEST_P(TableMoney, TheNextRunReleasesTheMatchesThatARunLeftOpen) {
+  QTemporaryDir folder;
+  const auto start = [&] {
+    auto run = std::make_unique<engine::Scene>(clock, random);
+    run->Provide<http::Client>(line);
+    run->Provide<ScriptRunner>(*this);
+    AddTableServerBackend(*run, services.ServerSettings(),
+                          {.isLocalServer = GetParam(),
+                           .script_prefix = "run",
+                           .open_matches_file = folder.filePath("open-matches")});
+    run->Start();
+    run->Get<TableBackend>().ReleaseEarlierMatches();
+    return run;
+  };
+  auto first = start();
+  TableBackend& table = first->Get<TableBackend>();
+  MatchSeat won = seat;
+  for (MatchSeat* match : {&seat, &won}) {
+    table.MatchCreateECS({.CurrentGameMode = GameMode::POINTRUMMY}, true,
+                         [=](const QString& token, bool) { match->matchToken = token; }, {});
+    clock.Advance(1);
+    table.SubtractFromCoinsOpponent(40, *match);
+  }
+  table.AddWinningAmountOpponent(40, 40, won);
+  bool settled = false;
+  table.WhenSettled([&] { settled = true; });
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return settled; }, 300));
+  ASSERT_EQ(services.Cash(seat.playerID), 130 - 40 - 40 + 39.2);
+
+  auto next = start();
+  clock.Advance(10);
+  EXPECT_EQ(services.Pots().size(), 1u) << "the first run still holds its match";
+  first.reset();
+  EXPECT_TRUE(clock.AdvanceUntil([&] { return services.Pots().empty(); }, 10));
+  EXPECT_EQ(services.Cash(seat.playerID), 130 - 40 + 39.2);
   EXPECT_TRUE(services.Audit().isEmpty());
 }
 

@@ -97,6 +97,13 @@ void BackendScripts::MatchLogs(const QString& token, const QString& action,
                                                        {"currentRound", round}}));
 }
 
+void BackendScripts::ReleaseMatches(const QStringList& tokens, ResultAction<bool> done) {
+  Run(StaticStrings::ReleaseMatchesECSCommand, Node::Object({{"tokens", json::ToNode(tokens)}}),
+      [=](const QString& output) {
+        Notify(done, IsCode200(Node::Parse(output).value_or(Node())));
+      });
+}
+
 void BackendScripts::GetABot(double pot, const QString& gameName, const QStringList& botList,
                              ResultAction<const QString&> onOutput) {
   Run(StaticStrings::GetABotECSCommand,

@@ -24,6 +24,8 @@ class BackendScripts {
   void MatchPlayer(const QString& token, const QStringList& players);
   void MatchLogs(const QString& token, const QString& action, const QString& actionBody,
                  bool hasBot, int round);
+  // Gives whether the services took the release.
+  void ReleaseMatches(const QStringList& tokens, ResultAction<bool> done);
   void GetABot(double pot, const QString& gameName, const QStringList& botList,
                ResultAction<const QString&> onOutput);
 

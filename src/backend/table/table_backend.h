@@ -5,6 +5,7 @@
 #include "backend/backend_manager.h"
 #include "backend/table/backend_scripts.h"
 #include "backend/table/money_queue.h"
+#include "backend/table/open_matches.h"
 #include "platform/engine/scene_singleton.h"
 
 namespace rummy {
@@ -28,6 +29,8 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
     // The script's name and its Base64 argument are appended to this.
     QString script_prefix = "cd /var/www/brenvale/api && php artisan command:executeServerScript";
     QString creator_id = "table-server";
+    // Where the matches that are open are kept for the next run; empty keeps none.
+    QString open_matches_file;
   };
 
   TableBackend(engine::Scene& scene, const Settings& settings);
@@ -56,18 +59,25 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
   void GetABotECS(double pot, const QString& gameName, const QStringList& botList,
                   ResultAction<const QString&> success);
 
+  // Tells the services which matches the run before left open, so that their entries go back;
+  // repeated until they have heard of every one. Waits for a run that is still stopping to end.
+  void ReleaseEarlierMatches() { tasks().Start(ReleaseEarlier()); }
+
   // For a clean shutdown: a call once every money operation has been answered.
   void WhenSettled(SuccessAction action) { queue_.WhenEmpty(std::move(action)); }
   // Logs what is still unanswered, for the operator to settle by hand.
   void LogUnanswered() const { queue_.LogUnanswered(); }
 
  private:
+  engine::Routine ReleaseEarlier();
+  void Release(const QStringList& tokens, ResultAction<bool> done);
   void Submit(const QString& what, double amount, const MatchSeat& seat,
               MoneyQueue::Operation operation);
 
   BackendManager& backend_;
   BackendScripts scripts_;
   MoneyQueue queue_;
+  OpenMatches open_matches_;
 };
 
 }  // namespace rummy
