@@ -21,6 +21,8 @@ OpenMatches::OpenMatches(engine::Scene& scene, const QString& path) : scene_(sce
 bool OpenMatches::TryToKeep() {
   if (lock_ || !HasFile()) return lock_ != nullptr;
   auto lock = std::make_unique<QLockFile>(path_ + ".lock");
+  // A server keeps the file for as long as it runs: the lock is stale only once its holder is gone.
+  lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) {
     if (!std::exchange(told_of_other_, true)) {
       LoggerUtils::LogError(scene_, "Another table server keeps its open matches in " + path_);

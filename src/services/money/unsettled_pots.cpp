@@ -26,7 +26,9 @@ int UnsettledPots::ReturnIdle() {
   for (const Database::Row& row : context_.db.Rows(
            "SELECT pots.token FROM (SELECT DISTINCT substr(holder, 6) AS token FROM balances"
            "  WHERE holder GLOB '@pot:?*' AND paise > 0) AS pots"
-           " WHERE coalesce((SELECT max(time) FROM movements WHERE reference = pots.token), 0) < ?"
+           " WHERE NOT EXISTS (SELECT 1 FROM movements WHERE reference = pots.token"
+           "  AND reason = 'win')"
+           " AND coalesce((SELECT max(time) FROM movements WHERE reference = pots.token), 0) < ?"
            " AND coalesce((SELECT time FROM match_activity AS a WHERE a.token = pots.token), 0)"
            " < ?",
            {cutoff, cutoff})) {
