@@ -4,6 +4,7 @@
 #include "app/editions.h"
 #include "lobby/editions/hesteray/hesteray_tabs_handler.h"
 #include "lobby/settings/settings_handler.h"
+#include "lobby/tables/game_mode_selection.h"
 
 namespace rummy {
 namespace {
@@ -20,6 +21,8 @@ void AddHesterayEdition(engine::Scene& scene, UIController& ui) {
   auto& profile = AddPage<ProfileOptionsLumaq>(scene, View("HesterayProfile.qml"));
   auto& bank = AddPage<BankTabHesteray>(scene, View("HesterayBankTab.qml"));
   AddPage<HesterayTabsHandler>(scene, profile, bank, scene.Get<SettingsHandler>());
+
+  scene.Get<GameModeSelection>().ReplaceStrip(new GameModeControllerLumaq);
 
   ui.mainmenu->SetView(View("HesterayLobby.qml"));
   // The money pages are drawn within the bank tab, under its toggles.

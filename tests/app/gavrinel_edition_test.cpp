@@ -133,6 +133,29 @@ TEST_F(GavrinelEditionTest, ThePlainBarDimsTheTabsThatAreOffAndGoesHomeWhenTheir
   EXPECT_FALSE(screen->Shows("profilePage")) << "the last tab always follows its toggle";
 }
 
+TEST_F(GavrinelEditionTest, TheHeadersProfileLightsTheProfileTabOrWhenAnimatedTheBankTab) {
+  Tap("profileButton");
+  EXPECT_TRUE(screen->Shows("profilePage"));
+  EXPECT_THAT(bar().buttons(), ElementsAre(false, false, false, false, true));
+  EXPECT_THAT(bar().backgrounds(), ElementsAre(0.6, 0.6, 0.6, 0.6, 1));
+  EXPECT_EQ(bar().animation()->state(), "profile");
+  screen->Back();
+  screen->Settle();
+  EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false));
+
+  Animated();
+  Tap("profileButton");
+  EXPECT_TRUE(screen->Shows("profilePage"));
+  EXPECT_FALSE(screen->Shows("bankPage")) << "the bank tab lights without opening its page";
+  EXPECT_THAT(bar().buttons(), ElementsAre(false, true, false, false, false));
+  EXPECT_EQ(bar().animation()->state(), "profile");
+  screen->Shot("gavrinel_profile_hub");
+  screen->Back();
+  screen->Settle();
+  EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false));
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
 TEST_F(GavrinelEditionTest, TheAnimatedBarLiftsItsTabAndLeavingTheHistoryTabHidesTheHistory) {
   ServeHistory({R"({"code": 200, "success": {"data": [{"transaction_amount": "100"}],)"
                 R"( "current_page": 1, "last_page": 1, "total": 1}})"});

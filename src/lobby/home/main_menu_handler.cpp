@@ -86,7 +86,9 @@ void MainMenuHandler::OpenMenu() {
 }
 
 void MainMenuHandler::OpenProfile() {
-  ui().ShowIfPresent(ui().profile);
+  BottomTabRummyportrait* bar = portraitBar();
+  if (!bar) return ui().ShowIfPresent(ui().profile);
+  bar->animated() ? bar->ShowProfileHub() : bar->ShowProfile();
 }
 
 void MainMenuHandler::OpenWallet() {

@@ -34,8 +34,8 @@ PageFrame {
         stakes: root.mode.stakes
         stakeIndex: root.mode.currentPos
         seats: root.mode.seats
-        caption: root.mode.mode === GameModeSelection.Points ? qsTr("Point Value : ") : qsTr("Game Amount : ")
-        entry: root.mode.pointAmount
+        caption: root.mode.gameAmountTxt
+        entries: root.mode.entries
         cash: false
         onSeatsChosen: seats => root.mode.seats = seats
         onStakeChosen: position => root.mode.OnSliderValueChanged(position)

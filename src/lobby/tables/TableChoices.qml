@@ -12,7 +12,7 @@ Panel {
     required property int stakeIndex
     required property int seats
     required property string caption
-    required property string entry
+    required property var entries
     required property bool cash
     property bool moneyShown: true
 
@@ -47,12 +47,13 @@ Panel {
                 onChosen: index => panel.seatsChosen([2, 6][index])
             }
         }
-        PlainLabel {
-            objectName: "stakeText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            size: Theme.fontLarge
-            bold: true
-            text: panel.caption + panel.stakes[panel.stakeIndex]
+        StakePages {
+            width: parent.width
+            slider: panel.slider
+            stakes: panel.stakes
+            entries: panel.entries
+            caption: panel.caption
+            cash: panel.cash
         }
         StakeStrip {
             width: parent.width
@@ -71,13 +72,6 @@ Panel {
             value: panel.stakeIndex + 1
             Accessible.name: qsTr("Stake")
             onMoved: panel.stakeChosen(Math.round(value))
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.gap
-
-            PlainLabel { height: entry.height; text: qsTr("Entry"); color: Theme.textMuted }
-            Amount { id: entry; objectName: "entryAmount"; text: panel.entry; cash: panel.cash }
         }
         GameButton {
             objectName: "playButton"

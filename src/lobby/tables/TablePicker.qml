@@ -32,8 +32,8 @@ PageFrame {
         stakes: root.page.stakes
         stakeIndex: root.page.currentPos
         seats: root.page.seats
-        caption: root.page.mode === GameModeSelection.Points ? qsTr("Point Value : ") : qsTr("Game Amount : ")
-        entry: root.page.pointAmount
+        caption: root.page.gameAmountTxt
+        entries: root.page.entries
         cash: root.page.isCash
         onMoneyChosen: cash => root.page.isCash = cash
         onSeatsChosen: seats => root.page.seats = seats

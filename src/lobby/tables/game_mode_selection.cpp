@@ -7,6 +7,13 @@ void GameModeSelection::SetCash(bool cash) {
   Q_EMIT Changed();
 }
 
+void GameModeSelection::SetMode(int mode) {
+  Offer({.mode = GameMode(mode), .money = offer_.money});
+  if (offer_.mode != GameMode::POOLRUMMY) return;
+  caption_ = "Pool Amount : ";
+  Q_EMIT Changed();
+}
+
 void GameModeSelection::Open(CashType money) {
   Offer({.money = money});
   ShowMe();

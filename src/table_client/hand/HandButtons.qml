@@ -34,6 +34,12 @@ Item {
         spacing: Theme.gap
 
         GameButton {
+            objectName: "sortButton"
+            width: 250
+            text: qsTr("Sort")
+            onClicked: bar.hand.OnSortBtnClicked()
+        }
+        GameButton {
             objectName: "groupButton"
             width: 250
             enabled: bar.hand.canGroup
