@@ -91,8 +91,83 @@ Item {
             iconName: "menu"
             onClicked: root.page.OpenMenu()
         }
+        IconButton {
+            objectName: "gameOptionButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("All games")
+            iconName: "cards"
+            onClicked: root.page.ShowGameSelectPannel()
+        }
         MenuTabBar { tabs: root.page.tabs }
         GameButton { objectName: "walletTab"; width: 360; height: Theme.control + 16; text: qsTr("Wallet"); iconName: "wallet"; onClicked: root.page.OpenWallet() }
+    }
+
+    // The games, on a panel that slides in from the left; a tap beside it slides it away.
+    InputBlocker {
+        visible: root.page.gameOptionActive
+        onClicked: root.page.HideGameSelectPannel()
+    }
+    Panel {
+        id: gameOption
+
+        objectName: "gameOption"
+        visible: root.page.gameOptionActive
+        x: root.page.gameOptionOut ? Theme.margin : -width
+        y: 160
+        width: 720
+        height: column.y + column.height + Theme.margin
+
+        Behavior on x { NumberAnimation { duration: Math.round(root.page.gameOptionSeconds * 1000); easing.type: Easing.OutQuad } }
+
+        Row {
+            x: Theme.margin
+            y: Theme.margin
+            spacing: Theme.gap
+
+            PlainLabel { height: Theme.touch; text: qsTr("All games"); size: Theme.fontTitle; bold: true }
+        }
+        IconButton {
+            objectName: "gameOptionClose"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            y: Theme.margin
+            text: qsTr("Close")
+            iconName: "close"
+            onClicked: root.page.HideGameSelectPannel()
+        }
+        Column {
+            id: column
+
+            x: Theme.margin
+            y: Theme.margin + Theme.touch + Theme.gap
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+
+            Repeater {
+                model: [
+                    { name: "pointsOption", text: qsTr("Points rummy"), mode: GameModeSelection.Points },
+                    { name: "poolOption", text: qsTr("Pool rummy"), mode: GameModeSelection.Pool },
+                    { name: "dealsOption", text: qsTr("Deals rummy"), mode: GameModeSelection.Deals },
+                    { name: "practiceOption", text: qsTr("Practice tables"), mode: 0 }
+                ]
+
+                GameButton {
+                    required property var modelData
+
+                    objectName: modelData.name
+                    width: parent.width
+                    text: modelData.text
+                    iconName: modelData.mode === 0 ? "cards" : "play"
+                    onClicked: {
+                        root.page.HideGameSelectPannel();
+                        if (modelData.mode === 0)
+                            root.page.OpenPractice();
+                        else
+                            root.page.OpenMode(modelData.mode);
+                    }
+                }
+            }
+        }
     }
 
     TouchSparkle { anchors.fill: parent }

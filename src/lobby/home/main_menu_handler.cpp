@@ -99,4 +99,22 @@ void MainMenuHandler::Showdepositpage() {
   ui().ShowIfPresent(ui().DepositPanel);
 }
 
+void MainMenuHandler::ShowGameSelectPannel() {
+  game_option_close_.Stop();
+  game_option_active_ = game_option_out_ = true;
+  Q_EMIT Changed();
+}
+
+void MainMenuHandler::HideGameSelectPannel() {
+  game_option_out_ = false;
+  Q_EMIT Changed();
+  game_option_close_.Stop();
+  game_option_close_ = tasks().Invoke(kGameOptionSeconds, [this] { CoseGameSelectPannel(); });
+}
+
+void MainMenuHandler::CoseGameSelectPannel() {
+  game_option_active_ = false;
+  Q_EMIT Changed();
+}
+
 }  // namespace rummy
