@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Rummy.Theme
 import Rummy.Lobby
@@ -152,6 +153,8 @@ Item {
                 ]
 
                 GameButton {
+                    id: option
+
                     required property var modelData
 
                     objectName: modelData.name
@@ -160,10 +163,10 @@ Item {
                     iconName: modelData.mode === 0 ? "cards" : "play"
                     onClicked: {
                         root.page.HideGameSelectPannel();
-                        if (modelData.mode === 0)
+                        if (option.modelData.mode === 0)
                             root.page.OpenPractice();
                         else
-                            root.page.OpenMode(modelData.mode);
+                            root.page.OpenMode(option.modelData.mode);
                     }
                 }
             }
