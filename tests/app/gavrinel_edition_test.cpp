@@ -85,6 +85,19 @@ TEST_F(GavrinelEditionTest, TheCentredStakeIsPlayedAndASideCardOnlyComesToTheCen
   EXPECT_EQ(scene->Get<GameController>().CurrentAmountType, CashType::CASH);
 }
 
+TEST_F(GavrinelEditionTest, TheOptionsPulledAsideGlideBackAndStillTakeATap) {
+  const ScrollSnapping& options = *scene->Get<GameTypeSelectionJandrowe>().options();
+  const QPointF seats = screen->Centre("seats1");
+  screen->Drag(seats, seats - QPointF(300, 0));
+  EXPECT_GT(options.value(), 0.5) << "the block followed the finger";
+  screen->Settle();
+  EXPECT_DOUBLE_EQ(options.value(), 0);
+  EXPECT_TRUE(options.settled());
+  EXPECT_EQ(screen->Centre("seats1"), seats) << "back where it was";
+  Tap("seats1");
+  EXPECT_EQ(scene->Get<GameTypeSelectionJandrowe>().seats(), 6);
+}
+
 TEST_F(GavrinelEditionTest, ThePracticeCardChoosesItsModeAndComesBackToPoints) {
   const GameTypeSelectionJandrowe& lobby = scene->Get<GameTypeSelectionJandrowe>();
   Tap("practiceMode2");

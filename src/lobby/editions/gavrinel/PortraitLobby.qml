@@ -82,10 +82,34 @@ Item {
     Column {
         id: options
 
-        x: Theme.margin
+        // How far a finger can pull the options aside.
+        readonly property real travel: 360
+
+        x: Theme.margin - root.lobby.options.value * travel
         y: 1210
         width: parent.width - 2 * Theme.margin
         spacing: 28
+
+        DragHandler {
+            property real startX: NaN
+
+            target: null
+            yAxis.enabled: false
+            grabPermissions: PointerHandler.CanTakeOverFromAnything
+            onActiveChanged: {
+                if (active)
+                    return;
+                startX = NaN;
+                root.lobby.options.Release();
+            }
+            onCentroidChanged: {
+                if (!active)
+                    return;
+                if (isNaN(startX))
+                    startX = centroid.scenePressPosition.x;
+                root.lobby.options.Drag((startX - centroid.scenePosition.x) / options.travel);
+            }
+        }
 
         PlainLabel {
             objectName: "stakePrompt"
