@@ -73,7 +73,14 @@ void MainMenuHandler::OpenPractice() {
 }
 
 void MainMenuHandler::OpenSettings() {
-  scene().Get<SettingsHandler>().ShowMe();
+  SettingsHandler& settings = scene().Get<SettingsHandler>();
+  settings.ShowMe();
+  disconnect(settings_watch_);
+  settings_watch_ = connect(&settings, &UIHandler::ShownChanged, this, [this, &settings] {
+    if (settings.IsShown()) return;
+    disconnect(settings_watch_);
+    Q_EMIT settingsClosed();
+  });
 }
 
 void MainMenuHandler::OpenSpinWheel() {

@@ -54,6 +54,12 @@ class MainMenuHandler : public rummy::PlayerPage {
   bool gameOptionOut() const { return game_option_out_; }
   double gameOptionSeconds() const { return kGameOptionSeconds; }
   MenuTab* tabs() { return &tabs_; }
+
+ Q_SIGNALS:
+  // The settings opened from the lobby have closed again.
+  void settingsClosed();
+
+ public:
   PlayerSelectionManager* modes() const { return &modes_; }
   BottomTabRummyportrait* portraitBar() const { return scene().Find<BottomTabRummyportrait>(); }
   GameTypeSelectionJandrowe* cardLobby() const { return scene().Find<GameTypeSelectionJandrowe>(); }
@@ -70,6 +76,7 @@ class MainMenuHandler : public rummy::PlayerPage {
   bool game_option_active_ = false;
   bool game_option_out_ = false;
   engine::TaskHandle game_option_close_;
+  QMetaObject::Connection settings_watch_;
 };
 
 }  // namespace rummy

@@ -25,6 +25,8 @@ PageFrame {
         onPoolPointChosen: points => root.mode.poolPoint = points
     }
     TableChoices {
+        id: choices
+
         x: root.upright ? 0 : kind.width + Theme.margin
         y: root.upright ? kind.height + Theme.margin : 0
         width: parent.width - x
@@ -40,5 +42,9 @@ PageFrame {
         onSeatsChosen: seats => root.mode.seats = seats
         onStakeChosen: position => root.mode.OnSliderValueChanged(position)
         onPlay: root.mode.OnClickPlayButton()
+    }
+    Connections {
+        target: root.mode
+        function onRefused() { choices.refuse(); }
     }
 }

@@ -22,6 +22,13 @@ Panel {
     signal stakeChosen(int position)
     signal play
 
+    // A table the player cannot afford: Play shakes a little.
+    function refuse() {
+        refusal.mildShake();
+    }
+
+    Shake { id: refusal }
+
     Column {
         id: choices
         anchors.centerIn: parent
@@ -75,6 +82,7 @@ Panel {
         }
         GameButton {
             objectName: "playButton"
+            transform: [refusal.offset]
             anchors.horizontalCenter: parent.horizontalCenter
             width: 620
             height: 132

@@ -24,6 +24,8 @@ PageFrame {
         onPoolPointChosen: points => root.page.poolPoint = points
     }
     TableChoices {
+        id: choices
+
         x: root.upright ? 0 : kind.width + Theme.margin
         y: root.upright ? kind.height + Theme.margin : 0
         width: parent.width - x
@@ -48,5 +50,9 @@ PageFrame {
             else
                 root.page.OnClickPlayDealRummy();
         }
+    }
+    Connections {
+        target: root.page
+        function onRefused() { choices.refuse(); }
     }
 }

@@ -24,7 +24,8 @@ void GameModeSelection::Play(CashType money, GameMode mode) {
   played.money = money;
   played.mode = mode;
   played.Choose(offer_.stake_index);
-  if (EnterTable(scene(), played)) HideMe();
+  if (!EnterTable(scene(), played)) return Q_EMIT refused();
+  HideMe();
 }
 
 }  // namespace rummy

@@ -45,6 +45,10 @@ class TablePickerPage : public rummy::PlayerPage {
   void SetSeats(int seats);
   void SetPoolPoint(int points);
 
+ Q_SIGNALS:
+  // The player cannot afford the table on offer.
+  void refused();
+
  protected:
   // Two seats, 101 points and the first stake of `offer`'s mode.
   void Offer(TableOffer offer);

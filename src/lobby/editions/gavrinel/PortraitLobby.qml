@@ -58,7 +58,13 @@ Item {
                 root.page.OpenSettings();
             }
 
+            // A whole turn forward as the settings open, and back as they close.
             RotationAnimation { id: turn; target: settings; from: 0; to: 360; duration: 500 }
+            RotationAnimation { id: turnBack; target: settings; from: 0; to: -360; direction: RotationAnimation.Counterclockwise; duration: 500 }
+            Connections {
+                target: root.page
+                function onSettingsClosed() { turnBack.restart(); }
+            }
         }
         IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
     }
