@@ -86,7 +86,12 @@ TEST_F(LobbyTest, TheGamePanelSlidesInAndLeavesHalfASecondAfterItSlidesOut) {
   EXPECT_FALSE(screen->Shows("gameOption"));
 
   Tap("gameOptionButton");
-  Tap("poolOption");
+  screen->Click("poolOption");
+  screen->Wait(1);
+  EXPECT_TRUE(screen->Shows("loadingBar")) << "while it grows";
+  screen->Shot("lobby_picker_loading");
+  screen->Wait(1.1);
+  EXPECT_FALSE(screen->Shows("loadingBar"));
   EXPECT_TRUE(screen->Shows("tablePicker"));
   EXPECT_FALSE(lobby.gameOptionActive());
   EXPECT_EQ(screen->Text("stakeText"), "Pool Amount : 25");

@@ -13,7 +13,29 @@ PageFrame {
     objectName: "tablePicker"
     title: qsTr("Choose your table")
     onBack: page.OnBack()
-    actions: Balance { text: root.page.isCash ? root.page.cash : root.page.chips; cash: root.page.isCash }
+    actions: [
+        // Each time a mode opens the tables, a bar grows across the header and goes.
+        LoadingBar {
+            id: loading
+            anchors.verticalCenter: parent.verticalCenter
+            fits: !root.upright
+        },
+        Balance { text: root.page.isCash ? root.page.cash : root.page.chips; cash: root.page.isCash }
+    ]
+    // The page is drawn the first time it is shown.
+    Component.onCompleted: {
+        if (root.page.shown)
+            loading.clickGameMode();
+    }
+    Connections {
+        target: root.page
+        function onShownChanged() {
+            if (root.page.shown)
+                loading.clickGameMode();
+            else
+                loading.stop();
+        }
+    }
 
     ModeColumn {
         id: kind
