@@ -7,6 +7,7 @@
 #include "foundation/device_services/mobile_native_manager.h"
 #include "foundation/pages/ui_controller.h"
 #include "lobby/editions/hesteray/hesteray_tabs_handler.h"
+#include "lobby/tables/game_mode_selection.h"
 
 namespace rummy::test {
 namespace {
@@ -175,6 +176,19 @@ TEST_F(HesterayTest, TheBankCardPutsEachPlaceholderOnItsOwnLineAndGreetsOnlyAnAp
   EXPECT_EQ(greetings, 2) << "each time the card is shown";
   EXPECT_FALSE(screen->Shows("bankReminder"));
   EXPECT_FALSE(screen->Shows("kycReminder"));
+}
+
+TEST_F(HesterayTest, ThePickersStakesStepThroughTheEditionsCopyOfTheStrip) {
+  auto* strip = qobject_cast<GameModeControllerLumaq*>(scene->Get<GameModeSelection>().strip());
+  ASSERT_TRUE(strip);
+  std::vector<float> steps;
+  QObject::connect(strip, &GameModeControllerLumaq::OnValueChange,
+                   [&](float index) { steps.push_back(index); });
+  Tap("pointsTile");
+  Tap("addValueButton");
+  Tap("nextStakePage");
+  EXPECT_EQ(screen->Text("stakeText"), "Point Value : 5");
+  EXPECT_THAT(steps, ElementsAre(0, 0, 1, 2)) << "opened, given its mode, then stepped twice";
 }
 
 TEST_F(HesterayTest, TheReminderOpensItsTabOfBankAndIdentityAndClosingTheTabClosesBoth) {
