@@ -2,10 +2,12 @@
 // compact profile with its identity and bank cards.
 #include "accounts/editions/hesteray/bank_tab_hesteray.h"
 #include "accounts/editions/lumaq/profile_options_lumaq.h"
+#include "accounts/verification/kycbank_handler.h"
 #include "app/phone_test.h"
 #include "foundation/device_services/mobile_native_manager.h"
 #include "foundation/pages/ui_controller.h"
 #include "lobby/editions/hesteray/hesteray_tabs_handler.h"
+#include "lobby/tables/game_mode_selection.h"
 
 namespace rummy::test {
 namespace {
@@ -174,6 +176,44 @@ TEST_F(HesterayTest, TheBankCardPutsEachPlaceholderOnItsOwnLineAndGreetsOnlyAnAp
   EXPECT_EQ(greetings, 2) << "each time the card is shown";
   EXPECT_FALSE(screen->Shows("bankReminder"));
   EXPECT_FALSE(screen->Shows("kycReminder"));
+}
+
+TEST_F(HesterayTest, ThePickersStakesStepThroughTheEditionsCopyOfTheStrip) {
+  auto* strip = qobject_cast<GameModeControllerLumaq*>(scene->Get<GameModeSelection>().strip());
+  ASSERT_TRUE(strip);
+  std::vector<float> steps;
+  QObject::connect(strip, &GameModeControllerLumaq::OnValueChange,
+                   [&](float index) { steps.push_back(index); });
+  Tap("pointsTile");
+  Tap("addValueButton");
+  Tap("nextStakePage");
+  EXPECT_EQ(screen->Text("stakeText"), "Point Value : 5");
+  EXPECT_THAT(steps, ElementsAre(0, 0, 1, 2)) << "opened, given its mode, then stepped twice";
+}
+
+TEST_F(HesterayTest, TheReminderOpensItsTabOfBankAndIdentityAndClosingTheTabClosesBoth) {
+  const UIController& ui = scene->Get<UIController>();
+  Tap("hesterayTab0");
+  Tap("kycReminder");
+  EXPECT_TRUE(screen->Shows("kycBankPage"));
+  EXPECT_TRUE(screen->Shows("kycPage"));
+  EXPECT_FALSE(UIController::IsShown(ui.bankPanel));
+  screen->Shot("hesteray_kyc_tab");
+  Tap("kycBankTab0");
+  EXPECT_TRUE(screen->Shows("bankPage"));
+  EXPECT_FALSE(UIController::IsShown(ui.KycPanel));
+  EXPECT_TRUE(scene->Get<KycbankHandler>().bankToggle());
+  screen->Shot("hesteray_bank_tab_of_two");
+  screen->Back();
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("kycBankPage")) << "no page stands empty under a back key";
+  EXPECT_TRUE(screen->Shows("profileTab"));
+
+  Tap("bankReminder");
+  EXPECT_TRUE(screen->Shows("bankPage"));
+  Tap("hesterayTab2");
+  EXPECT_FALSE(screen->Shows("kycBankPage")) << "another tab of the bar closes it";
+  EXPECT_FALSE(UIController::IsShown(ui.bankPanel));
 }
 
 }  // namespace

@@ -70,6 +70,36 @@ TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
   EXPECT_EQ(scene->Get<GameModeSelection>().mode(), int(GameMode::POINTRUMMY));
 }
 
+TEST_F(LobbyTest, TheGamePanelSlidesInAndLeavesHalfASecondAfterItSlidesOut) {
+  auto& lobby = scene->Get<MainMenuHandler>();
+  Tap("gameOptionButton");
+  EXPECT_TRUE(screen->Shows("gameOption"));
+  screen->Shot("lobby_game_option");
+  lobby.HideGameSelectPannel();
+  screen->Wait(0.4);
+  EXPECT_TRUE(lobby.gameOptionActive()) << "while it slides out";
+  lobby.ShowGameSelectPannel();
+  screen->Wait(1);
+  EXPECT_TRUE(screen->Shows("gameOption")) << "a panel shown again stays";
+  lobby.HideGameSelectPannel();
+  screen->Wait(0.6);
+  EXPECT_FALSE(screen->Shows("gameOption"));
+
+  Tap("gameOptionButton");
+  screen->Click("poolOption");
+  screen->Wait(1);
+  EXPECT_TRUE(screen->Shows("loadingBar")) << "while it grows";
+  screen->Shot("lobby_picker_loading");
+  screen->Wait(1.1);
+  EXPECT_FALSE(screen->Shows("loadingBar"));
+  EXPECT_TRUE(screen->Shows("tablePicker"));
+  EXPECT_FALSE(lobby.gameOptionActive());
+  EXPECT_EQ(screen->Text("stakeText"), "Pool Amount : 25");
+  Tap("nextStakePage");
+  EXPECT_EQ(screen->Text("stakeText"), "Game Amount : 50") << "once the stake is moved";
+  EXPECT_EQ(screen->Text("entryAmount"), "50");
+}
+
 TEST_F(LobbyTest, TheSliderAndTheStripMoveOneStake) {
   Tap("leftArrow");
   Tap("dealsTile");

@@ -53,7 +53,7 @@ TEST_F(Session, ACutPhoneIsOfferedAReconnectionAndReturnsToItsHand) {
   const CardList hand = world.state().GetPlayerState(asha.id()).Hand();
   asha.dialer.Cut();
   ASSERT_TRUE(Until([&] { return asha.alert().IsShown(); }));
-  EXPECT_EQ(asha.AlertText(), "Click here for reconnection to the server.");
+  EXPECT_EQ(asha.AlertText(), "Click here for Reconnection to server.");
 
   asha.alert().AlertResponse();
   ASSERT_TRUE(Until([&] { return asha.IsAtTable() && !asha.IsLoading(); }));

@@ -39,6 +39,16 @@ PageFrame {
                 NumberAnimation { to: 1; duration: root.page.glow === "Glow2" ? 180 : 900 }
             }
         }
+        // Rays turn behind the wheel while it turns.
+        ShineRotation {
+            anchors.centerIn: parent
+            width: 980
+            height: 980
+            visible: root.page.turning
+            running: root.page.turning
+
+            Picture { anchors.fill: parent; name: "lobby/rays"; opacity: 0.35 }
+        }
         Item {
             id: wheel
 
@@ -153,7 +163,15 @@ PageFrame {
                 width: 560
                 iconName: "wheel"
                 text: qsTr("Spin for %1 coins").arg(root.page.turnCost)
+                transform: [spinShake.offset]
                 onClicked: root.page.TurnWheel()
+
+                // Too few coins: the button shakes, and nothing turns.
+                Shake { id: spinShake }
+                Connections {
+                    target: root.page
+                    function onRefused() { spinShake.clickShake(); }
+                }
             }
             PlainLabel {
                 objectName: "spinUsed"
@@ -200,7 +218,13 @@ PageFrame {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
 
-                Picture { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; name: "lobby/coins" }
+                Rotate {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 110
+                    height: 110
+
+                    Picture { anchors.fill: parent; name: "lobby/coins" }
+                }
                 PlainLabel {
                     objectName: "prizeText"
                     anchors.verticalCenter: parent.verticalCenter

@@ -84,6 +84,8 @@ class Spinner : public rummy::UIHandler {
   void turned(double from, double to);
   // The short pop-up over the wheel shows.
   void flashed();
+  // A spin was asked for with too few coins, and nothing happened.
+  void refused();
 
  private:
   static QString Caption(int picture);

@@ -139,7 +139,7 @@ void TableSession::OnConnectionLost() {
   if (app_.isAttemptingToReconnect) return;
   pages_.HideLoading();
   app_.isTryToSwitchTable = false;
-  if (app_.isInGame) return OfferReconnection("Click here for reconnection to the server.");
+  if (app_.isInGame) return OfferReconnection();
   scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::InternetWarning, "Alert");
   if (UIController::IsShown(pages_.rummygame)) DisconnectClient();
 }
