@@ -32,6 +32,23 @@ TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   EXPECT_FALSE(screen->Shows("tablePicker"));
 }
 
+// The window draws only while something moves: a shine crosses its tile once a pass, rests in
+// between, and stays still while another page covers the lobby.
+TEST_F(LobbyTest, ShinesCrossInPassesAndOnlyWhileTheLobbyIsInFront) {
+  const auto crossing = [&] { return screen->Shows("dealsTileShine"); };
+  ASSERT_TRUE(screen->WaitUntil(crossing, 5));
+  screen->Wait(4);
+  EXPECT_FALSE(crossing()) << "A shine that never rests keeps the window drawing.";
+
+  Tap("menuButton");
+  for (int second = 0; second < 40; ++second) {
+    screen->Wait(1);
+    ASSERT_FALSE(crossing()) << "A shine under another page moves " << second << " s after.";
+  }
+  screen->Back();
+  EXPECT_TRUE(screen->WaitUntil(crossing, 5));
+}
+
 TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
   PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
   Tap("dealsTile");

@@ -32,11 +32,22 @@ PageFrame {
 
             anchors.fill: parent
             name: "lobby/wheel_rim"
-            SequentialAnimation on opacity {
-                loops: Animation.Infinite
-                running: root.page.shown
-                NumberAnimation { to: 0.55; duration: root.page.glow === "Glow2" ? 180 : 900 }
-                NumberAnimation { to: 1; duration: root.page.glow === "Glow2" ? 180 : 900 }
+
+            // The bulbs glow twice for each new state of the page and all the while the wheel
+            // turns, then rest lit: a page that stands still draws nothing.
+            readonly property string glow: root.page.glow
+            readonly property bool turning: root.page.turning
+            onGlowChanged: glowing.restart()
+            onTurningChanged: glowing.restart()
+            Component.onCompleted: glowing.restart()
+
+            SequentialAnimation {
+                id: glowing
+
+                loops: bulbs.turning ? Animation.Infinite : 2
+                onStopped: bulbs.opacity = 1
+                NumberAnimation { target: bulbs; property: "opacity"; to: 0.55; duration: bulbs.glow === "Glow2" ? 180 : 900 }
+                NumberAnimation { target: bulbs; property: "opacity"; to: 1; duration: bulbs.glow === "Glow2" ? 180 : 900 }
             }
         }
         // Rays turn behind the wheel while it turns.
