@@ -66,7 +66,10 @@ struct PracticeScreens : testing::Test {
   net::MemoryListener listener{clock};
   engine::SeededRandom rooms_random{5};
   engine::Scene rooms_scene{clock, rooms_random};
-  services::RoomService& room_service = rooms_scene.Add<services::RoomService>(listener);
+  services::RoomService& room_service =
+      rooms_scene.Add<services::RoomService>(listener, [this](const QString& token) {
+        return services.domain().tokens.Subject(services::TokenPurpose::RoomService, token);
+      });
   net::MemoryDialer dialer{listener};
   device::FakeDevice device;
   std::optional<engine::Scene> scene;
@@ -312,13 +315,15 @@ namespace {
 
 // Another player's phone, without a screen, that stays at the table.
 struct OtherPhone {
-  explicit OtherPhone(engine::VirtualScheduler& clock, net::MemoryListener& listener)
-      : dialer(listener), scene(clock, random) {
+  OtherPhone(engine::VirtualScheduler& clock, net::MemoryListener& listener,
+             test::TestServices& services)
+      : dialer(listener), scene(clock, random), id(services.CreatePlayer()) {
     const auto probe = [](std::function<void(bool)> answer) { answer(true); };
     auto& rooms = scene.Add<rooms::Client>(dialer);
+    rooms.SetToken(services.domain().tokens.Issue(services::TokenPurpose::RoomService, id));
     connection = &scene.Add<RoomConnection>(rooms, probe);
     table = &scene.Add<PracticeTable>(
-        rooms, PlayerData{.playerID = "other", .playerName = "Other", .money = 5000}, 1000, probe);
+        rooms, PlayerData{.playerID = id, .playerName = "Other", .money = 5000}, 1000, probe);
     QObject::connect(connection, &RoomConnection::EnteredRoom, table, &PracticeTable::EnterGame);
     scene.Start();
     connection->JoinLobby(kPointsLobby);
@@ -327,6 +332,7 @@ struct OtherPhone {
   net::MemoryDialer dialer;
   engine::SeededRandom random{11};
   engine::Scene scene;
+  QString id;
   RoomConnection* connection;
   PracticeTable* table;
 };
@@ -335,10 +341,10 @@ TEST_F(PracticeScreens, AnAppClosedAtTheTableTakesItsSeatAgainWhenItOpens) {
   SignInAsGuest();
   Tap("playButton");
   ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
-  OtherPhone other(clock, listener);
+  OtherPhone other(clock, listener, services);
   const QString me = table().me().playerID;
   ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds(me); }, 10));
-  ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds("other"); }, 10));
+  ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds(other.id); }, 10));
   const QString room = scene->Get<RoomConnection>().roomName();
 
   Open();
@@ -362,8 +368,9 @@ TEST_F(PracticeScreens, AClosedAppWhoseTableIsGoneStaysAtTheMenu) {
   SignInAsGuest();
   Tap("playButton");
   ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
-  // Alone at the table: closing the app empties the room, which goes.
+  // Alone at the table: closing the app empties the room, which goes after a minute.
   Open();
+  screen->Wait(61);
   SignInAsGuest();
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
   screen->Wait(3);

@@ -64,7 +64,7 @@ class MasterLeaving : public PracticeWorld, public testing::WithParamInterface<i
 TEST_P(MasterLeaving, InAnyPhaseTheNextMasterCarriesOn) {
   const int phase = GetParam();
   for (int added = 0; added < 3; ++added) AddPhone();
-  ASSERT_TRUE(RunUntil(phase));
+  ASSERT_TRUE(RunUntil(phase, 600));
   Phone* master = Master();
   ASSERT_NE(master, nullptr);
   master->plays = false;
@@ -290,11 +290,14 @@ TEST_F(PracticeWorld, APlayerWhoseRecordIsWrittenAwayAsksForASeatAgain) {
 
 TEST_F(PracticeWorld, EveryPhoneSeesTheCardsThatATimeOutMovesForASeat) {
   for (int added = 0; added < 3; ++added) AddPhone();
-  ASSERT_TRUE(RunUntil(kTurns));
+  // Nobody has picked yet when the turns begin.
+  ASSERT_TRUE(RunUntil(kTossAndDeal));
   for (Phone& phone : phones) phone.plays = false;
+  ASSERT_TRUE(RunUntil(kTurns));
   // Until the master's seat is not the one on turn.
+  // Each step ends with the timed-out seat's discard landed and 28 s of the next turn left.
   for (int turn = 0; turn < 3 && Table().OnTurn()->id() == Master()->table->me().playerID; ++turn) {
-    Step(31);
+    Step(33);
   }
   const QString id = Table().OnTurn()->id();
   ASSERT_NE(id, Master()->table->me().playerID);

@@ -11,10 +11,23 @@ using json::Node;
 using rooms::JoinError;
 using testing::ElementsAre;
 
+// The services' room token of a player, as these tests' sign-in reads it.
+QString TokenOf(const QString& id) {
+  return "token-of-" + id;
+}
+std::optional<QString> SignIn(const QString& token) {
+  if (!token.startsWith("token-of-")) return std::nullopt;
+  return token.mid(QString("token-of-").size());
+}
+
 struct Guest {
-  Guest(test::TestScene& world, net::MemoryListener& listener)
+  Guest(test::TestScene& world, net::MemoryListener& listener, const QString& id)
       : dialer(listener), scene(world.clock, world.random) {
     scene.Start();
+    client.SetToken(TokenOf(id));
+    QObject::connect(
+        &client, &rooms::Client::Refused,
+        [this](const QString& request, const QString&) { refused.push_back(request); });
     QObject::connect(&client, &rooms::Client::JoinFailed,
                      [this](rooms::JoinKind, JoinError error) { errors.push_back(error); });
     QObject::connect(&client, &rooms::Client::Called,
@@ -30,6 +43,7 @@ struct Guest {
   std::vector<JoinError> errors;
   std::vector<QString> calls;
   std::vector<rooms::RoomInfo> listed;
+  std::vector<QString> refused;
 };
 
 class Rooms : public testing::Test {
@@ -39,7 +53,7 @@ class Rooms : public testing::Test {
   void Settle(double seconds = 1) { world.clock.Advance(seconds); }
 
   Guest& InLobby(const QString& lobby = "hall") {
-    Guest& guest = guests.emplace_back(world, listener);
+    Guest& guest = guests.emplace_back(world, listener, QString("guest%1").arg(guests.size() + 1));
     Settle();
     guest.client.JoinLobby(lobby);
     Settle();
@@ -61,7 +75,7 @@ class Rooms : public testing::Test {
   test::TestScene world;
   net::MemoryListener listener{world.clock};
   engine::Scene scene{world.clock, world.random};
-  RoomService& service = scene.Add<RoomService>(listener);
+  RoomService& service = scene.Add<RoomService>(listener, SignIn);
   std::deque<Guest> guests;
 };
 
@@ -102,14 +116,14 @@ TEST_F(Rooms, OnlyAPlayerWhoLostTheLinkGetsBackIntoAClosedRoom) {
     unlucky.client.JoinRoom("den");
     Settle();
   };
+  // The new connection takes over from the old one, which the service has not seen end yet.
   unlucky.dialer.Cut();
   unlucky.client.Disconnect();
   come_back();
-  EXPECT_THAT(unlucky.errors, ElementsAre(JoinError::UserAlreadyActive));
-  Settle(net::kDeadPeerSeconds + net::kPingSeconds);
-  leaver.client.JoinRoom("den");
-  come_back();
   EXPECT_TRUE(unlucky.client.room());
+  EXPECT_TRUE(unlucky.errors.empty());
+  leaver.client.JoinRoom("den");
+  Settle();
   EXPECT_THAT(leaver.errors, ElementsAre(JoinError::RoomClosed));
 }
 

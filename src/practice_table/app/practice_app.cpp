@@ -1,5 +1,6 @@
 #include "practice_table/app/practice_app.h"
 
+#include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
 #include "practice_table/app/practice_menu.h"
 #include "practice_table/app/practice_table_page.h"
@@ -23,6 +24,7 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
   scene.Provide<RoomConnection>(connection);
 
   auto& ui = scene.Get<UIController>();
+  scene.Get<AlertPopuphandler>().SetDefaultColor(Qt::red);
   auto& menu = AddPage<PracticeMenu>(scene, controller);
   auto& forms = AddPage<WebForms>(
       scene, "Rummy/Practice/app/PracticeLogin.qml", menu,
@@ -50,6 +52,12 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
       page.HideMe();
       menu.ShowMe();
     }
+  });
+  // The game's room could not be joined again: the seat is lost.
+  QObject::connect(&connection, &RoomConnection::PreviousGameGone, &page, [&page, &menu] {
+    if (!page.IsShown()) return;
+    page.ExitGame();
+    menu.Tell("Your table has closed while you were away.");
   });
   // Leaving while the link is down: there is no room to tell.
   QObject::connect(&page, &PracticeTablePage::Left, &menu, [&page, &menu, &connection] {

@@ -1,6 +1,14 @@
 #include "practice_table/app/practice_controller.h"
 
+#include "platform/http/form.h"
+#include "platform/http/http.h"
+
 namespace rummy::practice {
+namespace {
+
+constexpr double kTimeoutSeconds = 20;
+
+}  // namespace
 
 PracticeController::PracticeController(engine::Scene& scene, PracticeSettings settings,
                                        PracticeTable& table, RoomConnection& rooms,
@@ -14,11 +22,37 @@ PracticeController::PracticeController(engine::Scene& scene, PracticeSettings se
 void PracticeController::UpdatePlayerDetails(const json::Node& reply) {
   account_.UpdatePlayerDetails(reply);
   Seat(account_.CurrentPlayerDetails.funChip);
+  SignInToRooms(reply);
 }
 
 void PracticeController::SetPlayerData() {
   account_.SetPlayerData();
+  const QString device_id = std::exchange(account_.CurrentPlayerDetails.id, {});
   Seat(scene().random().Range(5000, 10000));
+  SignInGuest(device_id);
+}
+
+void PracticeController::SignInGuest(const QString& device_id) {
+  const http::Form form{{"device_id", device_id}};
+  scene().Get<http::Client>().Send(
+      http::Post(QUrl(settings_.legacy_api + "/api/guest"), "application/x-www-form-urlencoded",
+                 http::EncodeForm(form), kTimeoutSeconds),
+      tasks().Guard([this](const http::Response& response) {
+        const auto reply = json::Node::Parse(response.body);
+        if (!response.Answered() || !reply) return;
+        const QString id = (*reply)["data"]["id"].Text();
+        if (id.isEmpty()) return;
+        account_.CurrentPlayerDetails.id = id;
+        me_.playerID = id;
+        table_.SetPlayer(me_);
+        Q_EMIT PlayerChanged();
+        SignInToRooms(*reply);
+      }));
+}
+
+void PracticeController::SignInToRooms(const json::Node& reply) {
+  const QString token = reply["room_token"].Text();
+  if (!token.isEmpty()) rooms_.SignIn(token);
 }
 
 // The seat takes the account's practice chips.

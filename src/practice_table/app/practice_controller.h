@@ -33,7 +33,8 @@ class PracticeController : public engine::Component {
 
   // From a sign-in or registration reply.
   void UpdatePlayerDetails(const json::Node& reply);
-  // A guest on this device, with a random name and chips.
+  // A guest on this device, with a random name and chips. The services know the guest by an id
+  // of its own, which the seat shows; the device id signs the guest in and is shown nowhere.
   void SetPlayerData();
   void LogOut();
 
@@ -42,6 +43,9 @@ class PracticeController : public engine::Component {
 
  private:
   void Seat(double gold);
+  void SignInGuest(const QString& device_id);
+  // The services' room token of the player, out of their sign-in reply.
+  void SignInToRooms(const json::Node& reply);
 
   PracticeSettings settings_;
   PracticeTable& table_;

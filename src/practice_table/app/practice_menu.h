@@ -36,14 +36,21 @@ class PracticeMenu : public rummy::UIHandler, public FormsOwner {
     controller_.UpdatePlayerDetails(reply);
   }
   void ShowNotification(const QString& message) override;
+  // The practice app's one-button alert: red unless a colour is named, gone after 3 s.
+  void Tell(const QString& message);
   void GuestLogin() override;
 
  private:
   void CheckPreviousGame();
   engine::Routine WaitAndEnterGame();
 
+  // Stops the wait for a room, tells the player why, and leaves them at the menu.
+  void GiveUpEntry(const QString& reason);
+
   PracticeController& controller_;
   engine::TaskHandle entering_;
+  // The forms have asked to go on, and wait for the room service's sign-in.
+  bool entry_pending_ = false;
 };
 
 }  // namespace rummy::practice
