@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/device_services/user_device_info.h"
 #include "foundation/sound_player.h"
 #include "platform/http/memory_web.h"
 #include "platform/net/memory_link.h"
@@ -362,6 +363,46 @@ TEST_F(PracticeScreens, AnAppClosedAtTheTableTakesItsSeatAgainWhenItOpens) {
   SignInAsGuest();
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
   EXPECT_FALSE(screen->Shows("practiceTablePage"));
+}
+
+// The device id signs the guest in: shown at the table, it would let anyone be that guest.
+TEST_F(PracticeScreens, AGuestSitsUnderAnIdOfTheServicesNeverTheDeviceId) {
+  SignInAsGuest();
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  const QString device_id = scene->Get<UserDeviceInfo>().DeviceUniqueIdentifier();
+  const QString id = table().me().playerID;
+  ASSERT_FALSE(id.isEmpty());
+  EXPECT_NE(id, device_id);
+  EXPECT_EQ(services.domain().accounts.WithDevice(device_id), id);
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(id); }, 5));
+  const rooms::Client& rooms = scene->Get<rooms::Client>();
+  ASSERT_TRUE(rooms.room());
+  EXPECT_THAT(rooms.room()->players,
+              testing::Contains(testing::Field(&rooms::Player::nickname, id)));
+  EXPECT_FALSE(rooms.Property(kStateKey).Text().contains(device_id));
+}
+
+TEST_F(PracticeScreens, ASearchForATableThatCannotEndLeavesThePlayerAtTheMenuTold) {
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu"));
+  dialer.SetReachable(false);
+  dialer.Cut();
+  screen->Click("playButton");
+  const auto waiting = [&] {
+    return screen->Shows("loadingPage") || screen->Shows("reconnectionPanel");
+  };
+  screen->Wait(25);
+  EXPECT_TRUE(waiting());
+  screen->Wait(6);
+  EXPECT_FALSE(waiting());
+  EXPECT_TRUE(screen->Shows("practiceMenu"));
+  EXPECT_EQ(screen->Text("alertMessage"), "No table could be found. Please try again.");
+  EXPECT_EQ(screen->Property("alertMessage", "color").value<QColor>(), QColor(Qt::red));
+  screen->Shot("practice_no_table");
+  screen->Wait(3.5);
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("alertMessage")) << "the practice alert closes itself";
 }
 
 TEST_F(PracticeScreens, AClosedAppWhoseTableIsGoneStaysAtTheMenu) {

@@ -471,5 +471,25 @@ TEST_F(PracticeWorld, AnExitNeverClearsAnotherPlayersRecord) {
   EXPECT_TRUE(Table().Holds(second.table->me().playerID));
 }
 
+TEST_F(PracticeWorld, APlayerWhoMayMakeNoMoreRoomsIsToldSoInsteadOfWaiting) {
+  Phone& hoarder = AddPhone();
+  hoarder.connection->StopSearching();
+  hoarder.rooms->LeaveRoom();
+  Step(1);
+  for (int room = 0; room < 3; ++room) {
+    hoarder.rooms->CreateRoom(QString("kept%1").arg(room), {.maxPlayers = 5, .emptyRoomTtl = 300});
+    Step(1);
+    hoarder.rooms->LeaveRoom();
+    Step(1);
+  }
+  QStringList reasons;
+  QObject::connect(hoarder.connection, &RoomConnection::JoinAbandoned,
+                   [&](const QString& reason) { reasons << reason; });
+  hoarder.connection->JoinLobby("elsewhere");
+  Step(2);
+  EXPECT_FALSE(hoarder.InRoom());
+  EXPECT_EQ(reasons, QStringList{"You have too many tables open. Leave one and try again."});
+}
+
 }  // namespace
 }  // namespace rummy::practice::test
