@@ -136,16 +136,16 @@ void RoomConnection::CreateRoom() {
   first.InitNewRoundState(scene().random());
   const QString name =
       "Room_" + scene().scheduler().UtcNow().toLocalTime().toString("yyMMddHHmmsszzz").chopped(1);
-  client_.CreateRoom(name, {.maxPlayers = kMostSeats,
-                            .isVisible = true,
-                            .isOpen = true,
-                            .playerTtl = 0,
-                            // A player alone with the computer player may come back to the
-                            // table after a pause as long as the longest one that keeps it.
-                            .emptyRoomTtl = kLongestPauseSeconds,
-                            .properties = json::Node::Object({{kStateKey, json::ToJsonText(first)},
-                                                              {"GT", kPrimaryTable},
-                                                              {"GM", kPointsRummy}})});
+  client_.CreateRoom(name,
+                     {.maxPlayers = kMostSeats,
+                      .isVisible = true,
+                      .isOpen = true,
+                      .playerTtl = 0,
+                      // A player alone with the computer player may come back to the
+                      // table after a pause as long as the longest one that keeps it.
+                      .emptyRoomTtl = kLongestPauseSeconds,
+                      .properties = json::Node::Object(
+                          {{kStateKey, json::ToJsonText(first)}, {"GT", table_}, {"GM", mode_}})});
 }
 
 void RoomConnection::OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error) {

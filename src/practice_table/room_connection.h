@@ -31,6 +31,12 @@ class RoomConnection : public engine::Component {
   // joined again, the search ends with `PreviousGameGone`.
   void JoinPreviousRoom(const QString& lobby, const QString& room);
   const QString& lobby() const { return wanted_lobby_; }
+  // What a room made now says of its table ("GT", "GM").
+  void SetTableKind(int table, int mode) {
+    table_ = table;
+    mode_ = mode;
+  }
+  json::Node Property(const QString& key) const { return client_.Property(key); }
   QString roomName() const { return client_.room() ? client_.room()->name : QString(); }
   // While a game is on screen, a pause drops the link, and a long one ends the game.
   void SetInGame(bool in_game) { in_game_ = in_game; }
@@ -70,6 +76,8 @@ class RoomConnection : public engine::Component {
   engine::TaskHandle reconnect_;
   bool joining_ = false;
   bool in_game_ = false;
+  int table_ = kPrimaryTable;
+  int mode_ = kPointsRummy;
   // The token was refused: connecting again would only be refused again.
   bool refused_ = false;
   // When the app was last paused during a game.

@@ -43,6 +43,7 @@ class RoundRules {
       : now_(std::move(now)), random_(random), boot_(boot) {}
 
   int boot() const { return boot_; }
+  void SetBoot(int boot) { boot_ = boot; }
 
   // Seating.
   // Asks for a seat for `me`, or marks it connected again; a lone seat left behind by others

@@ -7,6 +7,7 @@
 #include "platform/http/memory_web.h"
 #include "platform/net/memory_link.h"
 #include "practice_table/app/practice_app.h"
+#include "practice_table/app/practice_controller.h"
 #include "practice_table/app/practice_table_page.h"
 #include "services/rooms/room_service.h"
 #include "support/fake_device.h"
@@ -46,6 +47,8 @@ struct PracticeScreens : testing::Test {
     screen->Settle();
   }
   PracticeTable& table() { return scene->Get<PracticeTable>(); }
+  // What the local player's seat says.
+  QString page_status() { return scene->Get<PracticeTablePage>().board()->seats()[0].status(); }
   int CardsInHand() {
     return scene->Get<PracticeTablePage>().board()->hand()->GetCardCountInHandCards();
   }
@@ -222,6 +225,97 @@ struct PracticeAtTable : PracticeScreens {
     EXPECT_TRUE(screen->WaitFor("practiceTablePage"));
   }
 };
+
+TEST_F(PracticeAtTable, AQuickMessageGoesAsItStandsAndTheChatLeavesTheHandsButtonsFree) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  Tap("chatButton");
+  screen->Wait(1);
+  const QQuickItem* panel = screen->Find("chatPanel");
+  const QQuickItem* discard = screen->Find("discardButton");
+  ASSERT_TRUE(panel && discard);
+  const QRectF panel_box = panel->mapRectToScene(panel->boundingRect());
+  const QRectF button_box = discard->mapRectToScene(discard->boundingRect());
+  EXPECT_LE(panel_box.bottom(), button_box.top()) << "the turn's buttons stay in reach";
+  screen->Type("chatField", "typed");
+  Tap("quickMessage1");
+  screen->Wait(0.5);
+  screen->Settle();
+  EXPECT_EQ(screen->Text("chatBubble"), kQuickMessages[1]);
+  EXPECT_EQ(screen->Text("chatField"), "typed") << "the typed text stays";
+  screen->Shot("practice_chat_quick");
+  Tap("closeChat");
+  screen->Shot("practice_own_bubble");
+}
+
+TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
+  // The computer player shows; the local seat has the window to declare.
+  rooms::Client& rooms = scene->Get<rooms::Client>();
+  GameState shown = table().state();
+  shown.currentState = kResult;
+  shown.gameStartTime = rooms.Time();
+  for (PlayerState& seat : shown.players) {
+    seat.isMyTurn = false;
+    if (seat.playerData.isBot) seat.currentState = kWinner;
+  }
+  rooms.SetProperties(json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(shown))}}), {},
+                      {});
+  screen->Wait(10);
+  PracticeTablePage& page = scene->Get<PracticeTablePage>();
+  const TurnRing& ring = *page.board()->seats()[0].ring();
+  EXPECT_TRUE(ring.IsRunning());
+  // Like a turn's, the ring shows the part of the window that is left.
+  EXPECT_NEAR(ring.fill(), 1 - 10.0 / 30, 0.05);
+  screen->Shot("practice_declaring_ring");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kCountdown; }, 90));
+  screen->Wait(1);
+  EXPECT_THAT(screen->Text("scoreTimer").toStdString(),
+              testing::MatchesRegex("New game begins in [0-9]+ seconds"));
+  screen->Shot("practice_next_game");
+}
+
+TEST_F(PracticeAtTable, TheOwnDropReadsDropped) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  Tap("dropButton");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().MySeat()->hasDrop; }, 5));
+  screen->Wait(0.5);
+  EXPECT_EQ(page_status(), "Dropped");
+}
+
+TEST_F(PracticeScreens, TheMenuReachesTheSwitchesTheTableChoiceAndQuit) {
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu"));
+  PracticeController& controller = scene->Get<PracticeController>();
+  Tap("vibrateToggle");
+  EXPECT_FALSE(controller.isVibrate);
+  controller.Vibrate();
+  EXPECT_EQ(device.system.vibrations, 0);
+  Tap("vibrateToggle");
+  controller.Vibrate();
+  controller.Vibrate();
+  EXPECT_EQ(device.system.vibrations, 1) << "at most one a second";
+  Tap("soundToggle");
+  EXPECT_FALSE(controller.isSound);
+  Tap("soundToggle");
+
+  // Without a mode, a tier leaves no stake; the entry sets the mode first.
+  controller.CurrentGameModelTable.BootAmount = 5;
+  controller.SetCurrentGameTable(GameTable::PRIMARY);
+  EXPECT_EQ(controller.CurrentGameModelTable, GameTableModel{});
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  EXPECT_EQ(controller.LobbyName(), "POINTRUMMY_PRIMARY");
+  EXPECT_EQ(controller.CurrentGameModelTable.BootAmount, 1000);
+  EXPECT_EQ(scene->Get<rooms::Client>().Property("GT").Int(), 2);
+  EXPECT_EQ(scene->Get<rooms::Client>().Property("GM").Int(), 1);
+  Tap("exitButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+
+  bool quit = false;
+  QObject::connect(&*scene, &engine::Scene::QuitRequested, [&] { quit = true; });
+  Tap("quitButton");
+  EXPECT_TRUE(quit);
+}
 
 TEST_F(PracticeAtTable, ChatWithABadWordShowsStars) {
   Tap("chatButton");

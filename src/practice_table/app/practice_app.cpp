@@ -22,6 +22,7 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
   auto& controller = scene.Add<PracticeController>(settings, table, connection, account);
   scene.Provide<PracticeTable>(table);
   scene.Provide<RoomConnection>(connection);
+  scene.Provide<PracticeController>(controller);
 
   auto& ui = scene.Get<UIController>();
   scene.Get<AlertPopuphandler>().SetDefaultColor(Qt::red);
@@ -31,6 +32,8 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
       FormSettings{settings.legacy_api, settings.registration_code, "Practice table"});
   ui.login = &forms;
   auto& page = AddPage<PracticeTablePage>(scene, table);
+  QObject::connect(&page, &PracticeTablePage::MyTurnBegan, &controller,
+                   &PracticeController::Vibrate);
   QObject::connect(&page, &UIHandler::ShownChanged, &connection,
                    [&page, &connection] { connection.SetInGame(page.IsShown()); });
   QObject::connect(&connection, &RoomConnection::PausedTooLong, &page, [&page] {

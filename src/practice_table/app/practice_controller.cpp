@@ -1,5 +1,6 @@
 #include "practice_table/app/practice_controller.h"
 
+#include "platform/device/device.h"
 #include "platform/http/form.h"
 #include "platform/http/http.h"
 
@@ -7,6 +8,12 @@ namespace rummy::practice {
 namespace {
 
 constexpr double kTimeoutSeconds = 20;
+constexpr double kVibrationPauseSeconds = 1;
+
+QString TierName(GameTable tier) {
+  static const QStringList kNames = {"NONE", "ROOKIE", "PRIMARY", "MIDDLE", "HIGH"};
+  return kNames.value(static_cast<int>(tier));
+}
 
 }  // namespace
 
@@ -17,7 +24,13 @@ PracticeController::PracticeController(engine::Scene& scene, PracticeSettings se
       settings_(std::move(settings)),
       table_(table),
       rooms_(rooms),
-      account_(account) {}
+      account_(account) {
+  // A room joined says which table it is.
+  connect(&rooms_, &RoomConnection::EnteredRoom, this, [this] {
+    if (const auto mode = rooms_.Property("GM").Int()) CurrentGameMode = GameMode(*mode);
+    if (const auto tier = rooms_.Property("GT").Int()) SetCurrentGameTable(GameTable(*tier));
+  });
+}
 
 void PracticeController::UpdatePlayerDetails(const json::Node& reply) {
   account_.UpdatePlayerDetails(reply);
@@ -66,6 +79,21 @@ void PracticeController::Seat(double gold) {
          .money = details.funChip};
   table_.SetPlayer(me_);
   Q_EMIT PlayerChanged();
+}
+
+void PracticeController::SetCurrentGameTable(GameTable tier) {
+  _GameTable = tier;
+  if (tier == GameTable::NONE || CurrentGameMode == GameMode::NONE) CurrentGameModelTable = {};
+}
+
+QString PracticeController::LobbyName() const {
+  return NameOf(CurrentGameMode) + "_" + TierName(_GameTable);
+}
+
+void PracticeController::Vibrate() {
+  if (!isVibrate || vibration_pause_.IsRunning()) return;
+  scene().Get<device::Device>().system.Vibrate();
+  vibration_pause_ = tasks().Invoke(kVibrationPauseSeconds, [] {});
 }
 
 void PracticeController::LogOut() {

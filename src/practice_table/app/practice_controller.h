@@ -6,6 +6,7 @@
 #include "platform/json/node.h"
 #include "practice_table/practice_table.h"
 #include "practice_table/room_connection.h"
+#include "table_core/state/table_choice.h"
 
 namespace rummy::practice {
 
@@ -31,6 +32,24 @@ class PracticeController : public engine::Component {
   PracticeTable& gameManagerRummy() { return table_; }
   RoomConnection& rooms() { return rooms_; }
 
+  // The table the player chose.
+  GameType CurrentGameType = GameType::ONLINE;
+  CashType CurrentAmountType = CashType::SILVER;
+  GameMode CurrentGameMode = GameMode::NONE;
+  GameTable CurrentGameTable() const { return _GameTable; }
+  // A tier or a mode of NONE leaves no stake.
+  void SetCurrentGameTable(GameTable tier);
+  GameTableModel CurrentGameModelTable;
+  // The lobby of the chosen table: mode and tier by name.
+  QString LobbyName() const;
+
+  // The player's switches, on at first.
+  bool isSound = true;
+  bool isVibrate = true;
+  // One vibration, at most one a second.
+  void Vibrate();
+  void QuitGame() { scene().Quit(); }
+
   // From a sign-in or registration reply.
   void UpdatePlayerDetails(const json::Node& reply);
   // A guest on this device, with a random name and chips. The services know the guest by an id
@@ -52,6 +71,8 @@ class PracticeController : public engine::Component {
   RoomConnection& rooms_;
   WebAccount& account_;
   PlayerData me_;
+  GameTable _GameTable = GameTable::NONE;
+  engine::TaskHandle vibration_pause_;
 };
 
 }  // namespace rummy::practice

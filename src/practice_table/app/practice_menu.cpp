@@ -3,6 +3,7 @@
 #include "foundation/constants/static_strings.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
+#include "foundation/sound_player.h"
 #include "foundation/utils/common_functions.h"
 #include "foundation/utils/formatting.h"
 
@@ -70,9 +71,33 @@ void PracticeMenu::GuestLogin() {
   ShowMe();
 }
 
+void PracticeMenu::SetSound(bool on) {
+  controller_.isSound = on;
+  if (auto* sounds = scene().Find<SoundPlayer>()) sounds->SetVolume(on ? 1 : 0);
+  Q_EMIT Changed();
+}
+
+void PracticeMenu::SetVibrate(bool on) {
+  controller_.isVibrate = on;
+  Q_EMIT Changed();
+}
+
 void PracticeMenu::JoinPointRummy() {
   ui().ShowLoading();
-  controller_.rooms().JoinLobby(kPointsLobby);
+  // The one table that the app offers; the tier goes through its setter, after the mode.
+  controller_.CurrentGameMode = GameMode::POINTRUMMY;
+  controller_.SetCurrentGameTable(GameTable::PRIMARY);
+  controller_.CurrentGameType = GameType::ONLINE;
+  controller_.CurrentAmountType = CashType::SILVER;
+  controller_.CurrentGameModelTable = {.Name = "Rummy",
+                                       .Id = GameTable::PRIMARY,
+                                       .IsEnable = true,
+                                       .BootAmount = controller_.settings().boot_amount,
+                                       .PotAmount = 0};
+  controller_.gameManagerRummy().SetBoot(controller_.CurrentGameModelTable.BootAmount);
+  controller_.rooms().SetTableKind(static_cast<int>(controller_.CurrentGameTable()),
+                                   static_cast<int>(controller_.CurrentGameMode));
+  controller_.rooms().JoinLobby(controller_.LobbyName());
   tasks().Restart(entering_, WaitAndEnterGame());
 }
 

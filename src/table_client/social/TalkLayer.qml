@@ -8,6 +8,8 @@ Item {
     id: social
 
     required property TableTalk talk
+    // The strip at the bottom that the chat panel leaves free, such as the hand's buttons.
+    property real bottomInset: 0
 
     clip: chat.visible
 
@@ -32,7 +34,7 @@ Item {
         x: parent.width - width - Theme.gap
         y: social.talk.chatShown ? Theme.gap : -1800
         width: 760
-        height: parent.height - 2 * Theme.gap
+        height: parent.height - 2 * Theme.gap - social.bottomInset
         visible: y + height > 0
 
         Behavior on y { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
@@ -46,7 +48,7 @@ Item {
             x: 40
             y: 120
             width: parent.width - 2 * x
-            height: field.y - y - Theme.gap
+            height: (quick.visible ? quick.y : field.y) - y - Theme.gap
             spacing: 16
             verticalLayoutDirection: ListView.BottomToTop
             model: social.talk.lines
@@ -57,6 +59,29 @@ Item {
                 text: modelData
                 size: Theme.fontSmall
                 wrapMode: Text.Wrap
+            }
+        }
+        Flow {
+            id: quick
+
+            objectName: "quickMessages"
+            x: 40
+            y: field.y - height - Theme.gap
+            width: parent.width - 2 * x
+            spacing: Theme.gap
+            visible: social.talk.quickMessages.length > 0
+
+            Repeater {
+                model: social.talk.quickMessages
+
+                GameButton {
+                    required property int index
+                    required property string modelData
+
+                    objectName: "quickMessage" + index
+                    text: modelData
+                    onClicked: social.talk.SendChatMessage(index)
+                }
             }
         }
         FormField {
