@@ -53,8 +53,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.margin
 
-            SwitchField { objectName: "soundToggle"; width: 340; text: qsTr("Sound"); iconName: on ? "sound_on" : "sound_off"; on: root.page.sound; onClicked: root.page.sound = !on }
-            SwitchField { objectName: "vibrateToggle"; width: 340; text: qsTr("Vibration"); iconName: "vibrate"; on: root.page.vibrate; onClicked: root.page.vibrate = !on }
+            SwitchField { objectName: "soundToggle"; width: 400; text: qsTr("Sound"); iconName: on ? "sound_on" : "sound_off"; on: root.page.sound; onClicked: root.page.sound = !on }
+            SwitchField { objectName: "vibrateToggle"; width: 400; text: qsTr("Vibration"); iconName: "vibrate"; on: root.page.vibrate; onClicked: root.page.vibrate = !on }
         }
     }
 }

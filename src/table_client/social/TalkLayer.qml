@@ -42,7 +42,7 @@ Item {
         InputBlocker {}
         PlainLabel { x: 40; height: 120; text: qsTr("Chat"); size: Theme.fontLarge; bold: true; color: Theme.goldLight }
         IconButton { objectName: "closeChat"; x: parent.width - 112; y: 12; flat: true; iconName: "close"; text: qsTr("Close"); onClicked: social.talk.chatShown = false }
-        EmptyState { anchors.centerIn: lines; visible: lines.count === 0; picture: "lobby/empty_chat"; text: qsTr("No messages yet") }
+        EmptyState { id: empty; anchors.centerIn: lines; visible: lines.count === 0 && lines.height >= empty.height; picture: "lobby/empty_chat"; text: qsTr("No messages yet") }
         ScrollList {
             id: lines
             x: 40
@@ -61,27 +61,28 @@ Item {
                 wrapMode: Text.Wrap
             }
         }
-        Flow {
+        // One row that scrolls sideways, so that the lines keep their room.
+        ListView {
             id: quick
 
             objectName: "quickMessages"
             x: 40
             y: field.y - height - Theme.gap
             width: parent.width - 2 * x
+            height: Theme.control
+            orientation: ListView.Horizontal
             spacing: Theme.gap
-            visible: social.talk.quickMessages.length > 0
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            visible: count > 0
+            model: social.talk.quickMessages
+            delegate: GameButton {
+                required property int index
+                required property string modelData
 
-            Repeater {
-                model: social.talk.quickMessages
-
-                GameButton {
-                    required property int index
-                    required property string modelData
-
-                    objectName: "quickMessage" + index
-                    text: modelData
-                    onClicked: social.talk.SendChatMessage(index)
-                }
+                objectName: "quickMessage" + index
+                text: modelData
+                onClicked: social.talk.SendChatMessage(index)
             }
         }
         FormField {
