@@ -86,6 +86,8 @@ bool RoundRules::Sit(GameState& state, const PlayerData& me) const {
 }
 
 bool RoundRules::Seat(GameState& state) const {
+  // Every client has cleared the seats of these by the time the master writes again.
+  state.removedPlayers.clear();
   const auto spectators = [](const PlayerState& seat) { return seat.isSpectator; };
   if (state.currentState == kTurns || state.currentState == kCountdown) {
     for (const PlayerState& seat : state.players) {
@@ -167,6 +169,8 @@ bool RoundRules::RemoveFromGame(GameState& state, const QString& id) const {
 
 bool RoundRules::Leave(GameState& state, const QString& id) const {
   if (state.players.size() + state.waitingPlayers.size() > 1) return RemoveFromGame(state, id);
+  // The one record left may be another player's, whose write this client has not seen yet.
+  if (!state.Holds(id)) return false;
   state.players.clear();
   state.waitingPlayers.clear();
   state.InitNewRoundState(random_);

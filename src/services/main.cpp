@@ -58,7 +58,9 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
   const http::Server server(std::move(listener), std::bind_front(&Services::Handle, &services),
                             services.router().LargestBody());
   engine::Scene rooms_scene(clock, random);
-  rooms_scene.Add<RoomService>(rooms_listener);
+  rooms_scene.Add<RoomService>(rooms_listener, [&services](const QString& token) {
+    return services.domain().tokens.Subject(TokenPurpose::RoomService, token);
+  });
   rooms_scene.Start();
   QTextStream(stdout) << "rummy-services: listening on " << own.toString() << '\n'
                       << "rummy-services: rooms listening on " << rooms_listener.url().toString()

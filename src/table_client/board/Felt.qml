@@ -72,6 +72,9 @@ Item {
             required property int index
             required property PlayerUI modelData
 
+            // The player's own chat bubble rises above the hand.
+            z: modelData.isMine ? 1 : 0
+
             Seat { objectName: "seat" + place.index; view: place.modelData; cash: felt.board.cash; onTapped: felt.playerTapped(view.player.id) }
             MovingCard { sprite: place.modelData.tossCard; shadow: true }
         }
