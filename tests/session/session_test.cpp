@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "foundation/log/logger_utils.h"
 #include "foundation/table_entry.h"
 #include "platform/net/server.h"
@@ -245,21 +247,38 @@ TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
   }
 }
 
+// A command that hangs is ended at the time limit, with what it started, and frees its worker.
 TEST(Scripts, EachCommandCompletesOnceOnTheMainLoopWithItsStandardOutput) {
-  const std::vector<std::array<QString, 3>> cases = {
-      {"/bin/bash", "cat; printf '{\"code\":200}'; exit 3", R"({"code":200})"},
-      {"/bin/bash", "head -c 1000000 /dev/zero >&2", ""},
-      {"/no/such/shell", "echo lost", ""},
+  struct Case {
+    QString shell;
+    QString command;
+    QString output;
+    bool succeeded;
   };
-  for (const auto& [shell, command, output] : cases) {
+  const std::vector<Case> cases = {
+      {"/bin/bash", "cat; printf '{\"code\":200}'", R"({"code":200})", true},
+      {"/bin/bash", "cat; printf '{\"code\":200}'; exit 3", R"({"code":200})", false},
+      {"/bin/bash", "head -c 1000000 /dev/zero >&2", "", true},
+      {"/bin/bash", "printf begun; sleep 60 & wait", "begun", false},
+      {"/bin/bash", "kill -9 $$", "", false},
+      {"/no/such/shell", "echo lost", "", false},
+  };
+  constexpr double kTimeLimit = 0.5;
+  for (const auto& [shell, command, output, succeeded] : cases) {
     TestScene test;
-    auto& runner = test.scene.Add<DynamicECSRequest>(shell);
-    QStringList outputs;
-    runner.ExecuteProcessTerminal(command, [&](const QString& text) { outputs.append(text); });
+    auto& runner = test.scene.Add<DynamicECSRequest>(shell, kTimeLimit);
+    std::vector<ScriptOutput> outputs;
+    QElapsedTimer took;
+    took.start();
+    runner.ExecuteProcessTerminal(command,
+                                  [&](const ScriptOutput& done) { outputs.push_back(done); });
     runner.WaitForCommands();
-    EXPECT_TRUE(outputs.isEmpty());
+    EXPECT_LT(took.elapsed(), 10'000) << command.toStdString();
+    EXPECT_TRUE(outputs.empty());
     test.clock.Advance(1);
-    EXPECT_EQ(outputs, QStringList{output}) << command.toStdString();
+    ASSERT_EQ(outputs.size(), 1u) << command.toStdString();
+    EXPECT_EQ(outputs[0].text, output) << command.toStdString();
+    EXPECT_EQ(outputs[0].succeeded, succeeded) << command.toStdString();
   }
 }
 
