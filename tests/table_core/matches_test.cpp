@@ -39,6 +39,40 @@ TEST(Matches, InPointsTheLoserPaysTheWinnerByThePoint) {
   EXPECT_EQ(table.ledger.InPot(), 0);
 }
 
+// A computer player that has not declared does so after eight seconds, with the points that its own
+// play left: a complete hand gets its whole entry back, and is shown with two points.
+TEST(Matches, AComputerPlayerLosesWhatItsOwnPointsCost) {
+  const struct {
+    int points;
+    double lost;
+    int shown;
+  } cases[] = {{0, 0, 2}, {1, 10, 2}, {30, 300, 30}, {95, 800, 80}};
+  for (const auto& [points, lost, shown] : cases) {
+    TestTable table(Choice(POINTRUMMY, 3));
+    table.Join("a b");
+    table.server.AddPlayersToWaitingList({.playerData = {.playerID = "bot 1",
+                                                         .playerName = "bot 1",
+                                                         .isBot = true,
+                                                         .silver = 10'000,
+                                                         .money = 10'000}});
+    ASSERT_TRUE(table.Reach(TablePhase::Turns));
+    while (table.OnTurn() != "a") ASSERT_NO_FATAL_FAILURE(table.Play());
+    for (const QString& id : IdsOf(table.state.players)) {
+      table.Rig(id, id == "a" ? kWinningHand : kThirtyPointHand);
+    }
+    table.Play(SlotType::Finish);
+    ASSERT_TRUE(table.server.DeclareShow("a", 0, Record(kWinningHand)));
+    ASSERT_TRUE(table.server.DeclareLoss("b", 0, Record(kThirtyPointHand)));
+    table.Seat("bot 1").point = points;
+    ASSERT_TRUE(table.ReachSettlement());
+    EXPECT_EQ(table.ledger.net["bot 1"], -lost) << points;
+    EXPECT_EQ(table.Seat("bot 1").amountLost, lost) << points;
+    EXPECT_EQ(table.Seat("bot 1").point, shown) << points;
+    EXPECT_EQ(table.Seat("a").playerData.money, 10'000 + (300 + lost) * 0.98) << points;
+    EXPECT_EQ(table.ledger.InPot(), 0);
+  }
+}
+
 TEST(Matches, ATieInDealsAddsADealAndTheOpenerAlternates) {
   TestTable table(Choice(DEALRUMMY, 2, CashType::CASH));
   table.Start("a b");

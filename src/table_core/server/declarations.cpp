@@ -42,10 +42,14 @@ bool Declarations::UpdateDeclareLossMaster(const QString& playerId, const QByteA
   return true;
 }
 
+// A computer player pays for the points that its own play left, so a complete hand costs it
+// nothing; it is shown with the least that a loser holds all the same.
 void Declarations::DeclareFor(PlayerState& seat) {
   seat.currentState = SeatState::Declared;
-  seat.point = std::clamp(seat.point, kMinLoserPoints, kMaxPoints);
+  seat.point = seat.IsBot() ? std::min(seat.point, kMaxPoints)
+                            : std::clamp(seat.point, kMinLoserPoints, kMaxPoints);
   cashier_.RefundLoser(seat);
+  seat.point = std::max(seat.point, kMinLoserPoints);
 }
 
 engine::Routine Declarations::CheckDeclardMaster() {
