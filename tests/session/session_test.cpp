@@ -235,6 +235,56 @@ TEST_F(Rooms, AComputerPlayerIsTurnedAwayFromARoomAtItsSeatLimit) {
   EXPECT_EQ(objects(), before + 1);
 }
 
+engine::Routine FailAfterASecond() {
+  co_await engine::Seconds(1);
+  throw std::runtime_error("injected");
+}
+
+// A fault in a routine of one table of three ends that table alone: its phones are sent to the
+// lobby with their entries back, its room is cleared, and the other tables play on.
+TEST_F(Session, AFaultEndsItsOwnTableAloneAndGivesItsEntriesBack) {
+  std::vector<Phone*> phones;
+  for (const int boot : {1, 2, 5}) {
+    for (int seat = 0; seat < 2; ++seat) {
+      phones.push_back(&Seat(QString("p%1").arg(phones.size()), TableOf(POINTRUMMY, 2, boot)));
+    }
+  }
+  const auto all_in_turns = [&] {
+    return std::ranges::all_of(world.rooms().roomList(), [](const TableRoomInfo& room) {
+      return room.gameState().currentState == TablePhase::Turns;
+    });
+  };
+  ASSERT_TRUE(Until(all_in_turns));
+  const TableRoomInfo& faulty = *std::next(world.rooms().roomList().begin());
+  const QString name = faulty.roomName;
+  for (Phone* phone : {phones[2], phones[3]}) {
+    EXPECT_EQ(world.services.Chips(phone->id()), World::kStartingBalance - 2 * kMaxPoints);
+  }
+  faulty.gameManager.tasks().Start(FailAfterASecond());
+  world.clock.Advance(2);
+
+  for (Phone* phone : {phones[2], phones[3]}) {
+    EXPECT_FALSE(phone->app().isInGame);
+    EXPECT_EQ(phone->AlertText(),
+              "This table had to close because of a fault. What you paid in has been given back.");
+  }
+  EXPECT_TRUE(Until([&] {
+    return world.services.Chips(phones[2]->id()) == World::kStartingBalance &&
+           world.services.Chips(phones[3]->id()) == World::kStartingBalance &&
+           world.rooms().roomList().size() == 2;
+  }));
+  EXPECT_EQ(world.server.Get<LoggerUtils>()
+                .Messages()
+                .filter("A fault ended the table of room " + name + ": injected")
+                .size(),
+            1);
+  EXPECT_TRUE(all_in_turns());
+  for (Phone* phone : {phones[0], phones[1], phones[4], phones[5]}) {
+    EXPECT_TRUE(phone->app().isInGame);
+  }
+  EXPECT_TRUE(world.services.Audit().isEmpty());
+}
+
 TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
   const RummyGameData pool = TableOf(POOLRUMMY, 6, 80, CashType::CASH);
   EXPECT_TRUE(CanHost(pool, 3, "POOLRUMMY_PRIMARY_CASH_6_80_Rummy_101"));

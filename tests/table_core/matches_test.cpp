@@ -73,6 +73,43 @@ TEST(Matches, AComputerPlayerLosesWhatItsOwnPointsCost) {
   }
 }
 
+engine::Routine FailAfterASecond() {
+  co_await engine::Seconds(1);
+  throw std::runtime_error("injected");
+}
+
+// A fault ends the table: each player gets back what they paid in and have not had back, and is
+// sent away; in Points one loser has had a refund, in Pool a round has been played.
+TEST(Matches, AFaultGivesBackWhatThePotHoldsAndEmptiesTheTable) {
+  for (const GameMode mode : {POINTRUMMY, POOLRUMMY}) {
+    TestTable table(Choice(mode, 3));
+    table.Start("a b c");
+    if (mode == POOLRUMMY) {
+      table.PlayRoundWonBy("a");
+    } else {
+      while (table.OnTurn() != "a") ASSERT_NO_FATAL_FAILURE(table.Play());
+      for (const QString id : {"a", "b", "c"}) {
+        table.Rig(id, id == QString("a") ? kWinningHand : kThirtyPointHand);
+      }
+      table.Play(SlotType::Finish);
+      ASSERT_TRUE(table.server.DeclareShow("a", 0, Record(kWinningHand)));
+      ASSERT_TRUE(table.server.DeclareLoss("b", 0, Record(kThirtyPointHand)));
+      ASSERT_EQ(table.ledger.net["b"], -300);
+    }
+    table.manager.tasks().Start(FailAfterASecond());
+    table.clock.Advance(2);
+    for (const QString id : {"a", "b", "c"}) {
+      EXPECT_EQ(table.ledger.net[id], 0) << id.toStdString();
+      EXPECT_TRUE(table.room.kicks[id].startsWith("This table had to close")) << id.toStdString();
+    }
+    EXPECT_TRUE(table.state.players.empty());
+    EXPECT_TRUE(table.room.members.empty());
+    EXPECT_FALSE(table.server.DeclareLoss("c", 0, Record(kThirtyPointHand)));
+    table.clock.Advance(60);
+    EXPECT_EQ(table.ledger.InPot(), 0);
+  }
+}
+
 TEST(Matches, ATieInDealsAddsADealAndTheOpenerAlternates) {
   TestTable table(Choice(DEALRUMMY, 2, CashType::CASH));
   table.Start("a b");

@@ -26,7 +26,7 @@ bool Declarations::botDeclare(const QString& playerId, const CardData& finishCar
   const std::optional<CardData> card = moves_.PutDown(playerId, finishCard, groups);
   if (!card) return false;
 
-  PlayerState& seat = *state_.SeatOnTurn();
+  PlayerState& seat = table_.SeatOnTurn();
   state_.FinishCard = *card;
   table_.ShowCardPut(seat, *card, SlotType::Finish);
   UpdateDeclareSuccessMaster(seat, json::ToJson(DeclareData{seat.declaredDeck}));
@@ -54,7 +54,7 @@ void Declarations::DeclareFor(PlayerState& seat) {
 
 engine::Routine Declarations::CheckDeclardMaster() {
   co_await engine::Seconds(timings::kShowerDeclares);
-  PlayerState& shower = *state_.SeatOnTurn();
+  PlayerState& shower = table_.SeatOnTurn();
   UpdateDeclareFailedMaster(shower,
                             json::ToJson(DeclareData{shower.declaredDeck, state_.FinishCard}));
   table_.Publish();
