@@ -282,6 +282,16 @@ TEST_F(Session, AFaultEndsItsOwnTableAloneAndGivesItsEntriesBack) {
   for (Phone* phone : {phones[0], phones[1], phones[4], phones[5]}) {
     EXPECT_TRUE(phone->app().isInGame);
   }
+
+  // The last table plays its round to the end: a first drop at a boot of five costs a hundred.
+  const QString dropper = world.rooms().roomList().back().gameState().GetCurrentPlayingPlayerID();
+  Phone& on_turn = *(dropper == phones[4]->id() ? phones[4] : phones[5]);
+  Phone& winner = *(&on_turn == phones[4] ? phones[5] : phones[4]);
+  on_turn.session().localPlayer()->PlayerDrop(0, dropper, 0);
+  EXPECT_TRUE(Until([&] {
+    return world.services.Chips(on_turn.id()) == World::kStartingBalance - 100 &&
+           world.services.Chips(winner.id()) == World::kStartingBalance + 98;
+  }));
   EXPECT_TRUE(world.services.Audit().isEmpty());
 }
 

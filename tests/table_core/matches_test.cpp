@@ -78,15 +78,28 @@ engine::Routine FailAfterASecond() {
   throw std::runtime_error("injected");
 }
 
+// Fails when the dispatcher prompts it, once armed.
+struct FaultyBots final : TableBots {
+  void AddBotIfRequired() override {}
+  void CheckBotTurn() override {
+    if (*armed) throw std::runtime_error("injected");
+  }
+  std::shared_ptr<bool> armed = std::make_shared<bool>(false);
+};
+
 // A fault ends the table: each player gets back what they paid in and have not had back, and is
-// sent away; in Points one loser has had a refund, in Pool a round has been played.
+// sent away. The fault comes from a routine or from the dispatcher that a player's move ran.
 TEST(Matches, AFaultGivesBackWhatThePotHoldsAndEmptiesTheTable) {
-  for (const GameMode mode : {POINTRUMMY, POOLRUMMY}) {
-    TestTable table(Choice(mode, 3));
+  enum class When { LoserRefunded, AfterAPoolRound, OnAMove };
+  for (const When when : {When::LoserRefunded, When::AfterAPoolRound, When::OnAMove}) {
+    TestTable table(Choice(when == When::AfterAPoolRound ? POOLRUMMY : POINTRUMMY, 3));
+    auto bots = std::make_unique<FaultyBots>();
+    const std::shared_ptr<bool> armed = bots->armed;
+    table.server.SetBots(std::move(bots));
     table.Start("a b c");
-    if (mode == POOLRUMMY) {
+    if (when == When::AfterAPoolRound) {
       table.PlayRoundWonBy("a");
-    } else {
+    } else if (when == When::LoserRefunded) {
       while (table.OnTurn() != "a") ASSERT_NO_FATAL_FAILURE(table.Play());
       for (const QString id : {"a", "b", "c"}) {
         table.Rig(id, id == QString("a") ? kWinningHand : kThirtyPointHand);
@@ -96,7 +109,12 @@ TEST(Matches, AFaultGivesBackWhatThePotHoldsAndEmptiesTheTable) {
       ASSERT_TRUE(table.server.DeclareLoss("b", 0, Record(kThirtyPointHand)));
       ASSERT_EQ(table.ledger.net["b"], -300);
     }
-    table.manager.tasks().Start(FailAfterASecond());
+    if (when == When::OnAMove) {
+      *armed = true;
+      table.Pick(table.OnTurn());
+    } else {
+      table.manager.tasks().Start(FailAfterASecond());
+    }
     table.clock.Advance(2);
     for (const QString id : {"a", "b", "c"}) {
       EXPECT_EQ(table.ledger.net[id], 0) << id.toStdString();
