@@ -266,7 +266,8 @@ TEST_F(Session, AFaultEndsItsOwnTableAloneAndGivesItsEntriesBack) {
   for (Phone* phone : {phones[2], phones[3]}) {
     EXPECT_FALSE(phone->app().isInGame);
     EXPECT_EQ(phone->AlertText(),
-              "This table had to close because of a fault. What you paid in has been given back.");
+              "This table had to close because of a fault. What was in its pot has been given back "
+              "or paid out.");
   }
   EXPECT_TRUE(Until([&] {
     return world.services.Chips(phones[2]->id()) == World::kStartingBalance &&

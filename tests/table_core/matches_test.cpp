@@ -78,6 +78,11 @@ engine::Routine FailAfterASecond() {
   throw std::runtime_error("injected");
 }
 
+engine::Routine FailAtOnce() {
+  throw std::runtime_error("injected");
+  co_return;
+}
+
 // Fails when the dispatcher prompts it, once armed.
 struct FaultyBots final : TableBots {
   void AddBotIfRequired() override {}
@@ -88,10 +93,12 @@ struct FaultyBots final : TableBots {
 };
 
 // A fault ends the table: each player gets back what they paid in and have not had back, and is
-// sent away. The fault comes from a routine or from the dispatcher that a player's move ran.
+// sent away. The fault comes from a routine or from the dispatcher that a player's move ran. A
+// Points round whose declarations are all in is paid out instead.
 TEST(Matches, AFaultGivesBackWhatThePotHoldsAndEmptiesTheTable) {
-  enum class When { LoserRefunded, AfterAPoolRound, OnAMove };
-  for (const When when : {When::LoserRefunded, When::AfterAPoolRound, When::OnAMove}) {
+  enum class When { LoserRefunded, AllDeclared, AfterAPoolRound, OnAMove };
+  for (const When when :
+       {When::LoserRefunded, When::AllDeclared, When::AfterAPoolRound, When::OnAMove}) {
     TestTable table(Choice(when == When::AfterAPoolRound ? POOLRUMMY : POINTRUMMY, 3));
     auto bots = std::make_unique<FaultyBots>();
     const std::shared_ptr<bool> armed = bots->armed;
@@ -99,7 +106,7 @@ TEST(Matches, AFaultGivesBackWhatThePotHoldsAndEmptiesTheTable) {
     table.Start("a b c");
     if (when == When::AfterAPoolRound) {
       table.PlayRoundWonBy("a");
-    } else if (when == When::LoserRefunded) {
+    } else if (when != When::OnAMove) {
       while (table.OnTurn() != "a") ASSERT_NO_FATAL_FAILURE(table.Play());
       for (const QString id : {"a", "b", "c"}) {
         table.Rig(id, id == QString("a") ? kWinningHand : kThirtyPointHand);
@@ -109,15 +116,20 @@ TEST(Matches, AFaultGivesBackWhatThePotHoldsAndEmptiesTheTable) {
       ASSERT_TRUE(table.server.DeclareLoss("b", 0, Record(kThirtyPointHand)));
       ASSERT_EQ(table.ledger.net["b"], -300);
     }
-    if (when == When::OnAMove) {
+    if (when == When::AllDeclared) {
+      ASSERT_TRUE(table.server.DeclareLoss("c", 0, Record(kThirtyPointHand)));
+      table.manager.tasks().Start(FailAtOnce());
+    } else if (when == When::OnAMove) {
       *armed = true;
       table.Pick(table.OnTurn());
     } else {
       table.manager.tasks().Start(FailAfterASecond());
     }
     table.clock.Advance(2);
+    const bool paid = when == When::AllDeclared;
     for (const QString id : {"a", "b", "c"}) {
-      EXPECT_EQ(table.ledger.net[id], 0) << id.toStdString();
+      EXPECT_EQ(table.ledger.net[id], paid ? (id == QString("a") ? 600 : -300) : 0)
+          << id.toStdString();
       EXPECT_TRUE(table.room.kicks[id].startsWith("This table had to close")) << id.toStdString();
     }
     EXPECT_TRUE(table.state.players.empty());

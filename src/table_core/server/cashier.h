@@ -40,6 +40,9 @@ class Cashier {
   // For a table that ends before its pot is paid out: gives each player back what they put in and
   // have not had back, and takes nothing from then on.
   void GiveBackAll();
+  double Held(const QString& playerId) const {
+    return held_.contains(playerId) ? held_.at(playerId) : 0;
+  }
 
  private:
   PendingDebit Charge(const QString& playerId, const QString& details, engine::Action onTaken);

@@ -11,7 +11,8 @@ namespace {
 
 constexpr double kWatchdogSeconds = 15;
 constexpr char kEndedByFault[] =
-    "This table had to close because of a fault. What you paid in has been given back.";
+    "This table had to close because of a fault. What was in its pot has been given back or paid "
+    "out.";
 
 QString TextOf(const std::exception_ptr& fault) {
   try {
@@ -206,6 +207,7 @@ void TableServer::EndByFault(const std::exception_ptr& fault) {
                         "A fault ended the table of room " + room.Name() + ": " + TextOf(fault));
   watchdog_.Stop();
   table_->tasks().Close();
+  SettleIfSafe();
   flow_->cashier.GiveBackAll();
   room.SetVisible(false);
   table_->state.players.clear();
@@ -213,6 +215,26 @@ void TableServer::EndByFault(const std::exception_ptr& fault) {
   for (const QString& id : room.MemberIds()) {
     room.ServerKick(id, kEndedByFault);
     room.PlayerDisconnected(id);
+  }
+}
+
+// A Points round whose declarations are all in is paid out as it stands, unless its settlement had
+// begun. Whatever part of it fails, the pot that is left goes back.
+void TableServer::SettleIfSafe() {
+  const GameState& state = table_->state;
+  if (!table_->choice.IsPoints() || state.currentState != TablePhase::Result ||
+      std::ranges::any_of(state.players, &PlayerState::IsPlaying)) {
+    return;
+  }
+  PlayerState* winner = nullptr;
+  for (PlayerState& seat : table_->state.players) {
+    if (seat.currentState == SeatState::Winner) winner = &seat;
+  }
+  if (!winner || flow_->cashier.Held(winner->Id()) != table_->choice.Entry()) return;
+  try {
+    flow_->settlement.Settle(*winner);
+  } catch (const std::exception& error) {
+    LoggerUtils::LogError(manager_.scene(), QString("The settlement failed too: ") + error.what());
   }
 }
 

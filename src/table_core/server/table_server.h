@@ -63,6 +63,7 @@ class TableServer {
   void RefreshGameServer();
   bool IsSentBy(const QString& playerId) const;
   void EndByFault(const std::exception_ptr& fault);
+  void SettleIfSafe();
 
   GameManager& manager_;
   std::unique_ptr<Table> table_;
