@@ -25,6 +25,7 @@ ScriptOutput OutputOf(const QString& shell, const QString& command, double time_
   const int limit_ms = static_cast<int>(std::ceil(time_limit * 1000));
   if (!process.waitForFinished(limit_ms) && process.state() != QProcess::NotRunning) {
     ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+    process.kill();  // In case the group could not be made.
     process.waitForFinished(-1);
     return {QString::fromUtf8(process.readAllStandardOutput()), false};
   }
