@@ -28,7 +28,8 @@ void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client&
   scene.Own<Deployment>().probe_url =
       QUrl(settings.backend.address).resolved(QUrl("/generate_204")).toString();
   scene.Add<LoggerUtils>();
-  scene.Provide<ScriptRunner>(scene.Add<DynamicECSRequest>());
+  scene.Provide<ScriptRunner>(
+      scene.Add<DynamicECSRequest>("/bin/bash", settings.table.script_seconds));
   AddTableServerBackend(scene, settings.backend, settings.table);
 
   auto& backend = scene.Get<TableBackend>();

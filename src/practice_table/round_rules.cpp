@@ -244,10 +244,10 @@ bool RoundRules::ForceDeclarations(GameState& state, bool bots_only) const {
   for (PlayerState& seat : state.players) {
     if (!seat.IsStillPlaying() || (bots_only && !IsBot(seat))) continue;
     seat.currentState = kDeclared;
-    const int points = bots_only ? std::clamp(seat.point, kMinLoserPoints, kMaxPoints) : kMaxPoints;
+    // A computer player pays for the points that its own play left, and keeps them.
+    const int points = bots_only ? seat.point : kMaxPoints;
     if (!bots_only) seat.point = std::max(seat.point, 0);
     Charge(state, seat, points * boot_);
-    if (bots_only) seat.point = points;
     changed = true;
   }
   return changed;

@@ -10,6 +10,10 @@ namespace {
 using Fault = http::MemoryClient::Fault;
 using testing::ElementsAre;
 
+// How the next scripts go wrong: one fails before it has done anything, the other does its work
+// and then prints something unreadable.
+enum class ScriptFault { Fails, Garbles };
+
 // The parameter says whether the server takes the script road.
 struct TableMoney : BackendWorld, testing::WithParamInterface<bool>, ScriptRunner {
   TableMoney() {
@@ -23,10 +27,15 @@ struct TableMoney : BackendWorld, testing::WithParamInterface<bool>, ScriptRunne
   }
 
   void ExecuteProcessTerminal(const QString& command,
-                              std::function<void(const QString&)> done) override {
+                              std::function<void(const ScriptOutput&)> done) override {
     const QStringList words = command.split(' ', Qt::SkipEmptyParts);
-    clock.After(0.1,
-                [=, this] { done(RunScript(services.domain(), words[1], words[2]).ToText()); });
+    const std::optional<ScriptFault> fault =
+        faults.empty() ? std::nullopt : std::optional(faults.takeFirst());
+    clock.After(0.1, [=, this] {
+      if (fault == ScriptFault::Fails) return done({"", false});
+      const QString reply = RunScript(services.domain(), words[1], words[2]).ToText();
+      done(fault ? ScriptOutput{"<html>502", true} : ScriptOutput{reply, true});
+    });
   }
 
   TableBackend& table() { return server.Get<TableBackend>(); }
@@ -40,6 +49,7 @@ struct TableMoney : BackendWorld, testing::WithParamInterface<bool>, ScriptRunne
   engine::Scene server{clock, random};
   MatchSeat seat{.cash = CashType::CASH, .hasBot = true};
   Outcome outcome;
+  QList<ScriptFault> faults;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothRoads, TableMoney, testing::Bool());
@@ -155,6 +165,33 @@ TEST_P(TableMoney, AnOperationIsAppliedOnceWhateverIsLost) {
   Settle();
   EXPECT_THAT(outcome.codes, ElementsAre(0));
   EXPECT_EQ(services.Cash(seat.playerID), 110);
+}
+
+// A script that confirms nothing leaves a debit not taken, and a credit to be repeated. Whatever the
+// unconfirmed runs did is done once, and a debit that turns out to be taken is given back.
+TEST_P(TableMoney, WhatNoScriptConfirmedIsRepeatedAndAppliedOnce) {
+  if (!GetParam()) GTEST_SKIP() << "only scripts leave an answer unreadable";
+  for (const auto& fault : {ScriptFault::Fails, ScriptFault::Garbles}) {
+    faults = {fault, fault};
+    table().SubtractFromCoinsOpponent(10, seat, outcome.Failure(), outcome.Success());
+    Settle();
+    EXPECT_THAT(outcome.codes, ElementsAre(static_cast<int>(hosted::ErrorCode::Unavailable)));
+    EXPECT_EQ(services.Cash(seat.playerID), 130);
+    outcome.codes.clear();
+
+    table().SubtractFromCoinsOpponent(30, seat);
+    Settle();
+    faults = {fault, fault, fault};
+    table().AddToCoinsOpponent(30, seat);
+    Settle();
+    faults = {fault, fault};
+    table().UpdateMatchDetailsStatics(0, 30, seat);
+    Settle();
+  }
+  EXPECT_EQ(services.Cash(seat.playerID), 130);
+  EXPECT_EQ(services.domain().data.Statistic(seat.playerID, "GamesPlayed"), 2);
+  EXPECT_TRUE(services.Pots().empty());
+  EXPECT_TRUE(services.Audit().isEmpty());
 }
 
 TEST_P(TableMoney, OnlyAPlayersLiveTicketIsVerified) {

@@ -3,12 +3,16 @@
 
 #include "backend/access/match_functions.h"
 #include "backend/access/money_functions.h"
+#include "backend/table/script_runner.h"
 
 namespace rummy {
 
 QString Base64Encode(const QString& plainText);
 
-// A money script is refused when it prints a numeric "code" other than 200.
+// A money script has applied its operation only when it exits with code 0 and prints the numeric
+// "code" 200, and has refused it when it prints another code. Anything else leaves it unconfirmed,
+// which fails with `hosted::ErrorCode::Unavailable`: a repeat with the same request id is then
+// safe, since the services apply an operation once.
 class BackendScripts {
  public:
   BackendScripts(engine::Scene& scene, QString prefix, QString creatorId);
@@ -31,7 +35,7 @@ class BackendScripts {
 
  private:
   void Run(const QString& script, const json::Node& argument,
-           ResultAction<const QString&> onOutput = {});
+           ResultAction<const ScriptOutput&> onOutput = {});
   void RunMoneyScript(const QString& script, const json::Node& argument, const MoneyCall& call);
   QString Now() const { return BackendTimestamp(scene_.scheduler()); }
 

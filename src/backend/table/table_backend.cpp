@@ -41,7 +41,21 @@ void TableBackend::SubtractFromCoinsOpponent(double value, const MatchSeat& seat
     if (isLocalServer) return scripts_.Subtract(value, seat, call);
     backend_.money.SubtractAmountFromOpponentECS(value, seat, call);
   };
-  Submit("entry", value, seat, {attempt, onRefused, onApplied});
+  MoneyQueue::Operation operation{attempt, onRefused, onApplied};
+  if (isLocalServer) {
+    // A script that did not confirm the debit leaves it not taken, at once, so that no table waits
+    // for it. Its repeats find out whether it was taken after all, and then it is given back.
+    auto told = std::make_shared<bool>(false);
+    const FailureAction refuse = [=](const BackendControllerError& error) {
+      if (!std::exchange(*told, true)) Notify(onRefused, error);
+    };
+    operation.onRefused = operation.onUnanswered = refuse;
+    operation.onApplied = [=, this] {
+      if (!std::exchange(*told, true)) return Notify(onApplied);
+      AddToCoinsOpponent(value, seat);
+    };
+  }
+  Submit("entry", value, seat, std::move(operation));
 }
 
 void TableBackend::AddToCoinsOpponent(double value, const MatchSeat& seat,
@@ -145,7 +159,6 @@ void TableBackend::Submit(const QString& what, double amount, const MatchSeat& s
       QString("%1 of %2 %3, player %4, match \"%5\"")
           .arg(what, PlainNumber(amount), seat.cash == CashType::CASH ? "cash" : "chips",
                seat.playerID, seat.matchToken);
-  operation.repeatable = !isLocalServer;
   queue_.Add(seat.playerID, std::move(operation));
 }
 

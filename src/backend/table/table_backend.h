@@ -31,6 +31,8 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
     QString creator_id = "table-server";
     // Where the matches that are open are kept for the next run; empty keeps none.
     QString open_matches_file;
+    // A script still running after this many seconds is ended and counts as unanswered.
+    double script_seconds = 30;
   };
 
   TableBackend(engine::Scene& scene, const Settings& settings);
@@ -40,8 +42,9 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
   // Says whose session a phone's `PlayerTicket` is. A banned player is refused.
   void VerifySession(const QString& ticket, ResultAction<const SessionVerdict&> done);
 
-  // On the cloud road one player's operations are applied in order, each exactly once, and are
-  // repeated until the backend answers. `onRefused` runs, always later, when it says no.
+  // One player's operations are applied in order, each exactly once, and are repeated until the
+  // backend answers. `onRefused` runs, always later, when it says no; on the script road also when
+  // a script leaves a debit unconfirmed, which is then given back if a repeat finds it taken.
   void SubtractFromCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {},
                                  SuccessAction onApplied = {});
   void AddToCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {});
