@@ -101,8 +101,8 @@ void BackendScripts::MatchLogs(const QString& token, const QString& action,
 
 void BackendScripts::ReleaseMatches(const QStringList& tokens, ResultAction<bool> done) {
   Run(StaticStrings::ReleaseMatchesECSCommand, Node::Object({{"tokens", json::ToNode(tokens)}}),
-      [=](const QString& output) {
-        Notify(done, IsCode200(Node::Parse(output).value_or(Node())));
+      [=](const ScriptOutput& output) {
+        Notify(done, output.succeeded && IsCode200(Node::Parse(output.text).value_or(Node())));
       });
 }
 
