@@ -139,6 +139,54 @@ TEST_F(SignInTest, AResendThatFailsCanBeTriedAgain) {
   EXPECT_TRUE(screen->Shows("mainMenu"));
 }
 
+// A code confirmed for a number that the services then refuse for another reason: the address is
+// another account's.
+struct VerifiedNumberTest : SignInTest {
+  void SetUp() override {
+    Register();
+    LogOut();
+    Tap("registerButton");
+    screen->Type("userNameField", "Ravi Das1");
+    screen->Type("mobileField", "9000000003");
+    screen->Type("emailField", "asha@example.com");
+    screen->Type("passwordField", "secret2");
+    screen->Type("rePasswordField", "secret2");
+    screen->Click("termsToggle");
+    Tap("submitButton");
+    screen->Type("codeField", services.LatestCode("9000000003"));
+    Tap("verifyButton");
+    ASSERT_EQ(screen->Text("errorText"), "Email Id not available");
+    screen->Type("emailField", "ravi@example.com");
+  }
+
+  bool AsksForACode() {
+    Tap("submitButton");
+    return screen->Shows("codeField");
+  }
+};
+
+TEST_F(VerifiedNumberTest, AnotherRefusalKeepsTheNumberVerified) {
+  Tap("submitButton");
+  EXPECT_FALSE(screen->Shows("codeField"));
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
+TEST_F(VerifiedNumberTest, AnEditOfTheNumberAsksForAnotherCode) {
+  screen->Type("mobileField", "9000000003");
+  screen->Press(Qt::Key_Tab);
+  EXPECT_TRUE(AsksForACode());
+}
+
+TEST_F(VerifiedNumberTest, AnExpiredProofAsksForAnotherCode) {
+  screen->Wait(11 * 60);
+  Tap("submitButton");
+  EXPECT_EQ(screen->Text("errorText"), "Verify your mobile number first");
+  EXPECT_TRUE(AsksForACode());
+  screen->Type("codeField", services.LatestCode("9000000003"));
+  Tap("verifyButton");
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
 TEST_F(SignInTest, WithTheServicesDownThePageSaysSoAndStaysUsable) {
   client.SetFault(http::MemoryClient::Fault::Unreachable);
   Tap("guestButton");
