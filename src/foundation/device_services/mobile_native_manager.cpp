@@ -1,5 +1,7 @@
 #include "foundation/device_services/mobile_native_manager.h"
 
+#include <QHostAddress>
+
 #include "foundation/log/logger_utils.h"
 #include "platform/json/record.h"
 
@@ -7,6 +9,14 @@ namespace rummy {
 namespace {
 
 using device::Updater;
+
+// A package from anywhere else could be swapped on the way; one from this machine serves a local
+// run.
+bool IsSecureOrLocal(const QUrl& link) {
+  if (link.scheme() == "https") return true;
+  return link.scheme() == "http" &&
+         (link.host() == "localhost" || QHostAddress(link.host()).isLoopback());
+}
 
 struct ImageData {
   bool status = false;
@@ -101,7 +111,7 @@ void MobileNativeManager::OnImagePickedResult(const QByteArray& json) {
 void MobileNativeManager::CheckForUpdate(device::UpdateMode updateMode,
                                          device::UpdateType updateType,
                                          const QString& thirdPartyLink) {
-  if (updateMode == device::UpdateMode::THIRD_PARTY && QUrl(thirdPartyLink).scheme() != "https") {
+  if (updateMode == device::UpdateMode::THIRD_PARTY && !IsSecureOrLocal(QUrl(thirdPartyLink))) {
     return Q_EMIT OnUpdateError(int(Updater::InstallErrorCode::ERROR_INVALID_REQUEST),
                                 "The update has no secure address to come from.");
   }
