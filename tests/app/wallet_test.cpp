@@ -115,8 +115,6 @@ struct CashJourney : WalletTest {
       if (seat.Id() != id) lost_points = seat.point;
     }
     screen->Click("leaveButton");
-    screen->Settle();
-    screen->Click("confirmPositive");
     ASSERT_TRUE(screen->WaitFor("mainMenu", 60));
     screen->Settle();
   }
