@@ -172,9 +172,11 @@ TEST_F(Services, PayOutOnlyApprovedPlayersWinningsAndOnlyOnce) {
   EXPECT_EQ(domain.payments.Count(id), 1);
 }
 
-TEST_F(Services, LookUpOnlyWellFormedCodesOfTheMadeUpBanks) {
+TEST_F(Services, LookUpOnlyWellFormedCodesOfTheShippedBanks) {
   for (const auto& [code, bank] :
        std::vector<std::pair<QString, QString>>{{"BREN0001234", "Brenvale Test Bank"},
+                                                {"SBIN0005943", "State Bank of India"},
+                                                {"HDFC0000240", "HDFC Bank"},
                                                 {"MONS0ABC123", "Monsoon Test Co-operative"},
                                                 {"bren0001234", ""},
                                                 {"BREN1001234", ""},
