@@ -42,6 +42,7 @@ struct PhoneTest : testing::Test {
     screen.reset();
     scene.emplace(clock, random);
     AssemblePhone(*scene, device, client, dialer, settings);
+    if (extend) extend(*scene);
     if (tables_ == Tables::Counted) scene->Provide<TableEntry>(entry);
     screen.emplace(*scene, clock);
     scene->Start();
@@ -68,6 +69,8 @@ struct PhoneTest : testing::Test {
   std::optional<engine::Scene> server;
   CountingEntry entry;
   PhoneSettings settings;
+  // Adds to the scene that ships, before it starts.
+  std::function<void(engine::Scene&)> extend;
   device::FakeDevice device;
   std::optional<Screen> screen;
   std::optional<engine::Scene> scene;
