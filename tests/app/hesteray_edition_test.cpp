@@ -115,7 +115,8 @@ TEST_F(HesterayTest, LeavingAMoneyPageSlidesTheBankTabAwayUnlessItIsOpenedAgainM
 TEST_F(HesterayTest, TheProfileTabTakesOneAdultDateOfBirthAndRefusesAnyOtherAnswer) {
   Tap("hesterayTab0");
   const auto answer = [&](const QString& text) {
-    screen->Click("dobButton");
+    Tap("dobButton");
+    screen->Back();  // The game's own picker gives way to an answer of any form.
     Q_EMIT scene->Get<MobileNativeManager>().OnSelectedAction(text);
     screen->Settle();
   };

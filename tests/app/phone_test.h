@@ -55,6 +55,14 @@ struct PhoneTest : testing::Test {
     screen->Settle();
   }
 
+  // Into the game's own date picker, which is open.
+  void PickDate(QDate date) {
+    screen->Type("dateDay", QString::number(date.day()));
+    screen->Type("dateMonth", QString::number(date.month()));
+    screen->Type("dateYear", QString::number(date.year()));
+    Tap("datePositive");
+  }
+
   const BackendPlayerData& player() { return scene->Get<CurrentPlayer>().CurrentPlayerData; }
 
   engine::VirtualScheduler clock;

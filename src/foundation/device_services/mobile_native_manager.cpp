@@ -3,6 +3,7 @@
 #include <QHostAddress>
 
 #include "foundation/log/logger_utils.h"
+#include "foundation/pages/date_picker_popup.h"
 #include "platform/json/record.h"
 
 namespace rummy {
@@ -157,9 +158,10 @@ void MobileNativeManager::ShowProgressBar(const QString& title, const QString& m
 
 void MobileNativeManager::ShowDatePicker(QDate preset) {
   if (!preset.isValid()) preset = scene().scheduler().UtcNow().toLocalTime().date();
-  device_.dialogs.PickDate(preset, OnMainLoop([this](QDate date) {
-                             Q_EMIT OnSelectedAction(date.toString("M/d/yyyy"));
-                           }));
+  const auto answer = [this](QDate date) { Q_EMIT OnSelectedAction(date.toString("M/d/yyyy")); };
+  // The game's own picker, where the scene has one, stays inside the game's window.
+  if (auto* picker = scene().Find<DatePickerPopup>()) return picker->Open(preset, answer);
+  device_.dialogs.PickDate(preset, OnMainLoop(answer));
 }
 
 void MobileNativeManager::ShowTimePicker(QTime preset, bool is24HourFormat) {
