@@ -33,7 +33,9 @@ TEST_F(StandardEditionTest, TheWheelTurnsOnItsPageAndRestsOnTheSectorThatItPays)
   const Spinner& wheel = scene->Get<Spinner>();
   const double cash = player().GoldVal;
 
+  EXPECT_EQ(screen->Text("spinCoins"), "1,000");
   Tap("spinButton");
+  EXPECT_EQ(screen->Text("spinCoins"), "900");
   EXPECT_FALSE(screen->Shows("spinButton"));
   EXPECT_FALSE(screen->IsEnabled("closeButton"));
   screen->Wait(1);
@@ -50,6 +52,8 @@ TEST_F(StandardEditionTest, TheWheelTurnsOnItsPageAndRestsOnTheSectorThatItPays)
   EXPECT_EQ(screen->Text("sector" + QString::number(under_pointer)),
             coins ? wheel.prize() : wheel.turnResult());
   screen->Shot("standard_spin_result");
+  EXPECT_EQ(screen->Text("spinCoins"),
+            QLocale(QLocale::English).toString(wheel.CurrentCoinsAmount));
 
   if (coins) {
     Tap("claimButton");
@@ -88,6 +92,21 @@ TEST_F(StandardEditionTest, TheMenuGlidesOntoAnEntryBeforeItOpensIt) {
   const ScrollFerrolin& scroll = *scene->Get<MenuPanelFerrolin>().scroll();
   EXPECT_EQ(scroll.current(), 0);
   screen->Shot("standard_menu");
+  // From the top, every entry whole on the page.
+  const QQuickItem& list = *screen->Find("menuList");
+  for (int entry = 0; entry < MenuPanelFerrolin::kEntries; ++entry) {
+    const QQuickItem& item = *screen->Find(QString("menuEntry%1").arg(entry));
+    EXPECT_TRUE(QRectF(0, 0, list.width(), list.height())
+                    .contains(item.mapRectToItem(&list, item.boundingRect())))
+        << entry;
+  }
+  EXPECT_LT(screen->Find("menuEntry0")->mapToItem(&list, {0, 0}).y(), 1);
+  screen->Wheel(screen->Centre("menuList"), 2);
+  screen->Settle();
+  EXPECT_EQ(scroll.current(), 2) << "a notch of the wheel for each entry";
+  screen->Wheel(screen->Centre("menuList"), -2);
+  screen->Settle();
+  EXPECT_EQ(scroll.current(), 0);
 
   Tap("menuEntry1");
   EXPECT_FALSE(screen->Shows("practicePage")) << "a side entry only comes to the middle";

@@ -217,6 +217,13 @@ TEST_F(LobbyTest, SettingsOutlastARestart) {
   Tap("soundToggle");
   Tap("link0");
   EXPECT_TRUE(device.system.opened_urls.value(0).endsWith("/how-to-play"));
+  EXPECT_FALSE(screen->Shows("alertPopup"));
+  device.system.browser = false;
+  Tap("link2");
+  EXPECT_EQ(screen->Text("alertMessage"),
+            "No browser could open the page. Its address is " + player().TermsUrl);
+  screen->Shot("lobby_settings_no_browser");
+  Tap("alertPositive");
   Restart();
   EXPECT_FALSE(scene->Get<GameController>().isSound);
   EXPECT_TRUE(scene->Get<GameController>().isVibrate);
