@@ -138,7 +138,7 @@ TEST_F(StandardEditionTest, TheHistoryCardOpensFromTheNewestTransactionToThreeAn
   QStringList rows;
   for (int row = 0; row < 4; ++row) {
     rows << QString(R"({"transaction_amount": "%1", "trans_type": "%2", "transaction_date": )"
-                    R"("2026-12-0%3 10:1%3", "transaction_id": "TX%3", )"
+                    R"("2026-12-0%3 10:1%3", "transaction_id": "DEP4K7Q2M9XJ3P%3", )"
                     R"("transaction_status": "Success"})")
                 .arg(100 * (row + 1))
                 .arg(row == 1 ? "Withdraw" : "")
@@ -159,6 +159,12 @@ TEST_F(StandardEditionTest, TheHistoryCardOpensFromTheNewestTransactionToThreeAn
   screen->Settle();
   EXPECT_EQ(screen->Text("recentExpand"), "More");
   EXPECT_EQ(screen->Property("recentCard", "height").toInt(), 200);
+  EXPECT_EQ(screen->Text("recentRow0/olvaneId"), "#DEP4K7Q2M9XJ3P1");
+  const QQuickItem& newest = *screen->Find("recentRow0");
+  const QQuickItem& id = *screen->Find("recentRow0/olvaneId");
+  EXPECT_FALSE(id.property("truncated").toBool());
+  EXPECT_LE(id.mapToItem(&newest, {id.implicitWidth(), 0}).x(), newest.width())
+      << "the id ends within its row";
   screen->Shot("standard_history");
 
   screen->Click("recentExpand");
