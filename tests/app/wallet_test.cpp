@@ -347,6 +347,16 @@ TEST_F(WalletTest, ABrowserThatCannotOpenIsReportedAtOnce) {
   EXPECT_TRUE(screen->IsEnabled("depositButton"));
 }
 
+TEST_F(WalletTest, TheWalletReadsTheIdentityStatusAgainWhenItOpens) {
+  Tap("walletTab");
+  EXPECT_EQ(screen->Text("kycStatus"), "KYC: NOT UPLOADED");
+  screen->Back();
+  // As the operator's approval writes it.
+  services.domain().data.Set(id, services::Store::User, "KYCStatus", "2");
+  Tap("walletTab");
+  EXPECT_EQ(screen->Text("kycStatus"), "KYC: APPROVED");
+}
+
 TEST_F(WalletTest, AWithdrawalTheOperatorRefusesTakesTheFailurePath) {
   auto& withdraw = scene->Get<WithdrawHandeler>();
   services.Fund(id, 500, Purse::Winnings);
