@@ -32,7 +32,8 @@ Item {
         x: parent.width - width - Theme.gap
         y: social.talk.chatShown ? Theme.gap : -1800
         width: 760
-        height: parent.height - 2 * Theme.gap
+        // Short of the hand's buttons, which stay in reach while the chat is open.
+        height: TableLayout.buttonsTop - 2 * Theme.gap
         visible: y + height > 0
 
         Behavior on y { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
