@@ -323,6 +323,7 @@ TEST_F(WalletTest, AWaitForThePaymentEndsWithOneCheckByBackOrClose) {
     screen->Wait(2);
     ASSERT_TRUE(screen->Shows("depositWaiting"));
     EXPECT_FALSE(screen->Shows("loadingPage"));
+    screen->Shot("wallet_deposit_waiting");
     way_out == "back" ? screen->Back() : screen->Click(way_out);
     screen->Wait(0.5);
     screen->Back();  // Pressed again while the check runs.
