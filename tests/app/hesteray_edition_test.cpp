@@ -3,6 +3,7 @@
 #include "accounts/editions/hesteray/bank_tab_hesteray.h"
 #include "accounts/editions/lumaq/profile_options_lumaq.h"
 #include "app/phone_test.h"
+#include "backend/backend_manager.h"
 #include "foundation/device_services/mobile_native_manager.h"
 #include "foundation/pages/ui_controller.h"
 #include "lobby/editions/hesteray/hesteray_tabs_handler.h"
@@ -56,8 +57,11 @@ TEST_F(HesterayTest, TheBankTabOpensOnTheDepositPageEveryTimeWhateverWasOnBefore
 }
 
 TEST_F(HesterayTest, AClosedWithdrawGateFallsBackToDepositAndAnOpenOneShowsTheWinnings) {
-  record().GoldVal = 740;
-  record().GoldWinningVal = 300;
+  // In the services, since the withdrawal page reads the wallet again when it opens.
+  services.Fund(player().BackendID, 440);
+  services.Fund(player().BackendID, 300, services::Purse::Winnings);
+  scene->Get<BackendManager>().data.FetchPlayerReadOnlyData();
+  screen->Settle();
   Tap("hesterayTab1");
   for (const auto& [kyc, account, approved, message] :
        std::vector<std::tuple<KYCStatusState, QString, bool, QString>>{
