@@ -4,6 +4,7 @@
 #include "accounts/editions/lumaq/profile_options_lumaq.h"
 #include "accounts/verification/kycbank_handler.h"
 #include "app/phone_test.h"
+#include "backend/backend_manager.h"
 #include "foundation/device_services/mobile_native_manager.h"
 #include "foundation/pages/ui_controller.h"
 #include "lobby/editions/hesteray/hesteray_tabs_handler.h"
@@ -58,8 +59,11 @@ TEST_F(HesterayTest, TheBankTabOpensOnTheDepositPageEveryTimeWhateverWasOnBefore
 }
 
 TEST_F(HesterayTest, AClosedWithdrawGateFallsBackToDepositAndAnOpenOneShowsTheWinnings) {
-  record().GoldVal = 740;
-  record().GoldWinningVal = 300;
+  // In the services, since the withdrawal page reads the wallet again when it opens.
+  services.Fund(player().BackendID, 440);
+  services.Fund(player().BackendID, 300, services::Purse::Winnings);
+  scene->Get<BackendManager>().data.FetchPlayerReadOnlyData();
+  screen->Settle();
   Tap("hesterayTab1");
   for (const auto& [kyc, account, approved, message] :
        std::vector<std::tuple<KYCStatusState, QString, bool, QString>>{
@@ -117,7 +121,8 @@ TEST_F(HesterayTest, LeavingAMoneyPageSlidesTheBankTabAwayUnlessItIsOpenedAgainM
 TEST_F(HesterayTest, TheProfileTabTakesOneAdultDateOfBirthAndRefusesAnyOtherAnswer) {
   Tap("hesterayTab0");
   const auto answer = [&](const QString& text) {
-    screen->Click("dobButton");
+    Tap("dobButton");
+    screen->Back();  // The game's own picker gives way to an answer of any form.
     Q_EMIT scene->Get<MobileNativeManager>().OnSelectedAction(text);
     screen->Settle();
   };

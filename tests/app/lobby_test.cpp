@@ -197,11 +197,25 @@ TEST_F(LobbyTest, ATableThePlayerCannotAffordIsRefused) {
 
 TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
   const auto pick = [&](int days_ago) {
-    screen->Click("dobButton");
-    device.dialogs.pick_date(clock.UtcNow().toLocalTime().date().addDays(-days_ago));
-    screen->Settle();
+    Tap("dobButton");
+    PickDate(clock.UtcNow().toLocalTime().date().addDays(-days_ago));
   };
   Tap("tab3");
+  Tap("dobButton");
+  EXPECT_EQ(screen->Text("dateShown"), "31 December 1990");
+  screen->Shot("profile_date_picker");
+  // Stepped round past the ends of the day and the month; a date the calendar lacks is refused.
+  Tap("dateDayUp");
+  Tap("dateMonthUp");
+  EXPECT_EQ(screen->Text("dateShown"), "1 January 1990");
+  screen->Type("dateDay", "30");
+  screen->Type("dateMonth", "2");
+  Tap("datePositive");
+  EXPECT_EQ(screen->Text("dateShown"), "There is no such date.");
+  Tap("dateNegative");
+  EXPECT_FALSE(screen->Shows("datePicker"));
+  EXPECT_EQ(screen->Text("dob"), "--/--/----");
+  EXPECT_FALSE(device.dialogs.pick_date) << "no window apart from the game's";
   pick(6569);
   EXPECT_EQ(screen->Text("dob"), "--/--/----");
   Tap("alertPositive");
@@ -250,6 +264,13 @@ TEST_F(LobbyTest, SettingsOutlastARestart) {
   Tap("soundToggle");
   Tap("link0");
   EXPECT_TRUE(device.system.opened_urls.value(0).endsWith("/how-to-play"));
+  EXPECT_FALSE(screen->Shows("alertPopup"));
+  device.system.browser = false;
+  Tap("link2");
+  EXPECT_EQ(screen->Text("alertMessage"),
+            "No browser could open the page. Its address is " + player().TermsUrl);
+  screen->Shot("lobby_settings_no_browser");
+  Tap("alertPositive");
   Restart();
   EXPECT_FALSE(scene->Get<GameController>().isSound);
   EXPECT_TRUE(scene->Get<GameController>().isVibrate);

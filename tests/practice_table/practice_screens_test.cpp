@@ -154,7 +154,7 @@ TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
   Tap("sendChat");
   screen->Wait(0.5);
   screen->Settle();
-  EXPECT_TRUE(screen->Shows("chatBubble"));
+  EXPECT_TRUE(screen->Shows("myChatBubble"));
   screen->Shot("practice_chat");
   Tap("closeChat");
 
@@ -323,7 +323,7 @@ TEST_F(PracticeAtTable, ChatWithABadWordShowsStars) {
   Tap("sendChat");
   screen->Wait(0.5);
   screen->Settle();
-  EXPECT_EQ(screen->Text("chatBubble"), "*****");
+  EXPECT_EQ(screen->Text("myChatBubble"), "*****");
   screen->Shot("practice_chat_masked");
   Tap("closeChat");
 }

@@ -260,15 +260,39 @@ TEST_F(TableLook, TheChatSlidesDownWithWhatIsSaidAndTheBackKeyPutsItAway) {
   // Practice chips do not say who is a computer player.
   EXPECT_EQ(screen.FindAll("seatName").size(), 6);
   EXPECT_TRUE(screen.FindAll("botMark").isEmpty());
+  ASSERT_TRUE(screen.WaitUntil([&] { return page.board()->controls()->CanPick(); }, 300));
   screen.Click("chatButton");
   screen.Wait(0.6);
   EXPECT_TRUE(screen.Shows("chatPanel"));
   screen.Type("chatField", "Shall we play another round after this one?");
   screen.Click("sendChat");
   screen.Wait(1);
-  screen.Shot("look_chat");
   EXPECT_EQ(page.talk()->property("lines").toStringList().value(0),
             "Ashwathnar...: Shall we play another round after this one?");
+
+  // The hand's buttons stay in reach, and one's own words show clear of the hand.
+  QStringList cards;
+  for (const CardId card : hand.arrangement().Cards()) cards << QString("handCard%1").arg(card);
+  for (const QSize size : {QSize(2340, 1080), QSize(1920, 1080), QSize(1280, 720)}) {
+    const std::string at = " at " + std::to_string(size.width());
+    screen_window.view().resize(size);
+    screen_window.view().rootObject()->setSize(size);
+    screen.Wait(0.2);
+    screen.Shot(QString("look_chat_%1").arg(size.width()));
+    const auto panel = Boxes({"chatPanel"});
+    const auto bubble = Boxes({"myChatBubble"});
+    ASSERT_EQ(panel.size(), 1u);
+    ASSERT_EQ(bubble.size(), 1u) << at;
+    for (const auto& [name, box] :
+         Boxes({"dropButton", "groupButton", "discardButton", "finishButton"})) {
+      EXPECT_FALSE(box.intersects(panel[0].second)) << name.toStdString() << " is covered" << at;
+    }
+    for (const auto& [name, box] : Boxes(cards + QStringList{"tableNotice", "seat0/seatName"})) {
+      EXPECT_FALSE(box.intersects(bubble[0].second)) << name.toStdString() << " hides it" << at;
+    }
+  }
+  screen_window.Open(QSize(2340, 1080));
+  screen.Wait(0.2);
 
   screen.Back();
   screen.Wait(0.6);

@@ -151,6 +151,35 @@ PageFrame {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
 
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 40
+            width: coinsRow.width + 72
+            height: 96
+            radius: height / 2
+            color: Theme.well
+            border.width: Theme.line
+            border.color: Theme.outline
+
+            Row {
+                id: coinsRow
+                anchors.centerIn: parent
+                spacing: 20
+
+                Picture { anchors.verticalCenter: parent.verticalCenter; width: 64; height: 64; name: "lobby/coins" }
+                PlainLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Your coins"); color: Theme.textMuted }
+                PlainLabel {
+                    objectName: "spinCoins"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Number(root.page.coins).toLocaleString(Qt.locale("en_IN"), "f", 0)
+                    size: Theme.fontLarge
+                    bold: true
+                    color: Theme.goldLight
+                }
+            }
+        }
+
         Column {
             objectName: "spinInfo"
             visible: root.page.infoShown && !root.page.turnsShown

@@ -54,7 +54,7 @@ Item {
     }
     HandButtons {
         x: 40
-        y: 950
+        y: TableLayout.buttonsTop
         width: parent.width - 2 * x
         hand: felt.board.hand
         controls: felt.board.controls
@@ -72,14 +72,23 @@ Item {
             required property int index
             required property PlayerUI modelData
 
-            // The player's own chat bubble rises above the hand.
-            z: modelData.isMine ? 1 : 0
-
             Seat { objectName: "seat" + place.index; view: place.modelData; cash: felt.board.cash; onTapped: felt.playerTapped(view.player.id) }
             MovingCard { sprite: place.modelData.tossCard; shadow: true }
         }
     }
     Hand { board: felt.board }
+    // One's own words, which the hand would hide at the seat, rise above it, clear of the notice.
+    Pill {
+        readonly property PlayerUI mine: felt.board.seats[0] as PlayerUI
+
+        objectName: "myChatBubble"
+        x: 760 - width
+        y: TableLayout.handTop - height - 16
+        maximumWidth: 620
+        text: mine ? mine.message : ""
+        color: Theme.text
+        textColor: Theme.night
+    }
     Repeater {
         model: felt.board.flights
 

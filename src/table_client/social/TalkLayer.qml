@@ -8,8 +8,9 @@ Item {
     id: social
 
     required property TableTalk talk
-    // The strip at the bottom that the chat panel leaves free, such as the hand's buttons.
-    property real bottomInset: 0
+    // The strip at the bottom that the chat panel leaves free: by default the hand's buttons, which
+    // stay in reach while the chat is open.
+    property real bottomInset: height - TableLayout.buttonsTop
 
     clip: chat.visible
 
