@@ -16,6 +16,7 @@
 #include "platform/engine/real_scheduler.h"
 #include "platform/hosted/client.h"
 #include "platform/http/socket_client.h"
+#include "session/lobby_name.h"
 #include "table_bench/bench_phone.h"
 #include "table_bench/relay.h"
 #include "table_core/phone/table_phone.h"
@@ -165,9 +166,10 @@ class Worker {
       const std::vector<BenchPhone*> six = std::move(waiting_.front());
       waiting_.pop_front();
       opening_.emplace_back(six.front(), Clock::now());
-      // Every worker plays for its own stake, so that its tables are its own.
-      const RummyGameData choice = SixSeatPoints(
-          1 + options_.index, QStringLiteral("Bench %1-%2").arg(options_.index).arg(++opened_));
+      // At the lowest stake that the lobby offers, under a name of the table's own.
+      const RummyGameData choice =
+          SixSeatPoints(StakesOf(GameMode::POINTRUMMY).front(),
+                        QStringLiteral("Bench %1-%2").arg(options_.index).arg(++opened_));
       six.front()->Enter(choice);
       Follow(six, choice, 0);
     }

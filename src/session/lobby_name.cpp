@@ -1,5 +1,6 @@
 #include "session/lobby_name.h"
 
+#include <array>
 #include <limits>
 
 namespace rummy {
@@ -8,6 +9,8 @@ namespace {
 // A full table's entries then still fit the whole numbers in which stakes are counted.
 constexpr int kHighestBoot = std::numeric_limits<int>::max() / (kMaxPoints * kMaxSeats);
 constexpr int kLongestStakeName = 60;
+constexpr std::array kPointStakes{1, 2, 5, 10, 25, 50};
+constexpr std::array kDealAndPoolStakes{25, 50, 80, 100, 500, 1000};
 
 QString NameOf(GameTable tier) {
   static const QStringList kNames = {"NONE", "ROOKIE", "PRIMARY", "MIDDLE", "HIGH"};
@@ -19,6 +22,13 @@ bool IsOneOf(T value, std::initializer_list<T> allowed) {
   return std::ranges::find(allowed, value) != allowed.end();
 }
 
+// Chips are the player's to risk at any stake they can afford; money only at one the lobby shows.
+bool IsOffered(const RummyGameData& choice) {
+  const std::span<const int> stakes = StakesOf(choice.CurrentGameMode);
+  return !choice.IsCash() ||
+         std::ranges::find(stakes, choice._GameModeModel.BootAmount) != stakes.end();
+}
+
 bool IsPlayable(const RummyGameData& choice) {
   const GameTableModel& stake = choice._GameModeModel;
   return (choice.IsPoints() || choice.IsDeals() || choice.IsPool()) &&
@@ -27,10 +37,16 @@ bool IsPlayable(const RummyGameData& choice) {
          IsOneOf(choice.CurrentAmountType, {CashType::CASH, CashType::SILVER}) &&
          (!choice.IsPool() || IsOneOf(choice.poolPoint, {101, 201})) &&
          !NameOf(choice.CurrentGameTable).isEmpty() && stake.BootAmount > 0 &&
-         stake.BootAmount <= kHighestBoot && stake.Name.size() <= kLongestStakeName;
+         stake.BootAmount <= kHighestBoot && stake.Name.size() <= kLongestStakeName &&
+         IsOffered(choice);
 }
 
 }  // namespace
+
+std::span<const int> StakesOf(GameMode mode) {
+  if (mode == GameMode::POINTRUMMY) return kPointStakes;
+  return kDealAndPoolStakes;
+}
 
 QString LobbyNameOf(const RummyGameData& choice) {
   if (choice.CurrentGameType == GameType::PRIVATE) return "Private";

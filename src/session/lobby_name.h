@@ -1,6 +1,8 @@
 // A lobby's name spells out its kind of table, so that players are matched by comparing names.
 #pragma once
 
+#include <span>
+
 #include "table_core/state/table_choice.h"
 
 namespace rummy {
@@ -9,7 +11,12 @@ namespace rummy {
 QString LobbyNameOf(const RummyGameData& choice);
 QString PrivateRoomName(const RummyGameData& choice, const QString& code);
 
-// Whether the game has such a table, and `lobby_name` and `game_type` are truly its own.
+// The stakes that the lobby offers for tables of `mode`, lowest first: money per point in Points,
+// otherwise the buy-in.
+std::span<const int> StakesOf(GameMode mode);
+
+// Whether the game has such a table (a cash table only at a stake that the lobby offers), and
+// `lobby_name` and `game_type` are truly its own.
 bool CanHost(const RummyGameData& choice, int game_type, const QString& lobby_name);
 
 }  // namespace rummy

@@ -139,22 +139,33 @@ TEST_F(Session, APhoneLearnsNoOtherSeatsCardsOrBalanceAndNotTheCardAnotherPicks)
     EXPECT_TRUE(std::ranges::all_of(deck, &CardData::IsBlank));
   }
 
+  // One player picks from the closed deck; then, after its turn, the other's runs out and the
+  // table picks for it.
   const QString on_turn = world.state().GetCurrentPlayingPlayerID();
+  const QString next = on_turn == asha.id() ? bala.id() : asha.id();
+  std::map<QString, CardData> taken;
   ASSERT_TRUE(world.rooms().roomList().front().gameManager.server().TakeCloseCard(
       on_turn, world.clock.Now(), {}, {}));
-  const CardData taken = world.state().TakenCard;
+  taken[on_turn] = world.state().TakenCard;
+  ASSERT_TRUE(Until([&] { return world.state().GetCurrentPlayingPlayerID() == next; }));
+  ASSERT_TRUE(Until([&] { return world.state().isTakeCard; }, 120));
+  taken[next] = world.state().TakenCard;
   world.clock.Advance(1);
-  for (const Phone* phone : {&asha, &bala}) {
-    const auto calls = phone->tap.CallsOf(PlayerManager::kTypeName, "TakeCloseCardClient");
-    ASSERT_EQ(calls.size(), 1);
-    net::Reader call = calls.front();
-    const int rank = call.Next<int>();
-    const int suit = call.Next<int>();
-    const auto picker = call.Next<QString>();
-    EXPECT_EQ(picker, on_turn);
-    const bool mine = phone->id() == on_turn;
-    EXPECT_EQ(std::pair(rank, suit),
-              mine ? std::pair(taken.rankCard, taken.Suit()) : std::pair(0, 0));
+  const std::pair<const char*, QString> picks[] = {{"TakeCloseCardClient", on_turn},
+                                                   {"TakeCloseCardOpponentClient", next}};
+  for (const auto& [name, picker] : picks) {
+    for (const Phone* phone : {&asha, &bala}) {
+      const auto calls = phone->tap.CallsOf(PlayerManager::kTypeName, name);
+      ASSERT_EQ(calls.size(), 1) << name;
+      net::Reader call = calls.front();
+      const int rank = call.Next<int>();
+      const int suit = call.Next<int>();
+      EXPECT_EQ(call.Next<QString>(), picker);
+      const CardData& card = taken[picker];
+      EXPECT_EQ(std::pair(rank, suit),
+                phone->id() == picker ? std::pair(card.rankCard, card.Suit()) : std::pair(0, 0))
+          << name;
+    }
   }
 }
 
@@ -168,6 +179,12 @@ TEST_F(Session, EveryFailedEntryEndsInItsMessage) {
       {[](Phone& p) { p.app().CurrentGameType = GameType::PRIVATE; },
        "Room currently unavailable."},
       {[](Phone& p) { p.app().CurrentGamePlayerCount = 3; }, "Room currently unavailable."},
+      // A cash table at a stake that the lobby never shows.
+      {[](Phone& p) {
+         p.app().CurrentAmountType = CashType::CASH;
+         p.app().CurrentGameModelTable.BootAmount = 3;
+       },
+       "Room currently unavailable."},
   };
   for (const auto& [spoil, message] : cases) {
     Phone& phone = world.AddPhone("asha");
@@ -347,9 +364,12 @@ TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
   EXPECT_TRUE(CanHost(pool, 3, "POOLRUMMY_PRIMARY_CASH_6_80_Rummy_101"));
   EXPECT_FALSE(CanHost(pool, 3, "POOLRUMMY_PRIMARY_SILVER_6_80_Rummy_101"));
   EXPECT_FALSE(CanHost(pool, 1, LobbyNameOf(pool)));
+  // Chips may be played at any stake, money only at one the lobby offers.
+  EXPECT_TRUE(CanHost(TableOf(POINTRUMMY, 6, 3), 1, LobbyNameOf(TableOf(POINTRUMMY, 6, 3))));
   for (const RummyGameData& table :
        {TableOf(POOLRUMMY, 6, 0), TableOf(POOLRUMMY, 6, 1 << 30), TableOf(POOLRUMMY, 5),
-        TableOf(POOLRUMMY, 6, 1, CashType::CASH, 1), TableOf(POOLRUMMY, 6, 1, CashType(7))}) {
+        TableOf(POOLRUMMY, 6, 1, CashType::CASH, 1), TableOf(POOLRUMMY, 6, 1, CashType(7)),
+        TableOf(POINTRUMMY, 6, 3, CashType::CASH), TableOf(POOLRUMMY, 6, 1, CashType::CASH)}) {
     EXPECT_FALSE(CanHost(table, 3, LobbyNameOf(table))) << json::ToJson(table).toStdString();
   }
 }

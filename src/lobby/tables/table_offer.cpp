@@ -6,12 +6,10 @@
 #include "foundation/pages/ui_controller.h"
 #include "foundation/table_entry.h"
 #include "session/game_controller.h"
+#include "session/lobby_name.h"
 
 namespace rummy {
 namespace {
-
-constexpr std::array ValuePoint{1, 2, 5, 10, 25, 50};
-constexpr std::array ValueDealPool{25, 50, 80, 100, 500, 1000};
 
 void WriteChoice(GameController& controller, const TableOffer& offer) {
   controller.CurrentGamePlayerCount = offer.seats;
@@ -27,7 +25,7 @@ void WriteChoice(GameController& controller, const TableOffer& offer) {
 }  // namespace
 
 std::span<const int> TableOffer::Stakes() const {
-  return mode == GameMode::POINTRUMMY ? ValuePoint : ValueDealPool;
+  return StakesOf(mode);
 }
 
 QStringList TableOffer::StakeTexts() const {
