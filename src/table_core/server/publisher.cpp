@@ -1,5 +1,7 @@
 #include "table_core/server/publisher.h"
 
+#include <unordered_map>
+
 #include "table_core/state/hidden_cards.h"
 #include "table_core/state/payloads.h"
 
@@ -13,12 +15,17 @@ void WritePile(const CardList& pile, std::optional<CardList>& written,
   text = json::ToJson(CardDetailsClass{pile});
 }
 
-// Nothing of the closed deck but its size leaves the server.
+// Nothing of the closed deck but its size leaves the server. Each size is written once.
 void WriteClosedDeck(const CardList& deck, std::optional<std::size_t>& written,
                      net::Synced<QByteArray>& text) {
   if (deck.size() == written) return;
   written = deck.size();
-  text = json::ToJson(CardDetailsClass{FaceDown(deck.size())});
+  thread_local std::unordered_map<std::size_t, QByteArray> texts;
+  auto found = texts.find(deck.size());
+  if (found == texts.end()) {
+    found = texts.emplace(deck.size(), json::ToJson(CardDetailsClass{FaceDown(deck.size())})).first;
+  }
+  text = found->second;
 }
 
 // The card last picked is the picker's to know; the phones do not read it.
@@ -46,16 +53,21 @@ bool Publisher::Write() {
   return changed;
 }
 
-bool Publisher::WriteSeats(const std::vector<PlayerState>& seats, std::vector<PlayerState>& written,
+// A change to a seat's cards alone leaves the others' form as it was, and its text is kept.
+bool Publisher::WriteSeats(const std::vector<PlayerState>& seats, Written& written,
                            net::SyncedTexts& texts, bool rewrite) const {
   const bool shown = *hands_shown_;
   bool changed = texts.Truncate(seats.size());
-  written.resize(seats.size());
+  written.own.resize(seats.size());
+  written.seen.resize(seats.size());
   for (std::size_t i = 0; i < seats.size(); ++i) {
-    if (!rewrite && i < texts->size() && seats[i] == written[i]) continue;
-    written[i] = seats[i];
-    changed |= texts.SetFor(i, seats[i].Id(), json::ToJson(seats[i]),
-                            json::ToJson(SeenByOthers(seats[i], shown)));
+    const bool known = !rewrite && i < texts->size();
+    if (known && seats[i] == written.own[i]) continue;
+    written.own[i] = seats[i];
+    PlayerState seen = SeenByOthers(seats[i], shown);
+    QByteArray seen_text = known && seen == written.seen[i] ? (*texts)[i] : json::ToJson(seen);
+    written.seen[i] = std::move(seen);
+    changed |= texts.SetFor(i, seats[i].Id(), json::ToJson(seats[i]), std::move(seen_text));
   }
   return changed;
 }

@@ -17,13 +17,19 @@ class Publisher {
   bool Write();
 
  private:
-  bool WriteSeats(const std::vector<PlayerState>& seats, std::vector<PlayerState>& written,
-                  net::SyncedTexts& texts, bool rewrite) const;
+  // A list of seats as last written: as their own phones read them, and as the others do.
+  struct Written {
+    std::vector<PlayerState> own;
+    std::vector<PlayerState> seen;
+  };
+
+  bool WriteSeats(const std::vector<PlayerState>& seats, Written& written, net::SyncedTexts& texts,
+                  bool rewrite) const;
   bool WriteTableFields();
 
   GameManager& manager_;
-  std::vector<PlayerState> players_;
-  std::vector<PlayerState> waiting_players_;
+  Written players_;
+  Written waiting_players_;
   std::optional<bool> hands_shown_;
   std::optional<std::size_t> closed_deck_size_;
   std::optional<CardList> open_pile_;
