@@ -36,7 +36,8 @@ QRectF SceneRect(const QQuickItem& item) {
 class TableLook : public testing::Test {
  protected:
   TableLook() {
-    me.record.NickName = "Ashwathnarayanan Krishnamurthy";
+    // A seat shows the name that the services hold, as long as they allow.
+    world.services.domain().accounts.SetDisplayName(me.id(), "Ashwathnarayanan Krishnan");
     QObject::connect(&world.rooms(), &TableRoomManager::RoomOpened, [](TableRoomInfo& room) {
       AddComputerPlayers(room.gameManager, LongNamedBots());
     });
