@@ -41,9 +41,13 @@ json::Node AccountRecord(Domain& domain, const QString& id) {
                        {"wallet_info", std::move(wallet)}});
 }
 
+// The room token lets the practice table's room service know the player by their id.
 Response Answer(Domain& domain, const QString& id, const QString& message) {
-  return JsonResponse(Node::Object(
-      {{"status", kValid}, {"message", message}, {"data", AccountRecord(domain, id)}}));
+  return JsonResponse(
+      Node::Object({{"status", kValid},
+                    {"message", message},
+                    {"data", AccountRecord(domain, id)},
+                    {"room_token", domain.tokens.Issue(TokenPurpose::RoomService, id)}}));
 }
 
 // "username" is the player's name or e-mail address.
@@ -75,12 +79,24 @@ Response Register(Domain& domain, const Request& request) {
   return Answer(domain, id, "Registration successful");
 }
 
+// A guest of this device, made on first use. The device id is its sign-in secret: the reply
+// names the guest by the account's id only.
+Response Guest(Domain& domain, const Request& request) {
+  const QString device = http::FormValue(FieldsOf(request), "device_id");
+  const bool known = !device.isEmpty() && domain.accounts.WithDevice(device);
+  const QString id = known ? domain.sign_in.ByDevice(device) : domain.sign_in.CreateGuest(device);
+  domain.accounts.NoteSignIn(id);
+  return Answer(domain, id, "Welcome, guest");
+}
+
 }  // namespace
 
 void AddLegacyAccountRoutes(Router& router, Domain& domain) {
   router.Add({"POST", "/api/login", std::bind_front(Login, std::ref(domain)), Refused,
               kLargestAccountForm});
   router.Add({"POST", "/api/register", std::bind_front(Register, std::ref(domain)), Refused,
+              kLargestAccountForm});
+  router.Add({"POST", "/api/guest", std::bind_front(Guest, std::ref(domain)), Refused,
               kLargestAccountForm});
 }
 
