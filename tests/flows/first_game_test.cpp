@@ -21,16 +21,23 @@ TEST(FirstGame, AGuestIsDealtInAgainstAComputerPlayer) {
 }
 
 // Its first showing would otherwise hold the join up for as long as the page takes to build. The
-// lobby's look for an unfinished game already has it built.
-TEST(FirstGame, TheTablePageIsBuiltWhileTheConnectionIsChecked) {
+// lobby's look for an unfinished game already has it built; the join shows that same page.
+TEST(FirstGame, TheTablePageIsBuiltOnceWhileTheConnectionIsChecked) {
   World world({.bots = true});
   ScreenPhone phone(world);
   for (const char* name : {"guestButton", "pointsTile"}) phone.Tap(name);
   const QQuickItem& stage = *phone.scene().Get<GameWindow>().view().rootObject();
+  UIHandler* table = phone.scene().Get<UIController>().rummygame;
   phone.screen().Click("playButton");
   phone.screen().Wait(0.5);
-  EXPECT_FALSE(UIController::IsShown(phone.scene().Get<UIController>().rummygame));
-  EXPECT_NE(stage.findChild<QQuickItem*>("tablePage"), nullptr);
+  EXPECT_FALSE(UIController::IsShown(table));
+  auto* built = stage.findChild<QQuickItem*>("tablePage");
+  ASSERT_NE(built, nullptr);
+  EXPECT_FALSE(built->isVisible());
+
+  ASSERT_TRUE(phone.screen().WaitUntil([&] { return UIController::IsShown(table); }, 30));
+  EXPECT_THAT(stage.findChildren<QQuickItem*>("tablePage"), testing::ElementsAre(built));
+  EXPECT_TRUE(built->isVisible());
 }
 
 }  // namespace
