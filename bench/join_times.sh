@@ -3,12 +3,13 @@
 # in a folder of their own, then runs join-bench for each kind of table, with the machine's load
 # average before and after each.
 #
-#   bench/join_times.sh [JOINS]
+#   bench/join_times.sh [JOINS [JOIN-BENCH OPTIONS...]]    e.g. 5 --seats 6
 #
 # Needs a build of rummy, rummy-services and join-bench in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 joins=${1:-20}
+shift || true
 root=$(mktemp -d)
 port=$((20000 + RANDOM % 20000))
 env -u DISPLAY ./run.sh --data-dir "$root" --port "$port" >"$root/servers.out" 2>&1 &
@@ -27,6 +28,6 @@ for mode in points deals pool; do
   echo "$mode, $joins joins, load $(cut -d' ' -f1-3 /proc/loadavg)"
   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software build/bin/join-bench --joins "$joins" \
     --mode "$mode" --services "http://127.0.0.1:$port" --server "ws://127.0.0.1:$((port + 1))" \
-    2>/dev/null
+    "$@" 2>/dev/null
   echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 done
