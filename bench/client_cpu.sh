@@ -61,7 +61,7 @@ click() { xdotool mousemove "$1" "$2" click 1 && sleep "${3:-3}"; }
 measure "sign-in page"
 click 1378 438 # Play as guest
 measure "lobby"
-click 119 895 # Menu
+click 69 894 # Menu
 measure "menu page"
 xdotool key Escape && sleep 1
 click 960 530 # the Points tile
