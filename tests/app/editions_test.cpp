@@ -1,3 +1,8 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "app/phone_test.h"
 #include "backend/player/current_player.h"
 #include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
@@ -184,6 +189,36 @@ TEST_F(StandardEditionTest, TheHistoryCardOpensFromTheNewestTransactionToThreeAn
   screen->Back();
   screen->Settle();
   EXPECT_TRUE(screen->Shows("walletPage"));
+}
+
+// Where a notch or the system's bars cover the top and the foot of a phone's screen, no control of
+// an upright lobby lies under them; on a desktop nothing covers the window.
+TEST_F(PhoneTest, TheUprightLobbiesKeepTheirControlsWithinTheSafeArea) {
+  const struct {
+    Edition edition;
+    const char* top;
+    const char* foot;
+  } lobbies[] = {{Edition::Gavrinel, "logoutButton", "portraitBar"},
+                 {Edition::Hesteray, "logoutButton", "hesterayTab0"}};
+  for (const auto& lobby : lobbies) {
+    settings.edition = lobby.edition;
+    const auto row = [&](const char* name, double down) {
+      const QQuickItem* item = screen->Find(name);
+      return item ? Screen::PointOf(*item, 0.5, down).y() : -1000;
+    };
+    // The window's rows of the top control's upper edge and of the foot's lower edge.
+    const auto edges = [&](QMargins inset) {
+      device.system.safe_inset = inset;
+      Restart();
+      if (screen->Shows("guestButton")) Tap("guestButton");
+      return std::pair(row(lobby.top, 0), row(lobby.foot, 1));
+    };
+    const auto [top, foot] = edges({});
+    const auto [covered_top, covered_foot] = edges({0, 60, 0, 40});
+    screen->Shot("safe_area_" + QString::number(static_cast<int>(lobby.edition)));
+    EXPECT_NEAR(covered_top - top, 60, 1);
+    EXPECT_NEAR(foot - covered_foot, 40, 1);
+  }
 }
 
 }  // namespace

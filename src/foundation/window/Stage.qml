@@ -9,6 +9,8 @@ Rectangle {
 
     property bool portrait
     property string notification
+    // Of the window, in shares of its width and height: the part that the system leaves free.
+    property rect safeArea: Qt.rect(0, 0, 1, 1)
     readonly property size stageSize: portrait ? Qt.size(Theme.stageShort, Theme.stageLong) : Qt.size(Theme.stageLong, Theme.stageShort)
 
     function host(page) {
@@ -21,6 +23,11 @@ Rectangle {
         target: Theme
         property: "pixelScale"
         value: stage.scale * root.Screen.devicePixelRatio
+    }
+    Binding {
+        target: Theme
+        property: "safeArea"
+        value: root.safeArea
     }
 
     Component {

@@ -5,6 +5,7 @@
 #include <QQuickView>
 
 #include "foundation/constants/static_strings.h"
+#include "platform/device/device.h"
 
 namespace rummy {
 
@@ -25,6 +26,8 @@ GameWindow::GameWindow(engine::Scene& scene)
     if (QQuickItem* front = FrontItem()) front->forceActiveFocus();
   });
   connect(&ui_, &UIController::PageAdded, this, &GameWindow::Watch);
+  connect(view_.get(), &QWindow::widthChanged, this, &GameWindow::TellSafeArea);
+  connect(view_.get(), &QWindow::heightChanged, this, &GameWindow::TellSafeArea);
 }
 
 GameWindow::~GameWindow() {
@@ -66,6 +69,17 @@ void GameWindow::FitToStage() {
   const QSize size = root.property("stageSize").toSize().scaled(room_, Qt::KeepAspectRatio);
   view_->resize(size);
   root.setSize(size);
+  TellSafeArea();
+}
+
+// As shares of the window, which is how the pages lay themselves out in it.
+void GameWindow::TellSafeArea() {
+  const QSizeF window = view_->size();
+  if (window.isEmpty()) return;
+  const QRectF safe = scene().Get<device::Device>().system.SafeArea(*view_);
+  view_->rootObject()->setProperty(
+      "safeArea", QRectF(safe.x() / window.width(), safe.y() / window.height(),
+                         safe.width() / window.width(), safe.height() / window.height()));
 }
 
 // A page's QML is loaded when the page is first shown.
