@@ -221,5 +221,60 @@ TEST_F(PhoneTest, TheUprightLobbiesKeepTheirControlsWithinTheSafeArea) {
   }
 }
 
+// An item and its pop-up go out together in the time set; the item comes back in a third of it,
+// ahead of its pop-up.
+TEST_F(PhoneTest, MoveTransformTakesAnItemAndItsPopUpOutTogetherAndTheItemBackFirst) {
+  QQuickItem* stage = screen->Find("stage");
+  QQmlComponent component(qmlEngine(stage));
+  component.setData(R"(
+    import QtQuick
+    import Rummy.Theme
+    Item {
+        readonly property real itemY: item.y
+        readonly property real popUpY: popUp.y
+        function out() { move.startMoving(); }
+        function back() { move.moveToOrigin(); }
+        Rectangle { id: item; y: 100; width: 50; height: 50 }
+        Rectangle { id: popUp; y: 2000; width: 50; height: 50 }
+        MoveTransform {
+            id: move
+            targetToMove: item
+            popupTransform: popUp
+            startPoint: 100
+            endPoint: 400
+            popUpStartPoint: 2000
+            popUpEndPoint: 1200
+            time: 0.6
+        }
+    })",
+                    QUrl());
+  std::unique_ptr<QObject> moved(component.create());
+  ASSERT_TRUE(moved) << component.errorString().toStdString();
+  qobject_cast<QQuickItem*>(moved.get())->setParentItem(stage);
+  const auto at = [&] {
+    return std::pair(moved->property("itemY").toDouble(), moved->property("popUpY").toDouble());
+  };
+  const auto run = [&](const char* move) { QMetaObject::invokeMethod(moved.get(), move); };
+
+  run("out");
+  screen->Wait(0.3);
+  const auto [item_half_out, pop_up_half_out] = at();
+  EXPECT_GT(item_half_out, 100);
+  EXPECT_LT(item_half_out, 400);
+  EXPECT_LT(pop_up_half_out, 2000);
+  EXPECT_GT(pop_up_half_out, 1200);
+  screen->Wait(0.4);
+  EXPECT_EQ(at(), std::pair(400.0, 1200.0));
+
+  run("back");
+  screen->Wait(0.25);
+  const auto [item_back, pop_up_on_its_way] = at();
+  EXPECT_EQ(item_back, 100);
+  EXPECT_GT(pop_up_on_its_way, 1200);
+  EXPECT_LT(pop_up_on_its_way, 2000);
+  screen->Wait(0.4);
+  EXPECT_EQ(at(), std::pair(100.0, 2000.0));
+}
+
 }  // namespace
 }  // namespace rummy::test
