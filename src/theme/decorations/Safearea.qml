@@ -8,6 +8,9 @@ Item {
     id: safe
 
     property rect share: Qt.rect(0, 0, 1, 1)
+    // In its parent's units: what the system covers below it, and of the parent's height in all.
+    readonly property real below: parent ? parent.height - y - height : 0
+    readonly property real lost: parent ? parent.height - height : 0
 
     x: parent ? parent.width * share.x : 0
     y: parent ? parent.height * share.y : 0

@@ -21,13 +21,16 @@ Item {
 
     Backdrop {}
 
-    // The ground reaches under the system's bars; all else keeps clear of them.
+    // The ground reaches under the system's bars; all else keeps clear of them. Where they take
+    // some of the height, the cards give it up.
     Safearea {
+        id: safe
+
         Pressable {
             objectName: "profileButton"
             x: Theme.margin
             y: 48
-            width: 620
+            width: 560
             height: 120
             text: qsTr("Profile")
             onClicked: root.page.OpenProfile()
@@ -68,6 +71,7 @@ Item {
                     function onSettingsClosed() { turnBack.restart(); }
                 }
             }
+            IconButton { objectName: "gameOptionButton"; text: qsTr("All games"); iconName: "cards"; onClicked: root.page.ShowGameSelectPannel() }
             IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
         }
         Row {
@@ -83,7 +87,7 @@ Item {
             x: 0
             y: 330
             width: parent.width
-            height: 840
+            height: 840 - safe.lost
             lobby: root.lobby
         }
 
@@ -94,7 +98,7 @@ Item {
             readonly property real travel: 360
 
             x: Theme.margin - root.lobby.options.value * travel
-            y: 1210
+            y: 1210 - safe.lost
             width: parent.width - 2 * Theme.margin
             spacing: 28
 
@@ -199,7 +203,7 @@ Item {
             id: play
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1930
+            y: 1930 - safe.lost
             spacing: Theme.margin
 
             Column {
@@ -234,10 +238,27 @@ Item {
             }
         }
 
-        PortraitTabBar {
-            anchors.bottom: parent.bottom
+        // The bar, in a holder that the game-option panel moves out of its way.
+        Item {
+            id: foot
+
             width: parent.width
-            tabs: root.page.portraitBar
+            height: parent.height
+
+            PortraitTabBar {
+                id: bar
+
+                y: parent.height - tabHeight
+                width: parent.width
+                ground: safe.below
+                tabs: root.page.portraitBar
+            }
+        }
+        GameOptionSheet {
+            page: root.page
+            foot: foot
+            footY: 0
+            footAwayY: bar.height
         }
     }
 

@@ -16,8 +16,11 @@ Item {
 
     Backdrop {}
 
-    // The ground reaches under the system's bars; all else keeps clear of them.
+    // The ground reaches under the system's bars; all else keeps clear of them. Where they take
+    // some of the height, the gaps above and below the wheel give it up.
     Safearea {
+        id: safe
+
         Row {
             x: Theme.margin
             y: 48
@@ -26,7 +29,7 @@ Item {
             Avatar { size: 132; source: root.page.picture }
             PlainLabel {
                 objectName: "playerName"
-                width: 620
+                width: 540
                 height: 132
                 text: root.page.nickName
                 size: Theme.fontLarge
@@ -34,14 +37,14 @@ Item {
                 elide: Text.ElideRight
             }
         }
-        IconButton {
-            objectName: "logoutButton"
+        Row {
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             y: 66
-            text: qsTr("Log out")
-            iconName: "logout"
-            onClicked: root.page.LogoutGame()
+            spacing: Theme.gap
+
+            IconButton { objectName: "gameOptionButton"; text: qsTr("All games"); iconName: "cards"; onClicked: root.page.ShowGameSelectPannel() }
+            IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
         }
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 230; width: 600; height: 240; name: "marks/logo" }
@@ -67,7 +70,7 @@ Item {
         ModeWheel {
             anchors.left: parent.left
             anchors.right: parent.right
-            y: 680
+            y: 680 - safe.lost / 2
             height: 1000
             selector: root.page.modes
             onChosen: mode => root.page.OpenMode(mode)
@@ -75,19 +78,28 @@ Item {
 
         PlainLabel {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1650
+            y: 1650 - safe.lost / 2
             text: qsTr("Swipe to choose a game")
             size: Theme.fontSmall
             color: Theme.textMuted
         }
         GameButton {
+            id: practice
+
             objectName: "practiceTablesButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1800
+            y: 1800 - safe.lost / 2
             width: 640
             text: qsTr("Practice tables")
             iconName: "cards"
             onClicked: root.page.OpenPractice()
+        }
+        // Below the bar of tabs that lies over the lobby's foot, which the panel stops above.
+        GameOptionSheet {
+            page: root.page
+            foot: practice
+            footY: 1800 - safe.lost / 2
+            restsAt: height - Theme.tabBar - Theme.gap
         }
     }
 

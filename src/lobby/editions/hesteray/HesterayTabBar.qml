@@ -14,19 +14,23 @@ Item {
 
     objectName: "hesterayTabs"
 
-    // Above the bar of the system, where a phone has one.
+    // Above the bar of the system, where a phone has one; its ground reaches on under that bar.
     Safearea {
+        id: safe
+
         Rectangle {
-            anchors.bottom: parent.bottom
+            objectName: "hesterayBar"
+            y: parent.height - Theme.tabBar
             width: parent.width
-            height: Theme.tabBar
+            height: Theme.tabBar + safe.below
             color: Theme.well
 
             Rectangle { width: parent.width; height: Theme.line; color: Theme.outline }
             InputBlocker {}
 
             Row {
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: (Theme.tabBar - height) / 2
 
                 Repeater {
                     model: root.names.length
