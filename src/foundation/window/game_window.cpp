@@ -72,14 +72,9 @@ void GameWindow::FitToStage() {
   TellSafeArea();
 }
 
-// As shares of the window, which is how the pages lay themselves out in it.
 void GameWindow::TellSafeArea() {
-  const QSizeF window = view_->size();
-  if (window.isEmpty()) return;
-  const QRectF safe = scene().Get<device::Device>().system.SafeArea(*view_);
   view_->rootObject()->setProperty(
-      "safeArea", QRectF(safe.x() / window.width(), safe.y() / window.height(),
-                         safe.width() / window.width(), safe.height() / window.height()));
+      "safeRect", QRectF(scene().Get<device::Device>().system.SafeArea(*view_)));
 }
 
 // A page's QML is loaded when the page is first shown.
