@@ -71,7 +71,7 @@ case $edition in
   standard)
     click 1378 438 # Play as guest
     measure "lobby"
-    click 70 895 # Menu
+    click 69 894 # Menu
     measure "menu page"
     xdotool key Escape && sleep 1
     click 960 530 # the Points tile

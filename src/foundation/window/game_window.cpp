@@ -28,6 +28,15 @@ GameWindow::GameWindow(engine::Scene& scene)
   connect(&ui_, &UIController::PageAdded, this, &GameWindow::Watch);
   connect(view_.get(), &QWindow::widthChanged, this, &GameWindow::TellSafeArea);
   connect(view_.get(), &QWindow::heightChanged, this, &GameWindow::TellSafeArea);
+  // Later, so that the one who asked goes on first.
+  connect(&ui_, &UIController::PrepareRequested, this, [this](UIHandler* page) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, page = QPointer(page)] {
+          if (page) Host(*page, Shown::Ahead);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 GameWindow::~GameWindow() {
@@ -73,19 +82,20 @@ void GameWindow::FitToStage() {
 }
 
 void GameWindow::TellSafeArea() {
-  view_->rootObject()->setProperty(
-      "safeRect", QRectF(scene().Get<device::Device>().system.SafeArea(*view_)));
+  view_->rootObject()->setProperty("safeRect",
+                                   QRectF(scene().Get<device::Device>().system.SafeArea(*view_)));
 }
 
-// A page's QML is loaded when the page is first shown.
+// A page's QML is loaded when the page is first shown, unless it was prepared before.
 void GameWindow::Watch(UIHandler* page) {
   if (!page) return;
   connect(page, &UIHandler::ShownChanged, this, [this, page] { Host(*page); });
   Host(*page);
 }
 
-void GameWindow::Host(UIHandler& page) {
-  if (!page.IsShown() || page.view().isEmpty() || hosts_.contains(&page)) return;
+void GameWindow::Host(UIHandler& page, Shown shown) {
+  const bool wanted = page.IsShown() || shown == Shown::Ahead;
+  if (!wanted || page.view().isEmpty() || hosts_.contains(&page)) return;
   QQmlEngine::setObjectOwnership(&page, QQmlEngine::CppOwnership);
   QVariant host;
   QMetaObject::invokeMethod(view_->rootObject(), "host", Q_RETURN_ARG(QVariant, host),
