@@ -5,6 +5,7 @@
 #include <QQuickView>
 
 #include "foundation/constants/static_strings.h"
+#include "platform/device/device.h"
 
 namespace rummy {
 
@@ -25,6 +26,8 @@ GameWindow::GameWindow(engine::Scene& scene)
     if (QQuickItem* front = FrontItem()) front->forceActiveFocus();
   });
   connect(&ui_, &UIController::PageAdded, this, &GameWindow::Watch);
+  connect(view_.get(), &QWindow::widthChanged, this, &GameWindow::TellSafeArea);
+  connect(view_.get(), &QWindow::heightChanged, this, &GameWindow::TellSafeArea);
   // Later, so that the one who asked goes on first.
   connect(&ui_, &UIController::PrepareRequested, this, [this](UIHandler* page) {
     QMetaObject::invokeMethod(
@@ -75,6 +78,12 @@ void GameWindow::FitToStage() {
   const QSize size = root.property("stageSize").toSize().scaled(room_, Qt::KeepAspectRatio);
   view_->resize(size);
   root.setSize(size);
+  TellSafeArea();
+}
+
+void GameWindow::TellSafeArea() {
+  view_->rootObject()->setProperty("safeRect",
+                                   QRectF(scene().Get<device::Device>().system.SafeArea(*view_)));
 }
 
 // A page's QML is loaded when the page is first shown, unless it was prepared before.
