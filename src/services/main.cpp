@@ -50,13 +50,19 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
   rooms_listen.certificate_file = listen.certificate_file;
   rooms_listen.key_file = listen.key_file;
   rooms_listen.address = listen.address;
+  rooms_listen.connections = listen.connections;
   if (const auto error = rooms_listener.Listen(rooms_listen)) return Fail(*error);
 
   engine::RealScheduler clock;
   engine::SecureRandom random;
   Services services(options, clock, random);
-  const http::Server server(std::move(listener), std::bind_front(&Services::Handle, &services),
-                            services.router().LargestBody());
+  const http::Server server(std::move(listener),
+                            [&services](const http::Request& request, const http::Reply& reply) {
+                              services.Handle(request, reply);
+                            },
+                            clock,
+                            {.connections = listen.connections,
+                             .admission = std::bind_front(&Router::Admit, &services.router())});
   engine::Scene rooms_scene(clock, random);
   rooms_scene.Add<RoomService>(rooms_listener);
   rooms_scene.Start();
@@ -82,8 +88,21 @@ int RunCommand(const Options& options, const QStringList& words) {
   return EXIT_SUCCESS;
 }
 
+// A limit's window and pause are given in minutes.
+void AddLimit(engine::Settings& settings, const QString& name, const QString& whose,
+              FailureLimit& limit, int& window_minutes, int& pause_minutes) {
+  settings.Add(name + "-failures", limit.failures,
+               "Wrong passwords " + whose + " within the window before sign-ins wait.", 1,
+               1'000'000);
+  settings.Add(name + "-window", window_minutes, "That window, in minutes.", 1, 24 * 60);
+  settings.Add(name + "-pause", pause_minutes,
+               "The first wait, in minutes; each wrong password after it doubles it.", 1, 24 * 60);
+}
+
+constexpr qint64 kMinuteMs = 60 * 1000;
+
 int Run(const QStringList& arguments) try {
-  Options options{.public_url = {}};
+  Options options{.public_url = {}, .password_threads = 2};
   net::ListenOptions listen{.port = kDefaultPort};
   net::ListenOptions rooms_listen{.port = kDefaultRoomsPort};
   engine::Settings settings("rummy-services [script NAME BASE64 | operator COMMAND]", "services",
@@ -105,7 +124,27 @@ int Run(const QStringList& arguments) try {
   settings.Add("registration-code", options.registration_code,
                "What the old registration form sends to open an account.");
   settings.Add("make-win", options.make_win, "Computer players play at full strength.");
+  std::array<int, 4> minutes = {15, 1, 15, 1};
+  AddLimit(settings, "sign-in", "for one account", options.account_sign_in_limit, minutes[0],
+           minutes[1]);
+  AddLimit(settings, "address-sign-in", "from one address", options.address_sign_in_limit,
+           minutes[2], minutes[3]);
+  settings.Add("codes-per-address", options.codes_per_address,
+               "One-time codes and mails that one address may have sent in ten minutes.", 1,
+               1'000'000);
+  settings.Add("codes-per-address-daily", options.codes_per_address_daily, "The same in a day.", 1,
+               1'000'000);
+  settings.Add("password-threads", options.password_threads,
+               "The threads that hash passwords, beside the one that answers.", 1, 64);
+  settings.Add("connections", listen.connections.in_all,
+               "The most connections that each listener keeps open.", 1, 1'000'000);
+  settings.Add("connections-per-address", listen.connections.per_address,
+               "The most of them from one address.", 1, 1'000'000);
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
+  options.account_sign_in_limit.window_ms = minutes[0] * kMinuteMs;
+  options.account_sign_in_limit.pause_ms = minutes[1] * kMinuteMs;
+  options.address_sign_in_limit.window_ms = minutes[2] * kMinuteMs;
+  options.address_sign_in_limit.pause_ms = minutes[3] * kMinuteMs;
 
   options.data_dir = settings.data_dir();
   return settings.words().isEmpty() ? Serve(options, listen, rooms_listen)

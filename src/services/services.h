@@ -12,7 +12,12 @@ class Services {
   // Throws StorageError.
   Services(Options options, const engine::Scheduler& clock, engine::RandomSource& random);
 
+  // Answers at once, hashing passwords on the caller's thread.
   http::Response Handle(const http::Request& request) { return router_.Handle(request); }
+  // Hashes passwords off the loop, on as many threads as the options say, and answers after.
+  void Handle(const http::Request& request, const http::Reply& reply) {
+    router_.Handle(request, reply);
+  }
 
   Domain& domain() { return domain_; }
   Router& router() { return router_; }
@@ -22,7 +27,8 @@ class Services {
   QString LoadOrCreateCredential();
 
   Domain domain_;
-  Router router_{domain_.context.db};
+  SlowWork slow_;
+  Router router_{domain_.context.db, slow_};
   QString table_server_credential_;
 };
 

@@ -148,13 +148,12 @@ TEST_F(Requests, TheServerSeesTheRequestAsItWasGiven) {
   auto listener = std::make_unique<QTcpServer>();
   ASSERT_TRUE(listener->listen(QHostAddress::LocalHost));
   std::vector<Request> seen;
-  const Server server(
-      std::move(listener),
-      [&](const Request& request) {
-        seen.push_back(request);
-        return Response{kOk, {{"x-answer", "yes"}}, "echo " + request.body};
-      },
-      10);
+  const Server server(std::move(listener),
+                      [&](const Request& request) {
+                        seen.push_back(request);
+                        return Response{kOk, {{"x-answer", "yes"}}, "echo " + request.body};
+                      },
+                      clock, {.admission = BodiesUpTo(10)});
   const QString origin = QString("http://127.0.0.1:%1").arg(server.port());
   Request post = Post(origin + "/Client/Login?a=b%20c&d=%2B", kJsonType, R"({"x":1})", 20);
   post.headers["authorization"] = "Bearer ticket";
@@ -411,13 +410,12 @@ TEST(SecureClient, SpeaksTlsToATrustedServerAndRefusesAnyOther) {
   ASSERT_EQ(net::OpenTcpServer(
                 {.certificate_file = certificate.file(), .key_file = certificate.key()}, listener),
             std::nullopt);
-  const Server server(
-      std::move(listener),
-      [](const Request&) {
-        return Response{kOk, {}, "secret"};
-      },
-      10);
   engine::VirtualScheduler clock;
+  const Server server(std::move(listener),
+                      [](const Request&) {
+                        return Response{kOk, {}, "secret"};
+                      },
+                      clock, {.admission = BodiesUpTo(10)});
   const QUrl url(QString("https://127.0.0.1:%1/").arg(server.port()));
 
   const auto fetch = [&](const QUrl& address) {

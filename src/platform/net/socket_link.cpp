@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSslCipher>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTimer>
@@ -80,6 +81,19 @@ QByteArray ReadFile(const QString& path) {
   return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// TLS 1.3, and of TLS 1.2 only the suites that agree on a fresh key for each connection and
+// seal each record: a stolen key opens no recorded session, and no record is padded and hashed.
+QList<QSslCipher> ForwardSecretAeadCiphers() {
+  QList<QSslCipher> ciphers;
+  for (const QSslCipher& cipher : QSslConfiguration::supportedCiphers()) {
+    const bool tls13 = cipher.protocol() == QSsl::TlsV1_3;
+    const bool sealed = cipher.name().contains("GCM") || cipher.name().contains("CHACHA20");
+    const bool ephemeral = cipher.name().startsWith("ECDHE-");
+    if (tls13 || (cipher.protocol() == QSsl::TlsV1_2 && sealed && ephemeral)) ciphers << cipher;
+  }
+  return ciphers;
+}
+
 std::optional<QSslConfiguration> ReadTls(const ListenOptions& options) {
   const auto chain = QSslCertificate::fromData(ReadFile(options.certificate_file));
   const QByteArray pem = ReadFile(options.key_file);
@@ -88,6 +102,8 @@ std::optional<QSslConfiguration> ReadTls(const ListenOptions& options) {
   if (chain.isEmpty() || key.isNull()) return std::nullopt;
 
   QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setProtocol(QSsl::TlsV1_2OrLater);
+  tls.setCiphers(ForwardSecretAeadCiphers());
   tls.setLocalCertificateChain(chain);
   tls.setPrivateKey(key);
   tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // Clients prove themselves by their session.
@@ -154,6 +170,7 @@ std::optional<QString> OpenTcpServer(const ListenOptions& options,
 std::optional<QString> SocketListener::Listen(const ListenOptions& options) {
   if (auto error = OpenTcpServer(options, server_)) return error;
   secure_ = !options.certificate_file.isEmpty();
+  gate_ = std::make_unique<http::ConnectionGate>(options.connections);
   QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable,
                    [this] { UpgradePendingSockets(); });
   return std::nullopt;
@@ -169,6 +186,7 @@ QUrl SocketListener::url() const {
 
 void SocketListener::UpgradePendingSockets() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
+    if (!gate_->Admit(socket)) continue;
     // Without this, the second of two quick messages waits some 40 ms for an acknowledgement.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     upgrader_.handleConnection(socket);

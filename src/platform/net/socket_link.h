@@ -8,6 +8,7 @@
 #include <QWebSocketServer>
 #include <optional>
 
+#include "platform/http/connection_gate.h"
 #include "platform/net/link.h"
 
 namespace net {
@@ -33,6 +34,7 @@ struct ListenOptions {
   // PEM files. With them the listener speaks TLS; without them it stays on loopback.
   QString certificate_file;
   QString key_file;
+  http::ConnectionLimits connections;
 };
 
 // Makes `server` listen as the options say, or gives one line that says why it cannot.
@@ -51,6 +53,7 @@ class SocketListener final : public Listener {
   void UpgradePendingSockets();
 
   QWebSocketServer upgrader_;
+  std::unique_ptr<http::ConnectionGate> gate_;
   std::unique_ptr<QTcpServer> server_;
   bool secure_ = false;
 };

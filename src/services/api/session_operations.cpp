@@ -28,9 +28,16 @@ Node SignInByCustomId(const Call& call) {
       call.domain.sign_in.ByCustomId(call.Text("CustomId"), call.argument["Proof"].Text()));
 }
 
-Node SignInByEmail(const Call& call) {
-  return RememberableSession(
-      call.domain, call.domain.sign_in.ByEmail(call.Text("Email"), call.Text("Password")));
+// The hashing runs off the loop, so that one guesser delays nobody else.
+SlowCall SignInByEmail(const Call& call) {
+  auto attempt = std::make_shared<PasswordAttempt>(
+      call.domain.sign_in.BeginByEmail(call.Text("Email"), call.Text("Password"), call.address));
+  return {[attempt] { SignIn::CheckPassword(*attempt); },
+          [&domain = call.domain, attempt] {
+            return RememberableSession(domain, domain.sign_in.EndPasswordSignIn(
+                                                   *attempt, {"Email Id or Password is not Valid",
+                                                              ErrorCode::WrongPassword}));
+          }};
 }
 
 Node SignInByDevice(const Call& call) {
@@ -100,7 +107,7 @@ Node NoSocialNetwork(const Call&) {
 }
 
 Node SendRecoveryMail(const Call& call) {
-  call.domain.sign_in.SendRecoveryMail(call.Text("Email"));
+  call.domain.sign_in.SendRecoveryMail(call.Text("Email"), call.address);
   return {};
 }
 
@@ -129,7 +136,7 @@ Node GetRoomServiceToken(const Call& call) {
 Endpoints SessionOperations() {
   return {
       {"SignInByCustomId", {Access::Anyone, SignInByCustomId}},
-      {"SignInByEmail", {Access::Anyone, SignInByEmail}},
+      {"SignInByEmail", {Access::Anyone, nullptr, SignInByEmail}},
       {"SignInByDevice", {Access::Anyone, SignInByDevice}},
       {"SignInByCredential", {Access::Anyone, SignInByCredential}},
       {"SignInBySocialToken", {Access::Anyone, NoSocialNetwork}},

@@ -114,10 +114,15 @@ void Accounts::SetAvatarUrl(const QString& id, const QString& url) {
 }
 
 void Accounts::SetMobileAndEmail(const QString& id, const QString& mobile, const QString& email) {
+  SetEmail(id, email);
+  if (WithMobile(mobile)) throw Refusal{"That number is taken", ErrorCode::UserNameTaken};
+  db_.Run("UPDATE accounts SET mobile = ? WHERE id = ?", {mobile, id});
+}
+
+void Accounts::SetEmail(const QString& id, const QString& email) {
   if (!IsEmailAddress(email)) throw Refusal{"Invalid e-mail address", ErrorCode::InvalidEmail};
   if (WithEmail(email)) throw Refusal{"That e-mail address is taken", ErrorCode::EmailTaken};
-  if (WithMobile(mobile)) throw Refusal{"That number is taken", ErrorCode::UserNameTaken};
-  db_.Run("UPDATE accounts SET mobile = ?, email = ? WHERE id = ?", {mobile, email, id});
+  db_.Run("UPDATE accounts SET email = ? WHERE id = ?", {email, id});
 }
 
 void Accounts::SetPassword(const QString& id, const QString& password) {

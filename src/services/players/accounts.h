@@ -54,7 +54,9 @@ class Accounts {
 
   void SetDisplayName(const QString& id, const QString& name);
   void SetAvatarUrl(const QString& id, const QString& url);
+  // The number must have been proven by a code: it signs its holder in.
   void SetMobileAndEmail(const QString& id, const QString& mobile, const QString& email);
+  void SetEmail(const QString& id, const QString& email);
   void SetPassword(const QString& id, const QString& password);
   void SetContactEmail(const QString& id, const QString& email);
   // Marks the contact address as confirmed when it is this one.

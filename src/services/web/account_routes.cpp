@@ -22,7 +22,7 @@ Response CurrentIp(const Request& request) {
 Response RunAsForm(Domain& domain, const Endpoint& function, const Request& request) {
   json::Node argument;
   for (const auto& [name, value] : FieldsOf(request)) argument.Set(name, value);
-  return JsonResponse(function.run({domain, argument}));
+  return JsonResponse(function.run({domain, argument, {}, request.peer_address}));
 }
 
 Response ShowResetForm(const Request& request) {
