@@ -37,6 +37,10 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
   settings.Add("port", listen.port, "The port to listen on; 0 takes any free one.", 0, 65535);
   settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
+  settings.Add("connections", listen.connections.in_all, "The most connections that it keeps open.",
+               1, 1'000'000);
+  settings.Add("connections-per-address", listen.connections.per_address,
+               "The most of them from one address.", 1, 1'000'000);
   settings.Add("services", server.backend.address, "The address of the game's services.");
   settings.Add("credential-file", credential_file, "Holds this server's secret for the services.");
   settings.Add("bots", server.computer_players, "Fills free seats with computer players.");

@@ -134,8 +134,9 @@ int Run(const QStringList& arguments) try {
                1'000'000);
   settings.Add("codes-per-address-daily", options.codes_per_address_daily, "The same in a day.", 1,
                1'000'000);
-  settings.Add("password-threads", options.password_threads,
-               "The threads that hash passwords, beside the one that answers.", 1, 64);
+  settings.Add(
+      "password-threads", options.password_threads,
+      "The threads that hash passwords, beside the one that answers; 0 hashes on that one.", 0, 64);
   settings.Add("connections", listen.connections.in_all,
                "The most connections that each listener keeps open.", 1, 1'000'000);
   settings.Add("connections-per-address", listen.connections.per_address,

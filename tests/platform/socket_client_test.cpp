@@ -14,6 +14,7 @@
 #include "platform/net/socket_link.h"
 #include "support/certificate.h"
 #include "support/printers.h"
+#include "support/run_until.h"
 
 namespace http {
 namespace {
@@ -106,20 +107,7 @@ class CannedPeer {
   QTcpServer server_;
 };
 
-// Runs the loop, and what falls due on the clock without moving it, until `done` holds. Waits on
-// events alone; the limit only ends a test that has already failed.
-bool RunUntil(engine::VirtualScheduler& clock, const std::function<bool()>& done) {
-  QTimer limit;
-  limit.setSingleShot(true);
-  limit.start(10000);
-  while (true) {
-    clock.Advance(0);
-    if (done()) return true;
-    if (!limit.isActive()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
+using rummy::test::RunUntil;
 
 class Requests : public testing::Test {
  protected:

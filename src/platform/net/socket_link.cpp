@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kClosingGraceMilliseconds = 2000;
 constexpr int kPendingConnections = 1024;
+// A peer that has not finished its TLS or WebSocket handshake by then is dropped, however slowly it
+// sends; after the handshake, the servers drop a peer that stays silent.
+constexpr int kHandshakeMilliseconds = 10000;
 
 class SocketLink final : public Link {
  public:
@@ -134,6 +137,7 @@ std::unique_ptr<Link> SocketDialer::Dial() {
 // The upgrader never listens itself: sockets come from our own server, with TLS already set up.
 SocketListener::SocketListener() : upgrader_({}, QWebSocketServer::NonSecureMode) {
   upgrader_.setMaxPendingConnections(kPendingConnections);
+  upgrader_.setHandshakeTimeout(kHandshakeMilliseconds);
   QObject::connect(&upgrader_, &QWebSocketServer::newConnection, [this] {
     while (QWebSocket* socket = upgrader_.nextPendingConnection()) {
       Accept(std::make_unique<SocketLink>(socket));
@@ -153,6 +157,7 @@ std::optional<QString> OpenTcpServer(const ListenOptions& options,
              options.key_file;
     auto secure = std::make_unique<QSslServer>();
     secure->setSslConfiguration(*tls);
+    secure->setHandshakeTimeout(kHandshakeMilliseconds);
     server = std::move(secure);
   } else if (address.isLoopback()) {
     server = std::make_unique<QTcpServer>();

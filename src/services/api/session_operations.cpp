@@ -2,6 +2,7 @@
 
 #include "platform/hosted/client.h"
 #include "services/api/endpoints.h"
+#include "services/store/secrets.h"
 
 namespace rummy::services {
 namespace {
@@ -57,13 +58,19 @@ Node SignInByCredential(const Call& call) {
   return json::ToNode(session);
 }
 
-Node Register(const Call& call) {
-  const Registration form{.display_name = call.Text("DisplayName"),
-                          .mobile = call.Text("Username"),
-                          .email = call.Text("Email"),
-                          .password = call.Text("Password"),
-                          .proof = call.argument["Proof"].Text()};
-  return RememberableSession(call.domain, call.domain.sign_in.Register(form));
+// The password is hashed off the loop.
+SlowCall Register(const Call& call) {
+  auto form = std::make_shared<Registration>(Registration{.display_name = call.Text("DisplayName"),
+                                                          .mobile = call.Text("Username"),
+                                                          .email = call.Text("Email"),
+                                                          .password = call.Text("Password"),
+                                                          .proof = call.argument["Proof"].Text()});
+  Accounts::CheckPassword(form->password);
+  const bool cheap = call.domain.context.options.cheap_password_hashes;
+  return {[form, cheap] { form->password_hash = HashPassword(form->password, cheap); },
+          [&domain = call.domain, form] {
+            return RememberableSession(domain, domain.sign_in.Register(*form));
+          }};
 }
 
 // Whoever holds a token may end it, even when their session has already expired.
@@ -140,7 +147,7 @@ Endpoints SessionOperations() {
       {"SignInByDevice", {Access::Anyone, SignInByDevice}},
       {"SignInByCredential", {Access::Anyone, SignInByCredential}},
       {"SignInBySocialToken", {Access::Anyone, NoSocialNetwork}},
-      {"Register", {Access::Anyone, Register}},
+      {"Register", {Access::Anyone, nullptr, Register}},
       {"SignOut", {Access::Anyone, SignOut}},
       {"SendRecoveryMail", {Access::Anyone, SendRecoveryMail}},
       {"VerifySession", {Access::TableServer, VerifySession}},

@@ -125,14 +125,19 @@ void Accounts::SetEmail(const QString& id, const QString& email) {
   db_.Run("UPDATE accounts SET email = ? WHERE id = ?", {email, id});
 }
 
-void Accounts::SetPassword(const QString& id, const QString& password) {
+void Accounts::CheckPassword(const QString& password) {
   if (password.size() < kShortestPassword || password.size() > kLongestPassword) {
     throw Refusal{
         QString("A password has %1 to %2 characters").arg(kShortestPassword).arg(kLongestPassword),
         ErrorCode::InvalidPassword};
   }
-  db_.Run("UPDATE accounts SET password_hash = ? WHERE id = ?",
-          {HashPassword(password, context_.options.cheap_password_hashes), id});
+}
+
+void Accounts::SetPassword(const QString& id, const QString& password, const QString& hash) {
+  CheckPassword(password);
+  db_.Run(
+      "UPDATE accounts SET password_hash = ? WHERE id = ?",
+      {hash.isEmpty() ? HashPassword(password, context_.options.cheap_password_hashes) : hash, id});
 }
 
 void Accounts::SetContactEmail(const QString& id, const QString& email) {

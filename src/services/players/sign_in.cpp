@@ -74,7 +74,7 @@ QString SignIn::Register(const Registration& registration) {
   const QString id = CreatePlayer();
   accounts_.SetMobileAndEmail(id, registration.mobile, registration.email);
   accounts_.SetDisplayName(id, registration.display_name);
-  accounts_.SetPassword(id, registration.password);
+  accounts_.SetPassword(id, registration.password, registration.password_hash);
   return id;
 }
 
@@ -111,10 +111,11 @@ void SignIn::SendRecoveryMail(const QString& email, const QString& address) {
                     .arg(context_.options.public_url, kResetPath, token));
 }
 
-void SignIn::ResetPassword(const QString& reset_token, const QString& password) {
+void SignIn::ResetPassword(const QString& reset_token, const QString& password,
+                           const QString& password_hash) {
   const auto id = tokens_.Subject(TokenPurpose::PasswordReset, reset_token);
   if (!id) throw Refusal{"This link has expired or was already used."};
-  accounts_.SetPassword(*id, password);
+  accounts_.SetPassword(*id, password, password_hash);
   tokens_.RevokeAll(*id);
 }
 

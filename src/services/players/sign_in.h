@@ -17,6 +17,8 @@ struct Registration {
   QString password;
   // What the code check for `mobile` gave this caller.
   QString proof;
+  // The password's, when it was hashed already.
+  QString password_hash = {};
 };
 
 // A sign-in by password, taken in three steps so that the hashing between them can run off the
@@ -69,7 +71,8 @@ class SignIn {
 
   void SendRecoveryMail(const QString& email, const QString& address);
   // Also ends every session and remembered sign-in of the account.
-  void ResetPassword(const QString& reset_token, const QString& password);
+  void ResetPassword(const QString& reset_token, const QString& password,
+                     const QString& password_hash = {});
 
  private:
   void UseProof(const QString& proof, const QString& mobile);

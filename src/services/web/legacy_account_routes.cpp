@@ -69,7 +69,7 @@ std::optional<Deferred> Login(Domain& domain, const Request& request) {
 
 // The registration code is printed in every copy of the form, so it proves nothing: the number is
 // kept beside the account, and binds it only once its owner proves it by a one-time code.
-Response Register(Domain& domain, const Request& request) {
+std::optional<Deferred> Register(Domain& domain, const Request& request) {
   const http::Form fields = FieldsOf(request);
   if (http::FormValue(fields, "otp") != domain.context.options.registration_code) {
     throw Refusal{"Invalid registration code", ErrorCode::ProofRequired};
@@ -79,12 +79,16 @@ Response Register(Domain& domain, const Request& request) {
   if (domain.accounts.WithMobile(mobile)) {
     throw Refusal{"That number is taken", ErrorCode::UserNameTaken};
   }
-  const QString id = domain.sign_in.CreatePlayer();
-  domain.accounts.SetEmail(id, http::FormValue(fields, "email"));
-  domain.data.Set(id, Store::ReadOnly, kFormMobile, mobile);
-  domain.accounts.SetDisplayName(id, http::FormValue(fields, "username"));
-  domain.accounts.SetPassword(id, http::FormValue(fields, "password"));
-  return Answer(domain, id, "Registration successful");
+  const QString password = http::FormValue(fields, "password");
+  return HashingFirst(password, domain.context.options.cheap_password_hashes,
+                      [&domain, fields, mobile, password](const QString& hash) {
+                        const QString id = domain.sign_in.CreatePlayer();
+                        domain.accounts.SetEmail(id, http::FormValue(fields, "email"));
+                        domain.data.Set(id, Store::ReadOnly, kFormMobile, mobile);
+                        domain.accounts.SetDisplayName(id, http::FormValue(fields, "username"));
+                        domain.accounts.SetPassword(id, password, hash);
+                        return Answer(domain, id, "Registration successful");
+                      });
 }
 
 }  // namespace
@@ -97,8 +101,13 @@ void AddLegacyAccountRoutes(Router& router, Domain& domain) {
               kLargestAccountForm,
               {},
               std::bind_front(Login, std::ref(domain))});
-  router.Add({"POST", "/api/register", std::bind_front(Register, std::ref(domain)), Refused,
-              kLargestAccountForm});
+  router.Add({"POST",
+              "/api/register",
+              {},
+              Refused,
+              kLargestAccountForm,
+              {},
+              std::bind_front(Register, std::ref(domain))});
 }
 
 }  // namespace rummy::services

@@ -1,6 +1,7 @@
 #include "services/web/router.h"
 
 #include "services/api/call.h"
+#include "services/store/secrets.h"
 #include "services/web/html.h"
 
 namespace rummy::services {
@@ -102,6 +103,14 @@ http::Response Router::Decorated(const http::Request& request, http::Response re
     response.headers.insert({"strict-transport-security", "max-age=31536000; includeSubDomains"});
   }
   return response;
+}
+
+Deferred HashingFirst(const QString& password, bool cheap,
+                      std::function<http::Response(const QString& hash)> then) {
+  Accounts::CheckPassword(password);
+  auto hash = std::make_shared<QString>();
+  return {[hash, password, cheap] { *hash = HashPassword(password, cheap); },
+          [hash, then = std::move(then)] { return then(*hash); }};
 }
 
 http::Form FieldsOf(const http::Request& request) {

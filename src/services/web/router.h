@@ -61,6 +61,10 @@ class Router {
   std::vector<Route> routes_;
 };
 
+// Checks `password` and hashes it off the loop; `then` gets the hash on the loop.
+Deferred HashingFirst(const QString& password, bool cheap,
+                      std::function<http::Response(const QString& hash)> then);
+
 // The fields of a form's body, or of a GET's query.
 http::Form FieldsOf(const http::Request& request);
 http::Response JsonResponse(const json::Node& body, int status = http::kOk);
