@@ -115,15 +115,6 @@ int Run(const QStringList& arguments) try {
                "The port of the practice table's rooms; 0 takes any free one.", 0, 65535);
   settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
-  settings.Add("public-url", options.public_url,
-               "Where phones reach the services, when that is not where they listen.");
-  settings.Add("shared-custom-id", options.shared_custom_id,
-               "The public account that phones use before their player signs in.");
-  settings.Add("starting-chips", options.starting_chips, "A new player's practice chips.", 0,
-               1'000'000'000);
-  settings.Add("registration-code", options.registration_code,
-               "What the old registration form sends to open an account.");
-  settings.Add("make-win", options.make_win, "Computer players play at full strength.");
   std::array<int, 4> minutes = {15, 1, 15, 1};
   AddLimit(settings, "sign-in", "for one account", options.account_sign_in_limit, minutes[0],
            minutes[1]);
@@ -141,13 +132,21 @@ int Run(const QStringList& arguments) try {
                "The most connections that each listener keeps open.", 1, 1'000'000);
   settings.Add("connections-per-address", listen.connections.per_address,
                "The most of them from one address.", 1, 1'000'000);
+  settings.Add("public-url", options.public_url,
+               "Where phones reach the services, when that is not where they listen.");
+  settings.Add("shared-custom-id", options.shared_custom_id,
+               "The public account that phones use before their player signs in.");
+  settings.Add("starting-chips", options.starting_chips, "A new player's practice chips.", 0,
+               1'000'000'000);
+  settings.Add("registration-code", options.registration_code,
+               "What the old registration form sends to open an account.");
+  settings.Add("make-win", options.make_win, "Computer players play at full strength.");
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
+  options.data_dir = settings.data_dir();
   options.account_sign_in_limit.window_ms = minutes[0] * kMinuteMs;
   options.account_sign_in_limit.pause_ms = minutes[1] * kMinuteMs;
   options.address_sign_in_limit.window_ms = minutes[2] * kMinuteMs;
   options.address_sign_in_limit.pause_ms = minutes[3] * kMinuteMs;
-
-  options.data_dir = settings.data_dir();
   return settings.words().isEmpty() ? Serve(options, listen, rooms_listen)
                                     : RunCommand(options, settings.words());
 } catch (const StorageError& error) {

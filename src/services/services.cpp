@@ -13,7 +13,6 @@ constexpr int kCredentialLength = 64;
 
 Services::Services(Options options, const engine::Scheduler& clock, engine::RandomSource& random)
     : domain_(std::move(options), clock, random),
-      slow_(domain_.context.options.password_threads),
       table_server_credential_(LoadOrCreateCredential()) {
   Transaction transaction(domain_.context.db);
   domain_.title.AddDefaults();

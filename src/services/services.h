@@ -27,7 +27,7 @@ class Services {
   QString LoadOrCreateCredential();
 
   Domain domain_;
-  SlowWork slow_;
+  SlowWork slow_{domain_.context.options.password_threads};
   Router router_{domain_.context.db, slow_};
   QString table_server_credential_;
 };
