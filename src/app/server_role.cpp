@@ -16,6 +16,7 @@ namespace rummy {
 namespace {
 
 constexpr int kDefaultPort = 8471;
+constexpr int kMostConnections = 10000;
 
 int Refuse(const QString& reason) {
   QTextStream(stderr) << "rummy server: " << reason << '\n';
@@ -68,7 +69,8 @@ int RunServer(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
   engine::StopSignals stop_signals;
   ServerSettings settings;
-  net::ListenOptions listen{.port = kDefaultPort};
+  // A table server holds thousands of phones.
+  net::ListenOptions listen{.port = kDefaultPort, .connections = {.in_all = kMostConnections}};
   if (const auto exit_code = LoadOptions(settings, listen)) return *exit_code;
 
   net::SocketListener listener;
