@@ -1,9 +1,11 @@
 #include "accounts/editions/hesteray/bank_tab_hesteray.h"
 #include "accounts/editions/lumaq/profile_options_lumaq.h"
+#include "accounts/verification/kycbank_handler.h"
 #include "accounts/wallet/history_handler.h"
 #include "app/editions.h"
 #include "lobby/editions/hesteray/hesteray_tabs_handler.h"
 #include "lobby/settings/settings_handler.h"
+#include "lobby/tables/game_mode_selection.h"
 
 namespace rummy {
 namespace {
@@ -20,6 +22,12 @@ void AddHesterayEdition(engine::Scene& scene, UIController& ui) {
   auto& profile = AddPage<ProfileOptionsLumaq>(scene, View("HesterayProfile.qml"));
   auto& bank = AddPage<BankTabHesteray>(scene, View("HesterayBankTab.qml"));
   AddPage<HesterayTabsHandler>(scene, profile, bank, scene.Get<SettingsHandler>());
+  // The bank and identity pages open as two tabs of one page, each drawn below the tabs.
+  AddPage<KycbankHandler>(scene, View("KycBankPage.qml"), ui.bankPanel, ui.KycPanel);
+  ui.bankPanel->SetView(View("BankSheet.qml"));
+  ui.KycPanel->SetView(View("KycSheet.qml"));
+
+  scene.Get<GameModeSelection>().ReplaceStrip(new GameModeControllerLumaq);
 
   ui.mainmenu->SetView(View("HesterayLobby.qml"));
   // The money pages are drawn within the bank tab, under its toggles.

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/frame_clock.h"
 #include "app/legacy_forms.h"
 #include "app/phone_scene.h"
 #include "foundation/window/game_window.h"
@@ -110,6 +111,7 @@ int RunPhone(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setWindowIcon(QIcon(":/pictures/marks/app_icon.svg"));
+  const FrameClock frames;
   engine::RealScheduler scheduler;
   engine::SecureRandom random;
   http::SocketClient web(scheduler);

@@ -47,6 +47,8 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
   settings.Add("bots", server.computer_players, "Fills free seats with computer players.");
   settings.Add("local-server", server.table.isLocalServer, "Moves money by running scripts.");
   settings.Add("script-prefix", server.table.script_prefix, "The command that runs a script.");
+  settings.Add("script-seconds", server.table.script_seconds,
+               "A script still running after this many seconds is ended.", 0.1, 3600);
   if (const auto exit_code = settings.LoadOrExplain(QCoreApplication::arguments().mid(2))) {
     return exit_code;
   }
@@ -56,6 +58,7 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
     return Refuse("services must be an https address, or an http address on this machine");
   }
   server.backend.server_credential = std::bind_front(ReadCredential, credential_file);
+  server.table.open_matches_file = settings.data_dir() + "/open-matches";
   return std::nullopt;
 }
 

@@ -28,14 +28,18 @@ void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client&
   scene.Own<Deployment>().probe_url =
       QUrl(settings.backend.address).resolved(QUrl("/generate_204")).toString();
   scene.Add<LoggerUtils>();
-  scene.Provide<ScriptRunner>(scene.Add<DynamicECSRequest>());
+  scene.Provide<ScriptRunner>(
+      scene.Add<DynamicECSRequest>("/bin/bash", settings.table.script_seconds));
   AddTableServerBackend(scene, settings.backend, settings.table);
 
   auto& backend = scene.Get<TableBackend>();
   AddServerSession(scene, listener, scene.Own<BackendLedger>(backend),
                    std::bind_front(&TableBackend::VerifySession, &backend));
   if (settings.computer_players) SeatComputerPlayers(scene.Get<TableRoomManager>(), backend);
-  backend.tasks().Invoke(0, [&scene] { scene.Get<BackendManager>().MasterLogin(); });
+  backend.tasks().Invoke(0, [&scene, &backend] {
+    scene.Get<BackendManager>().MasterLogin();
+    backend.ReleaseEarlierMatches();
+  });
 }
 
 void StopServer(engine::Scene& scene) {

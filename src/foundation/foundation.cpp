@@ -5,6 +5,7 @@
 #include "foundation/log/logger_utils.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
+#include "foundation/pages/date_picker_popup.h"
 #include "foundation/pages/loading_page.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/pages/update_version_popup.h"
@@ -34,6 +35,7 @@ void AddFoundation(engine::Scene& scene, device::Device device, http::Client& we
   ui.reconnectionPanel = &scene.Add<LodingHandiler>(LodingHandiler::Kind::Reconnection);
   ui.alertWindow = &AddPage<AlertPopuphandler>(scene);
   AddPage<AlertDialogPopupAction>(scene);
+  AddPage<DatePickerPopup>(scene);
   AddPage<UpdateVersionPopup>(scene);
 }
 

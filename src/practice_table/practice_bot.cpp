@@ -16,6 +16,11 @@ constexpr int kShortestName = 4;
 // A pick, a look at the hand, and another try if the write is lost.
 constexpr int kMostAttempts = 3;
 
+bool HasBotSeat(const GameState& state) {
+  const auto bot = [](const PlayerState& seat) { return seat.playerData.isBot; };
+  return std::ranges::any_of(state.players, bot) || std::ranges::any_of(state.waitingPlayers, bot);
+}
+
 }  // namespace
 
 PracticeBot::PracticeBot(engine::Scene& scene, rooms::Client& client, StateLink& link,
@@ -32,7 +37,7 @@ PracticeBot::PracticeBot(engine::Scene& scene, rooms::Client& client, StateLink&
 }
 
 void PracticeBot::JoinAfter(double seconds) {
-  tasks_.Restart(joining_, WaitAlone(seconds));
+  if (!joining_.IsRunning()) joining_ = tasks_.Start(WaitAlone(seconds));
 }
 
 Routine PracticeBot::WaitAlone(double seconds) {
@@ -43,11 +48,12 @@ Routine PracticeBot::WaitAlone(double seconds) {
   Join();
 }
 
+// `hasBot` stays set after the computer player has left: a table that has none sitting gets one.
 void PracticeBot::Join() {
-  if (!client_.IsMaster() || link_.state().hasBot) return;
+  if (!client_.IsMaster() || seats_.HasBot() || HasBotSeat(link_.state())) return;
   link_.Publish(
       [](GameState& state) {
-        if (state.hasBot) return false;
+        if (HasBotSeat(state)) return false;
         state.hasBot = true;
         state.botCount += 1;
         return true;

@@ -17,6 +17,7 @@ class PracticeBot {
               const RoundRules& rules, ConnectivityProbe probe);
 
   // Once the table has stayed in waiting for `seconds`, the master brings the computer player.
+  // A wait that runs already goes on.
   void JoinAfter(double seconds);
   // The master plays the computer player's turn `key`, once.
   void Play(const TurnKey& key);

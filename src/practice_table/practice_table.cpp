@@ -41,6 +41,14 @@ void PracticeTable::Awake() {
   connect(&client_, &rooms::Client::MasterChanged, this, [this] {
     if (client_.IsMaster()) RejoinGame();
   });
+  connect(this, &PracticeTable::StateChanged, this, [this] {
+    const GameState& now = state();
+    // Left alone at a waiting table, the player gets a computer player again.
+    if (seats_.HasMine() && now.currentState == kWaiting &&
+        now.players.size() + now.waitingPlayers.size() == 1 && now.Holds(me_.playerID)) {
+      bot_.JoinAfter(timings_.lonePlayerWait);
+    }
+  });
   connect(&client_, &rooms::Client::LeftRoom, this, [this] {
     tasks().StopRoutines();
     flow_.Stop();
@@ -121,14 +129,16 @@ void PracticeTable::Exit() {
     link_.Publish([this, id](GameState& next) { return rules_.RemoveFromGame(next, id); }, leave);
     return;
   }
-  if (client_.IsMaster()) seats_.RemoveBot();
+  if (client_.IsMaster() && state().Holds(id)) seats_.RemoveBot();
   // Decided again on the state that the write meets: a newcomer may have sat down meanwhile.
   link_.Publish([this, id](GameState& next) { return rules_.Leave(next, id); }, leave);
 }
 
+// The seat on turn plays its own moves, so it may stand up from any phone, at the same price.
 void PracticeTable::ForcePackCurrentPlayer(bool is_mine) {
   const PlayerState* seat = state().OnTurn();
-  if (client_.IsMaster() && state().currentState == kTurns && seat) {
+  const bool mine = seat && seat->id() == me_.playerID;
+  if ((client_.IsMaster() || mine) && state().currentState == kTurns && seat) {
     Announce((GetTruncatedPlayerName(seat->playerData.playerName, kShortNameCharacters) +
               " is observing the game.")
                  .toUpper(),

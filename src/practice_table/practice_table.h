@@ -23,6 +23,8 @@ class PracticeTable : public engine::Component {
 
   // Before the room is joined.
   void SetPlayer(PlayerData me) { me_ = std::move(me); }
+  // The chips per point of the chosen stake.
+  void SetBoot(int boot) { rules_.SetBoot(boot); }
   // Once the room is joined.
   void EnterGame();
   // Gives up the seat and leaves the room.

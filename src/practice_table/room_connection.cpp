@@ -9,6 +9,23 @@ namespace {
 constexpr double kReachabilityPollSeconds = 0.5;
 constexpr qint64 kLongestPauseSeconds = 60;
 
+QString ReasonOf(rooms::JoinError error) {
+  using enum rooms::JoinError;
+  switch (error) {
+    case RoomFull:
+      return "The table is full.";
+    case RoomClosed:
+    case RoomDoesNotExist:
+      return "Room is Closed.";
+    case TooManyRooms:
+      return "You have too many tables open. Leave one and try again.";
+    case NotAllowed:
+      return "No table can be opened now. Try again later.";
+    default:
+      return "The table could not be joined.";
+  }
+}
+
 }  // namespace
 
 RoomConnection::RoomConnection(engine::Scene& scene, rooms::Client& client, ConnectivityProbe probe)
@@ -16,20 +33,48 @@ RoomConnection::RoomConnection(engine::Scene& scene, rooms::Client& client, Conn
 
 void RoomConnection::Start() {
   connect(&client_, &rooms::Client::Connected, this, [this] {
+    Q_EMIT SignedIn();
     if (!wanted_lobby_.isEmpty() && !client_.room()) Search(wanted_lobby_);
   });
   connect(&client_, &rooms::Client::Disconnected, this, [this] {
     Q_EMIT ConnectionLost();
-    if (!reconnect_.IsRunning()) reconnect_ = tasks().Start(Reconnect());
+    if (!refused_ && !reconnect_.IsRunning()) reconnect_ = tasks().Start(Reconnect());
   });
+  connect(&client_, &rooms::Client::Refused, this,
+          [this](const QString& request, const QString& reason) {
+            if (request == "Hello") {
+              refused_ = true;
+              reconnect_.Stop();
+            }
+            Q_EMIT Refused(reason);
+          });
   connect(&client_, &rooms::Client::RoomListUpdated, this, &RoomConnection::OnRoomList);
   connect(&client_, &rooms::Client::JoinFailed, this, &RoomConnection::OnJoinFailed);
   connect(&client_, &rooms::Client::JoinedRoom, this, [this] {
     joining_ = false;
     previous_room_.clear();
+    current_room_ = client_.room()->name;
     Q_EMIT EnteredRoom();
   });
+  connect(&client_, &rooms::Client::LeftRoom, this, &RoomConnection::OnLeftRoom);
   client_.Connect();
+}
+
+void RoomConnection::SignIn(const QString& token) {
+  refused_ = false;
+  client_.SetToken(token);
+  client_.Disconnect();
+  reconnect_.Stop();
+  client_.Connect();
+}
+
+// A game's room that the link dropped is joined again by name once the link is back: the seat
+// waits there until the next countdown ends.
+void RoomConnection::OnLeftRoom() {
+  if (in_game_ && !client_.IsConnected() && !current_room_.isEmpty()) {
+    previous_room_ = current_room_;
+  }
+  current_room_.clear();
 }
 
 void RoomConnection::OnApplicationFocus(bool focused) {
@@ -65,6 +110,7 @@ void RoomConnection::Search(const QString& lobby) {
 
 void RoomConnection::StopSearching() {
   wanted_lobby_.clear();
+  previous_room_.clear();
   cachedRoomList_.clear();
   if (client_.IsConnected() && !client_.room()) client_.LeaveLobby();
 }
@@ -79,10 +125,8 @@ void RoomConnection::OnRoomList(const std::vector<rooms::RoomInfo>& rooms) {
   }
   if (joining_ || client_.room() || wanted_lobby_.isEmpty()) return;
   joining_ = true;
-  if (!previous_room_.isEmpty()) {
-    if (cachedRoomList_.contains(previous_room_)) return client_.JoinRoom(previous_room_);
-    return GiveUpPreviousRoom();
-  }
+  // Closed during its game, the room is listed no more; its players still come back in.
+  if (!previous_room_.isEmpty()) return client_.JoinRoom(previous_room_);
   if (cachedRoomList_.empty()) return CreateRoom();
   client_.JoinRandomRoom(kMostSeats);
 }
@@ -92,35 +136,35 @@ void RoomConnection::CreateRoom() {
   first.InitNewRoundState(scene().random());
   const QString name =
       "Room_" + scene().scheduler().UtcNow().toLocalTime().toString("yyMMddHHmmsszzz").chopped(1);
-  client_.CreateRoom(name, {.maxPlayers = kMostSeats,
-                            .isVisible = true,
-                            .isOpen = true,
-                            .playerTtl = 0,
-                            .emptyRoomTtl = 0,
-                            .properties = json::Node::Object({{kStateKey, json::ToJsonText(first)},
-                                                              {"GT", kPrimaryTable},
-                                                              {"GM", kPointsRummy}})});
+  client_.CreateRoom(name,
+                     {.maxPlayers = kMostSeats,
+                      .isVisible = true,
+                      .isOpen = true,
+                      .playerTtl = 0,
+                      // A player alone with the computer player may come back to the
+                      // table after a pause as long as the longest one that keeps it.
+                      .emptyRoomTtl = kLongestPauseSeconds,
+                      .properties = json::Node::Object(
+                          {{kStateKey, json::ToJsonText(first)}, {"GT", table_}, {"GM", mode_}})});
 }
 
 void RoomConnection::OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error) {
   using enum rooms::JoinError;
   joining_ = false;
   if (kind == rooms::JoinKind::Random) return CreateRoom();
-  if (kind == rooms::JoinKind::Create) {
+  if (kind == rooms::JoinKind::Create && error == NameTaken) {
     // Another phone took the name in the same hundredth of a second: look again.
-    if (error == NameTaken && !wanted_lobby_.isEmpty()) client_.JoinLobby(wanted_lobby_);
-    return;
-  }
-  if (error == UserAlreadyActive) {
-    reconnect_.Stop();
-    client_.Disconnect();
+    if (!wanted_lobby_.isEmpty()) client_.JoinLobby(wanted_lobby_);
     return;
   }
   if (!previous_room_.isEmpty()) return GiveUpPreviousRoom();
-  if (error == RoomFull || error == RoomDoesNotExist) {
-    StopSearching();
-    Q_EMIT JoinAbandoned();
-  }
+  Abandon(error);
+}
+
+void RoomConnection::Abandon(rooms::JoinError error) {
+  const bool searching = !wanted_lobby_.isEmpty();
+  StopSearching();
+  if (searching) Q_EMIT JoinAbandoned(ReasonOf(error));
 }
 
 void RoomConnection::GiveUpPreviousRoom() {

@@ -21,25 +21,36 @@ class RoomConnection : public engine::Component {
  public:
   RoomConnection(engine::Scene& scene, rooms::Client& client, ConnectivityProbe probe);
 
+  // Signs in again with the services' token of the player who signed in now.
+  void SignIn(const QString& token);
   bool isInternetConnected() const { return client_.IsConnected(); }
   bool isEnteredRoom() const { return client_.room() != nullptr; }
 
   void JoinLobby(const QString& lobby);
-  // Back to the room of a game that the app left without leaving the table; when the lobby no
-  // longer lists it, the search ends with `PreviousGameGone`.
+  // Back to the room of a game that the app left without leaving the table; when it cannot be
+  // joined again, the search ends with `PreviousGameGone`.
   void JoinPreviousRoom(const QString& lobby, const QString& room);
   const QString& lobby() const { return wanted_lobby_; }
+  // What a room made now says of its table ("GT", "GM").
+  void SetTableKind(int table, int mode) {
+    table_ = table;
+    mode_ = mode;
+  }
+  json::Node Property(const QString& key) const { return client_.Property(key); }
   QString roomName() const { return client_.room() ? client_.room()->name : QString(); }
   // While a game is on screen, a pause drops the link, and a long one ends the game.
   void SetInGame(bool in_game) { in_game_ = in_game; }
-  // Leaves the lobby and forgets the search.
+  // Leaves the lobby and forgets the search, and the room of a game to go back to.
   void StopSearching();
 
  Q_SIGNALS:
+  void SignedIn();
   void EnteredRoom();
-  // The room is gone or full: whoever waits for one should stop.
-  void JoinAbandoned();
+  // No room can be joined or made: whoever waits for one should stop, and say why.
+  void JoinAbandoned(const QString& reason);
   void PreviousGameGone();
+  // The service refused a request, or the sign-in, for the reason given.
+  void Refused(const QString& reason);
   void ConnectionLost();
   // The app came back after more than a minute away from its game.
   void PausedTooLong();
@@ -49,6 +60,8 @@ class RoomConnection : public engine::Component {
   void OnApplicationFocus(bool focused) override;
   void OnRoomList(const std::vector<rooms::RoomInfo>& rooms);
   void OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error);
+  void OnLeftRoom();
+  void Abandon(rooms::JoinError error);
   void Search(const QString& lobby);
   void CreateRoom();
   void GiveUpPreviousRoom();
@@ -58,10 +71,15 @@ class RoomConnection : public engine::Component {
   ConnectivityProbe probe_;
   QString wanted_lobby_;
   QString previous_room_;
+  QString current_room_;
   std::map<QString, rooms::RoomInfo> cachedRoomList_;
   engine::TaskHandle reconnect_;
   bool joining_ = false;
   bool in_game_ = false;
+  int table_ = kPrimaryTable;
+  int mode_ = kPointsRummy;
+  // The token was refused: connecting again would only be refused again.
+  bool refused_ = false;
   // When the app was last paused during a game.
   QDateTime disconnectTime_;
 };

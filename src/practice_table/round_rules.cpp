@@ -86,6 +86,8 @@ bool RoundRules::Sit(GameState& state, const PlayerData& me) const {
 }
 
 bool RoundRules::Seat(GameState& state) const {
+  // Every client has cleared the seats of these by the time the master writes again.
+  state.removedPlayers.clear();
   const auto spectators = [](const PlayerState& seat) { return seat.isSpectator; };
   if (state.currentState == kTurns || state.currentState == kCountdown) {
     for (const PlayerState& seat : state.players) {
@@ -167,6 +169,8 @@ bool RoundRules::RemoveFromGame(GameState& state, const QString& id) const {
 
 bool RoundRules::Leave(GameState& state, const QString& id) const {
   if (state.players.size() + state.waitingPlayers.size() > 1) return RemoveFromGame(state, id);
+  // The one record left may be another player's, whose write this client has not seen yet.
+  if (!state.Holds(id)) return false;
   state.players.clear();
   state.waitingPlayers.clear();
   state.InitNewRoundState(random_);
@@ -240,10 +244,10 @@ bool RoundRules::ForceDeclarations(GameState& state, bool bots_only) const {
   for (PlayerState& seat : state.players) {
     if (!seat.IsStillPlaying() || (bots_only && !IsBot(seat))) continue;
     seat.currentState = kDeclared;
-    const int points = bots_only ? std::clamp(seat.point, kMinLoserPoints, kMaxPoints) : kMaxPoints;
+    // A computer player pays for the points that its own play left, and keeps them.
+    const int points = bots_only ? seat.point : kMaxPoints;
     if (!bots_only) seat.point = std::max(seat.point, 0);
     Charge(state, seat, points * boot_);
-    if (bots_only) seat.point = points;
     changed = true;
   }
   return changed;

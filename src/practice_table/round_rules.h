@@ -43,19 +43,22 @@ class RoundRules {
       : now_(std::move(now)), random_(random), boot_(boot) {}
 
   int boot() const { return boot_; }
+  void SetBoot(int boot) { boot_ = boot; }
 
   // Seating.
   // Asks for a seat for `me`, or marks it connected again; a lone seat left behind by others
   // is marked as gone.
   bool Sit(GameState& state, const PlayerData& me) const;
-  // The master's: seats the waiting players, and starts the countdown when two sit.
+  // The master's: seats the waiting players, and starts the countdown when two sit. The seats
+  // that the last write took away have been cleared everywhere by then, and are forgotten.
   bool Seat(GameState& state) const;
   bool AddPlayersToGame(GameState& state, bool is_game_started) const;
   // The seat stays, marked offline; a waiting player goes.
   bool Disconnect(GameState& state, const QString& id) const;
   bool Reconnect(GameState& state, const QString& id) const;
   bool RemoveFromGame(GameState& state, const QString& id) const;
-  // The last one to leave takes the table down with them, unless a newcomer sat down meanwhile.
+  // The last one to leave takes the table down with them, unless a newcomer sat down meanwhile;
+  // a record of another player's is never cleared.
   bool Leave(GameState& state, const QString& id) const;
   // A seat that watches the game instead of playing its turn: packed, or removed when offline.
   bool StandUp(GameState& state, const TurnKey& key) const;

@@ -24,6 +24,7 @@ class SeatObjects : public QObject {
   SeatObjects(rooms::Client& client, const PlayerData& me);
 
   bool HasMine() const { return mine_ != 0; }
+  bool HasBot() const { return bot_ != 0; }
   // Once the room is joined, unless this client has one already.
   void MakeMine();
   void MakeBot(const PlayerData& bot);

@@ -9,6 +9,10 @@ namespace rummy::practice {
 // The longest chat message.
 inline constexpr int kMostMessageCharacters = 70;
 
+// The chat's quick messages, each sent with one tap.
+inline const QStringList kQuickMessages = {"Hello!",    "Good luck!", "Well played!",
+                                           "Hurry up!", "Thank you!", "Good game!"};
+
 // The words that turn a chat message into "*****".
 inline const QStringList kBadWords = {"fuck",    "Fuck",      "FUCK",     "shit",
                                       "Shit",    "bitch",     "Bitch",    "bastard",

@@ -6,6 +6,7 @@
 #include "services/money/payments.h"
 #include "services/money/rewards.h"
 #include "services/money/table_money.h"
+#include "services/money/unsettled_pots.h"
 #include "services/players/friends.h"
 #include "services/players/sign_in.h"
 
@@ -29,6 +30,7 @@ struct Domain {
   Rewards rewards{context, accounts, ledger, data};
   TableMoney table_money{context, accounts, ledger, data};
   Matches matches{context};
+  UnsettledPots unsettled_pots{context, ledger};
   Payments payments{context, ledger, data, title, verification};
 };
 

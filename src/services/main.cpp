@@ -64,7 +64,9 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
                             {.connections = listen.connections,
                              .admission = std::bind_front(&Router::Admit, &services.router())});
   engine::Scene rooms_scene(clock, random);
-  rooms_scene.Add<RoomService>(rooms_listener);
+  rooms_scene.Add<RoomService>(rooms_listener, [&services](const QString& token) {
+    return services.domain().tokens.Subject(TokenPurpose::RoomService, token);
+  });
   rooms_scene.Start();
   QTextStream(stdout) << "rummy-services: listening on " << own.toString() << '\n'
                       << "rummy-services: rooms listening on " << rooms_listener.url().toString()
@@ -141,6 +143,9 @@ int Run(const QStringList& arguments) try {
   settings.Add("registration-code", options.registration_code,
                "What the old registration form sends to open an account.");
   settings.Add("make-win", options.make_win, "Computer players play at full strength.");
+  settings.Add("idle-pot-seconds", options.idle_pot_seconds,
+               "Gives back the entries of an unsettled match that has seen nothing for this long.",
+               1, 365 * 24 * 3600);
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
   options.data_dir = settings.data_dir();
   options.account_sign_in_limit.window_ms = minutes[0] * kMinuteMs;

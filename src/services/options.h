@@ -23,6 +23,9 @@ struct Options {
   int starting_chips = 10000;
   // What the old registration form must send to open an account. Not a secret: the form has it.
   QString registration_code = "806391";
+  // A match whose pot has been paid nothing, and that has had no movement or record for this long,
+  // is taken to be lost with its table server, and its entries go back. Longer than any round.
+  int idle_pot_seconds = 3600;
   // Whether computer players play at full strength; the same for every player and match.
   bool make_win = false;
   // Wrong passwords for one account, and from one address, which may be many people's.

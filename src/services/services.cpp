@@ -1,6 +1,7 @@
 #include "services/services.h"
 
 #include "services/api/backend_api.h"
+#include "services/refusal.h"
 #include "services/store/secrets.h"
 #include "services/web/routes.h"
 
@@ -8,12 +9,15 @@ namespace rummy::services {
 namespace {
 
 constexpr int kCredentialLength = 64;
+// How often the idle matches are looked for, at the most.
+constexpr int kIdleCheckSeconds = 60;
 
 }  // namespace
 
-Services::Services(Options options, const engine::Scheduler& clock, engine::RandomSource& random)
+Services::Services(Options options, engine::Scheduler& clock, engine::RandomSource& random)
     : domain_(std::move(options), clock, random),
-      table_server_credential_(LoadOrCreateCredential()) {
+      table_server_credential_(LoadOrCreateCredential()),
+      tasks_(clock) {
   Transaction transaction(domain_.context.db);
   domain_.title.AddDefaults();
   domain_.sign_in.SetTableServerCredential(table_server_credential_);
@@ -26,6 +30,7 @@ Services::Services(Options options, const engine::Scheduler& clock, engine::Rand
   AddPaymentPages(router_, domain_);
   AddVerificationRoutes(router_, domain_);
   AddSitePages(router_);
+  tasks_.Start(ReturnIdlePots());
 }
 
 // The file is how the table server gets its secret; deleting it makes a new one at the next start.
@@ -36,6 +41,22 @@ QString Services::LoadOrCreateCredential() {
   credential = domain_.context.RandomText(kLettersAndDigits, kCredentialLength);
   if (!path.isEmpty()) AppendToPrivateFile(path, credential.toUtf8() + '\n');
   return credential;
+}
+
+// A table server that never comes back cannot say which of its matches are lost.
+engine::Routine Services::ReturnIdlePots() {
+  const int pause = std::clamp(domain_.context.options.idle_pot_seconds, 1, kIdleCheckSeconds);
+  for (;;) {
+    try {
+      Transaction transaction(domain_.context.db);
+      domain_.unsettled_pots.ReturnIdle();
+      transaction.Commit();
+    } catch (const StorageError&) {
+      // Tried again at the next check, as is a refusal.
+    } catch (const Refusal&) {
+    }
+    co_await engine::Seconds(pause);
+  }
 }
 
 }  // namespace rummy::services

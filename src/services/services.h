@@ -1,6 +1,7 @@
 // The local stand-ins for what an operator hosts: game backend, web API, payment page and probe.
 #pragma once
 
+#include "platform/engine/tasks.h"
 #include "services/domain.h"
 #include "services/web/router.h"
 
@@ -9,8 +10,8 @@ namespace rummy::services {
 class Services {
  public:
   // Creates what is missing of the database, the title data and the table server's credential.
-  // Throws StorageError.
-  Services(Options options, const engine::Scheduler& clock, engine::RandomSource& random);
+  // Throws StorageError. Gives back the entries of idle matches from now on, on `clock`.
+  Services(Options options, engine::Scheduler& clock, engine::RandomSource& random);
 
   // Answers at once, hashing passwords on the caller's thread.
   http::Response Handle(const http::Request& request) { return router_.Handle(request); }
@@ -25,11 +26,13 @@ class Services {
 
  private:
   QString LoadOrCreateCredential();
+  engine::Routine ReturnIdlePots();
 
   Domain domain_;
   SlowWork slow_{domain_.context.options.password_threads};
   Router router_{domain_.context.db, slow_};
   QString table_server_credential_;
+  engine::Tasks tasks_;
 };
 
 }  // namespace rummy::services

@@ -60,7 +60,7 @@ Item {
             }
         }
         TalkLayer { anchors.fill: parent; talk: root.page.talk }
-        ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.ExitGame() }
+        ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.LeaveTable() }
     }
     OfferPanels { anchors.fill: parent; offer: root.page.poolOffer }
     DiscardViewer { anchors.fill: parent; hud: root.page.hud }

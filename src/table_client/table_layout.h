@@ -33,6 +33,8 @@ inline constexpr QRectF kOpenPile = Around({1330, kPileLine}, kPileCard);
 inline constexpr QRectF kFinishSlot = Around({1630, kPileLine}, kPileCard);
 
 inline constexpr double kHandTop = 614;
+// The bar of the hand's buttons, which nothing else may cover.
+inline constexpr double kButtonsTop = 950;
 
 struct SeatPlace {
   QPointF avatar;
@@ -64,6 +66,7 @@ class TableLayout : public QObject {
   Q_PROPERTY(QRectF openPile READ openPile CONSTANT)
   Q_PROPERTY(QRectF finishSlot READ finishSlot CONSTANT)
   Q_PROPERTY(double handTop READ handTop CONSTANT)
+  Q_PROPERTY(double buttonsTop READ buttonsTop CONSTANT)
 
  public:
   QSizeF handCard() const { return layout::kHandCard; }
@@ -74,6 +77,7 @@ class TableLayout : public QObject {
   QRectF openPile() const { return layout::kOpenPile; }
   QRectF finishSlot() const { return layout::kFinishSlot; }
   double handTop() const { return layout::kHandTop; }
+  double buttonsTop() const { return layout::kButtonsTop; }
 };
 
 }  // namespace rummy

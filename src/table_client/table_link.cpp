@@ -41,6 +41,7 @@ void TableLink::Follow(GameManager* table) {
   director_.Reset();
   if (!table_) return;
 
+  connect(table_, &QObject::destroyed, this, [this] { director_.StopClocks(); });
   TablePhone& phone = table_->phone();
   phone.mirror.SetView(this);
   phone.mirror.UpdateGameState();

@@ -38,6 +38,10 @@ void RummyGameUIHandler::ExitGame() {
                                                               leave, {}, "EXIT LOBBY");
 }
 
+void RummyGameUIHandler::LeaveTable() {
+  if (CheckExitAllowed()) link_.Exit();
+}
+
 bool RummyGameUIHandler::CheckExitAllowed() {
   if (!hud()->isAllowExit) {
     scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::ExitErrorMsg);

@@ -29,6 +29,8 @@ class RummyGameUIHandler : public rummy::UIHandler {
   void HideMe() override;
   void OnBack() override;
   Q_INVOKABLE void ExitGame();
+  // The score card's button: the press itself asks to go, before the next entry is locked.
+  Q_INVOKABLE void LeaveTable();
   // Moves to another table at which the player has a seat.
   Q_INVOKABLE void SwithTable() { Q_EMIT SwitchRequested(); }
 

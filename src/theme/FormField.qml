@@ -25,6 +25,12 @@ FocusScope {
     implicitHeight: box.y + box.height
     opacity: enabled ? 1 : Theme.disabledOpacity
 
+    // A field that holds text wears the active look, an empty one the faded look.
+    HighlightCheck {
+        id: highlight
+        text: input.text
+    }
+
     PlainLabel {
         id: caption
         x: 6
@@ -41,7 +47,7 @@ FocusScope {
         radius: 20
         color: input.readOnly ? Theme.panel : Theme.well
         border.width: Theme.line
-        border.color: input.activeFocus ? Theme.gold : Theme.outline
+        border.color: input.activeFocus ? Theme.gold : highlight.active ? Qt.lighter(Theme.outline, 1.5) : Theme.outline
 
         PlainLabel {
             id: prefixLabel
@@ -49,7 +55,7 @@ FocusScope {
             height: parent.height
             rightPadding: text === "" ? 0 : 18
             text: field.prefix
-            color: Theme.textMuted
+            color: highlight.active ? Theme.text : Theme.textMuted
         }
 
         TextInput {
@@ -97,6 +103,7 @@ FocusScope {
         Row {
             id: trailing
             anchors.right: parent.right
+            opacity: highlight.active || input.activeFocus ? 1 : 0.6
         }
     }
 }

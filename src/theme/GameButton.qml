@@ -11,8 +11,11 @@ Pressable {
 
     implicitHeight: Theme.control
     implicitWidth: row.implicitWidth + 88
+    // The plate fades and the caption goes to half strength while the button cannot be pressed.
+    opacity: 1
 
     background: Rectangle {
+        opacity: control.enabled ? 1 : Theme.disabledOpacity
         radius: control.radius
         border.width: Theme.line
         border.color: control.primary ? Theme.goldLight : Qt.lighter(control.color, 1.45)
@@ -22,10 +25,16 @@ Pressable {
         }
     }
 
+    ButtonTextDisable {
+        id: look
+        button: control
+    }
+
     Row {
         id: row
         anchors.centerIn: parent
         spacing: 18
+        opacity: look.textAlpha
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter

@@ -54,9 +54,22 @@ QtObject {
     // Milliseconds.
     readonly property int quick: 100
     readonly property int smooth: 250
+    // A decoration that moves by itself rests this long between two passes: the window draws only
+    // while something moves, and each frame costs a share of a core on the software renderer.
+    readonly property int decorationRest: 27000
 
     // Screen pixels per stage unit, kept up to date by the window so that pictures stay sharp.
     property real pixelScale: 1
+
+    // The page that an item is drawn on: the nearest item above it that holds one. A decoration
+    // moves only while its page is in front, where it can be seen.
+    function pageOf(item: Item): var {
+        for (let above = item ? item.parent : null; above; above = above.parent) {
+            if (above.page !== undefined && above.page !== null && above.page.front !== undefined)
+                return above.page;
+        }
+        return null;
+    }
 
     function picture(name: string): url {
         return name === "" ? "" : "qrc:/pictures/" + name + ".svg";

@@ -33,7 +33,9 @@ TEST_F(StandardEditionTest, TheWheelTurnsOnItsPageAndRestsOnTheSectorThatItPays)
   const Spinner& wheel = scene->Get<Spinner>();
   const double cash = player().GoldVal;
 
+  EXPECT_EQ(screen->Text("spinCoins"), "1,000");
   Tap("spinButton");
+  EXPECT_EQ(screen->Text("spinCoins"), "900");
   EXPECT_FALSE(screen->Shows("spinButton"));
   EXPECT_FALSE(screen->IsEnabled("closeButton"));
   screen->Wait(1);
@@ -50,6 +52,8 @@ TEST_F(StandardEditionTest, TheWheelTurnsOnItsPageAndRestsOnTheSectorThatItPays)
   EXPECT_EQ(screen->Text("sector" + QString::number(under_pointer)),
             coins ? wheel.prize() : wheel.turnResult());
   screen->Shot("standard_spin_result");
+  EXPECT_EQ(screen->Text("spinCoins"),
+            QLocale(QLocale::English).toString(wheel.CurrentCoinsAmount));
 
   if (coins) {
     Tap("claimButton");
@@ -88,6 +92,21 @@ TEST_F(StandardEditionTest, TheMenuGlidesOntoAnEntryBeforeItOpensIt) {
   const ScrollFerrolin& scroll = *scene->Get<MenuPanelFerrolin>().scroll();
   EXPECT_EQ(scroll.current(), 0);
   screen->Shot("standard_menu");
+  // From the top, every entry whole on the page.
+  const QQuickItem& list = *screen->Find("menuList");
+  for (int entry = 0; entry < MenuPanelFerrolin::kEntries; ++entry) {
+    const QQuickItem& item = *screen->Find(QString("menuEntry%1").arg(entry));
+    EXPECT_TRUE(QRectF(0, 0, list.width(), list.height())
+                    .contains(item.mapRectToItem(&list, item.boundingRect())))
+        << entry;
+  }
+  EXPECT_LT(screen->Find("menuEntry0")->mapToItem(&list, {0, 0}).y(), 1);
+  screen->Wheel(screen->Centre("menuList"), 2);
+  screen->Settle();
+  EXPECT_EQ(scroll.current(), 2) << "a notch of the wheel for each entry";
+  screen->Wheel(screen->Centre("menuList"), -2);
+  screen->Settle();
+  EXPECT_EQ(scroll.current(), 0);
 
   Tap("menuEntry1");
   EXPECT_FALSE(screen->Shows("practicePage")) << "a side entry only comes to the middle";
@@ -119,7 +138,7 @@ TEST_F(StandardEditionTest, TheHistoryCardOpensFromTheNewestTransactionToThreeAn
   QStringList rows;
   for (int row = 0; row < 4; ++row) {
     rows << QString(R"({"transaction_amount": "%1", "trans_type": "%2", "transaction_date": )"
-                    R"("2026-12-0%3 10:1%3", "transaction_id": "TX%3", )"
+                    R"("2026-12-0%3 10:1%3", "transaction_id": "DEP4K7Q2M9XJ3P%3", )"
                     R"("transaction_status": "Success"})")
                 .arg(100 * (row + 1))
                 .arg(row == 1 ? "Withdraw" : "")
@@ -140,6 +159,12 @@ TEST_F(StandardEditionTest, TheHistoryCardOpensFromTheNewestTransactionToThreeAn
   screen->Settle();
   EXPECT_EQ(screen->Text("recentExpand"), "More");
   EXPECT_EQ(screen->Property("recentCard", "height").toInt(), 200);
+  EXPECT_EQ(screen->Text("recentRow0/olvaneId"), "#DEP4K7Q2M9XJ3P1");
+  const QQuickItem& newest = *screen->Find("recentRow0");
+  const QQuickItem& id = *screen->Find("recentRow0/olvaneId");
+  EXPECT_FALSE(id.property("truncated").toBool());
+  EXPECT_LE(id.mapToItem(&newest, {id.implicitWidth(), 0}).x(), newest.width())
+      << "the id ends within its row";
   screen->Shot("standard_history");
 
   screen->Click("recentExpand");

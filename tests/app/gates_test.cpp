@@ -20,6 +20,11 @@ TEST_F(GatesTest, AnOutdatedAppAsksForTheUpdateAndBackDoesNotDismissIt) {
   ASSERT_TRUE(screen->WaitFor("updatePopup"));
   screen->Back();
   EXPECT_TRUE(screen->Shows("updatePopup"));
+
+  // The services of a local run offer the download on this machine.
+  Tap("updatePositive");
+  EXPECT_THAT(device.updater.checked_links, testing::ElementsAre(player().AndroidAppUrl));
+  EXPECT_TRUE(player().AndroidAppUrl.startsWith("http://127.0.0.1:"));
 }
 
 TEST_F(GatesTest, ABanReachesAPlayerInTheLobbyAndEndsTheApp) {

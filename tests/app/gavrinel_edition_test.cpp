@@ -85,6 +85,19 @@ TEST_F(GavrinelEditionTest, TheCentredStakeIsPlayedAndASideCardOnlyComesToTheCen
   EXPECT_EQ(scene->Get<GameController>().CurrentAmountType, CashType::CASH);
 }
 
+TEST_F(GavrinelEditionTest, TheOptionsPulledAsideGlideBackAndStillTakeATap) {
+  const ScrollSnapping& options = *scene->Get<GameTypeSelectionJandrowe>().options();
+  const QPointF seats = screen->Centre("seats1");
+  screen->Drag(seats, seats - QPointF(300, 0));
+  EXPECT_GT(options.value(), 0.5) << "the block followed the finger";
+  screen->Settle();
+  EXPECT_DOUBLE_EQ(options.value(), 0);
+  EXPECT_TRUE(options.settled());
+  EXPECT_EQ(screen->Centre("seats1"), seats) << "back where it was";
+  Tap("seats1");
+  EXPECT_EQ(scene->Get<GameTypeSelectionJandrowe>().seats(), 6);
+}
+
 TEST_F(GavrinelEditionTest, ThePracticeCardChoosesItsModeAndComesBackToPoints) {
   const GameTypeSelectionJandrowe& lobby = scene->Get<GameTypeSelectionJandrowe>();
   Tap("practiceMode2");
@@ -131,6 +144,29 @@ TEST_F(GavrinelEditionTest, ThePlainBarDimsTheTabsThatAreOffAndGoesHomeWhenTheir
   bar().ResetToggele();
   screen->Settle();
   EXPECT_FALSE(screen->Shows("profilePage")) << "the last tab always follows its toggle";
+}
+
+TEST_F(GavrinelEditionTest, TheHeadersProfileLightsTheProfileTabOrWhenAnimatedTheBankTab) {
+  Tap("profileButton");
+  EXPECT_TRUE(screen->Shows("profilePage"));
+  EXPECT_THAT(bar().buttons(), ElementsAre(false, false, false, false, true));
+  EXPECT_THAT(bar().backgrounds(), ElementsAre(0.6, 0.6, 0.6, 0.6, 1));
+  EXPECT_EQ(bar().animation()->state(), "profile");
+  screen->Back();
+  screen->Settle();
+  EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false));
+
+  Animated();
+  Tap("profileButton");
+  EXPECT_TRUE(screen->Shows("profilePage"));
+  EXPECT_FALSE(screen->Shows("bankPage")) << "the bank tab lights without opening its page";
+  EXPECT_THAT(bar().buttons(), ElementsAre(false, true, false, false, false));
+  EXPECT_EQ(bar().animation()->state(), "profile");
+  screen->Shot("gavrinel_profile_hub");
+  screen->Back();
+  screen->Settle();
+  EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false));
+  EXPECT_TRUE(screen->Shows("mainMenu"));
 }
 
 TEST_F(GavrinelEditionTest, TheAnimatedBarLiftsItsTabAndLeavingTheHistoryTabHidesTheHistory) {

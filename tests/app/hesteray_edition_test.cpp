@@ -2,10 +2,13 @@
 // compact profile with its identity and bank cards.
 #include "accounts/editions/hesteray/bank_tab_hesteray.h"
 #include "accounts/editions/lumaq/profile_options_lumaq.h"
+#include "accounts/verification/kycbank_handler.h"
 #include "app/phone_test.h"
+#include "backend/backend_manager.h"
 #include "foundation/device_services/mobile_native_manager.h"
 #include "foundation/pages/ui_controller.h"
 #include "lobby/editions/hesteray/hesteray_tabs_handler.h"
+#include "lobby/tables/game_mode_selection.h"
 
 namespace rummy::test {
 namespace {
@@ -56,8 +59,11 @@ TEST_F(HesterayTest, TheBankTabOpensOnTheDepositPageEveryTimeWhateverWasOnBefore
 }
 
 TEST_F(HesterayTest, AClosedWithdrawGateFallsBackToDepositAndAnOpenOneShowsTheWinnings) {
-  record().GoldVal = 740;
-  record().GoldWinningVal = 300;
+  // In the services, since the withdrawal page reads the wallet again when it opens.
+  services.Fund(player().BackendID, 440);
+  services.Fund(player().BackendID, 300, services::Purse::Winnings);
+  scene->Get<BackendManager>().data.FetchPlayerReadOnlyData();
+  screen->Settle();
   Tap("hesterayTab1");
   for (const auto& [kyc, account, approved, message] :
        std::vector<std::tuple<KYCStatusState, QString, bool, QString>>{
@@ -115,7 +121,8 @@ TEST_F(HesterayTest, LeavingAMoneyPageSlidesTheBankTabAwayUnlessItIsOpenedAgainM
 TEST_F(HesterayTest, TheProfileTabTakesOneAdultDateOfBirthAndRefusesAnyOtherAnswer) {
   Tap("hesterayTab0");
   const auto answer = [&](const QString& text) {
-    screen->Click("dobButton");
+    Tap("dobButton");
+    screen->Back();  // The game's own picker gives way to an answer of any form.
     Q_EMIT scene->Get<MobileNativeManager>().OnSelectedAction(text);
     screen->Settle();
   };
@@ -174,6 +181,44 @@ TEST_F(HesterayTest, TheBankCardPutsEachPlaceholderOnItsOwnLineAndGreetsOnlyAnAp
   EXPECT_EQ(greetings, 2) << "each time the card is shown";
   EXPECT_FALSE(screen->Shows("bankReminder"));
   EXPECT_FALSE(screen->Shows("kycReminder"));
+}
+
+TEST_F(HesterayTest, ThePickersStakesStepThroughTheEditionsCopyOfTheStrip) {
+  auto* strip = qobject_cast<GameModeControllerLumaq*>(scene->Get<GameModeSelection>().strip());
+  ASSERT_TRUE(strip);
+  std::vector<float> steps;
+  QObject::connect(strip, &GameModeControllerLumaq::OnValueChange,
+                   [&](float index) { steps.push_back(index); });
+  Tap("pointsTile");
+  Tap("addValueButton");
+  Tap("nextStakePage");
+  EXPECT_EQ(screen->Text("stakeText"), "Point Value : 5");
+  EXPECT_THAT(steps, ElementsAre(0, 0, 1, 2)) << "opened, given its mode, then stepped twice";
+}
+
+TEST_F(HesterayTest, TheReminderOpensItsTabOfBankAndIdentityAndClosingTheTabClosesBoth) {
+  const UIController& ui = scene->Get<UIController>();
+  Tap("hesterayTab0");
+  Tap("kycReminder");
+  EXPECT_TRUE(screen->Shows("kycBankPage"));
+  EXPECT_TRUE(screen->Shows("kycPage"));
+  EXPECT_FALSE(UIController::IsShown(ui.bankPanel));
+  screen->Shot("hesteray_kyc_tab");
+  Tap("kycBankTab0");
+  EXPECT_TRUE(screen->Shows("bankPage"));
+  EXPECT_FALSE(UIController::IsShown(ui.KycPanel));
+  EXPECT_TRUE(scene->Get<KycbankHandler>().bankToggle());
+  screen->Shot("hesteray_bank_tab_of_two");
+  screen->Back();
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("kycBankPage")) << "no page stands empty under a back key";
+  EXPECT_TRUE(screen->Shows("profileTab"));
+
+  Tap("bankReminder");
+  EXPECT_TRUE(screen->Shows("bankPage"));
+  Tap("hesterayTab2");
+  EXPECT_FALSE(screen->Shows("kycBankPage")) << "another tab of the bar closes it";
+  EXPECT_FALSE(UIController::IsShown(ui.bankPanel));
 }
 
 }  // namespace

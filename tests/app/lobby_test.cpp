@@ -32,6 +32,23 @@ TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   EXPECT_FALSE(screen->Shows("tablePicker"));
 }
 
+// The window draws only while something moves: a shine crosses its tile once a pass, rests in
+// between, and stays still while another page covers the lobby.
+TEST_F(LobbyTest, ShinesCrossInPassesAndOnlyWhileTheLobbyIsInFront) {
+  const auto crossing = [&] { return screen->Shows("dealsTileShine"); };
+  ASSERT_TRUE(screen->WaitUntil(crossing, 5));
+  screen->Wait(4);
+  EXPECT_FALSE(crossing()) << "A shine that never rests keeps the window drawing.";
+
+  Tap("menuButton");
+  for (int second = 0; second < 40; ++second) {
+    screen->Wait(1);
+    ASSERT_FALSE(crossing()) << "A shine under another page moves " << second << " s after.";
+  }
+  screen->Back();
+  EXPECT_TRUE(screen->WaitUntil(crossing, 5));
+}
+
 TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
   PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
   Tap("dealsTile");
@@ -68,6 +85,36 @@ TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
   screen->Settle();
   Tap("pointsTile");
   EXPECT_EQ(scene->Get<GameModeSelection>().mode(), int(GameMode::POINTRUMMY));
+}
+
+TEST_F(LobbyTest, TheGamePanelSlidesInAndLeavesHalfASecondAfterItSlidesOut) {
+  auto& lobby = scene->Get<MainMenuHandler>();
+  Tap("gameOptionButton");
+  EXPECT_TRUE(screen->Shows("gameOption"));
+  screen->Shot("lobby_game_option");
+  lobby.HideGameSelectPannel();
+  screen->Wait(0.4);
+  EXPECT_TRUE(lobby.gameOptionActive()) << "while it slides out";
+  lobby.ShowGameSelectPannel();
+  screen->Wait(1);
+  EXPECT_TRUE(screen->Shows("gameOption")) << "a panel shown again stays";
+  lobby.HideGameSelectPannel();
+  screen->Wait(0.6);
+  EXPECT_FALSE(screen->Shows("gameOption"));
+
+  Tap("gameOptionButton");
+  screen->Click("poolOption");
+  screen->Wait(1);
+  EXPECT_TRUE(screen->Shows("loadingBar")) << "while it grows";
+  screen->Shot("lobby_picker_loading");
+  screen->Wait(1.1);
+  EXPECT_FALSE(screen->Shows("loadingBar"));
+  EXPECT_TRUE(screen->Shows("tablePicker"));
+  EXPECT_FALSE(lobby.gameOptionActive());
+  EXPECT_EQ(screen->Text("stakeText"), "Pool Amount : 25");
+  Tap("nextStakePage");
+  EXPECT_EQ(screen->Text("stakeText"), "Game Amount : 50") << "once the stake is moved";
+  EXPECT_EQ(screen->Text("entryAmount"), "50");
 }
 
 TEST_F(LobbyTest, TheSliderAndTheStripMoveOneStake) {
@@ -150,11 +197,25 @@ TEST_F(LobbyTest, ATableThePlayerCannotAffordIsRefused) {
 
 TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
   const auto pick = [&](int days_ago) {
-    screen->Click("dobButton");
-    device.dialogs.pick_date(clock.UtcNow().toLocalTime().date().addDays(-days_ago));
-    screen->Settle();
+    Tap("dobButton");
+    PickDate(clock.UtcNow().toLocalTime().date().addDays(-days_ago));
   };
   Tap("tab3");
+  Tap("dobButton");
+  EXPECT_EQ(screen->Text("dateShown"), "31 December 1990");
+  screen->Shot("profile_date_picker");
+  // Stepped round past the ends of the day and the month; a date the calendar lacks is refused.
+  Tap("dateDayUp");
+  Tap("dateMonthUp");
+  EXPECT_EQ(screen->Text("dateShown"), "1 January 1990");
+  screen->Type("dateDay", "30");
+  screen->Type("dateMonth", "2");
+  Tap("datePositive");
+  EXPECT_EQ(screen->Text("dateShown"), "There is no such date.");
+  Tap("dateNegative");
+  EXPECT_FALSE(screen->Shows("datePicker"));
+  EXPECT_EQ(screen->Text("dob"), "--/--/----");
+  EXPECT_FALSE(device.dialogs.pick_date) << "no window apart from the game's";
   pick(6569);
   EXPECT_EQ(screen->Text("dob"), "--/--/----");
   Tap("alertPositive");
@@ -203,6 +264,13 @@ TEST_F(LobbyTest, SettingsOutlastARestart) {
   Tap("soundToggle");
   Tap("link0");
   EXPECT_TRUE(device.system.opened_urls.value(0).endsWith("/how-to-play"));
+  EXPECT_FALSE(screen->Shows("alertPopup"));
+  device.system.browser = false;
+  Tap("link2");
+  EXPECT_EQ(screen->Text("alertMessage"),
+            "No browser could open the page. Its address is " + player().TermsUrl);
+  screen->Shot("lobby_settings_no_browser");
+  Tap("alertPositive");
   Restart();
   EXPECT_FALSE(scene->Get<GameController>().isSound);
   EXPECT_TRUE(scene->Get<GameController>().isVibrate);

@@ -42,6 +42,7 @@ struct PhoneTest : testing::Test {
     screen.reset();
     scene.emplace(clock, random);
     AssemblePhone(*scene, device, client, dialer, settings);
+    if (extend) extend(*scene);
     if (tables_ == Tables::Counted) scene->Provide<TableEntry>(entry);
     screen.emplace(*scene, clock);
     scene->Start();
@@ -52,6 +53,14 @@ struct PhoneTest : testing::Test {
   void Tap(const QString& name) {
     screen->Click(name);
     screen->Settle();
+  }
+
+  // Into the game's own date picker, which is open.
+  void PickDate(QDate date) {
+    screen->Type("dateDay", QString::number(date.day()));
+    screen->Type("dateMonth", QString::number(date.month()));
+    screen->Type("dateYear", QString::number(date.year()));
+    Tap("datePositive");
   }
 
   const BackendPlayerData& player() { return scene->Get<CurrentPlayer>().CurrentPlayerData; }
@@ -68,6 +77,8 @@ struct PhoneTest : testing::Test {
   std::optional<engine::Scene> server;
   CountingEntry entry;
   PhoneSettings settings;
+  // Adds to the scene that ships, before it starts.
+  std::function<void(engine::Scene&)> extend;
   device::FakeDevice device;
   std::optional<Screen> screen;
   std::optional<engine::Scene> scene;

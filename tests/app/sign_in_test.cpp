@@ -1,3 +1,4 @@
+#include "app/legacy_forms.h"
 #include "app/phone_test.h"
 
 namespace rummy::test {
@@ -137,6 +138,100 @@ TEST_F(SignInTest, AResendThatFailsCanBeTriedAgain) {
   Tap("verifyButton");
   Tap("alertPositive");
   EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
+// A code confirmed for a number that the services then refuse for another reason: the address is
+// another account's.
+struct VerifiedNumberTest : SignInTest {
+  void SetUp() override {
+    Register();
+    LogOut();
+    Tap("registerButton");
+    screen->Type("userNameField", "Ravi Das1");
+    screen->Type("mobileField", "9000000003");
+    screen->Type("emailField", "asha@example.com");
+    screen->Type("passwordField", "secret2");
+    screen->Type("rePasswordField", "secret2");
+    screen->Click("termsToggle");
+    Tap("submitButton");
+    screen->Type("codeField", services.LatestCode("9000000003"));
+    Tap("verifyButton");
+    ASSERT_EQ(screen->Text("errorText"), "Email Id not available");
+    screen->Type("emailField", "ravi@example.com");
+  }
+
+  bool AsksForACode() {
+    Tap("submitButton");
+    return screen->Shows("codeField");
+  }
+};
+
+TEST_F(VerifiedNumberTest, AnotherRefusalKeepsTheNumberVerified) {
+  Tap("submitButton");
+  EXPECT_FALSE(screen->Shows("codeField"));
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
+TEST_F(VerifiedNumberTest, AnEditOfTheNumberAsksForAnotherCode) {
+  screen->Type("mobileField", "9000000003");
+  screen->Press(Qt::Key_Tab);
+  EXPECT_TRUE(AsksForACode());
+}
+
+TEST_F(VerifiedNumberTest, AnExpiredProofAsksForAnotherCode) {
+  screen->Wait(11 * 60);
+  Tap("submitButton");
+  EXPECT_EQ(screen->Text("errorText"), "Verify your mobile number first");
+  EXPECT_TRUE(AsksForACode());
+  screen->Type("codeField", services.LatestCode("9000000003"));
+  Tap("verifyButton");
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
+// The older web forms in place of the first page: their account is the one the lobby plays.
+struct LegacyFormsTest : SignInTest {
+  LegacyFormsTest() {
+    extend = [](engine::Scene& phone) {
+      AddLegacyForms(phone, "http://127.0.0.1:8470", services::Options().registration_code);
+    };
+    Restart();
+  }
+
+  void ExpectPlayableLobby(const QString& name) {
+    ASSERT_TRUE(screen->WaitFor("mainMenu"));
+    screen->Settle();
+    EXPECT_EQ(screen->Text("playerName"), name);
+    EXPECT_EQ(screen->Text("chipBalance"), "10000");
+  }
+};
+
+TEST_F(LegacyFormsTest, TheFormsAccountIsTheOneTheLobbyPlays) {
+  Tap("registerLink");
+  screen->Type("newUserNameField", "Meera");
+  screen->Type("newPasswordField", "secret9");
+  screen->Type("newEmailField", "meera@example.com");
+  screen->Type("phoneField", "9000000009");
+  Tap("registerButton");
+  ExpectPlayableLobby("Meera");
+
+  LogOut();
+  ASSERT_TRUE(screen->WaitFor("practiceLogin"));
+  Tap("backToSignIn");
+  screen->Type("userNameField", "Meera");
+  screen->Type("passwordField", "secret9");
+  Tap("signInButton");
+  ExpectPlayableLobby("Meera");
+  screen->Shot("legacy_forms_lobby");
+
+  LogOut();
+  ASSERT_TRUE(screen->WaitFor("signInButton"));
+  screen->Type("passwordField", "");
+  Tap("signInButton");  // Without a password: the device's guest.
+  ASSERT_TRUE(screen->WaitFor("mainMenu"));
+  EXPECT_TRUE(player().NickName.startsWith("Guest_"));
+  Tap("pointsTile");
+  screen->Click("playButton");
+  EXPECT_EQ(entry.joins, 1) << "the table takes the player's chips";
 }
 
 TEST_F(SignInTest, WithTheServicesDownThePageSaysSoAndStaysUsable) {

@@ -1,5 +1,7 @@
 #include "app/phone_test.h"
 #include "session/server/table_room_manager.h"
+#include "table_client/table_page.h"
+#include "table_core/state/timings.h"
 
 namespace rummy::test {
 namespace {
@@ -27,13 +29,40 @@ TEST_F(TableFlowTest, AGuestDropsOutOfARoundAndTheLobbyShowsTheLoss) {
   screen->Shot("flow_score_card");
   ASSERT_TRUE(screen->WaitFor("leaveButton", 60));
   screen->Click("leaveButton");
-  screen->Settle();
-  screen->Click("confirmPositive");
   ASSERT_TRUE(screen->WaitFor("mainMenu", 60));
   screen->Settle();
   screen->Shot("flow_back_in_lobby");
   EXPECT_EQ(player().SilverVal, chips - 20);
   EXPECT_EQ(screen->Text("chipBalance"), QString::number(chips - 20));
+}
+
+// Pressed three seconds before the next round's entries are taken: no entry is taken from a
+// player who is slow to answer a question.
+TEST_F(TableFlowTest, LeavingFromTheScoreCardCountsFromThePress) {
+  const double chips = player().SilverVal;
+  Tap("pointsTile");
+  screen->Click("playButton");
+  ASSERT_TRUE(AwaitMyTurn());
+  screen->Click("dropButton");
+  screen->Settle();
+  screen->Click("confirmPositive");
+  ASSERT_TRUE(screen->WaitFor("leaveButton", 60));
+  const QString me = player().BackendID;
+  const GameState& table = server->Get<TableRoomManager>().roomList().front().gameState();
+  ASSERT_TRUE(screen->WaitUntil(
+      [&] {
+        return table.currentState == TablePhase::Countdown &&
+               table.gameStartTime + timings::kCountdown - server->Now() < 3;
+      },
+      120));
+
+  screen->Click("leaveButton");
+  screen->Wait(2);
+  if (screen->Shows("confirmPositive")) screen->Click("confirmPositive");
+  ASSERT_TRUE(screen->WaitFor("mainMenu", 60));
+  screen->Wait(15);
+  EXPECT_EQ(table.FindSeat(me), nullptr);
+  EXPECT_EQ(player().SilverVal, chips - 20);
 }
 
 TEST_F(TableFlowTest, APhoneRestartedInMidRoundReturnsToItsSeat) {
@@ -69,6 +98,33 @@ TEST_F(TableFlowTest, WithTheServicesDownPlayEndsInAMessageAndTheLobbyStaysUsabl
   Tap("pointsTile");
   screen->Click("playButton");
   EXPECT_TRUE(AwaitMyTurn());
+}
+
+TEST_F(TableFlowTest, ATableServerThatStaysGoneEndsInTheLobbyWithTheClocksStopped) {
+  Tap("pointsTile");
+  screen->Click("playButton");
+  ASSERT_TRUE(AwaitMyTurn());
+  auto& seats = scene->Get<RummyGameUIHandler>().board()->seats();
+  const auto ticking = [&] {
+    return std::ranges::any_of(seats, [](PlayerUI& seat) { return seat.ring()->IsRunning(); });
+  };
+  ASSERT_TRUE(ticking());
+
+  dialer.SetReachable(false);
+  server.reset();
+  ASSERT_TRUE(screen->WaitFor("alertPopup"));
+  EXPECT_FALSE(ticking()) << "no clock runs behind the dialog";
+  Tap("alertPositive");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_TRUE(screen->WaitFor("confirmNegative", 60));
+    EXPECT_EQ(screen->Text("confirmPositive"), "Lobby");
+    EXPECT_FALSE(screen->Shows("loadingPage"));
+    if (attempt == 0) Tap("confirmNegative");  // Try again.
+  }
+  screen->Shot("flow_table_server_gone");
+  Tap("confirmPositive");
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+  EXPECT_FALSE(screen->Shows("confirmNegative"));
 }
 
 struct NoTableServerTest : PhoneTest {

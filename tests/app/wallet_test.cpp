@@ -115,8 +115,6 @@ struct CashJourney : WalletTest {
       if (seat.Id() != id) lost_points = seat.point;
     }
     screen->Click("leaveButton");
-    screen->Settle();
-    screen->Click("confirmPositive");
     ASSERT_TRUE(screen->WaitFor("mainMenu", 60));
     screen->Settle();
   }
@@ -134,9 +132,8 @@ TEST_F(CashJourney, CashGoesInThroughThePaymentPageIsWonAtATableAndGoesOutToTheA
   screen->Wait(2);
   ASSERT_EQ(device.system.opened_urls.size(), 1);
   EXPECT_TRUE(device.system.opened_urls[0].startsWith(player().PaymentCollectUrl + "?amount=500"));
-  EXPECT_TRUE(screen->Shows("loadingPage"));
-  screen->Back();
-  EXPECT_TRUE(screen->Shows("depositPage")) << "the back key waits for the outcome";
+  EXPECT_FALSE(screen->Shows("loadingPage")) << "the page waits, and offers the way back";
+  EXPECT_TRUE(screen->Shows("depositWaiting"));
 
   const http::Request pay = PaymentForm("pay");
   for (int press = 0; press < 2; ++press) {
@@ -255,12 +252,18 @@ TEST_F(WalletTest, TheDepositAmountStaysWithinItsLimits) {
   const auto minus = [&] { deposit.OnMinusBtnClick(); };
   const auto quick = [&] { deposit.AddDepositAmount(100); };
   const std::vector<Case> cases = {
-      {"", plus, 25, ""},       {"9990", plus, 10000, ""},
-      {"49", minus, 49, ""},    {"50", minus, 25, ""},
-      {"60", minus, 35, ""},    {"5", {}, 25, ""},
-      {"20000", {}, 10000, ""}, {"99999999999999999999", {}, 10000, ""},
-      {"12.5", {}, 0, ""},      {"", {}, 0, ""},
-      {"", quick, 100, ""},     {"9950", quick, 10000, "maximum amount limit is reached."},
+      {"", plus, 25, ""},
+      {"9990", plus, 10000, ""},
+      {"49", minus, 49, ""},
+      {"50", minus, 25, ""},
+      {"60", minus, 35, ""},
+      {"5", {}, 25, ""},
+      {"20000", {}, 10000, ""},
+      {"99999999999999999999", {}, 10000, ""},
+      {"12.5", {}, 0, ""},
+      {"", {}, 0, ""},
+      {"", quick, 25, "minimum amount limit is reached."},
+      {"9950", quick, 10000, "maximum amount limit is reached."},
   };
   for (const Case& step : cases) {
     SCOPED_TRACE(step.typed.toStdString());
@@ -308,6 +311,51 @@ TEST_F(WalletTest, AnUnpaidOrRefusedDepositIsReportedOnceAndCanBeTriedAgain) {
   client.SetFault(http::MemoryClient::Fault::None);
   EXPECT_TRUE(screen->IsEnabled("depositButton"));
   EXPECT_EQ(device.system.opened_urls.size(), 2);
+}
+
+// The player need not come back by way of the focus: the page always offers a way out.
+TEST_F(WalletTest, AWaitForThePaymentEndsWithOneCheckByBackOrClose) {
+  for (const QString way_out : {"back", "depositCancel", "depositClose"}) {
+    SCOPED_TRACE(way_out.toStdString());
+    Tap("tab1");  // Add cash
+    screen->Type("amountInput", "100");
+    screen->Click("depositButton");
+    screen->Wait(2);
+    ASSERT_TRUE(screen->Shows("depositWaiting"));
+    EXPECT_FALSE(screen->Shows("loadingPage"));
+    screen->Shot("wallet_deposit_waiting");
+    way_out == "back" ? screen->Back() : screen->Click(way_out);
+    screen->Wait(0.5);
+    screen->Back();  // Pressed again while the check runs.
+    Alerted("Something went wrong, try again later.");
+    screen->Wait(3);
+    EXPECT_FALSE(screen->Shows("alertPopup")) << "one check for the attempt";
+    EXPECT_FALSE(screen->Shows("loadingPage"));
+    EXPECT_FALSE(screen->Shows("depositPage"));
+  }
+}
+
+TEST_F(WalletTest, ABrowserThatCannotOpenIsReportedAtOnce) {
+  device.system.browser = false;
+  Tap("tab1");  // Add cash
+  Tap("quick500");
+  screen->Click("depositButton");
+  screen->Wait(2);
+  Alerted("The payment page could not be opened: no browser answered.");
+  screen->Wait(1);
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  EXPECT_FALSE(screen->Shows("depositWaiting"));
+  EXPECT_TRUE(screen->IsEnabled("depositButton"));
+}
+
+TEST_F(WalletTest, TheWalletReadsTheIdentityStatusAgainWhenItOpens) {
+  Tap("walletTab");
+  EXPECT_EQ(screen->Text("kycStatus"), "KYC: NOT UPLOADED");
+  screen->Back();
+  // As the operator's approval writes it.
+  services.domain().data.Set(id, services::Store::User, "KYCStatus", "2");
+  Tap("walletTab");
+  EXPECT_EQ(screen->Text("kycStatus"), "KYC: APPROVED");
 }
 
 TEST_F(WalletTest, AWithdrawalTheOperatorRefusesTakesTheFailurePath) {

@@ -1,3 +1,5 @@
+#include <QTemporaryDir>
+
 #include "backend/backend_world.h"
 #include "backend/table/script_runner.h"
 #include "services/api/backend_api.h"
@@ -7,6 +9,10 @@ namespace {
 
 using Fault = http::MemoryClient::Fault;
 using testing::ElementsAre;
+
+// How the next scripts go wrong: one fails before it has done anything, the other does its work
+// and then prints something unreadable.
+enum class ScriptFault { Fails, Garbles };
 
 // The parameter says whether the server takes the script road.
 struct TableMoney : BackendWorld, testing::WithParamInterface<bool>, ScriptRunner {
@@ -21,10 +27,15 @@ struct TableMoney : BackendWorld, testing::WithParamInterface<bool>, ScriptRunne
   }
 
   void ExecuteProcessTerminal(const QString& command,
-                              std::function<void(const QString&)> done) override {
+                              std::function<void(const ScriptOutput&)> done) override {
     const QStringList words = command.split(' ', Qt::SkipEmptyParts);
-    clock.After(0.1,
-                [=, this] { done(RunScript(services.domain(), words[1], words[2]).ToText()); });
+    const std::optional<ScriptFault> fault =
+        faults.empty() ? std::nullopt : std::optional(faults.takeFirst());
+    clock.After(0.1, [=, this] {
+      if (fault == ScriptFault::Fails) return done({"", false});
+      const QString reply = RunScript(services.domain(), words[1], words[2]).ToText();
+      done(fault ? ScriptOutput{"<html>502", true} : ScriptOutput{reply, true});
+    });
   }
 
   TableBackend& table() { return server.Get<TableBackend>(); }
@@ -38,6 +49,7 @@ struct TableMoney : BackendWorld, testing::WithParamInterface<bool>, ScriptRunne
   engine::Scene server{clock, random};
   MatchSeat seat{.cash = CashType::CASH, .hasBot = true};
   Outcome outcome;
+  QList<ScriptFault> faults;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothRoads, TableMoney, testing::Bool());
@@ -88,6 +100,47 @@ TEST_P(TableMoney, ARefundReturnsEveryEntryOfTheMatchToItsOwnPurse) {
   EXPECT_TRUE(services.Audit().isEmpty());
 }
 
+// A run of the table server that ends in the middle of a match leaves it in its file, and the next
+// run tells the services, which give the entries back. A next run that starts while the first is
+// still stopping waits for it to end.
+TEST_P(TableMoney, TheNextRunReleasesTheMatchesThatARunLeftOpen) {
+  QTemporaryDir folder;
+  const auto start = [&] {
+    auto run = std::make_unique<engine::Scene>(clock, random);
+    run->Provide<http::Client>(line);
+    run->Provide<ScriptRunner>(*this);
+    AddTableServerBackend(*run, services.ServerSettings(),
+                          {.isLocalServer = GetParam(),
+                           .script_prefix = "run",
+                           .open_matches_file = folder.filePath("open-matches")});
+    run->Start();
+    run->Get<TableBackend>().ReleaseEarlierMatches();
+    return run;
+  };
+  auto first = start();
+  TableBackend& table = first->Get<TableBackend>();
+  MatchSeat won = seat;
+  for (MatchSeat* match : {&seat, &won}) {
+    table.MatchCreateECS({.CurrentGameMode = GameMode::POINTRUMMY}, true,
+                         [=](const QString& token, bool) { match->matchToken = token; }, {});
+    clock.Advance(1);
+    table.SubtractFromCoinsOpponent(40, *match);
+  }
+  table.AddWinningAmountOpponent(40, 40, won);
+  bool settled = false;
+  table.WhenSettled([&] { settled = true; });
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return settled; }, 300));
+  ASSERT_EQ(services.Cash(seat.playerID), 130 - 40 - 40 + 39.2);
+
+  auto next = start();
+  clock.Advance(10);
+  EXPECT_EQ(services.Pots().size(), 1u) << "the first run still holds its match";
+  first.reset();
+  EXPECT_TRUE(clock.AdvanceUntil([&] { return services.Pots().empty(); }, 10));
+  EXPECT_EQ(services.Cash(seat.playerID), 130 - 40 + 39.2);
+  EXPECT_TRUE(services.Audit().isEmpty());
+}
+
 TEST_P(TableMoney, RefusalsAreReportedAndChangeNothing) {
   for (const double amount : {130.01, -1.0, qInf()})
     table().SubtractFromCoinsOpponent(amount, seat, outcome.Failure());
@@ -112,6 +165,33 @@ TEST_P(TableMoney, AnOperationIsAppliedOnceWhateverIsLost) {
   Settle();
   EXPECT_THAT(outcome.codes, ElementsAre(0));
   EXPECT_EQ(services.Cash(seat.playerID), 110);
+}
+
+// A script that confirms nothing leaves a debit not taken, and a credit to be repeated. Whatever the
+// unconfirmed runs did is done once, and a debit that turns out to be taken is given back.
+TEST_P(TableMoney, WhatNoScriptConfirmedIsRepeatedAndAppliedOnce) {
+  if (!GetParam()) GTEST_SKIP() << "only scripts leave an answer unreadable";
+  for (const auto& fault : {ScriptFault::Fails, ScriptFault::Garbles}) {
+    faults = {fault, fault};
+    table().SubtractFromCoinsOpponent(10, seat, outcome.Failure(), outcome.Success());
+    Settle();
+    EXPECT_THAT(outcome.codes, ElementsAre(static_cast<int>(hosted::ErrorCode::Unavailable)));
+    EXPECT_EQ(services.Cash(seat.playerID), 130);
+    outcome.codes.clear();
+
+    table().SubtractFromCoinsOpponent(30, seat);
+    Settle();
+    faults = {fault, fault, fault};
+    table().AddToCoinsOpponent(30, seat);
+    Settle();
+    faults = {fault, fault};
+    table().UpdateMatchDetailsStatics(0, 30, seat);
+    Settle();
+  }
+  EXPECT_EQ(services.Cash(seat.playerID), 130);
+  EXPECT_EQ(services.domain().data.Statistic(seat.playerID, "GamesPlayed"), 2);
+  EXPECT_TRUE(services.Pots().empty());
+  EXPECT_TRUE(services.Audit().isEmpty());
 }
 
 TEST_P(TableMoney, OnlyAPlayersLiveTicketIsVerified) {

@@ -128,6 +128,13 @@ TEST_F(UpdateTest, DownloadsInstallsOnceAndAgainAfterAFailure) {
 TEST_F(UpdateTest, RefusesAPlainAddressAndAnUnverifiedPackage) {
   PressUpdate("http://example.com/app");
   EXPECT_THAT(device.updater.checked_links, testing::IsEmpty());
+  PressUpdate("http://127.0.0.1.example.com/app");
+  EXPECT_THAT(device.updater.checked_links, testing::IsEmpty());
+  // A plain address on this machine serves a local run.
+  PressUpdate("http://127.0.0.1:8470/download");
+  PressUpdate("http://localhost:8470/download");
+  EXPECT_THAT(device.updater.checked_links, testing::ElementsAre("http://127.0.0.1:8470/download",
+                                                                 "http://localhost:8470/download"));
 
   device.updater.verified = false;
   PressUpdate("https://example.com/app");

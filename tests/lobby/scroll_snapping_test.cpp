@@ -40,6 +40,26 @@ TEST(ScrollSnappingTest, ACardRowHeldNeverSnapsAndLetGoSnapsOntoTheNearestCardWi
   EXPECT_THAT(chosen, ElementsAre(1, 2, 3)) << "each newly centred card is told once";
 }
 
+TEST(ScrollSnappingTest, AnOptionRowFollowsTheFingerAndLetGoAlwaysGlidesBackToItsFirstItem) {
+  ScrollSnapping options(Kind::Option);
+  options.SetCount(3);
+  std::vector<int> chosen;
+  QObject::connect(&options, &ScrollSnapping::Chosen, [&](int item) { chosen.push_back(item); });
+
+  options.Drag(0.8);
+  Frames(options, 60);
+  EXPECT_DOUBLE_EQ(options.value(), 0.8) << "held, the row stays where the finger put it";
+  EXPECT_EQ(options.current(), 0) << "nothing is chosen by dragging";
+  options.Release();
+  Frames(options, 1);
+  EXPECT_FALSE(options.settled());
+  Frames(options, 1 + int(ScrollSnapping::kTapSeconds / kFrame) + 1);
+  EXPECT_DOUBLE_EQ(options.value(), 0);
+  EXPECT_TRUE(options.settled());
+  EXPECT_THAT(chosen, testing::IsEmpty());
+  EXPECT_THAT(options.scales(), ElementsAre(1, 0.9, 0.9));
+}
+
 TEST(ScrollSnappingTest, ATapGlidesToItsCardAndAResetChoosesTheFirstAtOnce) {
   ScrollSnapping cards(Kind::Selection);
   cards.SetCount(4);

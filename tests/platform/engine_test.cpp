@@ -122,6 +122,31 @@ TEST(Routines, StoppedFromInsideTheyEndAtTheirNextWait) {
   }
 }
 
+// The exception ends the routine that threw and those that await it, and reaches the owner; the
+// owner's other routines and delayed calls go on.
+TEST(Routines, AnExceptionEndsItsTaskAloneAndReachesTheOwner) {
+  VirtualScheduler clock;
+  Tasks tasks(clock);
+  QStringList faults;
+  tasks.OnFault([&](const std::exception_ptr& fault) {
+    try {
+      std::rethrow_exception(fault);
+    } catch (const std::exception& error) {
+      faults << error.what();
+    }
+  });
+  Log failing;
+  Log other;
+  const TaskHandle handle = tasks.Start(Outer(failing, [] { throw std::runtime_error("broken"); }));
+  tasks.Start(Steps(other, [] {}));
+  tasks.Invoke(0.5, [] { throw std::runtime_error("late"); });
+  clock.Advance(5);
+  EXPECT_THAT(failing, ElementsAre("first"));
+  EXPECT_THAT(other, ElementsAre("first", "second", "third"));
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(faults, (QStringList{"late", "broken"}));
+}
+
 TEST(Routines, AReplyArrivesOnceOrTimesOutAndIsHarmlessWhenLate) {
   VirtualScheduler clock;
   Tasks tasks(clock);

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/device_services/user_device_info.h"
 #include "foundation/sound_player.h"
 #include "platform/http/memory_web.h"
 #include "platform/net/memory_link.h"
 #include "practice_table/app/practice_app.h"
+#include "practice_table/app/practice_controller.h"
 #include "practice_table/app/practice_table_page.h"
 #include "services/rooms/room_service.h"
 #include "support/fake_device.h"
@@ -45,6 +47,8 @@ struct PracticeScreens : testing::Test {
     screen->Settle();
   }
   PracticeTable& table() { return scene->Get<PracticeTable>(); }
+  // What the local player's seat says.
+  QString page_status() { return scene->Get<PracticeTablePage>().board()->seats()[0].status(); }
   int CardsInHand() {
     return scene->Get<PracticeTablePage>().board()->hand()->GetCardCountInHandCards();
   }
@@ -66,7 +70,10 @@ struct PracticeScreens : testing::Test {
   net::MemoryListener listener{clock};
   engine::SeededRandom rooms_random{5};
   engine::Scene rooms_scene{clock, rooms_random};
-  services::RoomService& room_service = rooms_scene.Add<services::RoomService>(listener);
+  services::RoomService& room_service =
+      rooms_scene.Add<services::RoomService>(listener, [this](const QString& token) {
+        return services.domain().tokens.Subject(services::TokenPurpose::RoomService, token);
+      });
   net::MemoryDialer dialer{listener};
   device::FakeDevice device;
   std::optional<engine::Scene> scene;
@@ -147,7 +154,7 @@ TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
   Tap("sendChat");
   screen->Wait(0.5);
   screen->Settle();
-  EXPECT_TRUE(screen->Shows("chatBubble"));
+  EXPECT_TRUE(screen->Shows("myChatBubble"));
   screen->Shot("practice_chat");
   Tap("closeChat");
 
@@ -219,13 +226,104 @@ struct PracticeAtTable : PracticeScreens {
   }
 };
 
+TEST_F(PracticeAtTable, AQuickMessageGoesAsItStandsAndTheChatLeavesTheHandsButtonsFree) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  Tap("chatButton");
+  screen->Wait(1);
+  const QQuickItem* panel = screen->Find("chatPanel");
+  const QQuickItem* discard = screen->Find("discardButton");
+  ASSERT_TRUE(panel && discard);
+  const QRectF panel_box = panel->mapRectToScene(panel->boundingRect());
+  const QRectF button_box = discard->mapRectToScene(discard->boundingRect());
+  EXPECT_LE(panel_box.bottom(), button_box.top()) << "the turn's buttons stay in reach";
+  screen->Type("chatField", "typed");
+  Tap("quickMessage1");
+  screen->Wait(0.5);
+  screen->Settle();
+  EXPECT_EQ(screen->Text("chatBubble"), kQuickMessages[1]);
+  EXPECT_EQ(screen->Text("chatField"), "typed") << "the typed text stays";
+  screen->Shot("practice_chat_quick");
+  Tap("closeChat");
+  screen->Shot("practice_own_bubble");
+}
+
+TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
+  // The computer player shows; the local seat has the window to declare.
+  rooms::Client& rooms = scene->Get<rooms::Client>();
+  GameState shown = table().state();
+  shown.currentState = kResult;
+  shown.gameStartTime = rooms.Time();
+  for (PlayerState& seat : shown.players) {
+    seat.isMyTurn = false;
+    if (seat.playerData.isBot) seat.currentState = kWinner;
+  }
+  rooms.SetProperties(json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(shown))}}), {},
+                      {});
+  screen->Wait(10);
+  PracticeTablePage& page = scene->Get<PracticeTablePage>();
+  const TurnRing& ring = *page.board()->seats()[0].ring();
+  EXPECT_TRUE(ring.IsRunning());
+  // Like a turn's, the ring shows the part of the window that is left.
+  EXPECT_NEAR(ring.fill(), 1 - 10.0 / 30, 0.05);
+  screen->Shot("practice_declaring_ring");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kCountdown; }, 90));
+  screen->Wait(1);
+  EXPECT_THAT(screen->Text("scoreTimer").toStdString(),
+              testing::MatchesRegex("New game begins in [0-9]+ seconds"));
+  screen->Shot("practice_next_game");
+}
+
+TEST_F(PracticeAtTable, TheOwnDropReadsDropped) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  Tap("dropButton");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().MySeat()->hasDrop; }, 5));
+  screen->Wait(0.5);
+  EXPECT_EQ(page_status(), "Dropped");
+}
+
+TEST_F(PracticeScreens, TheMenuReachesTheSwitchesTheTableChoiceAndQuit) {
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu"));
+  PracticeController& controller = scene->Get<PracticeController>();
+  Tap("vibrateToggle");
+  EXPECT_FALSE(controller.isVibrate);
+  controller.Vibrate();
+  EXPECT_EQ(device.system.vibrations, 0);
+  Tap("vibrateToggle");
+  controller.Vibrate();
+  controller.Vibrate();
+  EXPECT_EQ(device.system.vibrations, 1) << "at most one a second";
+  Tap("soundToggle");
+  EXPECT_FALSE(controller.isSound);
+  Tap("soundToggle");
+
+  // Without a mode, a tier leaves no stake; the entry sets the mode first.
+  controller.CurrentGameModelTable.BootAmount = 5;
+  controller.SetCurrentGameTable(GameTable::PRIMARY);
+  EXPECT_EQ(controller.CurrentGameModelTable, GameTableModel{});
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  EXPECT_EQ(controller.LobbyName(), "POINTRUMMY_PRIMARY");
+  EXPECT_EQ(controller.CurrentGameModelTable.BootAmount, 1000);
+  EXPECT_EQ(scene->Get<rooms::Client>().Property("GT").Int(), 2);
+  EXPECT_EQ(scene->Get<rooms::Client>().Property("GM").Int(), 1);
+  Tap("exitButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+
+  bool quit = false;
+  QObject::connect(&*scene, &engine::Scene::QuitRequested, [&] { quit = true; });
+  Tap("quitButton");
+  EXPECT_TRUE(quit);
+}
+
 TEST_F(PracticeAtTable, ChatWithABadWordShowsStars) {
   Tap("chatButton");
   screen->Type("chatField", "you " + kBadWords.front());
   Tap("sendChat");
   screen->Wait(0.5);
   screen->Settle();
-  EXPECT_EQ(screen->Text("chatBubble"), "*****");
+  EXPECT_EQ(screen->Text("myChatBubble"), "*****");
   screen->Shot("practice_chat_masked");
   Tap("closeChat");
 }
@@ -312,13 +410,15 @@ namespace {
 
 // Another player's phone, without a screen, that stays at the table.
 struct OtherPhone {
-  explicit OtherPhone(engine::VirtualScheduler& clock, net::MemoryListener& listener)
-      : dialer(listener), scene(clock, random) {
+  OtherPhone(engine::VirtualScheduler& clock, net::MemoryListener& listener,
+             test::TestServices& services)
+      : dialer(listener), scene(clock, random), id(services.CreatePlayer()) {
     const auto probe = [](std::function<void(bool)> answer) { answer(true); };
     auto& rooms = scene.Add<rooms::Client>(dialer);
+    rooms.SetToken(services.domain().tokens.Issue(services::TokenPurpose::RoomService, id));
     connection = &scene.Add<RoomConnection>(rooms, probe);
     table = &scene.Add<PracticeTable>(
-        rooms, PlayerData{.playerID = "other", .playerName = "Other", .money = 5000}, 1000, probe);
+        rooms, PlayerData{.playerID = id, .playerName = "Other", .money = 5000}, 1000, probe);
     QObject::connect(connection, &RoomConnection::EnteredRoom, table, &PracticeTable::EnterGame);
     scene.Start();
     connection->JoinLobby(kPointsLobby);
@@ -327,6 +427,7 @@ struct OtherPhone {
   net::MemoryDialer dialer;
   engine::SeededRandom random{11};
   engine::Scene scene;
+  QString id;
   RoomConnection* connection;
   PracticeTable* table;
 };
@@ -335,10 +436,10 @@ TEST_F(PracticeScreens, AnAppClosedAtTheTableTakesItsSeatAgainWhenItOpens) {
   SignInAsGuest();
   Tap("playButton");
   ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
-  OtherPhone other(clock, listener);
+  OtherPhone other(clock, listener, services);
   const QString me = table().me().playerID;
   ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds(me); }, 10));
-  ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds("other"); }, 10));
+  ASSERT_TRUE(screen->WaitUntil([&] { return other.table->state().Holds(other.id); }, 10));
   const QString room = scene->Get<RoomConnection>().roomName();
 
   Open();
@@ -358,12 +459,53 @@ TEST_F(PracticeScreens, AnAppClosedAtTheTableTakesItsSeatAgainWhenItOpens) {
   EXPECT_FALSE(screen->Shows("practiceTablePage"));
 }
 
+// The device id signs the guest in: shown at the table, it would let anyone be that guest.
+TEST_F(PracticeScreens, AGuestSitsUnderAnIdOfTheServicesNeverTheDeviceId) {
+  SignInAsGuest();
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  const QString device_id = scene->Get<UserDeviceInfo>().DeviceUniqueIdentifier();
+  const QString id = table().me().playerID;
+  ASSERT_FALSE(id.isEmpty());
+  EXPECT_NE(id, device_id);
+  EXPECT_EQ(services.domain().accounts.WithDevice(device_id), id);
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(id); }, 5));
+  const rooms::Client& rooms = scene->Get<rooms::Client>();
+  ASSERT_TRUE(rooms.room());
+  EXPECT_THAT(rooms.room()->players,
+              testing::Contains(testing::Field(&rooms::Player::nickname, id)));
+  EXPECT_FALSE(rooms.Property(kStateKey).Text().contains(device_id));
+}
+
+TEST_F(PracticeScreens, ASearchForATableThatCannotEndLeavesThePlayerAtTheMenuTold) {
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu"));
+  dialer.SetReachable(false);
+  dialer.Cut();
+  screen->Click("playButton");
+  const auto waiting = [&] {
+    return screen->Shows("loadingPage") || screen->Shows("reconnectionPanel");
+  };
+  screen->Wait(25);
+  EXPECT_TRUE(waiting());
+  screen->Wait(6);
+  EXPECT_FALSE(waiting());
+  EXPECT_TRUE(screen->Shows("practiceMenu"));
+  EXPECT_EQ(screen->Text("alertMessage"), "No table could be found. Please try again.");
+  EXPECT_EQ(screen->Property("alertMessage", "color").value<QColor>(), QColor(Qt::red));
+  screen->Shot("practice_no_table");
+  screen->Wait(3.5);
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("alertMessage")) << "the practice alert closes itself";
+}
+
 TEST_F(PracticeScreens, AClosedAppWhoseTableIsGoneStaysAtTheMenu) {
   SignInAsGuest();
   Tap("playButton");
   ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
-  // Alone at the table: closing the app empties the room, which goes.
+  // Alone at the table: closing the app empties the room, which goes after a minute.
   Open();
+  screen->Wait(61);
   SignInAsGuest();
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
   screen->Wait(3);

@@ -27,6 +27,15 @@ inline GroupList operator+(GroupList left, const GroupList& right) {
   return left;
 }
 
+// The services' room token of a player, as the test's sign-in reads it.
+inline QString TokenOf(const QString& id) {
+  return "room-token-of-" + id;
+}
+inline std::optional<QString> SignIn(const QString& token) {
+  if (!token.startsWith("room-token-of-")) return std::nullopt;
+  return token.mid(QString("room-token-of-").size());
+}
+
 struct Phone {
   Phone(engine::VirtualScheduler& clock, net::MemoryListener& listener, int number,
         std::uint64_t seed)
@@ -41,6 +50,7 @@ struct Phone {
       clock_.After(probe_seconds, [answer, reachable] { answer(reachable); });
     };
     rooms = &scene.Add<rooms::Client>(dialer);
+    rooms->SetToken(TokenOf(me.playerID));
     connection = &scene.Add<RoomConnection>(*rooms, probe);
     table = &scene.Add<PracticeTable>(*rooms, me, kBoot, probe);
     QObject::connect(connection, &RoomConnection::EnteredRoom, table, &PracticeTable::EnterGame);
@@ -214,7 +224,7 @@ class PracticeWorld : public testing::Test {
   engine::SeededRandom service_random{99};
   net::MemoryListener listener{clock};
   engine::Scene service_scene{clock, service_random};
-  services::RoomService& service = service_scene.Add<services::RoomService>(listener);
+  services::RoomService& service = service_scene.Add<services::RoomService>(listener, SignIn);
   std::deque<Phone> phones;
   bool agree = true;
   int results = 0;

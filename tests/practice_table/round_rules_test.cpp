@@ -65,5 +65,27 @@ TEST(PracticeRules, AShowIsJudgedByTheArrangementOfTheCardsThatAreLeft) {
   }
 }
 
+// On the master's first look at the result, the computer player declares what its own play left.
+TEST(PracticeRules, AComputerPlayersDeclarationCostsItsPointsTimesTheBoot) {
+  engine::SeededRandom random(1);
+  const RoundRules rules([] { return 7.0; }, random, kBoot);
+  for (const int points : {0, 1, 30, 80}) {
+    GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C");
+    state.currentState = kResult;
+    state.players[0].currentState = kWinner;
+    PlayerState& bot = state.players[1];
+    bot.playerData.isBot = true;
+    bot.playerData.money = 1000;
+    bot.point = points;
+    ASSERT_TRUE(rules.ForceDeclarations(state, true));
+    EXPECT_EQ(bot.currentState, kDeclared);
+    EXPECT_EQ(bot.point, points);
+    EXPECT_EQ(bot.amountLost, points * kBoot);
+    EXPECT_EQ(bot.playerData.money, 1000 - points * kBoot);
+    EXPECT_EQ(state.totalPot, points * kBoot);
+    EXPECT_FALSE(rules.ForceDeclarations(state, true)) << "it declares once";
+  }
+}
+
 }  // namespace
 }  // namespace rummy::practice

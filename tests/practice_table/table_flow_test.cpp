@@ -64,7 +64,7 @@ class MasterLeaving : public PracticeWorld, public testing::WithParamInterface<i
 TEST_P(MasterLeaving, InAnyPhaseTheNextMasterCarriesOn) {
   const int phase = GetParam();
   for (int added = 0; added < 3; ++added) AddPhone();
-  ASSERT_TRUE(RunUntil(phase));
+  ASSERT_TRUE(RunUntil(phase, 600));
   Phone* master = Master();
   ASSERT_NE(master, nullptr);
   master->plays = false;
@@ -290,11 +290,14 @@ TEST_F(PracticeWorld, APlayerWhoseRecordIsWrittenAwayAsksForASeatAgain) {
 
 TEST_F(PracticeWorld, EveryPhoneSeesTheCardsThatATimeOutMovesForASeat) {
   for (int added = 0; added < 3; ++added) AddPhone();
-  ASSERT_TRUE(RunUntil(kTurns));
+  // Nobody has picked yet when the turns begin.
+  ASSERT_TRUE(RunUntil(kTossAndDeal));
   for (Phone& phone : phones) phone.plays = false;
+  ASSERT_TRUE(RunUntil(kTurns));
   // Until the master's seat is not the one on turn.
+  // Each step ends with the timed-out seat's discard landed and 28 s of the next turn left.
   for (int turn = 0; turn < 3 && Table().OnTurn()->id() == Master()->table->me().playerID; ++turn) {
-    Step(31);
+    Step(33);
   }
   const QString id = Table().OnTurn()->id();
   ASSERT_NE(id, Master()->table->me().playerID);
@@ -356,6 +359,136 @@ TEST_F(PracticeWorld, ASixthPlayerOrOneWhoComesLateGetsATableOfTheirOwn) {
   Phone& late = AddPhone();
   ASSERT_TRUE(late.InRoom());
   EXPECT_NE(late.rooms->room()->name, first);
+}
+
+}  // namespace
+}  // namespace rummy::practice::test
+
+namespace rummy::practice::test {
+namespace {
+
+TEST_F(PracticeWorld, StandingUpFromOnesOwnTurnCostsTheSameOnEveryPhone) {
+  for (int added = 0; added < 3; ++added) AddPhone();
+  ASSERT_TRUE(RunUntil(kTossAndDeal));
+  for (Phone& phone : phones) phone.plays = false;
+  ASSERT_TRUE(RunUntil(kTurns));
+  for (int turn = 0; turn < 3 && OnTurn() == Master(); ++turn) Step(33);
+  Phone* on_turn = OnTurn();
+  ASSERT_NE(on_turn, nullptr);
+  ASSERT_NE(on_turn, Master());
+  const QString id = on_turn->table->me().playerID;
+  const double money = Table().Seat(id)->playerData.money;
+  on_turn->table->ForcePackCurrentPlayer(true);
+  Step(1);
+  ASSERT_TRUE(Table().Seat(id));
+  EXPECT_TRUE(Table().Seat(id)->hasDrop);
+  EXPECT_DOUBLE_EQ(Table().Seat(id)->playerData.money, money - 80 * kBoot);
+  Step(2);
+  EXPECT_FALSE(on_turn->InRoom());
+}
+
+// Back within the time that keeps it, by a lost link or a pause, a player is in the same room
+// with the same seat and the same cards.
+class Returning : public PracticeWorld, public testing::WithParamInterface<bool> {};
+
+TEST_P(Returning, APlayerBackInTimeHasTheSameRoomSeatAndHand) {
+  const bool pause = GetParam();
+  for (int added = 0; added < 3; ++added) AddPhone();
+  for (Phone& phone : phones) phone.connection->SetInGame(true);
+  ASSERT_TRUE(RunUntil(kTossAndDeal));
+  for (Phone& phone : phones) phone.plays = false;
+  ASSERT_TRUE(RunUntil(kTurns));
+  // The seat that plays last in this round has a minute before its turn.
+  const GameState& table = Table();
+  const auto on_turn = std::ranges::find_if(table.players, &PlayerState::isMyTurn);
+  const QString id = table.players[(on_turn - table.players.begin() + 2) % 3].id();
+  Phone& away = *std::ranges::find_if(
+      phones, [&](const Phone& phone) { return phone.table->me().playerID == id; });
+  const QString room = away.connection->roomName();
+  const CardList hand = Table().Seat(id)->Hand();
+
+  if (pause) {
+    away.scene.SetApplicationFocus(false);
+    Step(50);
+    away.scene.SetApplicationFocus(true);
+  } else {
+    away.cut = true;
+    away.dialer.Cut();
+    away.dialer.SetReachable(false);
+    Step(net::kDeadPeerSeconds + 2);
+    ASSERT_FALSE(away.InRoom());
+    away.dialer.SetReachable(true);
+    away.cut = false;
+  }
+  Step(5);
+  ASSERT_TRUE(away.InRoom());
+  EXPECT_EQ(away.connection->roomName(), room);
+  const PlayerState* seat = Table().Seat(id);
+  ASSERT_NE(seat, nullptr);
+  EXPECT_EQ(seat->disconnectTime, -1);
+  EXPECT_FALSE(seat->hasDrop);
+  EXPECT_EQ(seat->Hand(), hand);
+  EXPECT_EQ(away.table->MySeat()->Hand(), hand);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkOrPause, Returning, testing::Bool());
+
+TEST_F(PracticeWorld, ALoneAgainPlayerGetsAComputerOpponentAndLeaversAreForgotten) {
+  Phone& stays = AddPhone();
+  Phone& leaves = AddPhone();
+  ASSERT_TRUE(RunUntil(kCountdown));
+  ASSERT_FALSE(Table().hasBot);
+  leaves.plays = false;
+  leaves.table->Exit();
+  Step(1);
+  EXPECT_TRUE(Table().removedPlayers.empty()) << "cleared once every phone has seen it";
+  ASSERT_TRUE(RunUntil(kWaiting, 30));
+  Step(12);
+  const auto bot = [](const PlayerState& seat) { return seat.playerData.isBot; };
+  EXPECT_TRUE(std::ranges::any_of(Table().players, bot) ||
+              std::ranges::any_of(Table().waitingPlayers, bot))
+      << "a computer player after 11 s alone";
+  EXPECT_TRUE(Table().Holds(stays.table->me().playerID));
+}
+
+TEST_F(PracticeWorld, AnExitNeverClearsAnotherPlayersRecord) {
+  Phone& first = AddPhone();
+  Phone& second = AddPhone();
+  first.plays = second.plays = false;
+  // The first phone's copy has lost its own record for a moment: only the second is left.
+  GameState without = Table();
+  std::erase_if(without.players,
+                [&](const PlayerState& seat) { return seat.id() == first.table->me().playerID; });
+  std::erase_if(without.waitingPlayers,
+                [&](const PlayerState& seat) { return seat.id() == first.table->me().playerID; });
+  without.currentState = kWaiting;
+  first.rooms->SetProperties(
+      json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(without))}}), {}, {});
+  clock.Advance(0.1);
+  ASSERT_FALSE(first.table->state().Holds(first.table->me().playerID));
+  first.table->Exit();
+  Step(2);
+  EXPECT_TRUE(Table().Holds(second.table->me().playerID));
+}
+
+TEST_F(PracticeWorld, APlayerWhoMayMakeNoMoreRoomsIsToldSoInsteadOfWaiting) {
+  Phone& hoarder = AddPhone();
+  hoarder.connection->StopSearching();
+  hoarder.rooms->LeaveRoom();
+  Step(1);
+  for (int room = 0; room < 3; ++room) {
+    hoarder.rooms->CreateRoom(QString("kept%1").arg(room), {.maxPlayers = 5, .emptyRoomTtl = 300});
+    Step(1);
+    hoarder.rooms->LeaveRoom();
+    Step(1);
+  }
+  QStringList reasons;
+  QObject::connect(hoarder.connection, &RoomConnection::JoinAbandoned,
+                   [&](const QString& reason) { reasons << reason; });
+  hoarder.connection->JoinLobby("elsewhere");
+  Step(2);
+  EXPECT_FALSE(hoarder.InRoom());
+  EXPECT_EQ(reasons, QStringList{"You have too many tables open. Leave one and try again."});
 }
 
 }  // namespace

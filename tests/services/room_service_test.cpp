@@ -11,10 +11,23 @@ using json::Node;
 using rooms::JoinError;
 using testing::ElementsAre;
 
+// The services' room token of a player, as these tests' sign-in reads it.
+QString TokenOf(const QString& id) {
+  return "token-of-" + id;
+}
+std::optional<QString> SignIn(const QString& token) {
+  if (!token.startsWith("token-of-")) return std::nullopt;
+  return token.mid(QString("token-of-").size());
+}
+
 struct Guest {
-  Guest(test::TestScene& world, net::MemoryListener& listener)
+  Guest(test::TestScene& world, net::MemoryListener& listener, const QString& id)
       : dialer(listener), scene(world.clock, world.random) {
     scene.Start();
+    client.SetToken(TokenOf(id));
+    QObject::connect(
+        &client, &rooms::Client::Refused,
+        [this](const QString& request, const QString&) { refused.push_back(request); });
     QObject::connect(&client, &rooms::Client::JoinFailed,
                      [this](rooms::JoinKind, JoinError error) { errors.push_back(error); });
     QObject::connect(&client, &rooms::Client::Called,
@@ -30,6 +43,7 @@ struct Guest {
   std::vector<JoinError> errors;
   std::vector<QString> calls;
   std::vector<rooms::RoomInfo> listed;
+  std::vector<QString> refused;
 };
 
 class Rooms : public testing::Test {
@@ -39,7 +53,7 @@ class Rooms : public testing::Test {
   void Settle(double seconds = 1) { world.clock.Advance(seconds); }
 
   Guest& InLobby(const QString& lobby = "hall") {
-    Guest& guest = guests.emplace_back(world, listener);
+    Guest& guest = guests.emplace_back(world, listener, QString("guest%1").arg(guests.size() + 1));
     Settle();
     guest.client.JoinLobby(lobby);
     Settle();
@@ -61,7 +75,7 @@ class Rooms : public testing::Test {
   test::TestScene world;
   net::MemoryListener listener{world.clock};
   engine::Scene scene{world.clock, world.random};
-  RoomService& service = scene.Add<RoomService>(listener);
+  RoomService& service = scene.Add<RoomService>(listener, SignIn);
   std::deque<Guest> guests;
 };
 
@@ -102,14 +116,14 @@ TEST_F(Rooms, OnlyAPlayerWhoLostTheLinkGetsBackIntoAClosedRoom) {
     unlucky.client.JoinRoom("den");
     Settle();
   };
+  // The new connection takes over from the old one, which the service has not seen end yet.
   unlucky.dialer.Cut();
   unlucky.client.Disconnect();
   come_back();
-  EXPECT_THAT(unlucky.errors, ElementsAre(JoinError::UserAlreadyActive));
-  Settle(net::kDeadPeerSeconds + net::kPingSeconds);
-  leaver.client.JoinRoom("den");
-  come_back();
   EXPECT_TRUE(unlucky.client.room());
+  EXPECT_TRUE(unlucky.errors.empty());
+  leaver.client.JoinRoom("den");
+  Settle();
   EXPECT_THAT(leaver.errors, ElementsAre(JoinError::RoomClosed));
 }
 
@@ -171,6 +185,96 @@ TEST_F(Rooms, AMalformedMessageClosesThatOneConnection) {
     EXPECT_EQ(service.ClientCount(), 1) << message.toStdString();
   }
   EXPECT_TRUE(bystander.client.room());
+}
+
+TEST_F(Rooms, AConnectionSignsInWithATokenAndIsKnownOnlyByItsOwnId) {
+  // A forged token, or the old bare user id, is refused and the link closes.
+  for (const QByteArray& hello : {QByteArray(R"(["Hello",{"token":"forged"}])"),
+                                  QByteArray(R"(["Hello",{"userId":"guest1"}])")}) {
+    const auto link = net::MemoryDialer(listener).Dial();
+    std::vector<QByteArray> heard;
+    QObject::connect(link.get(), &net::Link::Received,
+                     [&](const QByteArray& message) { heard.push_back(message); });
+    Settle();
+    link->Send(hello);
+    Settle();
+    EXPECT_EQ(service.ClientCount(), 0) << hello.toStdString();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard[0].startsWith(R"(["Refused",{"request":"Hello")"));
+  }
+
+  Guest& host = InRoom();
+  Guest& victim = InRoom();
+  host.client.SetRoomAccess(false, false);
+  Settle();
+  EXPECT_THAT(host.client.room()->players,
+              testing::Contains(testing::Field(&rooms::Player::nickname, QString("guest2"))));
+  // Another player cannot take the name of one who lost the link, nor their kept place.
+  victim.dialer.Cut();
+  victim.client.Disconnect();
+  Settle(net::kDeadPeerSeconds + net::kPingSeconds);
+  Guest& thief = InLobby();
+  thief.client.SetNickname("guest2");
+  thief.client.JoinRoom("den");
+  Settle();
+  EXPECT_THAT(thief.refused, ElementsAre("Rename"));
+  EXPECT_THAT(thief.errors, ElementsAre(JoinError::RoomClosed));
+  EXPECT_EQ(host.client.room()->players.size(), 1);
+}
+
+TEST_F(Rooms, AMemberSpeaksOnlyThroughItsOwnObjectsAndOnlyTheMasterOpensOrHides) {
+  Guest& host = InRoom();
+  Guest& member = InRoom();
+  Guest& bystander = InRoom();
+  host.client.Instantiate("hat", {});
+  Settle();
+  member.client.SetRoomAccess(false, false);
+  member.client.SendCall(1, "ShowMessage", {}, rooms::Target::AllViaServer);
+  member.client.InstantiateRoomObject("forged", {});
+  Settle();
+  EXPECT_THAT(member.refused, ElementsAre("SetAccess", "Call", "Create"));
+  EXPECT_TRUE(bystander.client.room()->options.isOpen);
+  EXPECT_TRUE(bystander.calls.empty()) << "no line under another member's seat";
+
+  // The master plays for an absent seat through that seat's object.
+  member.client.Instantiate("coat", {});
+  Settle();
+  host.client.SendCall(2, "PutCardOpponent", {}, rooms::Target::AllViaServer);
+  // A call carries a move, never a table's worth of data.
+  host.client.SendCall(1, "big", Node(QString(20000, 'x')), rooms::Target::AllViaServer);
+  Settle();
+  EXPECT_THAT(bystander.calls, ElementsAre("PutCardOpponent"));
+  EXPECT_THAT(host.refused, ElementsAre("Call"));
+}
+
+TEST_F(Rooms, OneAccountKeepsAFewLiveRoomsAndEmptyRoomsDoNotPileUp) {
+  const rooms::RoomOptions lingering{.maxPlayers = 2, .emptyRoomTtl = 300};
+  Guest& hoarder = InLobby();
+  for (int room = 0; room < 4; ++room) {
+    hoarder.client.CreateRoom(QString("hoard%1").arg(room), lingering);
+    Settle();
+    hoarder.client.LeaveRoom();
+    Settle();
+  }
+  EXPECT_THAT(hoarder.errors, ElementsAre(JoinError::TooManyRooms));
+  EXPECT_EQ(service.RoomCount(), 3);
+  Guest& other = InLobby();
+  other.client.CreateRoom("own", lingering);
+  Settle();
+  EXPECT_TRUE(other.client.room()) << "another player still makes a room";
+
+  // Many accounts leaving rooms behind: the oldest empty ones make way.
+  for (int account = 0; account < 70; ++account) {
+    Guest& guest = InLobby();
+    for (int room = 0; room < 3; ++room) {
+      guest.client.CreateRoom(QString("left%1-%2").arg(account).arg(room), lingering);
+      Settle(0.1);
+      guest.client.LeaveRoom();
+      Settle(0.1);
+    }
+  }
+  EXPECT_LE(service.RoomCount(), 201);
+  EXPECT_TRUE(guests.back().errors.empty());
 }
 
 }  // namespace

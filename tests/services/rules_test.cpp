@@ -135,6 +135,21 @@ TEST_F(Services, CreditADepositOnceAndListIt) {
   }
 }
 
+TEST_F(Services, CancelADepositLeftUnpaid) {
+  const auto newest = [&] {
+    const Node list = Api("GET", "/api/transactions", {{"uniqueId", id}, {"paymentToken", "late"}});
+    return list["success"]["data"].items().at(0)["transaction_status"].Text();
+  };
+  const http::Form deposit = Paying("late", "100");
+  ASSERT_TRUE(Send("GET", "/api/transactions", deposit).Ok());
+  clock.Advance(29 * 60);
+  EXPECT_EQ(newest(), "Pending");
+  clock.Advance(2 * 60);
+  EXPECT_EQ(newest(), "Cancelled");
+  EXPECT_TRUE(Send("POST", "/pay", deposit).body.contains("Payment cancelled"));
+  EXPECT_EQ(host.Deposits(id), 0);
+}
+
 TEST_F(Services, PayOutOnlyApprovedPlayersWinningsAndOnlyOnce) {
   const auto accepted = [&](const http::Form& form) {
     return Api("POST", "/api/withdraw", form)["code"] == 200;
@@ -158,9 +173,11 @@ TEST_F(Services, PayOutOnlyApprovedPlayersWinningsAndOnlyOnce) {
   EXPECT_EQ(domain.payments.Count(id), 1);
 }
 
-TEST_F(Services, LookUpOnlyWellFormedCodesOfTheMadeUpBanks) {
+TEST_F(Services, LookUpOnlyWellFormedCodesOfTheShippedBanks) {
   for (const auto& [code, bank] :
        std::vector<std::pair<QString, QString>>{{"BREN0001234", "Brenvale Test Bank"},
+                                                {"SBIN0005943", "State Bank of India"},
+                                                {"HDFC0000240", "HDFC Bank"},
                                                 {"MONS0ABC123", "Monsoon Test Co-operative"},
                                                 {"bren0001234", ""},
                                                 {"BREN1001234", ""},

@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "foundation/log/logger_utils.h"
 #include "foundation/table_entry.h"
 #include "platform/net/server.h"
@@ -53,7 +55,7 @@ TEST_F(Session, ACutPhoneIsOfferedAReconnectionAndReturnsToItsHand) {
   const CardList hand = world.state().GetPlayerState(asha.id()).Hand();
   asha.dialer.Cut();
   ASSERT_TRUE(Until([&] { return asha.alert().IsShown(); }));
-  EXPECT_EQ(asha.AlertText(), "Click here for reconnection to the server.");
+  EXPECT_EQ(asha.AlertText(), "Click here for Reconnection to server.");
 
   asha.alert().AlertResponse();
   ASSERT_TRUE(Until([&] { return asha.IsAtTable() && !asha.IsLoading(); }));
@@ -233,6 +235,67 @@ TEST_F(Rooms, AComputerPlayerIsTurnedAwayFromARoomAtItsSeatLimit) {
   EXPECT_EQ(objects(), before + 1);
 }
 
+engine::Routine FailAfterASecond() {
+  co_await engine::Seconds(1);
+  throw std::runtime_error("injected");
+}
+
+// A fault in a routine of one table of three ends that table alone: its phones are sent to the
+// lobby with their entries back, its room is cleared, and the other tables play on.
+TEST_F(Session, AFaultEndsItsOwnTableAloneAndGivesItsEntriesBack) {
+  std::vector<Phone*> phones;
+  for (const int boot : {1, 2, 5}) {
+    for (int seat = 0; seat < 2; ++seat) {
+      phones.push_back(&Seat(QString("p%1").arg(phones.size()), TableOf(POINTRUMMY, 2, boot)));
+    }
+  }
+  const auto all_in_turns = [&] {
+    return std::ranges::all_of(world.rooms().roomList(), [](const TableRoomInfo& room) {
+      return room.gameState().currentState == TablePhase::Turns;
+    });
+  };
+  ASSERT_TRUE(Until(all_in_turns));
+  const TableRoomInfo& faulty = *std::next(world.rooms().roomList().begin());
+  const QString name = faulty.roomName;
+  for (Phone* phone : {phones[2], phones[3]}) {
+    EXPECT_EQ(world.services.Chips(phone->id()), World::kStartingBalance - 2 * kMaxPoints);
+  }
+  faulty.gameManager.tasks().Start(FailAfterASecond());
+  world.clock.Advance(2);
+
+  for (Phone* phone : {phones[2], phones[3]}) {
+    EXPECT_FALSE(phone->app().isInGame);
+    EXPECT_EQ(phone->AlertText(),
+              "This table had to close because of a fault. What was in its pot has been given back "
+              "or paid out.");
+  }
+  EXPECT_TRUE(Until([&] {
+    return world.services.Chips(phones[2]->id()) == World::kStartingBalance &&
+           world.services.Chips(phones[3]->id()) == World::kStartingBalance &&
+           world.rooms().roomList().size() == 2;
+  }));
+  EXPECT_EQ(world.server.Get<LoggerUtils>()
+                .Messages()
+                .filter("A fault ended the table of room " + name + ": injected")
+                .size(),
+            1);
+  EXPECT_TRUE(all_in_turns());
+  for (Phone* phone : {phones[0], phones[1], phones[4], phones[5]}) {
+    EXPECT_TRUE(phone->app().isInGame);
+  }
+
+  // The last table plays its round to the end: a first drop at a boot of five costs a hundred.
+  const QString dropper = world.rooms().roomList().back().gameState().GetCurrentPlayingPlayerID();
+  Phone& on_turn = *(dropper == phones[4]->id() ? phones[4] : phones[5]);
+  Phone& winner = *(&on_turn == phones[4] ? phones[5] : phones[4]);
+  on_turn.session().localPlayer()->PlayerDrop(0, dropper, 0);
+  EXPECT_TRUE(Until([&] {
+    return world.services.Chips(on_turn.id()) == World::kStartingBalance - 100 &&
+           world.services.Chips(winner.id()) == World::kStartingBalance + 98;
+  }));
+  EXPECT_TRUE(world.services.Audit().isEmpty());
+}
+
 TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
   const RummyGameData pool = TableOf(POOLRUMMY, 6, 80, CashType::CASH);
   EXPECT_TRUE(CanHost(pool, 3, "POOLRUMMY_PRIMARY_CASH_6_80_Rummy_101"));
@@ -245,21 +308,38 @@ TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
   }
 }
 
+// A command that hangs is ended at the time limit, with what it started, and frees its worker.
 TEST(Scripts, EachCommandCompletesOnceOnTheMainLoopWithItsStandardOutput) {
-  const std::vector<std::array<QString, 3>> cases = {
-      {"/bin/bash", "cat; printf '{\"code\":200}'; exit 3", R"({"code":200})"},
-      {"/bin/bash", "head -c 1000000 /dev/zero >&2", ""},
-      {"/no/such/shell", "echo lost", ""},
+  struct Case {
+    QString shell;
+    QString command;
+    QString output;
+    bool succeeded;
   };
-  for (const auto& [shell, command, output] : cases) {
+  const std::vector<Case> cases = {
+      {"/bin/bash", "cat; printf '{\"code\":200}'", R"({"code":200})", true},
+      {"/bin/bash", "cat; printf '{\"code\":200}'; exit 3", R"({"code":200})", false},
+      {"/bin/bash", "head -c 1000000 /dev/zero >&2", "", true},
+      {"/bin/bash", "printf begun; sleep 60 & wait", "begun", false},
+      {"/bin/bash", "kill -9 $$", "", false},
+      {"/no/such/shell", "echo lost", "", false},
+  };
+  constexpr double kTimeLimit = 0.5;
+  for (const auto& [shell, command, output, succeeded] : cases) {
     TestScene test;
-    auto& runner = test.scene.Add<DynamicECSRequest>(shell);
-    QStringList outputs;
-    runner.ExecuteProcessTerminal(command, [&](const QString& text) { outputs.append(text); });
+    auto& runner = test.scene.Add<DynamicECSRequest>(shell, kTimeLimit);
+    std::vector<ScriptOutput> outputs;
+    QElapsedTimer took;
+    took.start();
+    runner.ExecuteProcessTerminal(command,
+                                  [&](const ScriptOutput& done) { outputs.push_back(done); });
     runner.WaitForCommands();
-    EXPECT_TRUE(outputs.isEmpty());
+    EXPECT_LT(took.elapsed(), 10'000) << command.toStdString();
+    EXPECT_TRUE(outputs.empty());
     test.clock.Advance(1);
-    EXPECT_EQ(outputs, QStringList{output}) << command.toStdString();
+    ASSERT_EQ(outputs.size(), 1u) << command.toStdString();
+    EXPECT_EQ(outputs[0].text, output) << command.toStdString();
+    EXPECT_EQ(outputs[0].succeeded, succeeded) << command.toStdString();
   }
 }
 

@@ -35,7 +35,10 @@ struct FakeSystem : System {
   QString Model() const override { return "Test phone"; }
   QString DataFolder() const override { return (folder ? *folder : folder.emplace()).path(); }
   Reachability Network() const override { return network; }
-  void OpenUrl(const QString& url) override { opened_urls << url; }
+  bool OpenUrl(const QString& url) override {
+    if (browser) opened_urls << url;
+    return browser;
+  }
   void Vibrate() override { ++vibrations; }
   void KeepScreenOn() override {}
 
@@ -46,6 +49,7 @@ struct FakeSystem : System {
 
   QString id;
   Reachability network = Reachability::LocalNetwork;
+  bool browser = true;
   QStringList opened_urls;
   int vibrations = 0;
   mutable std::optional<QTemporaryDir> folder;

@@ -67,6 +67,14 @@ void Screen::Click(QPointF point) {
   QTest::mouseClick(ActiveWindow(), Qt::LeftButton, {}, point.toPoint());
 }
 
+void Screen::Wheel(QPointF point, int notches) {
+  constexpr int kNotch = 120;
+  QWindow* window = ActiveWindow();
+  QWheelEvent turn(point, window->mapToGlobal(point), {}, {0, -kNotch * notches}, Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(window, &turn);
+}
+
 void Screen::Drag(QPointF from, QPointF to) {
   QWindow* window = ActiveWindow();
   QTest::mousePress(window, Qt::LeftButton, {}, from.toPoint());

@@ -48,6 +48,8 @@ class Screen {
   static QPointF PointOf(const QQuickItem& item, double across = 0.5, double down = 0.5);
 
   // Clicks the field and replaces its text, key by key.
+  // Turns a mouse wheel over the point, towards the player for a positive count.
+  void Wheel(QPointF point, int notches);
   void Type(const QString& name, const QString& text);
   void Press(Qt::Key key);
   void Back() { Press(Qt::Key_Escape); }

@@ -34,6 +34,7 @@ inline QByteArray Record(const QString& groups) {
 }
 
 struct FakeRoom final : TableRoom {
+  QString Name() const override { return "Room_test"; }
   bool IsOpen() const override { return visible; }
   void SetVisible(bool now) override { visible = now; }
   std::vector<QString> MemberIds() const override { return {members.begin(), members.end()}; }

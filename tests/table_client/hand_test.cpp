@@ -82,6 +82,24 @@ TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   EXPECT_EQ(Shown(), "4H AS | 2S | 3H | 5D | 6C 7C");
 }
 
+TEST_F(Hand, SortMakesAGroupOfEachSuitFromLowToHighWithTheJokersLastAndKeepsTheTakenCard) {
+  Lay("KH JK 3S | 9C 2H AS 9C | QD | 3S 10H");
+  hand.AddTakenCard(Card("5H"), layout::kClosedDeck, false);
+  const CardId taken = Id("5H");
+  hand.ToggleSelection(Id("9C"));
+  hand.ToggleSelection(Id("AS"));
+  hand.OnSortBtnClicked();
+  EXPECT_EQ(Shown(), "AS 3S 3S | 2H 5H 10H KH | QD | 9C 9C | JK");
+  EXPECT_EQ(Id("5H"), taken) << "the card taken last is still known as taken";
+  EXPECT_TRUE(hand.selection().empty());
+  EXPECT_FALSE(hand.CanGroup());
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 11);
+
+  Lay("7D 8D");
+  hand.OnSortBtnClicked();
+  EXPECT_EQ(Shown(), "7D 8D") << "a sorted hand stays as it is";
+}
+
 TEST_F(Hand, ADragReordersAndOpensANewGroupPastTheEnd) {
   Lay("AS 2S 3S | 4H 5H");
   Carry("2S", At("AS"));

@@ -61,15 +61,15 @@ class TableLook : public testing::Test {
       const QString prefix = QString("seat%1/").arg(seat);
       seats.push_back(Boxes({prefix + "seatName", prefix + "seatPicture", prefix + "seatScore"}));
     }
-    const auto hand =
-        Boxes({"groupLabel0", "groupLabel1", "groupLabel2", "groupLabel3", "groupLabel4",
-               "dropButton", "groupButton", "discardButton", "finishButton", "myPoints"});
+    const auto hand = Boxes({"groupLabel0", "groupLabel1", "groupLabel2", "groupLabel3",
+                             "groupLabel4", "dropButton", "sortButton", "groupButton",
+                             "discardButton", "finishButton", "myPoints"});
     const auto middle = Boxes({"closedDeck", "openPile", "finishSlot", "tableNotice", "exitButton",
                                "switchTableButton", "discardsButton", "chatButton", "infoButton"});
     std::vector<std::pair<QString, QRectF>> all = hand;
     all.insert(all.end(), middle.begin(), middle.end());
     for (const auto& seat : seats) all.insert(all.end(), seat.begin(), seat.end());
-    EXPECT_GE(all.size(), 6 * 2 + 9 + 5u);
+    EXPECT_GE(all.size(), 6 * 2 + 9 + 6u);
     for (const auto& [name, box] : all) {
       EXPECT_TRUE(window.contains(box)) << name.toStdString() << " is cut" << at;
     }
@@ -135,6 +135,10 @@ TEST_F(TableLook, AFullCashTableWithComputerPlayersFitsEveryScreen) {
 
   // The computer players' rows of the score card carry the mark too.
   screen_window.Open(QSize(2340, 1080));
+  screen.Click("sortButton");
+  screen.Wait(2.5);
+  screen.Shot("look_table_sorted");
+  ExpectNothingOverlapsOrIsCut(QSize(2340, 1080));
   screen.Click(Screen::PointOf(
       *screen.Find("handCard" + QString::number(hand.arrangement().Cards().back())), 0.5, 0.4));
   screen.Click("discardButton");
@@ -161,6 +165,8 @@ TEST_F(TableLook, TheInformationDescribesTheTableAndHowItIsPlayed) {
   ASSERT_TRUE(screen.WaitFor("rulesPanel"));
   screen.Settle();
   screen.Shot("look_rules");
+  EXPECT_THAT(page.hud()->property("gameInfo").toStringList().join('|').toStdString(),
+              testing::HasSubstr("|Current Round|Round 1"));
   EXPECT_THAT(page.hud()->property("rules").toStringList().join(' ').toStdString(),
               testing::AllOf(testing::HasSubstr("reaches 201 points"),
                              testing::HasSubstr("for 20 points")));
@@ -254,15 +260,39 @@ TEST_F(TableLook, TheChatSlidesDownWithWhatIsSaidAndTheBackKeyPutsItAway) {
   // Practice chips do not say who is a computer player.
   EXPECT_EQ(screen.FindAll("seatName").size(), 6);
   EXPECT_TRUE(screen.FindAll("botMark").isEmpty());
+  ASSERT_TRUE(screen.WaitUntil([&] { return page.board()->controls()->CanPick(); }, 300));
   screen.Click("chatButton");
   screen.Wait(0.6);
   EXPECT_TRUE(screen.Shows("chatPanel"));
   screen.Type("chatField", "Shall we play another round after this one?");
   screen.Click("sendChat");
   screen.Wait(1);
-  screen.Shot("look_chat");
   EXPECT_EQ(page.talk()->property("lines").toStringList().value(0),
             "Ashwathnar...: Shall we play another round after this one?");
+
+  // The hand's buttons stay in reach, and one's own words show clear of the hand.
+  QStringList cards;
+  for (const CardId card : hand.arrangement().Cards()) cards << QString("handCard%1").arg(card);
+  for (const QSize size : {QSize(2340, 1080), QSize(1920, 1080), QSize(1280, 720)}) {
+    const std::string at = " at " + std::to_string(size.width());
+    screen_window.view().resize(size);
+    screen_window.view().rootObject()->setSize(size);
+    screen.Wait(0.2);
+    screen.Shot(QString("look_chat_%1").arg(size.width()));
+    const auto panel = Boxes({"chatPanel"});
+    const auto bubble = Boxes({"myChatBubble"});
+    ASSERT_EQ(panel.size(), 1u);
+    ASSERT_EQ(bubble.size(), 1u) << at;
+    for (const auto& [name, box] :
+         Boxes({"dropButton", "groupButton", "discardButton", "finishButton"})) {
+      EXPECT_FALSE(box.intersects(panel[0].second)) << name.toStdString() << " is covered" << at;
+    }
+    for (const auto& [name, box] : Boxes(cards + QStringList{"tableNotice", "seat0/seatName"})) {
+      EXPECT_FALSE(box.intersects(bubble[0].second)) << name.toStdString() << " hides it" << at;
+    }
+  }
+  screen_window.Open(QSize(2340, 1080));
+  screen.Wait(0.2);
 
   screen.Back();
   screen.Wait(0.6);

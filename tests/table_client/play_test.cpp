@@ -234,12 +234,13 @@ TEST_F(TablePlay, ACutConnectionIsOfferedAgainAndReturnsToTheSameHand) {
   // Cut off, this phone cannot tell who else is there.
   EXPECT_FALSE(screen.Shows("seat3/seatStatus"));
   screen.Shot("table_reconnection");
-  // Without a way through, the offer comes back.
+  // Without a way through, the player may try again or go to the lobby.
   screen.Click("alertPositive");
-  ASSERT_TRUE(screen.WaitFor("alertPositive", 60));
+  ASSERT_TRUE(screen.WaitFor("confirmNegative", 60));
+  EXPECT_EQ(screen.Text("confirmNegative"), "Try again");
 
   me.dialer.SetReachable(true);
-  screen.Click("alertPositive");
+  screen.Click("confirmNegative");
   ASSERT_TRUE(screen.WaitUntil([&] { return !screen.Shows("reconnectionPanel"); }, 60));
   screen.Settle();
   screen.Wait(3);

@@ -39,6 +39,107 @@ TEST(Matches, InPointsTheLoserPaysTheWinnerByThePoint) {
   EXPECT_EQ(table.ledger.InPot(), 0);
 }
 
+// A computer player that has not declared does so after eight seconds, with the points that its own
+// play left: a complete hand gets its whole entry back, and is shown with two points.
+TEST(Matches, AComputerPlayerLosesWhatItsOwnPointsCost) {
+  const struct {
+    int points;
+    double lost;
+    int shown;
+  } cases[] = {{0, 0, 2}, {1, 10, 2}, {30, 300, 30}, {95, 800, 80}};
+  for (const auto& [points, lost, shown] : cases) {
+    TestTable table(Choice(POINTRUMMY, 3));
+    table.Join("a b");
+    table.server.AddPlayersToWaitingList({.playerData = {.playerID = "bot 1",
+                                                         .playerName = "bot 1",
+                                                         .isBot = true,
+                                                         .silver = 10'000,
+                                                         .money = 10'000}});
+    ASSERT_TRUE(table.Reach(TablePhase::Turns));
+    while (table.OnTurn() != "a") ASSERT_NO_FATAL_FAILURE(table.Play());
+    for (const QString& id : IdsOf(table.state.players)) {
+      table.Rig(id, id == "a" ? kWinningHand : kThirtyPointHand);
+    }
+    table.Play(SlotType::Finish);
+    ASSERT_TRUE(table.server.DeclareShow("a", 0, Record(kWinningHand)));
+    ASSERT_TRUE(table.server.DeclareLoss("b", 0, Record(kThirtyPointHand)));
+    table.Seat("bot 1").point = points;
+    ASSERT_TRUE(table.ReachSettlement());
+    EXPECT_EQ(table.ledger.net["bot 1"], -lost) << points;
+    EXPECT_EQ(table.Seat("bot 1").amountLost, lost) << points;
+    EXPECT_EQ(table.Seat("bot 1").point, shown) << points;
+    EXPECT_EQ(table.Seat("a").playerData.money, 10'000 + (300 + lost) * 0.98) << points;
+    EXPECT_EQ(table.ledger.InPot(), 0);
+  }
+}
+
+engine::Routine FailAfterASecond() {
+  co_await engine::Seconds(1);
+  throw std::runtime_error("injected");
+}
+
+engine::Routine FailAtOnce() {
+  throw std::runtime_error("injected");
+  co_return;
+}
+
+// Fails when the dispatcher prompts it, once armed.
+struct FaultyBots final : TableBots {
+  void AddBotIfRequired() override {}
+  void CheckBotTurn() override {
+    if (*armed) throw std::runtime_error("injected");
+  }
+  std::shared_ptr<bool> armed = std::make_shared<bool>(false);
+};
+
+// A fault ends the table: each player gets back what they paid in and have not had back, and is
+// sent away. The fault comes from a routine or from the dispatcher that a player's move ran. A
+// Points round whose declarations are all in is paid out instead.
+TEST(Matches, AFaultGivesBackWhatThePotHoldsAndEmptiesTheTable) {
+  enum class When { LoserRefunded, AllDeclared, AfterAPoolRound, OnAMove };
+  for (const When when :
+       {When::LoserRefunded, When::AllDeclared, When::AfterAPoolRound, When::OnAMove}) {
+    TestTable table(Choice(when == When::AfterAPoolRound ? POOLRUMMY : POINTRUMMY, 3));
+    auto bots = std::make_unique<FaultyBots>();
+    const std::shared_ptr<bool> armed = bots->armed;
+    table.server.SetBots(std::move(bots));
+    table.Start("a b c");
+    if (when == When::AfterAPoolRound) {
+      table.PlayRoundWonBy("a");
+    } else if (when != When::OnAMove) {
+      while (table.OnTurn() != "a") ASSERT_NO_FATAL_FAILURE(table.Play());
+      for (const QString id : {"a", "b", "c"}) {
+        table.Rig(id, id == QString("a") ? kWinningHand : kThirtyPointHand);
+      }
+      table.Play(SlotType::Finish);
+      ASSERT_TRUE(table.server.DeclareShow("a", 0, Record(kWinningHand)));
+      ASSERT_TRUE(table.server.DeclareLoss("b", 0, Record(kThirtyPointHand)));
+      ASSERT_EQ(table.ledger.net["b"], -300);
+    }
+    if (when == When::AllDeclared) {
+      ASSERT_TRUE(table.server.DeclareLoss("c", 0, Record(kThirtyPointHand)));
+      table.manager.tasks().Start(FailAtOnce());
+    } else if (when == When::OnAMove) {
+      *armed = true;
+      table.Pick(table.OnTurn());
+    } else {
+      table.manager.tasks().Start(FailAfterASecond());
+    }
+    table.clock.Advance(2);
+    const bool paid = when == When::AllDeclared;
+    for (const QString id : {"a", "b", "c"}) {
+      EXPECT_EQ(table.ledger.net[id], paid ? (id == QString("a") ? 600 : -300) : 0)
+          << id.toStdString();
+      EXPECT_TRUE(table.room.kicks[id].startsWith("This table had to close")) << id.toStdString();
+    }
+    EXPECT_TRUE(table.state.players.empty());
+    EXPECT_TRUE(table.room.members.empty());
+    EXPECT_FALSE(table.server.DeclareLoss("c", 0, Record(kThirtyPointHand)));
+    table.clock.Advance(60);
+    EXPECT_EQ(table.ledger.InPot(), 0);
+  }
+}
+
 TEST(Matches, ATieInDealsAddsADealAndTheOpenerAlternates) {
   TestTable table(Choice(DEALRUMMY, 2, CashType::CASH));
   table.Start("a b");

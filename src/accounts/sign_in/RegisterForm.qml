@@ -33,6 +33,7 @@ FormColumn {
             width: form.half
             text: form.page.mobileNo
             onEdited: text => form.page.mobileNo = text
+            input.onEditingFinished: form.page.OnMobileEditEnded()
             onAccepted: form.page.RegisterUser()
         }
     }

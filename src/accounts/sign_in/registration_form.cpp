@@ -10,6 +10,7 @@
 #include "foundation/pages/ui_controller.h"
 #include "foundation/utils/common_functions.h"
 #include "foundation/utils/formatting.h"
+#include "platform/hosted/error_code.h"
 
 namespace rummy {
 
@@ -18,6 +19,8 @@ using namespace StaticStrings;
 namespace {
 
 constexpr int kNumberTaken = 1009;
+// The services hold no fresh proof of the number's code: it was used, or it expired.
+constexpr int kProofRequired = int(hosted::ErrorCode::ProofRequired);
 
 // The backend's refusals in the form's own words.
 constexpr std::pair<int, const char*> kRefusals[] = {
@@ -106,7 +109,9 @@ void RegistrationForm::OnRegisterSuccess() {
 }
 
 void RegistrationForm::OnRegisterFailure(const BackendControllerError& error) {
-  if (error.errorCode == kNumberTaken) verified_mobile_no_.clear();
+  if (error.errorCode == kNumberTaken || error.errorCode == kProofRequired) {
+    verified_mobile_no_.clear();
+  }
   const auto* known = std::ranges::find_if(
       kRefusals, [&](const auto& refusal) { return refusal.first == error.errorCode; });
   SetRegisterrrorText(known == std::end(kRefusals) ? error.errorMessage : known->second);

@@ -26,6 +26,8 @@ class RegistrationForm : public rummy::UIHandler {
   void ShowMe() override { SetActive(true); }
   void HideMe() override { SetActive(false); }
   Q_INVOKABLE void RegisterUser();
+  // The number must pass the code popup again after any edit of it.
+  Q_INVOKABLE void OnMobileEditEnded() { verified_mobile_no_.clear(); }
   void Registeruser();
   void SetRegisterrrorText(const QString& text);
   void ClearInputFields();

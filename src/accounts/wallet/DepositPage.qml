@@ -27,6 +27,7 @@ PageFrame {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             spacing: 28
+            visible: !root.page.waiting
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -128,6 +129,49 @@ PageFrame {
                 size: Theme.fontCaption
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+            }
+        }
+
+        Column {
+            objectName: "depositWaiting"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            spacing: 40
+            visible: root.page.waiting
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; icon: "deposit"; tone: "gold"; size: 128 }
+            PlainLabel {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Waiting for your payment of ₹%1").arg(root.page.amountText)
+                size: Theme.fontLarge
+                bold: true
+            }
+            PlainLabel {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("Pay on the page that opened in your browser, then come back here. Cancel stops waiting and looks one last time.")
+                color: Theme.textMuted
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                GameButton {
+                    objectName: "depositCancel"
+                    width: 400
+                    text: qsTr("Cancel")
+                    onClicked: root.page.Onclosebutton()
+                }
+                GameButton {
+                    objectName: "depositCheck"
+                    width: 400
+                    primary: true
+                    iconName: "check"
+                    text: qsTr("I have paid")
+                    onClicked: root.page.CheckPayment()
+                }
             }
         }
     }

@@ -33,6 +33,11 @@ PageFrame {
             text: qsTr("No deposits or withdrawals yet.")
         }
 
+        // Each opening starts at the newest transaction.
+        ResultScreenReset {
+            scroll: list
+            shown: root.page.shown
+        }
         ScrollList {
             id: list
             objectName: "historyList"

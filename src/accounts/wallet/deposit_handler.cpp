@@ -56,9 +56,20 @@ void DepositHandeler::HideMe() {
 }
 
 void DepositHandeler::OnBack() {
-  if (attempt_open_) return;
+  if (attempt_open_) return EndAttempt(true);
   ui().ResetPortraitMenu();
   HideMe();
+}
+
+void DepositHandeler::Onclosebutton() {
+  if (attempt_open_) return EndAttempt(false);
+  HideMe();
+}
+
+void DepositHandeler::EndAttempt(bool resetTabs) {
+  leaving_ = true;
+  reset_tabs_ = resetTabs;
+  CheckPayment();
 }
 
 QString DepositHandeler::goldAmount() const {
@@ -107,8 +118,8 @@ void DepositHandeler::OnEndEditInput(const QString& text) {
 }
 
 void DepositHandeler::AddDepositAmount(int amount) {
-  // A chip pressed over an empty field deposits the chip's amount.
-  int total = WholeNumber(amount_text_).value_or(0) + amount;
+  // Over an empty field the chip adds to nothing, and the least amount is offered instead.
+  int total = amount_text_.isEmpty() ? 0 : WholeNumber(amount_text_).value_or(0) + amount;
   if (total > kMost) {
     ShowErrorMessage("maximum amount limit is reached.");
     total = kMost;
@@ -143,20 +154,33 @@ void DepositHandeler::StartPayment() {
                                                    kFailed);
       return UpdatePaymentStatus();
     }
+    if (!scene().Get<device::Device>().system.OpenUrl(record().PaymentCollectUrl + query_)) {
+      query_.clear();
+      scene().Get<AlertPopuphandler>().ShowMessage(
+          "The payment page could not be opened: no browser answered.", kFailed);
+      return UpdatePaymentStatus();
+    }
     attempt_open_ = true;
-    checking_ = false;
-    scene().Get<device::Device>().system.OpenUrl(record().PaymentCollectUrl + query_);
+    checking_ = leaving_ = false;
+    // The page, not a spinner, waits: it says what to do and offers the way back.
+    ui().HideLoading();
+    Q_EMIT Changed();
   };
   scene().Get<WebApiManager>().RequestWebMethod(record().PaymentTransactionUrl + query_, {},
                                                 tasks().Guard(onReply));
 }
 
 void DepositHandeler::OnApplicationFocus(bool focused) {
-  if (!focused || !attempt_open_ || std::exchange(checking_, true)) return;
-  tasks().Invoke(kStatusSeconds, [this] { CheckPayment(); });
+  if (focused) CheckPayment();
 }
 
 void DepositHandeler::CheckPayment() {
+  if (!attempt_open_ || std::exchange(checking_, true)) return;
+  ui().ShowLoading();
+  tasks().Invoke(kStatusSeconds, [this] { ReadStatus(); });
+}
+
+void DepositHandeler::ReadStatus() {
   DataAccess& data = scene().Get<BackendManager>().data;
   data.FetchPlayerData(record().BackendID, {StaticStrings::LatestPaymentStatusKey},
                        data.DataIntoRecord(tasks().Guard([this] { OnStatusRead(); })),
@@ -185,7 +209,7 @@ void DepositHandeler::OnPaymentSuccess() {
           ? PlainNumber(amount + static_cast<float>(bonusPercent()) / 100.0f * amount)
           : QString::number(amount_value_);
   tasks().Invoke(kSuccessSeconds, [this, shown] {
-    attempt_open_ = false;
+    attempt_open_ = leaving_ = false;
     scene().Get<BackendManager>().data.FetchPlayerReadOnlyData();
     scene().Get<AlertPopuphandler>().ShowMessage(QString("Rs.%1 deposited successfully").arg(shown),
                                                  kSucceeded, kSuccessColour);
@@ -200,6 +224,9 @@ void DepositHandeler::OnPaymentError(const QString& description) {
   scene().Get<AlertPopuphandler>().ShowMessage(description, kFailed);
   can_deposit_ = amount_value_ >= kLeast;
   Q_EMIT Changed();
+  if (!std::exchange(leaving_, false)) return;
+  if (reset_tabs_) ui().ResetPortraitMenu();
+  HideMe();
 }
 
 void DepositHandeler::UpdatePaymentStatus() {

@@ -18,6 +18,8 @@ class DepositHandeler : public rummy::PlayerPage {
   Q_PROPERTY(bool canDeposit READ canDeposit NOTIFY Changed)
   Q_PROPERTY(bool canPlus READ canPlus NOTIFY Changed)
   Q_PROPERTY(bool canMinus READ canMinus NOTIFY Changed)
+  // The payment page is open in the browser, and the page waits for the player to come back.
+  Q_PROPERTY(bool waiting READ isPaymentAttemp NOTIFY Changed)
 
  public:
   static constexpr int kLeast = 25;
@@ -30,7 +32,9 @@ class DepositHandeler : public rummy::PlayerPage {
   void ShowMe() override;
   void HideMe() override;
   void OnBack() override;
-  Q_INVOKABLE void Onclosebutton() { HideMe(); }
+  Q_INVOKABLE void Onclosebutton();
+  // Reads the outcome now, as on a return from the browser.
+  Q_INVOKABLE void CheckPayment();
 
   Q_INVOKABLE void OnPlusBtnClick();
   Q_INVOKABLE void OnMinusBtnClick();
@@ -59,7 +63,9 @@ class DepositHandeler : public rummy::PlayerPage {
   void ButtonsActivator();
   void ShowErrorMessage(const QString& message);
   void StartPayment();
-  void CheckPayment();
+  // Back or close while waiting: one last look at the outcome, then the page closes.
+  void EndAttempt(bool resetTabs);
+  void ReadStatus();
   void OnStatusRead();
   void OnPaymentSuccess();
   void OnPaymentError(const QString& description);
@@ -76,6 +82,8 @@ class DepositHandeler : public rummy::PlayerPage {
   bool attempt_open_ = false;
   // Set by the first regain of focus of an attempt, so that one attempt is checked once.
   bool checking_ = false;
+  bool leaving_ = false;
+  bool reset_tabs_ = false;
   QString query_;
   engine::TaskHandle clearing_;
 };

@@ -99,11 +99,16 @@ void TransacHistoryPanelHandler::OnReply(int request, bool ok, const QString& bo
 
 HistoryReply ReadHistoryReply(bool ok, const QString& body) {
   if (!ok) return {};
+  // Text that is no JSON object is no answer of the operator's. Of its answers, the number 201 is
+  // its error, and any other but the number 200, a code written as text included, lists nothing.
   const std::optional<json::Node> reply = json::Node::Parse(body);
-  const std::optional<int> code = ReplyCode(body);
-  if (!code || *code == kListError) return {.outcome = HistoryReply::Outcome::Error};
+  if (!reply || !reply->IsObject()) return {.outcome = HistoryReply::Outcome::Error};
+  const json::Node& code = (*reply)["code"];
+  if (code.IsNumber() && code.Number() == kListError) {
+    return {.outcome = HistoryReply::Outcome::Error};
+  }
   const json::Node& success = (*reply)["success"];
-  if (*code != kReplyOk || !success["data"].IsArray()) {
+  if (!code.IsNumber() || code.Number() != kReplyOk || !success["data"].IsArray()) {
     return {.outcome = HistoryReply::Outcome::NoData};
   }
   HistoryReply read{.outcome = HistoryReply::Outcome::Rows};

@@ -1,6 +1,8 @@
 #include "accounts/wallet/wallet_handler.h"
 
+#include "backend/backend_manager.h"
 #include "backend/gates/withdraw_gate.h"
+#include "foundation/constants/backend_names.h"
 #include "foundation/pages/ui_controller.h"
 
 namespace rummy {
@@ -9,6 +11,12 @@ namespace {
 constexpr int kShortNameLength = 9;
 
 }  // namespace
+
+void RefreshVerification(engine::Scene& scene) {
+  DataAccess& data = scene.Get<BackendManager>().data;
+  data.LoadPlayerData({StaticStrings::KYCStatusKey});
+  data.FetchPlayerReadOnlyData({StaticStrings::KYCDetailsKey, StaticStrings::BankDetailsKey});
+}
 
 QString WalletHandeler::shortName() const {
   return GetTruncatedPlayerName(nickName(), kShortNameLength);

@@ -5,6 +5,10 @@
 
 namespace rummy {
 
+// Reads the identity and bank status again, which the operator may have decided on since the
+// sign-in.
+void RefreshVerification(engine::Scene& scene);
+
 class WalletHandeler : public rummy::PlayerPage {
   Q_OBJECT
   QML_ELEMENT
@@ -16,7 +20,11 @@ class WalletHandeler : public rummy::PlayerPage {
  public:
   explicit WalletHandeler(engine::Scene& scene,
                           const QString& view = "Rummy/Accounts/wallet/WalletPage.qml")
-      : PlayerPage(scene, view) {}
+      : PlayerPage(scene, view) {
+    connect(this, &UIHandler::ShownChanged, this, [this] {
+      if (IsShown()) RefreshVerification(this->scene());
+    });
+  }
 
   // Hide the wallet before opening another page from it.
   bool isNeedHidePanner = false;

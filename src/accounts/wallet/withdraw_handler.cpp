@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accounts/wallet/money_request.h"
+#include "accounts/wallet/wallet_handler.h"
 #include "backend/backend_manager.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
@@ -36,6 +37,7 @@ WithdrawHandeler::WithdrawHandeler(engine::Scene& scene)
 
 void WithdrawHandeler::ShowMe() {
   UIHandler::ShowMe();
+  RefreshVerification(scene());
   amount_value_ = 0;
   amount_text_.clear();
   error_.clear();

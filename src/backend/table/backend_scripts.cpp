@@ -1,6 +1,5 @@
 #include "backend/table/backend_scripts.h"
 
-#include "backend/table/script_runner.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/log/logger_utils.h"
 
@@ -8,6 +7,9 @@ namespace rummy {
 namespace {
 
 using json::Node;
+
+// The services' own word that the operation was not applied because their store was busy.
+constexpr int kCodeUnavailable = 503;
 
 Node AmountArgument(const char* playerKey, double amount, const MatchSeat& seat) {
   return Node::Object({{"cashType", static_cast<int>(seat.cash)},
@@ -70,9 +72,9 @@ void BackendScripts::MatchCreate(const RummyGameData& table, bool hasBot,
                                       {"cash_type", static_cast<int>(table.CurrentAmountType)},
                                       {"poolPoint", table.poolPoint},
                                       {"isBot", int{hasBot}}});
-  Run(StaticStrings::MatchCreateECSCommand, argument, [=, this](const QString& output) {
-    LoggerUtils::LogError(scene_, output);
-    const Node reply = Node::Parse(output).value_or(Node());
+  Run(StaticStrings::MatchCreateECSCommand, argument, [=, this](const ScriptOutput& output) {
+    LoggerUtils::LogError(scene_, output.text);
+    const Node reply = Node::Parse(output.text).value_or(Node());
     if (IsCode200(reply)) return ReportMatchCreated(reply, successAction);
     Notify(failureAction);
   });
@@ -97,6 +99,13 @@ void BackendScripts::MatchLogs(const QString& token, const QString& action,
                                                        {"currentRound", round}}));
 }
 
+void BackendScripts::ReleaseMatches(const QStringList& tokens, ResultAction<bool> done) {
+  Run(StaticStrings::ReleaseMatchesECSCommand, Node::Object({{"tokens", json::ToNode(tokens)}}),
+      [=](const ScriptOutput& output) {
+        Notify(done, output.succeeded && IsCode200(Node::Parse(output.text).value_or(Node())));
+      });
+}
+
 void BackendScripts::GetABot(double pot, const QString& gameName, const QStringList& botList,
                              ResultAction<const QString&> onOutput) {
   Run(StaticStrings::GetABotECSCommand,
@@ -104,26 +113,30 @@ void BackendScripts::GetABot(double pot, const QString& gameName, const QStringL
                     {"potLimit", pot},
                     {"gameName", gameName},
                     {"botListInGame", json::ToNode(botList)}}),
-      onOutput);
+      [onOutput](const ScriptOutput& output) { Notify(onOutput, output.text); });
 }
 
 void BackendScripts::Run(const QString& script, const Node& argument,
-                         ResultAction<const QString&> onOutput) {
+                         ResultAction<const ScriptOutput&> onOutput) {
   scene_.Get<ScriptRunner>().ExecuteProcessTerminal(
       prefix_ + ' ' + script + "  " + Base64Encode(argument.ToText()),
-      tasks_.Guard([=](const QString& output) { Notify(onOutput, output); }));
+      tasks_.Guard([=](const ScriptOutput& output) { Notify(onOutput, output); }));
 }
 
-// An operator's script need not print anything, so silence is no refusal; but it is worth a line.
+// The request id goes last, after the fields that the operator's scripts have always read.
 void BackendScripts::RunMoneyScript(const QString& script, const Node& argument,
                                     const MoneyCall& call) {
-  Run(script, argument, [=, this](const QString& output) {
-    const Node reply = Node::Parse(output).value_or(Node());
-    if (!reply["code"].IsNumber()) {
-      LoggerUtils::LogError(scene_, "Unconfirmed: " + script + ' ' + argument.ToText());
-    } else if (!IsCode200(reply)) {
-      return Notify(call.failureAction, ErrorOfReply(reply, "message"));
+  Node identified = argument;
+  identified.Set("requestId", call.requestId);
+  Run(script, identified, [=](const ScriptOutput& output) {
+    const Node reply = Node::Parse(output.text).value_or(Node());
+    if (!output.succeeded || !reply["code"].IsNumber() || reply["code"] == kCodeUnavailable) {
+      const QString what = output.succeeded ? "no readable code" : "no success";
+      return Notify(call.failureAction,
+                    BackendControllerError{static_cast<int>(hosted::ErrorCode::Unavailable),
+                                           "Unconfirmed, " + what + ": " + output.text.left(200)});
     }
+    if (!IsCode200(reply)) return Notify(call.failureAction, ErrorOfReply(reply, "message"));
     Notify(call.successAction);
   });
 }

@@ -3,12 +3,16 @@
 
 #include "backend/access/match_functions.h"
 #include "backend/access/money_functions.h"
+#include "backend/table/script_runner.h"
 
 namespace rummy {
 
 QString Base64Encode(const QString& plainText);
 
-// A money script is refused when it prints a numeric "code" other than 200.
+// A money script has applied its operation only when it exits with code 0 and prints the numeric
+// "code" 200, and has refused it when it prints another code. Anything else leaves it unconfirmed,
+// which fails with `hosted::ErrorCode::Unavailable`: a repeat with the same request id is then
+// safe, since the services apply an operation once.
 class BackendScripts {
  public:
   BackendScripts(engine::Scene& scene, QString prefix, QString creatorId);
@@ -24,12 +28,14 @@ class BackendScripts {
   void MatchPlayer(const QString& token, const QStringList& players);
   void MatchLogs(const QString& token, const QString& action, const QString& actionBody,
                  bool hasBot, int round);
+  // Gives whether the services took the release.
+  void ReleaseMatches(const QStringList& tokens, ResultAction<bool> done);
   void GetABot(double pot, const QString& gameName, const QStringList& botList,
                ResultAction<const QString&> onOutput);
 
  private:
   void Run(const QString& script, const json::Node& argument,
-           ResultAction<const QString&> onOutput = {});
+           ResultAction<const ScriptOutput&> onOutput = {});
   void RunMoneyScript(const QString& script, const json::Node& argument, const MoneyCall& call);
   QString Now() const { return BackendTimestamp(scene_.scheduler()); }
 

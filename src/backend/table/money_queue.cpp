@@ -54,11 +54,13 @@ engine::Routine MoneyQueue::Deliver(Operation operation) {
     const std::optional<BackendControllerError> error = co_await reply;
     if (!error) co_return Notify(operation.onApplied);
 
-    const bool again = operation.repeatable && IsUnanswered(*error);
-    LoggerUtils::LogError(scene_, QString("%1: %2 (%3 %4)")
-                                      .arg(again ? "Will repeat" : "Refused", operation.description,
-                                           QString::number(error->errorCode), error->errorMessage));
+    const bool again = IsUnanswered(*error);
+    LoggerUtils::LogError(
+        scene_, QString("%1: %2, request %3 (%4 %5)")
+                    .arg(again ? "Unanswered, will repeat" : "Refused", operation.description,
+                         requestId, QString::number(error->errorCode), error->errorMessage));
     if (!again) co_return Notify(operation.onRefused, *error);
+    Notify(operation.onUnanswered, *error);
     co_await engine::Seconds(pause);
   }
 }

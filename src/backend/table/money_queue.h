@@ -9,6 +9,8 @@
 namespace rummy {
 
 // Each player has a line of their own, so that a win is credited before the next entry is taken.
+// An operation keeps one request id through all its attempts, by which the backend applies it once,
+// and is repeated until the backend has answered it.
 class MoneyQueue {
  public:
   using Attempt = std::function<void(const MoneyCall&)>;
@@ -18,8 +20,8 @@ class MoneyQueue {
     FailureAction onRefused;
     SuccessAction onApplied;
     QString description;  // For the log: what, whose, how much, which match.
-    // Only an operation that the backend recognises by its request id is safe to send again.
-    bool repeatable = false;
+    // Told of each attempt that the backend left unanswered, before it is repeated.
+    FailureAction onUnanswered;
   };
 
   explicit MoneyQueue(engine::Scene& scene) : scene_(scene), tasks_(scene.scheduler()) {}

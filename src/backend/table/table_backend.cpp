@@ -1,8 +1,19 @@
 #include "backend/table/table_backend.h"
 
+#include "foundation/constants/static_strings.h"
+#include "foundation/log/logger_utils.h"
 #include "foundation/utils/formatting.h"
 
 namespace rummy {
+namespace {
+
+// Each call names at most this many, so that it fits a request and a command line.
+constexpr int kTokensPerRelease = 200;
+constexpr double kFirstPause = 1;
+constexpr double kLongestPause = 60;
+constexpr double kSecondsBetweenLockTries = 5;
+
+}  // namespace
 
 using json::Node;
 
@@ -11,7 +22,8 @@ TableBackend::TableBackend(engine::Scene& scene, const Settings& settings)
       isLocalServer(settings.isLocalServer),
       backend_(scene.Get<BackendManager>()),
       scripts_(scene, settings.script_prefix, settings.creator_id),
-      queue_(scene) {}
+      queue_(scene),
+      open_matches_(scene, settings.open_matches_file) {}
 
 void TableBackend::VerifySession(const QString& ticket, ResultAction<const SessionVerdict&> done) {
   const auto onReply = [=](const Node& reply) {
@@ -29,7 +41,21 @@ void TableBackend::SubtractFromCoinsOpponent(double value, const MatchSeat& seat
     if (isLocalServer) return scripts_.Subtract(value, seat, call);
     backend_.money.SubtractAmountFromOpponentECS(value, seat, call);
   };
-  Submit("entry", value, seat, {attempt, onRefused, onApplied});
+  MoneyQueue::Operation operation{attempt, onRefused, onApplied};
+  if (isLocalServer) {
+    // A script that did not confirm the debit leaves it not taken, at once, so that no table waits
+    // for it. Its repeats find out whether it was taken after all, and then it is given back.
+    auto told = std::make_shared<bool>(false);
+    const FailureAction refuse = [=](const BackendControllerError& error) {
+      if (!std::exchange(*told, true)) Notify(onRefused, error);
+    };
+    operation.onRefused = operation.onUnanswered = refuse;
+    operation.onApplied = [=, this] {
+      if (!std::exchange(*told, true)) return Notify(onApplied);
+      AddToCoinsOpponent(value, seat);
+    };
+  }
+  Submit("entry", value, seat, std::move(operation));
 }
 
 void TableBackend::AddToCoinsOpponent(double value, const MatchSeat& seat,
@@ -47,7 +73,15 @@ void TableBackend::AddWinningAmountOpponent(double value, double spendAmount, co
     if (isLocalServer) return scripts_.AddWin(value, spendAmount, seat, call);
     backend_.money.AddWinningAmountOpponentECS(value, spendAmount, seat, call);
   };
-  Submit("win", value, seat, {attempt, onRefused});
+  // However it ends, the match has been paid out, or will never be by this run.
+  const auto paid_out = [=, this] { open_matches_.LetGo(seat.matchToken); };
+  Submit("win", value, seat,
+         {attempt,
+          [=](const BackendControllerError& error) {
+            paid_out();
+            Notify(onRefused, error);
+          },
+          paid_out});
 }
 
 void TableBackend::UpdateMatchDetailsStatics(double winAmount, double spendAmount,
@@ -61,10 +95,14 @@ void TableBackend::UpdateMatchDetailsStatics(double winAmount, double spendAmoun
 
 void TableBackend::MatchCreateECS(const RummyGameData& table, bool hasBot,
                                   OnMatchCreated successAction, SuccessAction failureAction) {
-  if (isLocalServer) return scripts_.MatchCreate(table, hasBot, successAction, failureAction);
+  const OnMatchCreated created = [=, this](const QString& token, bool makeWin) {
+    open_matches_.Hold(token);
+    Notify(successAction, token, makeWin);
+  };
+  if (isLocalServer) return scripts_.MatchCreate(table, hasBot, created, failureAction);
   backend_.matches.GetMatchToken(table.CurrentGameMode, table.CurrentGamePlayerCount,
-                                 table.CurrentAmountType, successAction,
-                                 IgnoringResult(failureAction), hasBot);
+                                 table.CurrentAmountType, created, IgnoringResult(failureAction),
+                                 hasBot);
 }
 
 void TableBackend::AddMatchPlayersECS(const QString& token, const QStringList& playerList) {
@@ -85,13 +123,42 @@ void TableBackend::GetABotECS(double pot, const QString& gameName, const QString
   scripts_.GetABot(pot, gameName, botList, success);
 }
 
+engine::Routine TableBackend::ReleaseEarlier() {
+  while (!open_matches_.TryToKeep()) {
+    if (!open_matches_.HasFile()) co_return;
+    co_await engine::Seconds(kSecondsBetweenLockTries);
+  }
+  for (double pause = kFirstPause;;) {
+    const QStringList batch = open_matches_.Earlier().mid(0, kTokensPerRelease);
+    if (batch.isEmpty()) co_return;
+    engine::Reply<bool> reply;
+    Release(batch, reply.Callback());
+    if (co_await reply) {
+      LoggerUtils::Log(scene(), QString("Released %1 matches of the run before").arg(batch.size()));
+      open_matches_.Released(batch);
+      continue;
+    }
+    LoggerUtils::LogError(
+        scene(), QString("Will repeat: release of %1 matches of the run before").arg(batch.size()));
+    co_await engine::Seconds(pause);
+    pause = std::min(2 * pause, kLongestPause);
+  }
+}
+
+void TableBackend::Release(const QStringList& tokens, ResultAction<bool> done) {
+  if (isLocalServer) return scripts_.ReleaseMatches(tokens, done);
+  backend_.link.RunStatusFunction(
+      StaticStrings::ReleaseMatchesECS, Node::Object({{"Tokens", json::ToNode(tokens)}}),
+      [=](const Node&) { Notify(done, true); },
+      [=](const BackendControllerError&) { Notify(done, false); });
+}
+
 void TableBackend::Submit(const QString& what, double amount, const MatchSeat& seat,
                           MoneyQueue::Operation operation) {
   operation.description =
       QString("%1 of %2 %3, player %4, match \"%5\"")
           .arg(what, PlainNumber(amount), seat.cash == CashType::CASH ? "cash" : "chips",
                seat.playerID, seat.matchToken);
-  operation.repeatable = !isLocalServer;
   queue_.Add(seat.playerID, std::move(operation));
 }
 

@@ -5,6 +5,7 @@
 #include "backend/backend_manager.h"
 #include "backend/table/backend_scripts.h"
 #include "backend/table/money_queue.h"
+#include "backend/table/open_matches.h"
 #include "platform/engine/scene_singleton.h"
 
 namespace rummy {
@@ -28,6 +29,10 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
     // The script's name and its Base64 argument are appended to this.
     QString script_prefix = "cd /var/www/brenvale/api && php artisan command:executeServerScript";
     QString creator_id = "table-server";
+    // Where the matches that are open are kept for the next run; empty keeps none.
+    QString open_matches_file;
+    // A script still running after this many seconds is ended and counts as unanswered.
+    double script_seconds = 30;
   };
 
   TableBackend(engine::Scene& scene, const Settings& settings);
@@ -37,8 +42,9 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
   // Says whose session a phone's `PlayerTicket` is. A banned player is refused.
   void VerifySession(const QString& ticket, ResultAction<const SessionVerdict&> done);
 
-  // On the cloud road one player's operations are applied in order, each exactly once, and are
-  // repeated until the backend answers. `onRefused` runs, always later, when it says no.
+  // One player's operations are applied in order, each exactly once, and are repeated until the
+  // backend answers. `onRefused` runs, always later, when it says no; on the script road also when
+  // a script leaves a debit unconfirmed, which is then given back if a repeat finds it taken.
   void SubtractFromCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {},
                                  SuccessAction onApplied = {});
   void AddToCoinsOpponent(double value, const MatchSeat& seat, FailureAction onRefused = {});
@@ -56,18 +62,25 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
   void GetABotECS(double pot, const QString& gameName, const QStringList& botList,
                   ResultAction<const QString&> success);
 
+  // Tells the services which matches the run before left open, so that their entries go back;
+  // repeated until they have heard of every one. Waits for a run that is still stopping to end.
+  void ReleaseEarlierMatches() { tasks().Start(ReleaseEarlier()); }
+
   // For a clean shutdown: a call once every money operation has been answered.
   void WhenSettled(SuccessAction action) { queue_.WhenEmpty(std::move(action)); }
   // Logs what is still unanswered, for the operator to settle by hand.
   void LogUnanswered() const { queue_.LogUnanswered(); }
 
  private:
+  engine::Routine ReleaseEarlier();
+  void Release(const QStringList& tokens, ResultAction<bool> done);
   void Submit(const QString& what, double amount, const MatchSeat& seat,
               MoneyQueue::Operation operation);
 
   BackendManager& backend_;
   BackendScripts scripts_;
   MoneyQueue queue_;
+  OpenMatches open_matches_;
 };
 
 }  // namespace rummy

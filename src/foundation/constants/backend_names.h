@@ -23,6 +23,7 @@ inline constexpr auto UpdateBonusECS = "UpdateBonusECS";
 inline constexpr auto MatchCreateECS = "MatchCreateECS";
 inline constexpr auto MatchPlayersECS = "MatchPlayersECS";
 inline constexpr auto MatchLogsECS = "MatchLogsECS";
+inline constexpr auto ReleaseMatchesECS = "ReleaseMatchesECS";
 inline constexpr auto AddSpinamountECS = "AddSpinamountECS";
 inline constexpr auto ValidateDailyBonusRewardsECS = "PlayersDailyClaimECS";
 inline constexpr auto SendFriendRequestECS = "SendFriendRequest";
@@ -39,6 +40,7 @@ inline constexpr auto MatchLogECSCommand = "MatchLogs";
 inline constexpr auto MatchCreateECSCommand = "MatchCreate";
 inline constexpr auto MatchPlayersECSCommand = "MatchPlayer";
 inline constexpr auto GetABotECSCommand = "GetABOT";
+inline constexpr auto ReleaseMatchesECSCommand = "ReleaseMatches";
 
 // Sections of the combined sign-in reply.
 inline constexpr auto Backend_AccountInfoKey = "AccountInfo";

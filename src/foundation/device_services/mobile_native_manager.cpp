@@ -1,12 +1,23 @@
 #include "foundation/device_services/mobile_native_manager.h"
 
+#include <QHostAddress>
+
 #include "foundation/log/logger_utils.h"
+#include "foundation/pages/date_picker_popup.h"
 #include "platform/json/record.h"
 
 namespace rummy {
 namespace {
 
 using device::Updater;
+
+// A package from anywhere else could be swapped on the way; one from this machine serves a local
+// run.
+bool IsSecureOrLocal(const QUrl& link) {
+  if (link.scheme() == "https") return true;
+  return link.scheme() == "http" &&
+         (link.host() == "localhost" || QHostAddress(link.host()).isLoopback());
+}
 
 struct ImageData {
   bool status = false;
@@ -101,7 +112,7 @@ void MobileNativeManager::OnImagePickedResult(const QByteArray& json) {
 void MobileNativeManager::CheckForUpdate(device::UpdateMode updateMode,
                                          device::UpdateType updateType,
                                          const QString& thirdPartyLink) {
-  if (updateMode == device::UpdateMode::THIRD_PARTY && QUrl(thirdPartyLink).scheme() != "https") {
+  if (updateMode == device::UpdateMode::THIRD_PARTY && !IsSecureOrLocal(QUrl(thirdPartyLink))) {
     return Q_EMIT OnUpdateError(int(Updater::InstallErrorCode::ERROR_INVALID_REQUEST),
                                 "The update has no secure address to come from.");
   }
@@ -147,9 +158,10 @@ void MobileNativeManager::ShowProgressBar(const QString& title, const QString& m
 
 void MobileNativeManager::ShowDatePicker(QDate preset) {
   if (!preset.isValid()) preset = scene().scheduler().UtcNow().toLocalTime().date();
-  device_.dialogs.PickDate(preset, OnMainLoop([this](QDate date) {
-                             Q_EMIT OnSelectedAction(date.toString("M/d/yyyy"));
-                           }));
+  const auto answer = [this](QDate date) { Q_EMIT OnSelectedAction(date.toString("M/d/yyyy")); };
+  // The game's own picker, where the scene has one, stays inside the game's window.
+  if (auto* picker = scene().Find<DatePickerPopup>()) return picker->Open(preset, answer);
+  device_.dialogs.PickDate(preset, OnMainLoop(answer));
 }
 
 void MobileNativeManager::ShowTimePicker(QTime preset, bool is24HourFormat) {

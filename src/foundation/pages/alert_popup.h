@@ -20,6 +20,11 @@ class AlertPopuphandler : public rummy::UIHandler {
   explicit AlertPopuphandler(engine::Scene& scene);
 
   QColor defaultColor = Qt::white;
+  // The colour of a message that names none, now and after each close.
+  void SetDefaultColor(QColor color) {
+    defaultColor = color;
+    color_ = color;
+  }
   // When set, `ShowMessage` uses it whatever colour it is given.
   std::optional<QColor> clrCode;
 

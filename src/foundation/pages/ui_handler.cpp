@@ -13,6 +13,13 @@ UIHandler::UIHandler(engine::Scene& scene, const QString& view, Layer layer)
     : Component(scene), ui_(scene.Get<UIController>()), view_(view), layer_(layer) {
   SetEnabled(false);
   ui_.Register(*this);
+  connect(&ui_, &UIController::FrontChanged, this, [this] {
+    if (std::exchange(front_, IsFront()) != front_) Q_EMIT FrontChanged();
+  });
+}
+
+bool UIHandler::IsFront() const {
+  return ui_.FrontPage() == this;
 }
 
 void UIHandler::ShowMe() {

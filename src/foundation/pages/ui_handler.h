@@ -17,6 +17,8 @@ class UIHandler : public engine::Component {
   QML_UNCREATABLE("Pages are made by the scene.")
   Q_PROPERTY(bool shown READ IsShown NOTIFY ShownChanged)
   Q_PROPERTY(int stacking READ stacking NOTIFY ShownChanged)
+  // Drawn in front of every other page: what moves on a covered page would draw for nothing.
+  Q_PROPERTY(bool front READ IsFront NOTIFY FrontChanged)
   Q_PROPERTY(QUrl view READ view CONSTANT)
 
  public:
@@ -34,6 +36,7 @@ class UIHandler : public engine::Component {
   Q_INVOKABLE virtual void OnBack();
 
   bool IsShown() const { return IsEnabled(); }
+  bool IsFront() const;
   int stacking() const { return stacking_; }
   QUrl view() const;
   // Lets an edition draw the page its own way. Call it before the window opens.
@@ -41,6 +44,7 @@ class UIHandler : public engine::Component {
 
  Q_SIGNALS:
   void ShownChanged();
+  void FrontChanged();
   // For the properties of derived pages.
   void Changed();
 
@@ -54,6 +58,7 @@ class UIHandler : public engine::Component {
   QString view_;
   Layer layer_;
   int stacking_ = 0;
+  bool front_ = false;
 };
 
 // Adds a page that others can then find with `scene.Get<Page>()`.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Rummy.Theme
 import Rummy.Lobby
@@ -65,7 +66,13 @@ Item {
                 root.page.OpenSettings();
             }
 
+            // A whole turn forward as the settings open, and back as they close.
             RotationAnimation { id: turn; target: settings; from: 0; to: 360; duration: 500 }
+            RotationAnimation { id: turnBack; target: settings; from: 0; to: -360; direction: RotationAnimation.Counterclockwise; duration: 500 }
+            Connections {
+                target: root.page
+                function onSettingsClosed() { turnBack.restart(); }
+            }
         }
         IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
     }
@@ -91,8 +98,85 @@ Item {
             iconName: "menu"
             onClicked: root.page.OpenMenu()
         }
+        IconButton {
+            objectName: "gameOptionButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("All games")
+            iconName: "cards"
+            onClicked: root.page.ShowGameSelectPannel()
+        }
         MenuTabBar { tabs: root.page.tabs }
         GameButton { objectName: "walletTab"; width: 360; height: Theme.control + 16; text: qsTr("Wallet"); iconName: "wallet"; onClicked: root.page.OpenWallet() }
+    }
+
+    // The games, on a panel that slides in from the left; a tap beside it slides it away.
+    InputBlocker {
+        visible: root.page.gameOptionActive
+        onClicked: root.page.HideGameSelectPannel()
+    }
+    Panel {
+        id: gameOption
+
+        objectName: "gameOption"
+        visible: root.page.gameOptionActive
+        x: root.page.gameOptionOut ? Theme.margin : -width
+        y: 160
+        width: 720
+        height: column.y + column.height + Theme.margin
+
+        Behavior on x { NumberAnimation { duration: Math.round(root.page.gameOptionSeconds * 1000); easing.type: Easing.OutQuad } }
+
+        Row {
+            x: Theme.margin
+            y: Theme.margin
+            spacing: Theme.gap
+
+            PlainLabel { height: Theme.touch; text: qsTr("All games"); size: Theme.fontTitle; bold: true }
+        }
+        IconButton {
+            objectName: "gameOptionClose"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            y: Theme.margin
+            text: qsTr("Close")
+            iconName: "close"
+            onClicked: root.page.HideGameSelectPannel()
+        }
+        Column {
+            id: column
+
+            x: Theme.margin
+            y: Theme.margin + Theme.touch + Theme.gap
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+
+            Repeater {
+                model: [
+                    { name: "pointsOption", text: qsTr("Points rummy"), mode: GameModeSelection.Points },
+                    { name: "poolOption", text: qsTr("Pool rummy"), mode: GameModeSelection.Pool },
+                    { name: "dealsOption", text: qsTr("Deals rummy"), mode: GameModeSelection.Deals },
+                    { name: "practiceOption", text: qsTr("Practice tables"), mode: 0 }
+                ]
+
+                GameButton {
+                    id: option
+
+                    required property var modelData
+
+                    objectName: modelData.name
+                    width: parent.width
+                    text: modelData.text
+                    iconName: modelData.mode === 0 ? "cards" : "play"
+                    onClicked: {
+                        root.page.HideGameSelectPannel();
+                        if (option.modelData.mode === 0)
+                            root.page.OpenPractice();
+                        else
+                            root.page.OpenMode(option.modelData.mode);
+                    }
+                }
+            }
+        }
     }
 
     TouchSparkle { anchors.fill: parent }

@@ -19,8 +19,30 @@ Rectangle {
     border.width: Theme.line
     border.color: Theme.outline
 
+    // The mark of the tab that is on moves to it.
+    Rectangle {
+        id: mark
+
+        width: bar.width / bar.names.length - 16
+        height: bar.height - 16
+        radius: bar.radius - 6
+        color: Theme.raised
+        border.width: Theme.line
+        border.color: Theme.gold
+
+        Behavior on x { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutQuad } }
+    }
+    VariationPopUpPosition {
+        item: mark
+        target: tabRow.count > 0 ? tabRow.itemAt(bar.tabs.current) : null
+        offsetX: 8
+        offsetY: 8
+    }
+
     Row {
         Repeater {
+            id: tabRow
+
             model: bar.names.length
 
             Pressable {
@@ -37,15 +59,6 @@ Rectangle {
                 Accessible.checked: on
                 onClicked: bar.tabs.Choose(index)
 
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    visible: tab.on
-                    radius: bar.radius - 6
-                    color: Theme.raised
-                    border.width: Theme.line
-                    border.color: Theme.gold
-                }
                 Row {
                     anchors.centerIn: parent
                     spacing: 18

@@ -155,6 +155,20 @@ void BottomTabRummyportrait::ShowDeposit() {
   Reveal(ui().DepositPanel, deposit, true);
 }
 
+void BottomTabRummyportrait::ShowProfile() {
+  Select(Profile);
+}
+
+void BottomTabRummyportrait::ShowProfileHub() {
+  anims_.fill(false);
+  isDisable = true;
+  for (const int index : {Main, Bank, Withdraw, History, Deposit}) Set(index, index == Bank);
+  isDisable = false;
+  Reveal(ui().profile, Bank, true);
+  animation_.OpenProfile();
+  Changes();
+}
+
 void BottomTabRummyportrait::Select(int tab) {
   anims_.fill(false);
   isDisable = true;

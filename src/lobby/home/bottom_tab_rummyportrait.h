@@ -37,6 +37,10 @@ class BottomTabRummyportrait : public rummy::PortraitMenu {
   void ShowDeposit() override;
   void RefreshWalletHistory() override;
   void OnWithDrawBtnClicked();
+  // The profile from outside the bar, such as the lobby's header: the plain layout turns its
+  // profile tab on; the animated one, which has none, lights its bank tab under the profile.
+  void ShowProfile();
+  void ShowProfileHub();
 
   // The tab at `index`, from 0, is tapped: it goes on and the one that was on goes off.
   Q_INVOKABLE void Choose(int index);

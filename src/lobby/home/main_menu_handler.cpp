@@ -73,7 +73,14 @@ void MainMenuHandler::OpenPractice() {
 }
 
 void MainMenuHandler::OpenSettings() {
-  scene().Get<SettingsHandler>().ShowMe();
+  SettingsHandler& settings = scene().Get<SettingsHandler>();
+  settings.ShowMe();
+  disconnect(settings_watch_);
+  settings_watch_ = connect(&settings, &UIHandler::ShownChanged, this, [this, &settings] {
+    if (settings.IsShown()) return;
+    disconnect(settings_watch_);
+    Q_EMIT settingsClosed();
+  });
 }
 
 void MainMenuHandler::OpenSpinWheel() {
@@ -86,7 +93,9 @@ void MainMenuHandler::OpenMenu() {
 }
 
 void MainMenuHandler::OpenProfile() {
-  ui().ShowIfPresent(ui().profile);
+  BottomTabRummyportrait* bar = portraitBar();
+  if (!bar) return ui().ShowIfPresent(ui().profile);
+  bar->animated() ? bar->ShowProfileHub() : bar->ShowProfile();
 }
 
 void MainMenuHandler::OpenWallet() {
@@ -95,6 +104,24 @@ void MainMenuHandler::OpenWallet() {
 
 void MainMenuHandler::Showdepositpage() {
   ui().ShowIfPresent(ui().DepositPanel);
+}
+
+void MainMenuHandler::ShowGameSelectPannel() {
+  game_option_close_.Stop();
+  game_option_active_ = game_option_out_ = true;
+  Q_EMIT Changed();
+}
+
+void MainMenuHandler::HideGameSelectPannel() {
+  game_option_out_ = false;
+  Q_EMIT Changed();
+  game_option_close_.Stop();
+  game_option_close_ = tasks().Invoke(kGameOptionSeconds, [this] { CoseGameSelectPannel(); });
+}
+
+void MainMenuHandler::CoseGameSelectPannel() {
+  game_option_active_ = false;
+  Q_EMIT Changed();
 }
 
 }  // namespace rummy

@@ -20,8 +20,14 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_PROPERTY(rummy::GameTypeSelectionJandrowe* cardLobby READ cardLobby CONSTANT)
   // The wheel's button rests for a moment each time the lobby comes up.
   Q_PROPERTY(bool spinReady READ spinReady NOTIFY Changed)
+  // The game-option panel is on screen while active; out at its shown end, else at its start.
+  Q_PROPERTY(bool gameOptionActive READ gameOptionActive NOTIFY Changed)
+  Q_PROPERTY(bool gameOptionOut READ gameOptionOut NOTIFY Changed)
+  Q_PROPERTY(double gameOptionSeconds READ gameOptionSeconds CONSTANT)
 
  public:
+  static constexpr double kGameOptionSeconds = 0.5;
+
   explicit MainMenuHandler(engine::Scene& scene);
 
   void ShowMe() override;
@@ -38,9 +44,22 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_INVOKABLE void OpenProfile();
   Q_INVOKABLE void OpenWallet();
   Q_INVOKABLE void Showdepositpage();
+  // The game-option panel slides in, slides out, and leaves the screen once out.
+  Q_INVOKABLE void ShowGameSelectPannel();
+  Q_INVOKABLE void HideGameSelectPannel();
+  Q_INVOKABLE void CoseGameSelectPannel();
 
   bool spinReady() const { return spin_ready_; }
+  bool gameOptionActive() const { return game_option_active_; }
+  bool gameOptionOut() const { return game_option_out_; }
+  double gameOptionSeconds() const { return kGameOptionSeconds; }
   MenuTab* tabs() { return &tabs_; }
+
+ Q_SIGNALS:
+  // The settings opened from the lobby have closed again.
+  void settingsClosed();
+
+ public:
   PlayerSelectionManager* modes() const { return &modes_; }
   BottomTabRummyportrait* portraitBar() const { return scene().Find<BottomTabRummyportrait>(); }
   GameTypeSelectionJandrowe* cardLobby() const { return scene().Find<GameTypeSelectionJandrowe>(); }
@@ -54,6 +73,10 @@ class MainMenuHandler : public rummy::PlayerPage {
   bool looked_for_game_ = false;
   bool spin_ready_ = false;
   engine::TaskHandle spin_rest_;
+  bool game_option_active_ = false;
+  bool game_option_out_ = false;
+  engine::TaskHandle game_option_close_;
+  QMetaObject::Connection settings_watch_;
 };
 
 }  // namespace rummy

@@ -2,6 +2,7 @@
 
 #include "backend/player/current_player.h"
 #include "foundation/constants/deployment.h"
+#include "foundation/pages/alert_popup.h"
 #include "foundation/sound_player.h"
 #include "foundation/utils/common_functions.h"
 #include "session/game_controller.h"
@@ -50,7 +51,11 @@ void SettingsHandler::OpenLink(int link) {
   const BackendPlayerData& player = scene().Get<CurrentPlayer>().CurrentPlayerData;
   const QStringList addresses = {scene().Get<Deployment>().HowToPlayUrl(), player.ContactUs,
                                  player.TermsUrl, player.PrivacyPolicyUrl, player.RefundPolicy};
-  scene().Get<device::Device>().system.OpenUrl(addresses.value(link));
+  const QString address = addresses.value(link);
+  if (!scene().Get<device::Device>().system.OpenUrl(address)) {
+    scene().Get<AlertPopuphandler>().ShowMessage(
+        QString("No browser could open the page. Its address is %1").arg(address.toHtmlEscaped()));
+  }
 }
 
 void SettingsHandler::Apply() {

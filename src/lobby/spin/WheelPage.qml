@@ -32,12 +32,33 @@ PageFrame {
 
             anchors.fill: parent
             name: "lobby/wheel_rim"
-            SequentialAnimation on opacity {
-                loops: Animation.Infinite
-                running: root.page.shown
-                NumberAnimation { to: 0.55; duration: root.page.glow === "Glow2" ? 180 : 900 }
-                NumberAnimation { to: 1; duration: root.page.glow === "Glow2" ? 180 : 900 }
+
+            // The bulbs glow twice for each new state of the page and all the while the wheel
+            // turns, then rest lit: a page that stands still draws nothing.
+            readonly property string glow: root.page.glow
+            readonly property bool turning: root.page.turning
+            onGlowChanged: glowing.restart()
+            onTurningChanged: glowing.restart()
+            Component.onCompleted: glowing.restart()
+
+            SequentialAnimation {
+                id: glowing
+
+                loops: bulbs.turning ? Animation.Infinite : 2
+                onStopped: bulbs.opacity = 1
+                NumberAnimation { target: bulbs; property: "opacity"; to: 0.55; duration: bulbs.glow === "Glow2" ? 180 : 900 }
+                NumberAnimation { target: bulbs; property: "opacity"; to: 1; duration: bulbs.glow === "Glow2" ? 180 : 900 }
             }
+        }
+        // Rays turn behind the wheel while it turns.
+        ShineRotation {
+            anchors.centerIn: parent
+            width: 980
+            height: 980
+            visible: root.page.turning
+            running: root.page.turning
+
+            Picture { anchors.fill: parent; name: "lobby/rays"; opacity: 0.35 }
         }
         Item {
             id: wheel
@@ -130,6 +151,35 @@ PageFrame {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
 
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 40
+            width: coinsRow.width + 72
+            height: 96
+            radius: height / 2
+            color: Theme.well
+            border.width: Theme.line
+            border.color: Theme.outline
+
+            Row {
+                id: coinsRow
+                anchors.centerIn: parent
+                spacing: 20
+
+                Picture { anchors.verticalCenter: parent.verticalCenter; width: 64; height: 64; name: "lobby/coins" }
+                PlainLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Your coins"); color: Theme.textMuted }
+                PlainLabel {
+                    objectName: "spinCoins"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Number(root.page.coins).toLocaleString(Qt.locale("en_IN"), "f", 0)
+                    size: Theme.fontLarge
+                    bold: true
+                    color: Theme.goldLight
+                }
+            }
+        }
+
         Column {
             objectName: "spinInfo"
             visible: root.page.infoShown && !root.page.turnsShown
@@ -153,7 +203,15 @@ PageFrame {
                 width: 560
                 iconName: "wheel"
                 text: qsTr("Spin for %1 coins").arg(root.page.turnCost)
+                transform: [spinShake.offset]
                 onClicked: root.page.TurnWheel()
+
+                // Too few coins: the button shakes, and nothing turns.
+                Shake { id: spinShake }
+                Connections {
+                    target: root.page
+                    function onRefused() { spinShake.clickShake(); }
+                }
             }
             PlainLabel {
                 objectName: "spinUsed"
@@ -200,7 +258,13 @@ PageFrame {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
 
-                Picture { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; name: "lobby/coins" }
+                Rotate {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 110
+                    height: 110
+
+                    Picture { anchors.fill: parent; name: "lobby/coins" }
+                }
                 PlainLabel {
                     objectName: "prizeText"
                     anchors.verticalCenter: parent.verticalCenter

@@ -65,7 +65,8 @@ QString Spinner::Caption(int picture) {
 }
 
 void Spinner::TurnWheel() {
-  if (CurrentCoinsAmount < TurnCost || turning_) return;
+  if (turning_) return;
+  if (CurrentCoinsAmount < TurnCost) return Q_EMIT refused();
   const double sector = kSectorDegrees * (1 + scene().random().Below(kSectors));
   _isStarted = true;
   PreviousCoinsAmount = CurrentCoinsAmount;

@@ -23,6 +23,8 @@ class Spinner : public rummy::UIHandler {
   QML_NAMED_ELEMENT(SpinWheelPage)
   QML_UNCREATABLE("")
   Q_PROPERTY(int turnCost READ turnCost CONSTANT)
+  // The page's own counter, which a spin spends and a prize fills.
+  Q_PROPERTY(int coins READ coins NOTIFY Changed)
   Q_PROPERTY(double turnSeconds READ turnSeconds CONSTANT)
   // The sectors' captions, clockwise from the pointer at rest.
   Q_PROPERTY(QStringList sectors READ sectors CONSTANT)
@@ -58,6 +60,7 @@ class Spinner : public rummy::UIHandler {
   void RewardCoins(int awardCoins);
 
   int turnCost() const { return TurnCost; }
+  int coins() const { return CurrentCoinsAmount; }
   double turnSeconds() const { return kTurnSeconds; }
   QStringList sectors() const;
   double restingAngle() const { return _startAngle; }
@@ -84,6 +87,8 @@ class Spinner : public rummy::UIHandler {
   void turned(double from, double to);
   // The short pop-up over the wheel shows.
   void flashed();
+  // A spin was asked for with too few coins, and nothing happened.
+  void refused();
 
  private:
   static QString Caption(int picture);

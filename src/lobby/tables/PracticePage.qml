@@ -25,6 +25,8 @@ PageFrame {
         onPoolPointChosen: points => root.mode.poolPoint = points
     }
     TableChoices {
+        id: choices
+
         x: root.upright ? 0 : kind.width + Theme.margin
         y: root.upright ? kind.height + Theme.margin : 0
         width: parent.width - x
@@ -34,11 +36,15 @@ PageFrame {
         stakes: root.mode.stakes
         stakeIndex: root.mode.currentPos
         seats: root.mode.seats
-        caption: root.mode.mode === GameModeSelection.Points ? qsTr("Point Value : ") : qsTr("Game Amount : ")
-        entry: root.mode.pointAmount
+        caption: root.mode.gameAmountTxt
+        entries: root.mode.entries
         cash: false
         onSeatsChosen: seats => root.mode.seats = seats
         onStakeChosen: position => root.mode.OnSliderValueChanged(position)
         onPlay: root.mode.OnClickPlayButton()
+    }
+    Connections {
+        target: root.mode
+        function onRefused() { choices.refuse(); }
     }
 }

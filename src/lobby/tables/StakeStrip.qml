@@ -8,9 +8,11 @@ Item {
     id: strip
 
     required property AmountSelectionSlider slider
+    // An edition's copy of the strip, stepped under its own names.
+    readonly property GameModeControllerLumaq lumaq: slider as GameModeControllerLumaq
     property var stakes: []
     readonly property int current: slider.index
-    readonly property int pitch: 250
+    readonly property int pitch: 250  // As the strip's label pitch.
     readonly property int steps: Math.round(slider.time * 1000)
 
     // A stake pressed in the row.
@@ -24,7 +26,7 @@ Item {
         enabled: strip.slider.minusEnabled
         text: qsTr("Lower stake")
         iconName: "minus"
-        onClicked: strip.slider.OnMinusButtonPressed()
+        onClicked: strip.lumaq ? strip.lumaq.OnLeftBtnPressed() : strip.slider.OnMinusButtonPressed()
     }
 
     Item {
@@ -34,7 +36,7 @@ Item {
         clip: true
 
         Row {
-            x: (parent.width - strip.pitch) / 2 - strip.pitch * strip.current
+            x: (parent.width - strip.pitch) / 2 + strip.slider.labelX
 
             Behavior on x { NumberAnimation { duration: strip.steps; easing.type: Easing.OutQuad } }
 
@@ -71,6 +73,6 @@ Item {
         enabled: strip.slider.plusEnabled
         text: qsTr("Higher stake")
         iconName: "plus"
-        onClicked: strip.slider.OnPlusButtonPressed()
+        onClicked: strip.lumaq ? strip.lumaq.OnRightBtnPressed() : strip.slider.OnPlusButtonPressed()
     }
 }

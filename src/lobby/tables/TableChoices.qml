@@ -12,7 +12,7 @@ Panel {
     required property int stakeIndex
     required property int seats
     required property string caption
-    required property string entry
+    required property var entries
     required property bool cash
     property bool moneyShown: true
 
@@ -21,6 +21,13 @@ Panel {
     // A 1-based position, as a slider gives it.
     signal stakeChosen(int position)
     signal play
+
+    // A table the player cannot afford: Play shakes a little.
+    function refuse() {
+        refusal.mildShake();
+    }
+
+    Shake { id: refusal }
 
     Column {
         id: choices
@@ -47,12 +54,13 @@ Panel {
                 onChosen: index => panel.seatsChosen([2, 6][index])
             }
         }
-        PlainLabel {
-            objectName: "stakeText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            size: Theme.fontLarge
-            bold: true
-            text: panel.caption + panel.stakes[panel.stakeIndex]
+        StakePages {
+            width: parent.width
+            slider: panel.slider
+            stakes: panel.stakes
+            entries: panel.entries
+            caption: panel.caption
+            cash: panel.cash
         }
         StakeStrip {
             width: parent.width
@@ -72,15 +80,9 @@ Panel {
             Accessible.name: qsTr("Stake")
             onMoved: panel.stakeChosen(Math.round(value))
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.gap
-
-            PlainLabel { height: entry.height; text: qsTr("Entry"); color: Theme.textMuted }
-            Amount { id: entry; objectName: "entryAmount"; text: panel.entry; cash: panel.cash }
-        }
         GameButton {
             objectName: "playButton"
+            transform: [refusal.offset]
             anchors.horizontalCenter: parent.horizontalCenter
             width: 620
             height: 132

@@ -13,7 +13,29 @@ PageFrame {
     objectName: "tablePicker"
     title: qsTr("Choose your table")
     onBack: page.OnBack()
-    actions: Balance { text: root.page.isCash ? root.page.cash : root.page.chips; cash: root.page.isCash }
+    actions: [
+        // Each time a mode opens the tables, a bar grows across the header and goes.
+        LoadingBar {
+            id: loading
+            anchors.verticalCenter: parent.verticalCenter
+            fits: !root.upright
+        },
+        Balance { text: root.page.isCash ? root.page.cash : root.page.chips; cash: root.page.isCash }
+    ]
+    // The page is drawn the first time it is shown.
+    Component.onCompleted: {
+        if (root.page.shown)
+            loading.clickGameMode();
+    }
+    Connections {
+        target: root.page
+        function onShownChanged() {
+            if (root.page.shown)
+                loading.clickGameMode();
+            else
+                loading.stop();
+        }
+    }
 
     ModeColumn {
         id: kind
@@ -24,6 +46,8 @@ PageFrame {
         onPoolPointChosen: points => root.page.poolPoint = points
     }
     TableChoices {
+        id: choices
+
         x: root.upright ? 0 : kind.width + Theme.margin
         y: root.upright ? kind.height + Theme.margin : 0
         width: parent.width - x
@@ -32,8 +56,8 @@ PageFrame {
         stakes: root.page.stakes
         stakeIndex: root.page.currentPos
         seats: root.page.seats
-        caption: root.page.mode === GameModeSelection.Points ? qsTr("Point Value : ") : qsTr("Game Amount : ")
-        entry: root.page.pointAmount
+        caption: root.page.gameAmountTxt
+        entries: root.page.entries
         cash: root.page.isCash
         onMoneyChosen: cash => root.page.isCash = cash
         onSeatsChosen: seats => root.page.seats = seats
@@ -48,5 +72,9 @@ PageFrame {
             else
                 root.page.OnClickPlayDealRummy();
         }
+    }
+    Connections {
+        target: root.page
+        function onRefused() { choices.refuse(); }
     }
 }

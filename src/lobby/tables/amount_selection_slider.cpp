@@ -2,12 +2,14 @@
 
 namespace rummy {
 
-void AmountSelectionSlider::Reset(int count) {
+void AmountSelectionSlider::Reset(int count, int pages) {
   count_ = count;
+  pages_ = pages;
   index_ = 0;
   plus_ = true;
   minus_ = false;
   SetText();
+  SwitchPanel();
 }
 
 void AmountSelectionSlider::Follow(int index) {
@@ -23,19 +25,33 @@ void AmountSelectionSlider::SetButtons(bool plus, bool minus) {
   Q_EMIT Changed();
 }
 
+bool AmountSelectionSlider::Step(int step, int count) {
+  const int next = index_ + step;
+  if (next < 0 || next >= count) return false;
+  index_ = next;
+  plus_ = index_ < count - 1;
+  minus_ = index_ > 0;
+  return true;
+}
+
 void AmountSelectionSlider::OnPlusButtonPressed() {
-  if (index_ >= count_ - 1) return;
-  ++index_;
-  minus_ = true;
-  plus_ = index_ < count_ - 1;
-  SetText();
+  if (Step(+1, count_)) SetText();
 }
 
 void AmountSelectionSlider::OnMinusButtonPressed() {
-  if (index_ == 0) return;
-  plus_ = true;
-  --index_;
-  minus_ = index_ > 0;
+  if (Step(-1, count_)) SetText();
+}
+
+// A page stands for the stake of its index, so the picker hears of the step as of a label's.
+void AmountSelectionSlider::OnRightArrow() {
+  if (!Step(+1, pages_)) return;
+  SwitchPanel();
+  SetText();
+}
+
+void AmountSelectionSlider::OnLeftArrow() {
+  if (!Step(-1, pages_)) return;
+  SwitchPanel();
   SetText();
 }
 

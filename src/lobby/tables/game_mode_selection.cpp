@@ -7,6 +7,13 @@ void GameModeSelection::SetCash(bool cash) {
   Q_EMIT Changed();
 }
 
+void GameModeSelection::SetMode(int mode) {
+  Offer({.mode = GameMode(mode), .money = offer_.money});
+  if (offer_.mode != GameMode::POOLRUMMY) return;
+  caption_ = "Pool Amount : ";
+  Q_EMIT Changed();
+}
+
 void GameModeSelection::Open(CashType money) {
   Offer({.money = money});
   ShowMe();
@@ -17,7 +24,8 @@ void GameModeSelection::Play(CashType money, GameMode mode) {
   played.money = money;
   played.mode = mode;
   played.Choose(offer_.stake_index);
-  if (EnterTable(scene(), played)) HideMe();
+  if (!EnterTable(scene(), played)) return Q_EMIT refused();
+  HideMe();
 }
 
 }  // namespace rummy

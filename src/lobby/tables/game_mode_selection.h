@@ -30,7 +30,8 @@ class GameModeSelection : public rummy::TablePickerPage {
 
   bool isCash() const { return offer_.money == CashType::CASH; }
   // Starts over with two seats and the lowest stake.
-  void SetMode(int mode) { Offer({.mode = GameMode(mode), .money = offer_.money}); }
+  // The caption names the pool's amount until the stake is moved.
+  void SetMode(int mode);
   void SetCash(bool cash);
 
  private:

@@ -21,7 +21,7 @@ void RummySelectionHandler::ResetPoint() {
 
 void RummySelectionHandler::OnClickPlayButton() {
   offer_.money = setting_.isCash ? CashType::CASH : CashType::SILVER;
-  if (!EnterTable(scene(), offer_)) return;
+  if (!EnterTable(scene(), offer_)) return Q_EMIT refused();
   if (setting_.isCash) return HideMe();
   if (auto* practice = scene().Find<PracticeHandler>()) practice->HideMe();
 }

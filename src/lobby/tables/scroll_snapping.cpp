@@ -20,7 +20,8 @@ void ScrollSnapping::ResetData() {
   value_ = SnapPoints.isEmpty() ? 0 : SnapPoints.front();
   scales_ = QList<double>(SnapPoints.size(), kSideScale);
   if (!scales_.isEmpty()) scales_.front() = 1;
-  nearest_ = 0;
+  nearest_ = option_index_ = 0;
+  option_distance_ = 0;
   Q_EMIT Changed();
   Q_EMIT Chosen(0);
 }
@@ -33,13 +34,14 @@ void ScrollSnapping::Drag(double offset) {
     tween_.reset();
   }
   value_ = std::clamp(grabbed_ + offset, 0.0, 1.0);
+  if (Type == ScrollType::Option) return OptionScaleEffect();
   ScaleUpdate();
   if (Type == ScrollType::Selection) StartCheck();
 }
 
 void ScrollSnapping::Release() {
   if (!std::exchange(held_, false)) return;
-  if (Type == ScrollType::Selection) return StartCheck();
+  if (Type != ScrollType::Value) return StartCheck();
   Glide(SnapPoints[nearest_], kSnapValueSeconds);
 }
 
@@ -64,17 +66,29 @@ void ScrollSnapping::Step(double seconds) {
     // Eases out, as the lobby's tweens do.
     value_ = tween_->from + (tween_->to - tween_->from) * (1 - (1 - t) * (1 - t));
     if (t >= 1) tween_.reset();
-    // An arrow has chosen its item already; the glide only moves the row there.
-    if (!tween_ || Type == ScrollType::Selection) ScaleUpdate();
+    if (Type == ScrollType::Option) {
+      option_distance_ = std::abs(SnapPoints[option_index_] - value_);
+    } else if (!tween_ || Type == ScrollType::Selection) {
+      // An arrow has chosen its item already; the glide only moves the row there.
+      ScaleUpdate();
+    }
     Q_EMIT Changed();
   }
   // A held row waits for the player: letting go starts the next check.
   if (!std::exchange(pending_, false) || held_) return;
+  const bool option = Type == ScrollType::Option;
   if (std::abs(value_ - checked_) > kMoving) {
+    if (option) return OptionScaleEffect();
     ScaleUpdate();
     return StartCheck();
   }
-  Glide(SnapPoints[nearest_], kTapSeconds);
+  Glide(SnapPoints[option ? option_index_ : nearest_], kTapSeconds);
+}
+
+void ScrollSnapping::OptionScaleEffect() {
+  option_distance_ = std::abs(SnapPoints[option_index_] - value_);
+  if (!pending_) StartCheck();
+  Q_EMIT Changed();
 }
 
 void ScrollSnapping::ScaleUpdate() {

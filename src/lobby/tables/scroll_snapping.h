@@ -1,7 +1,8 @@
 // A carousel whose scroll bar, once let go, snaps onto the nearest item. The centred item is full
 // size and the others shrink. The bar runs from 0 at the first item to 1 at the last. The cards
 // of modes snap once the row has come to rest; a row of stakes snaps as soon as it is let go, and
-// also steps by arrows.
+// also steps by arrows. A row of options follows the finger and, once at rest, glides back onto
+// its first item.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -23,7 +24,7 @@ class ScrollSnapping : public QObject {
   Q_PROPERTY(int count READ count NOTIFY Changed)
 
  public:
-  enum class ScrollType { Selection, Value };
+  enum class ScrollType { Selection, Value, Option };
 
   static constexpr double kSideScale = 0.9;
   // A row that moved further than this within one frame is still on its way.
@@ -68,6 +69,8 @@ class ScrollSnapping : public QObject {
   };
 
   void ScaleUpdate();
+  // An option row only measures how far it is from its first item, and checks whether it rests.
+  void OptionScaleEffect();
   void Choose(int index);
   void Glide(double to, double seconds);
   void StartCheck();
@@ -79,6 +82,9 @@ class ScrollSnapping : public QObject {
   double grabbed_ = 0;
   bool held_ = false;
   int nearest_ = 0;
+  // The item an option row snaps back to, and the bar's distance from it.
+  int option_index_ = 0;
+  double option_distance_ = 0;
   // A snapping check waits for the next frame, with the value it saw.
   bool pending_ = false;
   double checked_ = 0;

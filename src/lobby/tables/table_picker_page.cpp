@@ -4,14 +4,32 @@ namespace rummy {
 
 TablePickerPage::TablePickerPage(engine::Scene& scene, const QString& view, TableOffer offer)
     : PlayerPage(scene, view), offer_(offer) {
-  connect(&strip_, &AmountSelectionSlider::OnvalueChnage, this,
+  ReplaceStrip(new AmountSelectionSlider);
+}
+
+void TablePickerPage::ReplaceStrip(AmountSelectionSlider* strip) {
+  delete strip_;
+  strip_ = strip;
+  strip_->setParent(this);
+  connect(strip_, &AmountSelectionSlider::OnvalueChnage, this,
           [this](float index) { OnSliderValueChanged(index + 1); });
 }
 
 void TablePickerPage::OnSliderValueChanged(float value) {
   offer_.Choose(int(value) - 1);
-  strip_.Follow(offer_.stake_index);
+  caption_ = offer_.mode == GameMode::POINTRUMMY ? "Point Value : " : "Game Amount : ";
+  strip_->Follow(offer_.stake_index);
   Q_EMIT Changed();
+}
+
+QList<int> TablePickerPage::entries() const {
+  QList<int> entries;
+  for (std::size_t index = 0; index < offer_.Stakes().size(); ++index) {
+    TableOffer at = offer_;
+    at.Choose(int(index));
+    entries << at.RequiredBalance();
+  }
+  return entries;
 }
 
 void TablePickerPage::SetSeats(int seats) {
@@ -26,7 +44,9 @@ void TablePickerPage::SetPoolPoint(int points) {
 
 void TablePickerPage::Offer(TableOffer offer) {
   offer_ = offer;
-  strip_.Reset(int(offer_.Stakes().size()));
+  // One page for each stake.
+  const int stakes = int(offer_.Stakes().size());
+  strip_->Reset(stakes, stakes);
   Q_EMIT Changed();
 }
 

@@ -17,6 +17,10 @@ class TablePickerPage : public rummy::PlayerPage {
   Q_PROPERTY(int currentPos READ currentPos NOTIFY Changed)
   Q_PROPERTY(QStringList stakes READ stakes NOTIFY Changed)
   Q_PROPERTY(int pointAmount READ pointAmount NOTIFY Changed)
+  // What each stake costs to sit down, in the order of `stakes`.
+  Q_PROPERTY(QList<int> entries READ entries NOTIFY Changed)
+  // The words before the stake.
+  Q_PROPERTY(QString gameAmountTxt READ gameAmountTxt NOTIFY Changed)
   Q_PROPERTY(rummy::AmountSelectionSlider* strip READ strip CONSTANT)
 
  public:
@@ -24,8 +28,8 @@ class TablePickerPage : public rummy::PlayerPage {
 
   // Takes the 1-based position of a slider.
   Q_INVOKABLE void OnSliderValueChanged(float value);
-  Q_INVOKABLE void AddPoint() { strip_.OnPlusButtonPressed(); }
-  Q_INVOKABLE void ReducePoint() { strip_.OnMinusButtonPressed(); }
+  Q_INVOKABLE void AddPoint() { strip_->OnPlusButtonPressed(); }
+  Q_INVOKABLE void ReducePoint() { strip_->OnMinusButtonPressed(); }
 
   int mode() const { return int(offer_.mode); }
   int seats() const { return offer_.seats; }
@@ -33,18 +37,28 @@ class TablePickerPage : public rummy::PlayerPage {
   int currentPos() const { return offer_.stake_index; }
   QStringList stakes() const { return offer_.StakeTexts(); }
   int pointAmount() const { return offer_.RequiredBalance(); }
-  AmountSelectionSlider* strip() { return &strip_; }
+  QList<int> entries() const;
+  const QString& gameAmountTxt() const { return caption_; }
+  AmountSelectionSlider* strip() { return strip_; }
+  // An edition's own copy of the strip takes the place of the shared one, before the page shows.
+  void ReplaceStrip(AmountSelectionSlider* strip);
   void SetSeats(int seats);
   void SetPoolPoint(int points);
+
+ Q_SIGNALS:
+  // The player cannot afford the table on offer.
+  void refused();
 
  protected:
   // Two seats, 101 points and the first stake of `offer`'s mode.
   void Offer(TableOffer offer);
 
   TableOffer offer_;
+  QString caption_;
 
  private:
-  AmountSelectionSlider strip_;
+  // Owned as a child.
+  AmountSelectionSlider* strip_ = nullptr;
 };
 
 }  // namespace rummy

@@ -18,7 +18,8 @@ class System : public QObject {
   virtual QString DataFolder() const = 0;
   virtual Reachability Network() const = 0;
 
-  virtual void OpenUrl(const QString& url) = 0;
+  // False when no program could be found to show it.
+  virtual bool OpenUrl(const QString& url) = 0;
   virtual void Vibrate() = 0;
   virtual void KeepScreenOn() = 0;
 

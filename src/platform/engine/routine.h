@@ -30,11 +30,12 @@ class [[nodiscard]] Routine {
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept {
-      if (caller) task->ContinueWith(caller);
+      if (caller && !task->HasFailed()) task->ContinueWith(caller);
       return {};
     }
     void return_void() {}
-    void unhandled_exception() { std::terminate(); }
+    // Ends the whole task, callers included, and tells its owner (`Tasks::OnFault`).
+    void unhandled_exception() { task->Fail(std::current_exception()); }
 
     Task* task = nullptr;
     std::coroutine_handle<> caller;

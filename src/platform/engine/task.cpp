@@ -10,9 +10,12 @@ void Task::Wake() {
   CancelTimer();
   executing_ = true;
   sleeping_ = false;
-  while (next_ && !sleeping_ && !stopped_) std::exchange(next_, {}).resume();
+  while (next_ && !sleeping_ && !stopped_ && !fault_) std::exchange(next_, {}).resume();
   executing_ = false;
-  if (stopped_ || root_.done()) Stop();
+  if (stopped_ || fault_ || root_.done()) Stop();
+  if (!fault_) return;
+  if (!on_fault_) std::terminate();
+  on_fault_(std::exchange(fault_, nullptr));
 }
 
 void Task::Stop() {

@@ -60,6 +60,7 @@ void Tasks::Launch(List& list, Routine routine, TaskHandle& handle) {
   const Routine::Frame frame = std::exchange(routine.frame_, {});
   const auto task = std::make_shared<Task>(scheduler_, frame);
   frame.promise().task = task.get();
+  if (on_fault_) task->OnFault(on_fault_);
   list.push_back(task);
   handle = TaskHandle(task);
   task->Wake();

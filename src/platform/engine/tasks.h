@@ -42,6 +42,10 @@ class Tasks {
   // Ends everything for good: nothing starts afterwards, and guarded callbacks fall silent.
   void Close();
 
+  // Told of an exception that left one of the routines or delayed calls, which then ends; the
+  // others go on. Without a handler, such an exception ends the program.
+  void OnFault(Task::FaultHandler handler) { on_fault_ = std::move(handler); }
+
   // `callback`, made safe to hand to something that may outlive the owner.
   template <class Callback>
   auto Guard(Callback callback) const {
@@ -58,6 +62,7 @@ class Tasks {
   Scheduler& scheduler_;
   List routines_;
   List invokes_;
+  Task::FaultHandler on_fault_;
   std::shared_ptr<bool> open_ = std::make_shared<bool>();
 };
 

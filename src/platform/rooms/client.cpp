@@ -3,16 +3,16 @@
 namespace rooms {
 
 Client::Client(engine::Scene& scene, net::Dialer& dialer)
-    : SceneSingleton(scene), dialer_(dialer), user_id_(scene.random().Bytes(16).toHex()) {}
+    : SceneSingleton(scene), dialer_(dialer) {}
 
 void Client::Connect() {
-  if (link_) return;
+  if (link_ || token_.isEmpty()) return;
   link_ = dialer_.Dial();
   heartbeat_ = net::Heartbeat(scene().Now());
   connect(link_.get(), &net::Link::Received, this, &Client::Receive);
   connect(link_.get(), &net::Link::Closed, this, &Client::Disconnect);
   connect(link_.get(), &net::Link::Opened, this, [this] {
-    Send(Hello{user_id_});
+    Send(Hello{token_});
     Send(Ping{scene().Now()});
     if (!nickname_.isEmpty()) SetNickname(nickname_);
   });
@@ -168,6 +168,10 @@ void Client::On(const PropertiesWritten& written) {
 
 void Client::On(const WriteRefused& /*refusal*/) {
   AnswerWrite(false);
+}
+
+void Client::On(const rooms::Refused& refusal) {
+  Q_EMIT Refused(refusal.request, refusal.reason);
 }
 
 void Client::On(const SetAccess& access) {

@@ -18,7 +18,11 @@ class Client : public engine::SceneSingleton<Client> {
 
   Client(engine::Scene& scene, net::Dialer& dialer);
 
-  // Ends in `Connected` or `Disconnected`.
+  // The services' token of the signed-in player; a connection signs in with it.
+  void SetToken(const QString& token) { token_ = token; }
+  bool HasToken() const { return !token_.isEmpty(); }
+  // Ends in `Connected` or `Disconnected`; a refused sign-in says `Refused` first. Without a
+  // token it does nothing.
   void Connect();
   void Disconnect();
   bool IsConnected() const { return connected_; }
@@ -72,6 +76,8 @@ class Client : public engine::SceneSingleton<Client> {
   void ObjectCreated(const rooms::NetObject& object);
   void ObjectDestroyed(int object_id);
   void Called(const rooms::Call& call);
+  // The service did not carry out `request` (as named on the wire) for the reason given.
+  void Refused(const QString& request, const QString& reason);
 
  private:
   void Send(const Request& request);
@@ -89,6 +95,7 @@ class Client : public engine::SceneSingleton<Client> {
   void On(const PlayerWent& went);
   void On(const PropertiesWritten& written);
   void On(const WriteRefused& refusal);
+  void On(const rooms::Refused& refusal);
   void On(const SetAccess& access);
   void On(const Rename& rename);
   void On(const Create& create);
@@ -96,7 +103,7 @@ class Client : public engine::SceneSingleton<Client> {
   void On(const Call& call);
 
   net::Dialer& dialer_;
-  const QString user_id_;
+  QString token_;
   std::unique_ptr<net::Link> link_;
   net::Heartbeat heartbeat_;
   bool connected_ = false;

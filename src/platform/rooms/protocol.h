@@ -20,7 +20,8 @@ enum class JoinError {
   NoMatchFound = 32760,
   RoomDoesNotExist = 32758,
   UserAlreadyActive = 32746,
-  NotAllowed = -3,  // The client is in a room already, or the service has no space left.
+  NotAllowed = -3,    // The client is in a room already, or the service has no space left.
+  TooManyRooms = -4,  // The account or the connection keeps as many live rooms as it may.
 };
 
 enum class JoinKind { Create, ByName, Random };
@@ -82,10 +83,11 @@ struct RoomState {
 
 // From a client.
 
-// The user id is known only to the client and the service: it is the key to a lost place.
+// The token that the services issued to a signed-in player or guest. The service takes the
+// player's id from it, and a player's nickname is that id: it is the key to a lost place.
 struct Hello {
-  QString userId;
-  ROOMS_MESSAGE(Hello, userId)
+  QString token;
+  ROOMS_MESSAGE(Hello, token)
 };
 struct Ping {
   double sent = 0;
@@ -153,6 +155,12 @@ struct WriteRefused {
   QString key;
   ROOMS_MESSAGE(WriteRefused, key)
 };
+// A request that the service did not carry out, named as the client sent it, and why.
+struct Refused {
+  QString request;
+  QString reason;
+  ROOMS_MESSAGE(Refused, request, reason)
+};
 
 // Both ways: a client asks, and the service tells the room, with the sender filled in.
 
@@ -188,7 +196,7 @@ using Request = std::variant<Hello, Ping, SetLobby, Join, Leave, WriteProperties
                              Create, Remove, Call>;
 using Notice =
     std::variant<Pong, RoomList, Joined, JoinRefused, PlayerCame, PlayerWent, PropertiesWritten,
-                 WriteRefused, SetAccess, Rename, Create, Remove, Call>;
+                 WriteRefused, Refused, SetAccess, Rename, Create, Remove, Call>;
 
 QByteArray EncodeRequest(const Request& request);
 QByteArray EncodeNotice(const Notice& notice);

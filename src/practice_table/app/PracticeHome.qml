@@ -39,6 +39,7 @@ Item {
             Amount { id: chips; objectName: "chipBalance"; anchors.centerIn: parent; text: root.page.chips }
         }
         IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogOut() }
+        IconButton { objectName: "quitButton"; text: qsTr("Quit"); iconName: "exit"; onClicked: root.page.QuitGame() }
     }
     Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 200; width: 600; height: 240; name: "marks/logo" }
     Column {
@@ -48,5 +49,12 @@ Item {
 
         GameButton { objectName: "playButton"; width: 760; primary: true; text: qsTr("Play Points rummy"); onClicked: root.page.JoinPointRummy() }
         PlainLabel { width: 760; text: qsTr("Up to five players; a computer player joins if you wait alone."); size: Theme.fontCaption; color: Theme.textMuted; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.margin
+
+            SwitchField { objectName: "soundToggle"; width: 400; text: qsTr("Sound"); iconName: on ? "sound_on" : "sound_off"; on: root.page.sound; onClicked: root.page.sound = !on }
+            SwitchField { objectName: "vibrateToggle"; width: 400; text: qsTr("Vibration"); iconName: "vibrate"; on: root.page.vibrate; onClicked: root.page.vibrate = !on }
+        }
     }
 }

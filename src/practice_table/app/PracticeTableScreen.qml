@@ -35,9 +35,10 @@ Item {
             IconButton { id: historyButton; objectName: "historyButton"; anchors.right: chatButton.left; anchors.rightMargin: Theme.gap; y: 20; iconName: "history"; text: qsTr("Open cards"); onClicked: root.historyOpen = !root.historyOpen }
             GameButton { objectName: "standUpButton"; anchors.right: historyButton.left; anchors.rightMargin: Theme.gap; anchors.verticalCenter: historyButton.verticalCenter; visible: root.page.myTurn; text: qsTr("Stand up"); onClicked: root.page.StandUp() }
         }
+        // Between the two top seats, where the five-seat table has no player, above the piles.
         Rectangle {
             objectName: "discardHistory"
-            anchors.right: parent.right; anchors.rightMargin: 24; y: 150
+            anchors.horizontalCenter: parent.horizontalCenter; y: 16
             width: Math.max(420, history.width + 2 * Theme.gap); height: (root.page.openPileEmpty ? 60 : history.height) + 2 * Theme.gap
             radius: 16
             color: Theme.panel
@@ -48,28 +49,62 @@ Item {
             TapHandler { onTapped: root.historyOpen = false }
 
             PlainLabel { visible: root.page.openPileEmpty; anchors.centerIn: parent; text: qsTr("No open cards yet"); size: Theme.fontCaption; color: Theme.textMuted }
-            Column {
+            // Two suits a row, so that the list stays above the piles.
+            Grid {
                 id: history
 
                 visible: !root.page.openPileEmpty
                 x: Theme.gap; y: Theme.gap
-                spacing: 6
+                columns: 2
+                rowSpacing: 6
+                columnSpacing: 2 * Theme.gap
 
                 Repeater {
                     model: root.page.discards
 
                     Row {
+                        id: suit
+
                         required property string modelData
                         required property int index
                         spacing: 12
 
-                        PlainLabel { width: 36; text: ["♥", "♣", "♠", "♦"][parent.index]; size: Theme.fontBody; color: parent.index === 0 || parent.index === 3 ? Theme.bad : Theme.text }
-                        PlainLabel { objectName: "discards" + parent.index; text: parent.modelData; size: Theme.fontCaption; font.family: "DejaVu Sans Mono" }
+                        PlainLabel { width: 36; text: ["♥", "♣", "♠", "♦"][suit.index]; size: Theme.fontBody; color: suit.index === 0 || suit.index === 3 ? Theme.bad : Theme.text }
+                        // The ranks in columns of their own: the table's face, not a typewriter's.
+                        Column {
+                            objectName: "discards" + suit.index
+
+                            readonly property string text: suit.modelData
+
+                            Repeater {
+                                model: suit.modelData === "" ? [] : suit.modelData.split("\n")
+
+                                Row {
+                                    id: line
+
+                                    required property string modelData
+
+                                    Repeater {
+                                        model: line.modelData.trim().split(/\s+/)
+
+                                        PlainLabel {
+                                            required property string modelData
+
+                                            width: 46
+                                            text: modelData
+                                            size: Theme.fontCaption
+                                            horizontalAlignment: Text.AlignLeft
+                                        }
+                                    }
+                                }
+                            }
+                        }
                     }
                 }
             }
         }
-        TalkLayer { anchors.fill: parent; talk: root.page.talk }
+        // The chat leaves the hand's buttons free, so a turn can be played with it open.
+        TalkLayer { anchors.fill: parent; talk: root.page.talk; bottomInset: 150 }
         ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.ExitGame() }
         Rectangle {
             objectName: "reconnectionPanel"

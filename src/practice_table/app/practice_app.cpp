@@ -1,5 +1,6 @@
 #include "practice_table/app/practice_app.h"
 
+#include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
 #include "practice_table/app/practice_menu.h"
 #include "practice_table/app/practice_table_page.h"
@@ -21,14 +22,18 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
   auto& controller = scene.Add<PracticeController>(settings, table, connection, account);
   scene.Provide<PracticeTable>(table);
   scene.Provide<RoomConnection>(connection);
+  scene.Provide<PracticeController>(controller);
 
   auto& ui = scene.Get<UIController>();
+  scene.Get<AlertPopuphandler>().SetDefaultColor(Qt::red);
   auto& menu = AddPage<PracticeMenu>(scene, controller);
   auto& forms = AddPage<WebForms>(
       scene, "Rummy/Practice/app/PracticeLogin.qml", menu,
       FormSettings{settings.legacy_api, settings.registration_code, "Practice table"});
   ui.login = &forms;
   auto& page = AddPage<PracticeTablePage>(scene, table);
+  QObject::connect(&page, &PracticeTablePage::MyTurnBegan, &controller,
+                   &PracticeController::Vibrate);
   QObject::connect(&page, &UIHandler::ShownChanged, &connection,
                    [&page, &connection] { connection.SetInGame(page.IsShown()); });
   QObject::connect(&connection, &RoomConnection::PausedTooLong, &page, [&page] {
@@ -50,6 +55,12 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
       page.HideMe();
       menu.ShowMe();
     }
+  });
+  // The game's room could not be joined again: the seat is lost.
+  QObject::connect(&connection, &RoomConnection::PreviousGameGone, &page, [&page, &menu] {
+    if (!page.IsShown()) return;
+    page.ExitGame();
+    menu.Tell("Your table has closed while you were away.");
   });
   // Leaving while the link is down: there is no room to tell.
   QObject::connect(&page, &PracticeTablePage::Left, &menu, [&page, &menu, &connection] {

@@ -1,6 +1,21 @@
 #include "practice_table/app/practice_controller.h"
 
+#include "platform/device/device.h"
+#include "platform/http/form.h"
+#include "platform/http/http.h"
+
 namespace rummy::practice {
+namespace {
+
+constexpr double kTimeoutSeconds = 20;
+constexpr double kVibrationPauseSeconds = 1;
+
+QString TierName(GameTable tier) {
+  static const QStringList kNames = {"NONE", "ROOKIE", "PRIMARY", "MIDDLE", "HIGH"};
+  return kNames.value(static_cast<int>(tier));
+}
+
+}  // namespace
 
 PracticeController::PracticeController(engine::Scene& scene, PracticeSettings settings,
                                        PracticeTable& table, RoomConnection& rooms,
@@ -9,16 +24,48 @@ PracticeController::PracticeController(engine::Scene& scene, PracticeSettings se
       settings_(std::move(settings)),
       table_(table),
       rooms_(rooms),
-      account_(account) {}
+      account_(account) {
+  // A room joined says which table it is.
+  connect(&rooms_, &RoomConnection::EnteredRoom, this, [this] {
+    if (const auto mode = rooms_.Property("GM").Int()) CurrentGameMode = GameMode(*mode);
+    if (const auto tier = rooms_.Property("GT").Int()) SetCurrentGameTable(GameTable(*tier));
+  });
+}
 
 void PracticeController::UpdatePlayerDetails(const json::Node& reply) {
   account_.UpdatePlayerDetails(reply);
   Seat(account_.CurrentPlayerDetails.funChip);
+  SignInToRooms(reply);
 }
 
 void PracticeController::SetPlayerData() {
   account_.SetPlayerData();
+  const QString device_id = std::exchange(account_.CurrentPlayerDetails.id, {});
   Seat(scene().random().Range(5000, 10000));
+  SignInGuest(device_id);
+}
+
+void PracticeController::SignInGuest(const QString& device_id) {
+  const http::Form form{{"device_id", device_id}};
+  scene().Get<http::Client>().Send(
+      http::Post(QUrl(settings_.legacy_api + "/api/guest"), "application/x-www-form-urlencoded",
+                 http::EncodeForm(form), kTimeoutSeconds),
+      tasks().Guard([this](const http::Response& response) {
+        const auto reply = json::Node::Parse(response.body);
+        if (!response.Answered() || !reply) return;
+        const QString id = (*reply)["data"]["id"].Text();
+        if (id.isEmpty()) return;
+        account_.CurrentPlayerDetails.id = id;
+        me_.playerID = id;
+        table_.SetPlayer(me_);
+        Q_EMIT PlayerChanged();
+        SignInToRooms(*reply);
+      }));
+}
+
+void PracticeController::SignInToRooms(const json::Node& reply) {
+  const QString token = reply["room_token"].Text();
+  if (!token.isEmpty()) rooms_.SignIn(token);
 }
 
 // The seat takes the account's practice chips.
@@ -32,6 +79,21 @@ void PracticeController::Seat(double gold) {
          .money = details.funChip};
   table_.SetPlayer(me_);
   Q_EMIT PlayerChanged();
+}
+
+void PracticeController::SetCurrentGameTable(GameTable tier) {
+  _GameTable = tier;
+  if (tier == GameTable::NONE || CurrentGameMode == GameMode::NONE) CurrentGameModelTable = {};
+}
+
+QString PracticeController::LobbyName() const {
+  return NameOf(CurrentGameMode) + "_" + TierName(_GameTable);
+}
+
+void PracticeController::Vibrate() {
+  if (!isVibrate || vibration_pause_.IsRunning()) return;
+  scene().Get<device::Device>().system.Vibrate();
+  vibration_pause_ = tasks().Invoke(kVibrationPauseSeconds, [] {});
 }
 
 void PracticeController::LogOut() {

@@ -6,6 +6,7 @@
 #include "platform/json/node.h"
 #include "practice_table/practice_table.h"
 #include "practice_table/room_connection.h"
+#include "table_core/state/table_choice.h"
 
 namespace rummy::practice {
 
@@ -31,9 +32,28 @@ class PracticeController : public engine::Component {
   PracticeTable& gameManagerRummy() { return table_; }
   RoomConnection& rooms() { return rooms_; }
 
+  // The table the player chose.
+  GameType CurrentGameType = GameType::ONLINE;
+  CashType CurrentAmountType = CashType::SILVER;
+  GameMode CurrentGameMode = GameMode::NONE;
+  GameTable CurrentGameTable() const { return _GameTable; }
+  // A tier or a mode of NONE leaves no stake.
+  void SetCurrentGameTable(GameTable tier);
+  GameTableModel CurrentGameModelTable;
+  // The lobby of the chosen table: mode and tier by name.
+  QString LobbyName() const;
+
+  // The player's switches, on at first.
+  bool isSound = true;
+  bool isVibrate = true;
+  // One vibration, at most one a second.
+  void Vibrate();
+  void QuitGame() { scene().Quit(); }
+
   // From a sign-in or registration reply.
   void UpdatePlayerDetails(const json::Node& reply);
-  // A guest on this device, with a random name and chips.
+  // A guest on this device, with a random name and chips. The services know the guest by an id
+  // of its own, which the seat shows; the device id signs the guest in and is shown nowhere.
   void SetPlayerData();
   void LogOut();
 
@@ -42,12 +62,17 @@ class PracticeController : public engine::Component {
 
  private:
   void Seat(double gold);
+  void SignInGuest(const QString& device_id);
+  // The services' room token of the player, out of their sign-in reply.
+  void SignInToRooms(const json::Node& reply);
 
   PracticeSettings settings_;
   PracticeTable& table_;
   RoomConnection& rooms_;
   WebAccount& account_;
   PlayerData me_;
+  GameTable _GameTable = GameTable::NONE;
+  engine::TaskHandle vibration_pause_;
 };
 
 }  // namespace rummy::practice

@@ -3,20 +3,29 @@
 #include "foundation/constants/static_strings.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
+#include "foundation/sound_player.h"
 #include "foundation/utils/common_functions.h"
 #include "foundation/utils/formatting.h"
 
 namespace rummy::practice {
+namespace {
+
+// However the search goes, the loading page gives way after this.
+constexpr double kLongestEntrySeconds = 30;
+// The practice app's alerts close by themselves.
+constexpr double kMessageSeconds = 3;
+
+}  // namespace
 
 PracticeMenu::PracticeMenu(engine::Scene& scene, PracticeController& controller)
     : UIHandler(scene, "Rummy/Practice/app/PracticeHome.qml"), controller_(controller) {
   ui().mainmenu = this;
   connect(&controller_, &PracticeController::PlayerChanged, this, &PracticeMenu::Changed);
   RoomConnection& rooms = controller_.rooms();
-  connect(&rooms, &RoomConnection::JoinAbandoned, this, [this] {
-    entering_.Stop();
-    ui().HideLoading();
-    this->scene().Get<AlertPopuphandler>().ShowMessage("Room is Closed.");
+  connect(&rooms, &RoomConnection::JoinAbandoned, this, &PracticeMenu::GiveUpEntry);
+  connect(&rooms, &RoomConnection::Refused, this, &PracticeMenu::Tell);
+  connect(&rooms, &RoomConnection::SignedIn, this, [this] {
+    if (entry_pending_) GuestLogin();
   });
   connect(&rooms, &RoomConnection::EnteredRoom, this,
           [this] { ui().Hide(ui().reconnectionPanel); });
@@ -55,20 +64,64 @@ void PracticeMenu::ShowNotification(const QString& message) {
 }
 
 void PracticeMenu::GuestLogin() {
-  if (!controller_.rooms().isInternetConnected()) return;
+  entry_pending_ = !controller_.rooms().isInternetConnected();
+  if (entry_pending_) return;
   ui().Hide(ui().login);
   ui().HideLoading();
   ShowMe();
 }
 
+void PracticeMenu::SetSound(bool on) {
+  controller_.isSound = on;
+  if (auto* sounds = scene().Find<SoundPlayer>()) sounds->SetVolume(on ? 1 : 0);
+  Q_EMIT Changed();
+}
+
+void PracticeMenu::SetVibrate(bool on) {
+  controller_.isVibrate = on;
+  Q_EMIT Changed();
+}
+
 void PracticeMenu::JoinPointRummy() {
   ui().ShowLoading();
-  controller_.rooms().JoinLobby(kPointsLobby);
+  // The one table that the app offers; the tier goes through its setter, after the mode.
+  controller_.CurrentGameMode = GameMode::POINTRUMMY;
+  controller_.SetCurrentGameTable(GameTable::PRIMARY);
+  controller_.CurrentGameType = GameType::ONLINE;
+  controller_.CurrentAmountType = CashType::SILVER;
+  controller_.CurrentGameModelTable = {.Name = "Rummy",
+                                       .Id = GameTable::PRIMARY,
+                                       .IsEnable = true,
+                                       .BootAmount = controller_.settings().boot_amount,
+                                       .PotAmount = 0};
+  controller_.gameManagerRummy().SetBoot(controller_.CurrentGameModelTable.BootAmount);
+  controller_.rooms().SetTableKind(static_cast<int>(controller_.CurrentGameTable()),
+                                   static_cast<int>(controller_.CurrentGameMode));
+  controller_.rooms().JoinLobby(controller_.LobbyName());
   tasks().Restart(entering_, WaitAndEnterGame());
 }
 
+void PracticeMenu::GiveUpEntry(const QString& reason) {
+  if (!entering_.IsRunning()) return;
+  entering_.Stop();
+  controller_.rooms().StopSearching();
+  ui().HideLoading();
+  Tell(reason);
+}
+
+void PracticeMenu::Tell(const QString& message) {
+  scene().Get<AlertPopuphandler>().ShowMessage(message, "ALERT", "", kMessageSeconds);
+}
+
 engine::Routine PracticeMenu::WaitAndEnterGame() {
-  while (!controller_.rooms().isEnteredRoom()) co_await engine::NextFrame();
+  const double until = scene().Now() + kLongestEntrySeconds;
+  while (!controller_.rooms().isEnteredRoom()) {
+    if (scene().Now() > until) {
+      GiveUpEntry("No table could be found. Please try again.");
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
   device::Preferences& saved = scene().Get<CommonFunctions>().preferences();
   // Only the two names: the rest of the last table belongs to the networked tables.
   saved.Set(StaticStrings::Pref_LastGameLobbyKey, controller_.rooms().lobby());

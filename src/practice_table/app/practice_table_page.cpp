@@ -40,6 +40,7 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
       score_card_(scene) {
   ui().rummygame = this;
   talk_.SetCharacterLimit(kMostMessageCharacters);
+  talk_.SetQuickMessages(kQuickMessages);
   connect(&table_, &PracticeTable::StateChanged, this, [this] {
     if (IsShown()) Redraw();
   });
@@ -144,10 +145,13 @@ void PracticeTablePage::DrawSeats() {
         {.player = {.id = seat->id(),
                     .name = seat->playerData.playerName,
                     .botMark = seat->playerData.isBot},
-         .status = SeatStatus(state, *seat),
+         .status = SeatStatus(state, *seat, table_.me().playerID),
          .balance = place == 0 ? GetAmountAbreviation(seat->playerData.money) : QString()});
     if (state.currentState == kTurns && seat->isMyTurn) {
       ui.ring()->Run(table_.Now() - seat->myTurnTime, table_.timings().turn);
+    } else if (state.currentState == kResult && seat->IsStillPlaying()) {
+      // A seat that still has to declare fills its ring through the declaration window.
+      ui.ring()->Run(table_.Now() - state.gameStartTime, table_.timings().declaration);
     } else {
       ui.ring()->Stop();
     }
@@ -229,12 +233,22 @@ void PracticeTablePage::DrawToss() {
 }
 
 void PracticeTablePage::DrawNotice() {
+  const GameState& state = table_.state();
   board_.notice()->setTableNotification(
-      NoticeText(table_.state(), table_.me().playerID, table_.Now(), table_.timings()));
+      NoticeText(state, table_.me().playerID, table_.Now(), table_.timings()));
+  if (state.currentState == kCountdown) {
+    score_card_.SetTimer(NewGameText(state, table_.Now(), table_.timings()));
+  }
 }
 
 void PracticeTablePage::DrawScores() {
   const GameState& state = table_.state();
+  if (state.currentState == kWaiting || state.currentState == kCountdown) {
+    // The last result stays in view, and says when the next game begins.
+    if (state.currentState == kWaiting) score_card_.SetTimer({});
+    scored_game_ = -1;
+    return;
+  }
   if (state.currentState != kResult) {
     scored_game_ = -1;
     return score_card_.Hide();
@@ -259,6 +273,7 @@ void PracticeTablePage::DrawDiscards() {
   if (discards == discards_ && my_turn == my_turn_) return;
   discards_ = discards;
   open_pile_empty_ = std::ranges::all_of(discards, &QString::isEmpty);
+  if (my_turn && !my_turn_) Q_EMIT MyTurnBegan();
   my_turn_ = my_turn;
   Q_EMIT Changed();
 }

@@ -54,6 +54,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
 
  Q_SIGNALS:
   void Left();
+  // The local player's turn has come.
+  void MyTurnBegan();
 
  private:
   void Redraw();

@@ -22,10 +22,12 @@ std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, co
   return at;
 }
 
-QString SeatStatus(const GameState& state, const PlayerState& seat) {
+QString SeatStatus(const GameState& state, const PlayerState& seat, const QString& me) {
   if (state.currentState == kResult && seat.currentState == kDeclared) return "DECLARED";
   if (seat.disconnectTime > 0) return "OFFLINE";
   if (!state.Seat(seat.id())) return "WAITING";
+  const bool dropped = seat.currentState == kFirstDrop || seat.currentState == kMiddleDrop;
+  if (dropped && seat.id() == me) return "Dropped";
   return seat.hasDrop ? "PACKED" : "";
 }
 

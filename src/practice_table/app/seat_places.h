@@ -13,7 +13,8 @@ namespace rummy::practice {
 // player whom the table does not list.
 std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, const QString& me);
 
-// "WAITING", "PACKED", "OFFLINE", "DECLARED", or nothing.
-QString SeatStatus(const GameState& state, const PlayerState& seat);
+// "WAITING", "PACKED", "OFFLINE", "DECLARED", or nothing; the local player's own drop reads
+// "Dropped".
+QString SeatStatus(const GameState& state, const PlayerState& seat, const QString& me);
 
 }  // namespace rummy::practice

@@ -29,7 +29,16 @@ QString ResultText(const GameState& state, const QString& me, double now,
   return name.isEmpty() ? "" : name + " won the game";
 }
 
+int CountdownSeconds(const GameState& state, double now, const TableTimings& timings) {
+  return Seconds(state.gameStartTime + timings.countdown - now) + 1;
+}
+
 }  // namespace
+
+QString NewGameText(const GameState& state, double now, const TableTimings& timings) {
+  return "New game begins in " + QString::number(CountdownSeconds(state, now, timings)) +
+         " seconds";
+}
 
 QString NoticeText(const GameState& state, const QString& me, double now,
                    const TableTimings& timings) {
@@ -37,8 +46,7 @@ QString NoticeText(const GameState& state, const QString& me, double now,
     case kWaiting:
       return "Waiting for players to join";
     case kCountdown:
-      return "Game starts in " +
-             QString::number(Seconds(state.gameStartTime + timings.countdown - now) + 1);
+      return "Game starts in " + QString::number(CountdownSeconds(state, now, timings));
     case kTossAndDeal: {
       const PlayerState* winner = state.TossWinner();
       const double left = state.gameStartTime + timings.toss - now;

@@ -8,5 +8,7 @@ namespace rummy::practice {
 // As `me` sees the table at `now`; empty when there is nothing to say.
 QString NoticeText(const GameState& state, const QString& me, double now,
                    const TableTimings& timings);
+// The score card's line while the next game counts down.
+QString NewGameText(const GameState& state, double now, const TableTimings& timings);
 
 }  // namespace rummy::practice

@@ -29,7 +29,7 @@ void WebForms::LoginClick() {
     owner_.ShowNotification("Please Fill All Details");
     return EnterSoon();
   }
-  Send("/api/login", {{"username", email_}, {"password", password_}});
+  Send("/api/login", {{"username", email_}, {"password", password_}}, password_);
 }
 
 void WebForms::RegisterClick() {
@@ -37,31 +37,34 @@ void WebForms::RegisterClick() {
       phone_number_.isEmpty()) {
     return;
   }
-  Send("/api/register", {{"email", new_email_},
-                         {"password", new_password_},
-                         {"username", user_name_},
-                         {"mobile", phone_number_},
-                         {"referred_by_code", ""},
-                         {"captcha", ""},
-                         {"otp", settings_.registration_code},
-                         {"tpid", "91"},
-                         {"date_of_birth", "10-07-1997"}});
+  Send("/api/register",
+       {{"email", new_email_},
+        {"password", new_password_},
+        {"username", user_name_},
+        {"mobile", phone_number_},
+        {"referred_by_code", ""},
+        {"captcha", ""},
+        {"otp", settings_.registration_code},
+        {"tpid", "91"},
+        {"date_of_birth", "10-07-1997"}},
+       new_password_);
 }
 
-void WebForms::Send(const QString& path, const QList<std::pair<QString, QString>>& fields) {
+void WebForms::Send(const QString& path, const QList<std::pair<QString, QString>>& fields,
+                    const QString& password) {
   const http::Form form(fields.begin(), fields.end());
   scene().Get<http::Client>().Send(
       http::Post(QUrl(settings_.address + path), "application/x-www-form-urlencoded",
                  http::EncodeForm(form), kTimeoutSeconds),
-      tasks().Guard([this](const http::Response& response) {
+      tasks().Guard([this, password](const http::Response& response) {
         if (!response.Answered()) {
           return owner_.ShowNotification("The account service cannot be reached");
         }
-        Answer(response.body);
+        Answer(response.body, password);
       }));
 }
 
-void WebForms::Answer(const QByteArray& text) {
+void WebForms::Answer(const QByteArray& text, const QString& password) {
   const auto reply = json::Node::Parse(text);
   if (!reply || !reply->IsObject()) return owner_.ShowNotification("Something went wrong");
   owner_.ShowNotification((*reply)["message"].Text());
@@ -69,6 +72,7 @@ void WebForms::Answer(const QByteArray& text) {
   const json::Node& data = (*reply)["data"];
   if ((*reply)["status"].Text() != kValid || !data.IsObject()) return;
   owner_.UpdatePlayerDetails(*reply);
+  owner_.SignedIn(data["email"].Text(), password);
   EnterSoon();
 }
 

@@ -14,6 +14,9 @@ class FormsOwner {
   virtual void SetPlayerData() = 0;
   // A reply that holds the account.
   virtual void UpdatePlayerDetails(const json::Node& reply) = 0;
+  // The address and password of the account that the reply holds, for an app that signs in to
+  // the game backend with them as well.
+  virtual void SignedIn(const QString& /*email*/, const QString& /*password*/) {}
   virtual void ShowNotification(const QString& message) = 0;
   // A second after the outcome.
   virtual void GuestLogin() = 0;
@@ -47,8 +50,9 @@ class WebForms : public rummy::UIHandler {
   void OnBack() override;
 
  private:
-  void Send(const QString& path, const QList<std::pair<QString, QString>>& fields);
-  void Answer(const QByteArray& text);
+  void Send(const QString& path, const QList<std::pair<QString, QString>>& fields,
+            const QString& password);
+  void Answer(const QByteArray& text, const QString& password);
   void EnterSoon();
 
   FormsOwner& owner_;

@@ -38,24 +38,30 @@ hosted::FunctionReply Execute(const Endpoint& function, const Call& call) try {
   return {.ExecutionError = refusal.message};
 }
 
+// An operation that carries an id is applied once, whichever way it comes. Its reply is stored in
+// the transaction that applies it, so that a repeat finds both or neither, and gets that reply.
+Node AnswerOnce(Database& db, const QString& id, const std::function<Node()>& answer) {
+  if (id.isEmpty()) return answer();
+  Transaction transaction(db);
+  QVariant reply = db.Value("SELECT reply FROM answered_requests WHERE id = ?", {id});
+  if (!reply.isValid()) {
+    reply = answer().ToJson();
+    db.Run("INSERT INTO answered_requests VALUES (?, ?)", {id, reply});
+  }
+  transaction.Commit();
+  return ParseObject(reply.toByteArray());
+}
+
 Node ExecuteFunction(const Call& call) {
   static const Endpoints functions = Joined({CodeFunctions(), PlayerFunctions(), TableFunctions()});
   const Endpoint& function = Find(functions, call.Text("FunctionName"));
   RequireAccess(call.caller, function.access);
   const Call inner{call.domain, call.argument["FunctionParameter"], call.caller, call.address};
 
-  const QString request = call.argument["RequestId"].Text();
-  if (request.isEmpty() || call.caller.role != Role::TableServer) {
-    return json::ToNode(Execute(function, inner));
-  }
-  // The reply is stored in the transaction that applies the call, so a repeat can only find both.
-  Database& db = call.domain.context.db;
-  QVariant reply = db.Value("SELECT reply FROM answered_requests WHERE id = ?", {request});
-  if (!reply.isValid()) {
-    reply = json::ToJson(Execute(function, inner));
-    db.Run("INSERT INTO answered_requests VALUES (?, ?)", {request, reply});
-  }
-  return ParseObject(reply.toByteArray());
+  const QString request =
+      call.caller.role == Role::TableServer ? call.argument["RequestId"].Text() : QString();
+  return AnswerOnce(call.domain.context.db, request,
+                    [&] { return json::ToNode(Execute(function, inner)); });
 }
 
 Account CallerOf(Domain& domain, const http::Request& request) {
@@ -117,9 +123,11 @@ Node RunScript(Domain& domain, const QString& name, const QString& base64_argume
   static const Endpoints scripts = Scripts();
   const Endpoint& script = Find(scripts, name);
   const Node argument = ParseObject(QByteArray::fromBase64(base64_argument.toLatin1()));
-  const hosted::FunctionReply reply = Execute(script, {domain, argument});
-  if (reply.ExecutionError.isEmpty()) return reply.FunctionResult;
-  return Failed(http::kBadRequest, reply.ExecutionError);
+  return AnswerOnce(domain.context.db, argument["requestId"].Text(), [&] {
+    const hosted::FunctionReply reply = Execute(script, {domain, argument});
+    if (reply.ExecutionError.isEmpty()) return reply.FunctionResult;
+    return Failed(http::kBadRequest, reply.ExecutionError);
+  });
 } catch (const Refusal& refusal) {
   return Failed(StatusOf(refusal), refusal.message);
 } catch (const StorageError& error) {

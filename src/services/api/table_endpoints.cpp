@@ -73,6 +73,18 @@ Node Log(const Call& call, const char* token, const char* action, const char* de
   return Succeeded(1);
 }
 
+// The table server names the matches that it no longer holds, such as those of its run before.
+Node ReleaseMatches(const Call& call, const char* tokens) {
+  const Node& list = call.argument[tokens];
+  if (!list.IsArray()) throw Refusal{QString("\"%1\" must be a list").arg(tokens)};
+  QStringList named;
+  for (const Node& token : list.items()) {
+    if (!token.IsText()) throw Refusal{QString("\"%1\" must hold texts").arg(tokens)};
+    named << token.Text();
+  }
+  return Succeeded(call.domain.unsettled_pots.Return(named));
+}
+
 Node GetABot(const Call& call) {
   const Node::Items& seated = call.argument["botListInGame"].items();
   for (int index = 0; const char* name : kBotNames) {
@@ -108,6 +120,7 @@ Endpoints TableFunctions() {
       {"MatchCreateECS", [](const Call& c) { return CreateMatch(c, "MatchType", "CashType"); }},
       {"MatchPlayersECS", [](const Call& c) { return SetPlayers(c, "Token", "Players"); }},
       {"MatchLogsECS", [](const Call& c) { return Log(c, "Token", "Action", "ActionDetails"); }},
+      {"ReleaseMatchesECS", [](const Call& c) { return ReleaseMatches(c, "Tokens"); }},
   });
 }
 
@@ -120,6 +133,7 @@ Endpoints Scripts() {
       {"MatchCreate", [](const Call& c) { return CreateMatch(c, "match_type", "cash_type"); }},
       {"MatchPlayer", [](const Call& c) { return SetPlayers(c, "token", "players"); }},
       {"MatchLogs", [](const Call& c) { return Log(c, "token", "action", "action_body"); }},
+      {"ReleaseMatches", [](const Call& c) { return ReleaseMatches(c, "tokens"); }},
       {"GetABOT", GetABot},
   });
 }

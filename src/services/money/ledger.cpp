@@ -28,6 +28,11 @@ Place Place::Outside() {
 
 void Ledger::Move(const QString& reason, const QString& reference,
                   std::initializer_list<Transfer> transfers) {
+  Move(reason, reference, std::vector<Transfer>(transfers));
+}
+
+void Ledger::Move(const QString& reason, const QString& reference,
+                  const std::vector<Transfer>& transfers) {
   Transaction transaction(context_.db);
   const qint64 movement =
       context_.db

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <map>
+#include <vector>
 
 #include "services/context.h"
 #include "services/money/paise.h"
@@ -42,6 +43,8 @@ class Ledger {
   // Books the transfers as one movement, all or none. Refuses to overdraw a wallet.
   void Move(const QString& reason, const QString& reference,
             std::initializer_list<Transfer> transfers);
+  void Move(const QString& reason, const QString& reference,
+            const std::vector<Transfer>& transfers);
 
   Paise Balance(const Place& place);
   // What lies in the pots that are not empty, by match token.

@@ -17,6 +17,8 @@ class Matches {
 
  private:
   void RequireMatch(const QString& token);
+  // Each record keeps the match from counting as idle.
+  void Touch(const QString& token);
 
   Context& context_;
 };

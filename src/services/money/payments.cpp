@@ -48,8 +48,16 @@ void Payments::Authorise(const Payer& payer) {
   }
 }
 
+// Run before each read, so that no order stays pending for ever in the history.
+void Payments::CancelUnpaid() {
+  context_.db.Run("UPDATE payments SET status = ? WHERE kind = ? AND status = ? AND time < ?",
+                  {static_cast<int>(Status::Cancelled), static_cast<int>(Kind::Deposit),
+                   static_cast<int>(Status::Pending), context_.Now() - kUnpaidMilliseconds});
+}
+
 Payment Payments::OrderDeposit(const Payer& payer, Paise amount) {
   Authorise(payer);
+  CancelUnpaid();
   RequireWithin(kDepositLimits, amount);
   if (data_.IsBanned(payer.player)) throw Refusal{"The player is banned", ErrorCode::Forbidden};
   const std::optional<Payment> earlier = WithToken(payer);
@@ -62,6 +70,7 @@ Payment Payments::OrderDeposit(const Payer& payer, Paise amount) {
 }
 
 Payment Payments::DepositOrder(const Payer& payer) {
+  CancelUnpaid();
   const std::optional<Payment> order = WithToken(payer);
   if (!order || order->kind != Kind::Deposit) {
     throw Refusal{"There is no such deposit. Start it again from the game.", ErrorCode::Forbidden};
@@ -116,6 +125,7 @@ Payment Payments::Withdraw(const Payer& payer, Paise amount) {
 }
 
 Payment Payments::Get(const QString& id) {
+  CancelUnpaid();
   const auto row = context_.db.First(
       "SELECT id, player, kind, paise, status, time FROM payments WHERE id = ?", {id});
   if (!row) throw Refusal{"There is no such payment"};
@@ -127,6 +137,7 @@ int Payments::Count(const QString& player) {
 }
 
 std::vector<Payment> Payments::List(const QString& player, int offset, int count) {
+  CancelUnpaid();
   std::vector<Payment> payments;
   for (const Database::Row& row :
        context_.db.Rows("SELECT id, player, kind, paise, status, time FROM payments"

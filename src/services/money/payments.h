@@ -27,6 +27,9 @@ struct Payer {
 
 class Payments {
  public:
+  // A deposit left unpaid this long is cancelled.
+  static constexpr qint64 kUnpaidMilliseconds = 30 * 60 * 1000;
+
   Payments(Context& context, Ledger& ledger, PlayerData& data, TitleData& title,
            Verification& verification)
       : context_(context),
@@ -55,6 +58,7 @@ class Payments {
   std::vector<Payment> List(const QString& player, int offset, int count);
 
  private:
+  void CancelUnpaid();
   std::optional<Payment> WithToken(const Payer& payer);
   Payment Record(const Payer& payer, Payment::Kind kind, Paise amount, Payment::Status status);
   void Credit(const Payment& order);

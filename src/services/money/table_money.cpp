@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/money/unsettled_pots.h"
 #include "services/refusal.h"
 
 namespace rummy::services {
@@ -26,6 +27,7 @@ Place PotOf(const Stake& stake) {
 }  // namespace
 
 void TableMoney::TakeEntry(const Stake& stake, Paise amount) {
+  RequireOpen(stake);
   if (data_.IsBanned(stake.player)) throw Refusal{"The player is banned"};
   const Place deposits = PurseOf(stake, Purse::Deposits);
   Paise from_winnings = 0;
@@ -49,6 +51,7 @@ void TableMoney::TakeEntry(const Stake& stake, Paise amount) {
 }
 
 void TableMoney::Refund(const Stake& stake, Paise amount) {
+  RequireOpen(stake);
   const Paise to_winnings = IsPlayersCash(stake) ? ReleaseStakedWinnings(stake, amount) : 0;
   ledger_.Move("refund", stake.match_token,
                {GatherPot(stake, amount),
@@ -57,6 +60,7 @@ void TableMoney::Refund(const Stake& stake, Paise amount) {
 }
 
 void TableMoney::PayWin(const Stake& stake, Paise gross) {
+  RequireOpen(stake);
   const Paise net = (gross * kWinnersPercentage + 50) / 100;
   ledger_.Move("win", stake.match_token,
                {GatherPot(stake, gross),
@@ -79,6 +83,12 @@ void TableMoney::CountGame(const QString& player, bool won) {
   count("GamesPlayed", 1);
   count("GamesWon", won ? 1 : 0);
   data_.AddToStatistic(player, "PlayerXP", won ? kExperiencePerWin : kExperiencePerGame);
+}
+
+void TableMoney::RequireOpen(const Stake& stake) {
+  if (WasReturned(db_, stake.match_token)) {
+    throw Refusal{"The match is over: its entries were given back"};
+  }
 }
 
 Place TableMoney::PurseOf(const Stake& stake, Purse cash_purse) {

@@ -23,6 +23,8 @@ class TableMoney {
   TableMoney(Context& context, Accounts& accounts, Ledger& ledger, PlayerData& data)
       : db_(context.db), accounts_(accounts), ledger_(ledger), data_(data) {}
 
+  // Each of the next three refuses a match whose entries were given back, which is over.
+  //
   // Cash is taken from the deposits first. Refuses a banned player and an overdraft.
   void TakeEntry(const Stake& stake, Paise amount);
   // Returns cash to the purses that the entry came from, winnings first.
@@ -32,6 +34,7 @@ class TableMoney {
   void CountGame(const QString& player, bool won);
 
  private:
+  void RequireOpen(const Stake& stake);
   // The player's purse for this currency, or the house for a computer player.
   Place PurseOf(const Stake& stake, Purse cash_purse);
   Transfer GatherPot(const Stake& stake, Paise needed);

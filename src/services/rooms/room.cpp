@@ -10,6 +10,8 @@ constexpr int kMostObjects = 64;
 constexpr int kLargestObjectBytes = 4 << 10;
 constexpr int kLargestPropertiesBytes = 256 << 10;
 constexpr std::size_t kMostAbsentees = 64;
+// A call goes to everyone in the room: it carries a move or a chat line, never a whole table.
+constexpr int kLargestCallBytes = 8 << 10;
 
 }  // namespace
 
@@ -76,23 +78,26 @@ void Room::Handle(Actor sender, const WriteProperties& write) {
   Tell(PropertiesWritten{write.values, sender});
 }
 
-void Room::Handle(Actor /*sender*/, const SetAccess& access) {
+void Room::Handle(Actor sender, const SetAccess& access) {
+  if (sender != state_.master) {
+    return Refuse(sender, "SetAccess", "Only the room's master opens, closes or hides it");
+  }
   state_.options.isOpen = access.isOpen;
   state_.options.isVisible = access.isVisible;
   Tell(access);
 }
 
-void Room::Handle(Actor sender, const Rename& rename) {
-  Player& player = *std::ranges::find(state_.players, sender, &Player::actor);
-  player.nickname = rename.player.nickname;
-  Tell(Rename{player});
-}
-
 void Room::Handle(Actor sender, Create create) {
   NetObject& object = create.object;
-  if (object.owner == kRoom && sender != state_.master) return;
-  if (state_.objects.size() >= kMostObjects) return;
-  if (json::ToJson(object).size() > kLargestObjectBytes) return;
+  if (object.owner == kRoom && sender != state_.master) {
+    return Refuse(sender, "Create", "Only the room's master makes the room's objects");
+  }
+  if (state_.objects.size() >= kMostObjects) {
+    return Refuse(sender, "Create", "The room holds as many objects as it may");
+  }
+  if (json::ToJson(object).size() > kLargestObjectBytes) {
+    return Refuse(sender, "Create", "The object's data are too large");
+  }
 
   object.id = ++last_object_;
   object.creator = sender;
@@ -104,15 +109,30 @@ void Room::Handle(Actor sender, Create create) {
 void Room::Handle(Actor sender, const Remove& remove) {
   const auto object = std::ranges::find(state_.objects, remove.objectId, &NetObject::id);
   if (object == state_.objects.end()) return;
-  if (sender != (object->owner == kRoom ? state_.master : object->owner)) return;
+  if (sender != (object->owner == kRoom ? state_.master : object->owner)) {
+    return Refuse(sender, "Remove", "Only the object's owner removes it");
+  }
   state_.objects.erase(object);
   Tell(remove);
 }
 
+// A player speaks through their own objects; the master also acts for the room and, where the
+// game lets it play for an absent seat, for the other players.
 void Room::Handle(Actor sender, Call call) {
-  if (std::ranges::count(state_.objects, call.objectId, &NetObject::id) == 0) return;
+  const auto object = std::ranges::find(state_.objects, call.objectId, &NetObject::id);
+  if (object == state_.objects.end()) return;
+  if (object->owner != sender && sender != state_.master) {
+    return Refuse(sender, "Call", "A call goes only through the sender's own objects");
+  }
+  if (json::ToJson(call.arguments).size() > kLargestCallBytes) {
+    return Refuse(sender, "Call", "The call's arguments are too large");
+  }
   call.sender = sender;
   Tell(call, call.target == Target::AllViaServer ? kRoom : sender);
+}
+
+void Room::Refuse(Actor sender, const QString& request, const QString& reason) const {
+  members_.at(sender).link->Send(EncodeNotice(Refused{request, reason}));
 }
 
 void Room::Tell(const Notice& notice, Actor except) const {

@@ -26,9 +26,9 @@ class Room {
   // A player who `may_return` is let in again even when the room has closed.
   void Release(rooms::Actor actor, bool may_return, double now);
 
+  rooms::Actor master() const { return state_.master; }
   void Handle(rooms::Actor sender, const rooms::WriteProperties& write);
   void Handle(rooms::Actor sender, const rooms::SetAccess& access);
-  void Handle(rooms::Actor sender, const rooms::Rename& rename);
   void Handle(rooms::Actor sender, rooms::Create create);
   void Handle(rooms::Actor sender, const rooms::Remove& remove);
   void Handle(rooms::Actor sender, rooms::Call call);
@@ -44,6 +44,7 @@ class Room {
   };
 
   int PlacesTaken(double now, const QString& except_user = {}) const;
+  void Refuse(rooms::Actor sender, const QString& request, const QString& reason) const;
   void Tell(const rooms::Notice& notice, rooms::Actor except = rooms::kRoom) const;
 
   rooms::RoomState state_;

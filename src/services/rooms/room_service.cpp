@@ -12,6 +12,11 @@ constexpr int kLongestName = 200;
 constexpr int kMostPlayers = 20;
 constexpr std::size_t kMostRooms = 2000;
 constexpr double kLongestTtlSeconds = 300;
+// Live rooms that one account, or one connection, may have made: a table and a spare or two.
+constexpr int kMostRoomsPerCreator = 3;
+// Empty rooms that wait for their players to come back; beyond it the oldest closes.
+constexpr std::size_t kMostEmptyRooms = 200;
+constexpr int kLongestToken = 200;
 
 bool IsUsable(const RoomOptions& options) {
   const auto is_ttl = [](double seconds) { return seconds >= 0 && seconds <= kLongestTtlSeconds; };
@@ -21,8 +26,8 @@ bool IsUsable(const RoomOptions& options) {
 
 }  // namespace
 
-RoomService::RoomService(engine::Scene& scene, net::Listener& listener)
-    : SceneSingleton(scene), listener_(listener) {}
+RoomService::RoomService(engine::Scene& scene, net::Listener& listener, SignIn sign_in)
+    : SceneSingleton(scene), listener_(listener), sign_in_(std::move(sign_in)) {}
 
 RoomService::~RoomService() {
   listener_.SetAcceptor({});
@@ -38,7 +43,7 @@ void RoomService::Accept(std::unique_ptr<net::Link> link) {
   connect(link.get(), &net::Link::Closed, this, [this, number] { Drop(number); });
   connect(link.get(), &net::Link::Received, this,
           [this, number](const QByteArray& message) { Receive(number, message); });
-  peers_[number] = {.link = std::move(link), .last_heard = scene().Now()};
+  peers_[number] = {.link = std::move(link), .number = number, .last_heard = scene().Now()};
 }
 
 void RoomService::Handle(Peer& peer, const auto& request_to_room) {
@@ -72,8 +77,21 @@ engine::Routine RoomService::DropSilentPeers() {
   }
 }
 
+// One connection per player: a newer one, such as a phone back after losing its link, takes over
+// from the one that has not noticed yet.
 void RoomService::Handle(Peer& peer, const Hello& hello) {
-  peer.user_id = hello.userId.left(kLongestName);
+  const std::optional<QString> user =
+      hello.token.size() <= kLongestToken ? sign_in_(hello.token) : std::nullopt;
+  if (!user || user->isEmpty()) {
+    Refuse(peer, "Hello", "The sign-in has expired or is not valid: sign in again");
+    return Drop(peer.number);
+  }
+  for (auto next = peers_.begin(); next != peers_.end();) {
+    const auto& [number, other] = *next++;
+    if (number != peer.number && other.user_id == *user) Drop(number);
+  }
+  peer.user_id = *user;
+  peer.nickname = *user;
 }
 
 void RoomService::Handle(Peer& peer, const Ping& ping) {
@@ -100,8 +118,10 @@ void RoomService::Handle(Peer& peer, const Join& join) {
   if (const JoinError* error = std::get_if<JoinError>(&choice)) {
     return peer.link->Send(EncodeNotice(JoinRefused{join.kind, *error}));
   }
-  auto& [room, closing] = *std::get<OpenRoom*>(choice);
-  closing.Stop();
+  OpenRoom& open = *std::get<OpenRoom*>(choice);
+  Room& room = open.room;
+  open.closing.Stop();
+  open.emptied = -1;
   peer.lobby.clear();
   peer.room = &room;
   peer.actor = room.Admit(peer.user_id, peer.nickname, *peer.link);
@@ -113,7 +133,14 @@ RoomService::Choice RoomService::NewRoom(const Peer& peer, const Join& join) {
     return JoinError::NotAllowed;
   }
   if (rooms_.contains(join.name)) return JoinError::NameTaken;
-  const OpenRoom open{Room(join.name, peer.lobby, join.options)};
+  const auto made = [&](const auto& entry) {
+    const OpenRoom& open = entry.second;
+    return open.creator == peer.user_id || open.creator_peer == peer.number;
+  };
+  if (std::ranges::count_if(rooms_, made) >= kMostRoomsPerCreator) return JoinError::TooManyRooms;
+  const OpenRoom open{.room = Room(join.name, peer.lobby, join.options),
+                      .creator = peer.user_id,
+                      .creator_peer = peer.number};
   return &rooms_.emplace(join.name, open).first->second;
 }
 
@@ -144,19 +171,38 @@ void RoomService::Handle(Peer& peer, const Leave& leave) {
   if (room->IsEmpty() && room->options().emptyRoomTtl == 0) return CloseRoom(room->name());
   Announce(*room);
   if (!room->IsEmpty()) return;
-  rooms_.at(room->name()).closing = tasks().Invoke(
-      room->options().emptyRoomTtl, [this, name = room->name()] { CloseRoom(name); });
+  const QString name = room->name();
+  LimitEmptyRooms();
+  OpenRoom& open = rooms_.at(name);
+  open.emptied = scene().Now();
+  open.closing = tasks().Invoke(room->options().emptyRoomTtl, [this, name] { CloseRoom(name); });
 }
 
+void RoomService::LimitEmptyRooms() {
+  std::vector<std::pair<double, QString>> empty;
+  for (const auto& [name, open] : rooms_) {
+    if (open.emptied >= 0) empty.emplace_back(open.emptied, name);
+  }
+  if (empty.size() < kMostEmptyRooms) return;
+  std::ranges::sort(empty);
+  for (std::size_t at = 0; at + kMostEmptyRooms <= empty.size(); ++at) CloseRoom(empty[at].second);
+}
+
+// Other players know a player by the nickname, so it may name no one else.
 void RoomService::Handle(Peer& peer, const Rename& rename) {
-  peer.nickname = rename.player.nickname.left(kLongestName);
-  if (peer.room) peer.room->Handle(peer.actor, Rename{{peer.actor, peer.nickname}});
+  if (rename.player.nickname != peer.user_id) {
+    return Refuse(peer, "Rename", "A player's nickname is their own player id");
+  }
 }
 
 void RoomService::Handle(Peer& peer, const SetAccess& access) {
   if (!peer.room) return;
   peer.room->Handle(peer.actor, access);
   Announce(*peer.room);
+}
+
+void RoomService::Refuse(const Peer& peer, const QString& request, const QString& reason) {
+  peer.link->Send(EncodeNotice(Refused{request, reason}));
 }
 
 void RoomService::CloseRoom(const QString& name) {

@@ -11,8 +11,11 @@ namespace rummy::services {
 
 class RoomService : public engine::SceneSingleton<RoomService> {
  public:
+  // The player that a token stands for, if any.
+  using SignIn = std::function<std::optional<QString>(const QString& token)>;
+
   // `listener` must outlive the service.
-  RoomService(engine::Scene& scene, net::Listener& listener);
+  RoomService(engine::Scene& scene, net::Listener& listener, SignIn sign_in);
   ~RoomService() override;
 
   std::size_t RoomCount() const { return rooms_.size(); }
@@ -21,6 +24,7 @@ class RoomService : public engine::SceneSingleton<RoomService> {
  private:
   struct Peer {
     std::unique_ptr<net::Link> link;
+    quint64 number = 0;
     double last_heard = 0;
     QString user_id;
     QString nickname;
@@ -31,6 +35,11 @@ class RoomService : public engine::SceneSingleton<RoomService> {
   struct OpenRoom {
     Room room;
     engine::TaskHandle closing;
+    // Who made it, for the limit on live rooms.
+    QString creator;
+    quint64 creator_peer = 0;
+    // Since when the room is empty, or -1.
+    double emptied = -1;
   };
 
   void Start() override;
@@ -53,9 +62,13 @@ class RoomService : public engine::SceneSingleton<RoomService> {
   Choice NamedRoom(const Peer& peer, const QString& name);
   Choice RandomRoom(const Peer& peer, int max_players);
   void CloseRoom(const QString& name);
+  // Makes room for one more lingering empty room by closing the one empty the longest.
+  void LimitEmptyRooms();
+  void Refuse(const Peer& peer, const QString& request, const QString& reason);
   void Announce(const Room& room, bool removed = false);
 
   net::Listener& listener_;
+  SignIn sign_in_;
   std::map<quint64, Peer> peers_;
   quint64 last_peer_ = 0;
   std::map<QString, OpenRoom> rooms_;

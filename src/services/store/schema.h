@@ -4,7 +4,7 @@
 namespace rummy::services {
 
 // Raise it with every addition below: the statements then run again on existing databases.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 inline constexpr const char* kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -43,6 +43,8 @@ inline constexpr const char* kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS postings (
          movement INTEGER NOT NULL, holder TEXT NOT NULL, purse INTEGER NOT NULL,
          paise INTEGER NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS movements_by_reference ON movements (reference)",
+    "CREATE INDEX IF NOT EXISTS postings_by_movement ON postings (movement)",
     R"(CREATE TABLE IF NOT EXISTS balances (
          holder TEXT NOT NULL, purse INTEGER NOT NULL, paise INTEGER NOT NULL,
          PRIMARY KEY (holder, purse)) WITHOUT ROWID)",
@@ -63,6 +65,9 @@ inline constexpr const char* kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS match_logs (
          token TEXT NOT NULL, round INTEGER NOT NULL, action TEXT NOT NULL,
          details TEXT NOT NULL, time INTEGER NOT NULL))",
+    // When each match was last created, given its players or logged.
+    R"(CREATE TABLE IF NOT EXISTS match_activity (
+         token TEXT PRIMARY KEY, time INTEGER NOT NULL) WITHOUT ROWID)",
 };
 
 }  // namespace rummy::services

@@ -45,9 +45,13 @@ json::Node AccountRecord(Domain& domain, const QString& id) {
                        {"wallet_info", std::move(wallet)}});
 }
 
+// The room token lets the practice table's room service know the player by their id.
 Response Answer(Domain& domain, const QString& id, const QString& message) {
-  return JsonResponse(Node::Object(
-      {{"status", kValid}, {"message", message}, {"data", AccountRecord(domain, id)}}));
+  return JsonResponse(
+      Node::Object({{"status", kValid},
+                    {"message", message},
+                    {"data", AccountRecord(domain, id)},
+                    {"room_token", domain.tokens.Issue(TokenPurpose::RoomService, id)}}));
 }
 
 // "username" is the player's name or e-mail address. The hashing runs off the loop.
@@ -91,6 +95,16 @@ std::optional<Deferred> Register(Domain& domain, const Request& request) {
                       });
 }
 
+// A guest of this device, made on first use. The device id is its sign-in secret: the reply
+// names the guest by the account's id only.
+Response Guest(Domain& domain, const Request& request) {
+  const QString device = http::FormValue(FieldsOf(request), "device_id");
+  const bool known = !device.isEmpty() && domain.accounts.WithDevice(device);
+  const QString id = known ? domain.sign_in.ByDevice(device) : domain.sign_in.CreateGuest(device);
+  domain.accounts.NoteSignIn(id);
+  return Answer(domain, id, "Welcome, guest");
+}
+
 }  // namespace
 
 void AddLegacyAccountRoutes(Router& router, Domain& domain) {
@@ -108,6 +122,8 @@ void AddLegacyAccountRoutes(Router& router, Domain& domain) {
               kLargestAccountForm,
               {},
               std::bind_front(Register, std::ref(domain))});
+  router.Add({"POST", "/api/guest", std::bind_front(Guest, std::ref(domain)), Refused,
+              kLargestAccountForm});
 }
 
 }  // namespace rummy::services

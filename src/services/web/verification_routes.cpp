@@ -44,11 +44,28 @@ Response ShowPhoto(Domain& domain, const Request& request) {
   return {http::kOk, {{"content-type", photo->content_type}}, photo->bytes};
 }
 
-// Every well-formed branch code of these made-up banks exists.
+// Every well-formed branch code of these banks exists: the prefixes of the banks that players
+// name most, so that the code of a player's own branch fills in its bank, and a few made up for
+// tests.
 Response LookUpIfsc(const Request& request) {
   static const std::map<QString, QString> banks = {
-      {"BREN", "Brenvale Test Bank"},        {"MARI", "Marigold Test Bank"},
-      {"PEAC", "Peacock Test Bank"},         {"MONS", "Monsoon Test Co-operative"},
+      {"BARB", "Bank of Baroda"},
+      {"BKID", "Bank of India"},
+      {"CNRB", "Canara Bank"},
+      {"HDFC", "HDFC Bank"},
+      {"ICIC", "ICICI Bank"},
+      {"IDIB", "Indian Bank"},
+      {"IOBA", "Indian Overseas Bank"},
+      {"KKBK", "Kotak Mahindra Bank"},
+      {"PUNB", "Punjab National Bank"},
+      {"SBIN", "State Bank of India"},
+      {"UBIN", "Union Bank of India"},
+      {"UTIB", "Axis Bank"},
+      {"YESB", "Yes Bank"},
+      {"BREN", "Brenvale Test Bank"},
+      {"MARI", "Marigold Test Bank"},
+      {"PEAC", "Peacock Test Bank"},
+      {"MONS", "Monsoon Test Co-operative"},
       {"TEST", "Test Bank of Card Players"},
   };
   static const QRegularExpression well_formed(R"(\A[A-Z]{4}0[A-Z0-9]{6}\z)");

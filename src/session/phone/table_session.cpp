@@ -1,6 +1,7 @@
 #include "session/phone/table_session.h"
 
 #include "foundation/pages/alert_popup.h"
+#include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
 #include "platform/net/client.h"
 #include "session/game_controller.h"
@@ -60,6 +61,15 @@ void TableSession::OfferReconnection(const QString& message) {
   scene().Get<AlertPopuphandler>().ShowMessageWithAction(
       message, tasks().Guard([this] { Reconnect(); }), "RECONNECTION");
   UIController::Show(pages_.reconnectionPanel);
+}
+
+void TableSession::OfferLobby() {
+  pages_.HideLoading();
+  UIController::Hide(pages_.reconnectionPanel);
+  scene().Get<AlertDialogPopupAction>().ShowMessageWithAction(
+      "The table cannot be reached. Your seat plays on without you while you are away.",
+      tasks().Guard([this] { DisconnectClient(); }), tasks().Guard([this] { Reconnect(); }),
+      "RECONNECTION", "Lobby", "Try again");
 }
 
 void TableSession::SendChatMessage(const QString& message) {
@@ -139,7 +149,7 @@ void TableSession::OnConnectionLost() {
   if (app_.isAttemptingToReconnect) return;
   pages_.HideLoading();
   app_.isTryToSwitchTable = false;
-  if (app_.isInGame) return OfferReconnection("Click here for reconnection to the server.");
+  if (app_.isInGame) return OfferReconnection();
   scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::InternetWarning, "Alert");
   if (UIController::IsShown(pages_.rummygame)) DisconnectClient();
 }

@@ -41,6 +41,9 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   void Reconnect();
   // The alert whose button reconnects, over the reconnection panel.
   void OfferReconnection(const QString& message = StaticStrings::Reconnectalert);
+  // For when a reconnection has failed: the player may try again or go to the lobby, while the
+  // seat plays on.
+  void OfferLobby();
   void SendChatMessage(const QString& message);
   // Ends the connection and shows the lobby.
   void DisconnectClient();

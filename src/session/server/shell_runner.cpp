@@ -1,6 +1,10 @@
 #include "session/server/shell_runner.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QProcess>
+#include <cmath>
 
 #include "platform/engine/scene.h"
 
@@ -10,30 +14,42 @@ namespace {
 // Scripts mostly wait for their database, so more of them run than there are cores.
 constexpr int kMostCommandsAtOnce = 16;
 
-QString OutputOf(const QString& shell, const QString& command) {
+// The command runs in a process group of its own, so that ending it at its time limit ends what
+// it started too: a child left behind would hold the output open.
+ScriptOutput OutputOf(const QString& shell, const QString& command, double time_limit) {
   QProcess process;
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
+  process.setChildProcessModifier([] { setpgid(0, 0); });
   process.start(shell, {"-c", command + ' '});
-  process.waitForFinished(-1);
-  return QString::fromUtf8(process.readAllStandardOutput());
+  const int limit_ms = static_cast<int>(std::ceil(time_limit * 1000));
+  if (!process.waitForFinished(limit_ms) && process.state() != QProcess::NotRunning) {
+    ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+    process.kill();  // In case the group could not be made.
+    process.waitForFinished(-1);
+    return {QString::fromUtf8(process.readAllStandardOutput()), false};
+  }
+  const bool succeeded = process.exitStatus() == QProcess::NormalExit &&
+                         process.error() == QProcess::UnknownError && process.exitCode() == 0;
+  return {QString::fromUtf8(process.readAllStandardOutput()), succeeded};
 }
 
 }  // namespace
 
-DynamicECSRequest::DynamicECSRequest(engine::Scene& scene, QString shell)
-    : Component(scene), shell_(std::move(shell)) {
+DynamicECSRequest::DynamicECSRequest(engine::Scene& scene, QString shell, double time_limit)
+    : Component(scene), shell_(std::move(shell)), time_limit_(time_limit) {
   workers_.setMaxThreadCount(kMostCommandsAtOnce);
 }
 
-void DynamicECSRequest::ExecuteProcessTerminal(const QString& command,
-                                               std::function<void(const QString&)> onComplete) {
-  auto complete = tasks().Guard([onComplete](const QString& output) {
+void DynamicECSRequest::ExecuteProcessTerminal(
+    const QString& command, std::function<void(const ScriptOutput&)> onComplete) {
+  auto complete = tasks().Guard([onComplete](const ScriptOutput& output) {
     if (onComplete) onComplete(output);
   });
-  workers_.start([shell = shell_, command, complete, &main_loop = scene().scheduler()] {
-    main_loop.Post(std::bind_front(complete, OutputOf(shell, command)));
-  });
+  workers_.start(
+      [shell = shell_, command, limit = time_limit_, complete, &main_loop = scene().scheduler()] {
+        main_loop.Post(std::bind_front(complete, OutputOf(shell, command, limit)));
+      });
 }
 
 }  // namespace rummy

@@ -11,16 +11,21 @@ namespace rummy {
 // Destroying it waits for the commands that were given to it.
 class DynamicECSRequest final : public engine::Component, public ScriptRunner {
  public:
-  explicit DynamicECSRequest(engine::Scene& scene, QString shell = "/bin/bash");
+  static constexpr double kDefaultTimeLimit = 30;
+
+  // A command still running after `time_limit` seconds is ended, with everything it started.
+  explicit DynamicECSRequest(engine::Scene& scene, QString shell = "/bin/bash",
+                             double time_limit = kDefaultTimeLimit);
 
   // A shell that cannot start gives the empty text.
   void ExecuteProcessTerminal(const QString& command,
-                              std::function<void(const QString&)> onComplete) override;
+                              std::function<void(const ScriptOutput&)> onComplete) override;
   // Blocks until every command has ended. Their completions still come on the main loop.
   void WaitForCommands() { workers_.waitForDone(); }
 
  private:
   const QString shell_;
+  const double time_limit_;
   QThreadPool workers_;
 };
 

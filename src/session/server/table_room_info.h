@@ -41,6 +41,7 @@ class TableRoomInfo final : public TableRoom {
   // The same, but a member who never came to the table is forgotten.
   void Abandon(const QString& playerId);
 
+  QString Name() const override { return roomName; }
   bool IsOpen() const override { return isVisible; }
   void SetVisible(bool visible) override { isVisible = visible; }
   std::vector<QString> MemberIds() const override;

@@ -54,7 +54,7 @@ Item {
     }
     HandButtons {
         x: 40
-        y: 950
+        y: TableLayout.buttonsTop
         width: parent.width - 2 * x
         hand: felt.board.hand
         controls: felt.board.controls
@@ -77,6 +77,18 @@ Item {
         }
     }
     Hand { board: felt.board }
+    // One's own words, which the hand would hide at the seat, rise above it, clear of the notice.
+    Pill {
+        readonly property PlayerUI mine: felt.board.seats[0] as PlayerUI
+
+        objectName: "myChatBubble"
+        x: 760 - width
+        y: TableLayout.handTop - height - 16
+        maximumWidth: 620
+        text: mine ? mine.message : ""
+        color: Theme.text
+        textColor: Theme.night
+    }
     Repeater {
         model: felt.board.flights
 

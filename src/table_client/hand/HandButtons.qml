@@ -12,16 +12,28 @@ Item {
     height: Theme.control
     visible: controls.shown
 
-    GameButton {
-        objectName: "dropButton"
-        visible: bar.controls.dropShown
-        enabled: bar.controls.canPick
-        text: qsTr("Drop  %1").arg(bar.controls.dropValue)
-        onClicked: bar.controls.OnDropBtnClicked()
+    Row {
+        id: left
+
+        spacing: Theme.gap
+
+        GameButton {
+            objectName: "dropButton"
+            visible: bar.controls.dropShown
+            enabled: bar.controls.canPick
+            text: qsTr("Drop  %1").arg(bar.controls.dropValue)
+            onClicked: bar.controls.OnDropBtnClicked()
+        }
+        GameButton {
+            objectName: "sortButton"
+            text: qsTr("Sort")
+            iconName: "sort"
+            onClicked: bar.hand.OnSortBtnClicked()
+        }
     }
     Pill {
         objectName: "myPoints"
-        x: 900 - width
+        x: Math.max(900 - width, left.width + Theme.gap)
         anchors.verticalCenter: parent.verticalCenter
         size: Theme.fontBody
         text: qsTr("Points  %1").arg(bar.hand.points)

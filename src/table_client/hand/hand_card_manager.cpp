@@ -166,6 +166,26 @@ void HandCardManager::OnGroupBtnClicked() {
   });
 }
 
+void HandCardManager::OnSortBtnClicked() {
+  std::vector<CardId> held = arrangement_.Cards();
+  CardList cards;
+  for (const CardId id : held) cards.push_back(CardAt(id));
+  std::vector<Arrangement::Group> groups;
+  for (const CardList& suit : RummyRules::SortCardDataForGrps(cards)) {
+    Arrangement::Group group;
+    for (const CardData& card : suit) {
+      // Two decks hold every face twice: each face takes one card of the hand.
+      const auto same = std::ranges::find_if(held, [&](CardId id) { return CardAt(id) == card; });
+      group.push_back(*same);
+      held.erase(same);
+    }
+    if (!group.empty()) groups.push_back(std::move(group));
+  }
+  selection_.clear();
+  can_group_ = false;
+  Settle(Arrangement(std::move(groups)));
+}
+
 void HandCardManager::Lift(CardId id, const Arrangement& preview) {
   HideLabels();
   Place(preview, id);

@@ -55,6 +55,9 @@ class HandCardManager : public rummy::ViewModel {
   const std::vector<CardId>& selection() const { return selection_; }
   bool CanGroup() const { return can_group_; }
   Q_INVOKABLE void OnGroupBtnClicked();
+  // Lays the cards out in one group per suit, each from low to high, with the printed jokers
+  // last. Every card keeps its place in `cards`.
+  Q_INVOKABLE void OnSortBtnClicked();
 
   // While a card is lifted, its sprite is left to whoever holds it, and the others lie as in
   // `preview`. The arrangement itself does not change until `Settle`.

@@ -71,12 +71,13 @@ void GameHUD::setGameInfoData() {
   const QString max_win = GetAmountAbreviation(choice.Entry() * choice.CurrentGamePlayerCount);
   QString deal = QString::number(table_.state.currentDeal);
   if (choice.IsDeals()) deal += QString(" / %1").arg(table_.state.dealCount);
+  const QString round = (choice.IsDeals() ? "Round : " : "Round ") + deal;
 
   QStringList info{choice.IsPoints() ? "Per Point" : "Amount", boot, "Max Win Amount", max_win};
   QStringList details{choice.IsPoints() ? "Per Point Value" : "Game Amount", boot};
   details << "Number Of Decks" << (choice.HasTwoSeats() ? "1" : "2") << "Max Winnings" << max_win;
   if (!choice.IsPoints()) {
-    info << (choice.IsDeals() ? "Round :" : "Round") << deal;
+    info << (choice.IsDeals() ? "No Of Rounds" : "Current Round") << round;
     details << "Current Round" << deal;
   }
   Set(title_, choice._GameModeModel.Name);

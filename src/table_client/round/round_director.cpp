@@ -74,6 +74,11 @@ void RoundDirector::Reset() {
   screen_.hud.isAllowExit = true;
 }
 
+void RoundDirector::StopClocks() {
+  phase_routine_.Stop();
+  for (PlayerUI& view : screen_.board.seats()) view.ring()->Stop();
+}
+
 void RoundDirector::UpdateSeats() {
   const auto seats = table_.SeatViews();
   for (int index = 0; PlayerUI & view : screen_.board.seats()) {

@@ -15,6 +15,8 @@ class RoundDirector : public QObject {
   void UpdateNetworkGame();
   // Back to an empty table.
   void Reset();
+  // The table has gone with the connection: no clock runs on behind the dialogs.
+  void StopClocks();
 
  Q_SIGNALS:
   void MyTurnBegan();

@@ -122,8 +122,10 @@ Item {
     }
     Pill {
         objectName: "chatBubble"
+        // The felt shows one's own above the hand.
+        visible: !seat.view.isMine && text !== ""
         x: Math.max(-width / 2, Theme.gap - seat.x)
-        y: seat.view.isMine ? -130 : 124
+        y: 124
         maximumWidth: 380
         text: seat.view.message
         color: Theme.text

@@ -8,6 +8,9 @@ Item {
     id: social
 
     required property TableTalk talk
+    // The strip at the bottom that the chat panel leaves free: by default the hand's buttons, which
+    // stay in reach while the chat is open.
+    property real bottomInset: height - TableLayout.buttonsTop
 
     clip: chat.visible
 
@@ -32,7 +35,7 @@ Item {
         x: parent.width - width - Theme.gap
         y: social.talk.chatShown ? Theme.gap : -1800
         width: 760
-        height: parent.height - 2 * Theme.gap
+        height: parent.height - 2 * Theme.gap - social.bottomInset
         visible: y + height > 0
 
         Behavior on y { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
@@ -40,13 +43,13 @@ Item {
         InputBlocker {}
         PlainLabel { x: 40; height: 120; text: qsTr("Chat"); size: Theme.fontLarge; bold: true; color: Theme.goldLight }
         IconButton { objectName: "closeChat"; x: parent.width - 112; y: 12; flat: true; iconName: "close"; text: qsTr("Close"); onClicked: social.talk.chatShown = false }
-        EmptyState { anchors.centerIn: lines; visible: lines.count === 0; picture: "lobby/empty_chat"; text: qsTr("No messages yet") }
+        EmptyState { id: empty; anchors.centerIn: lines; visible: lines.count === 0 && lines.height >= empty.height; picture: "lobby/empty_chat"; text: qsTr("No messages yet") }
         ScrollList {
             id: lines
             x: 40
             y: 120
             width: parent.width - 2 * x
-            height: field.y - y - Theme.gap
+            height: (quick.visible ? quick.y : field.y) - y - Theme.gap
             spacing: 16
             verticalLayoutDirection: ListView.BottomToTop
             model: social.talk.lines
@@ -57,6 +60,30 @@ Item {
                 text: modelData
                 size: Theme.fontSmall
                 wrapMode: Text.Wrap
+            }
+        }
+        // One row that scrolls sideways, so that the lines keep their room.
+        ListView {
+            id: quick
+
+            objectName: "quickMessages"
+            x: 40
+            y: field.y - height - Theme.gap
+            width: parent.width - 2 * x
+            height: Theme.control
+            orientation: ListView.Horizontal
+            spacing: Theme.gap
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            visible: count > 0
+            model: social.talk.quickMessages
+            delegate: GameButton {
+                required property int index
+                required property string modelData
+
+                objectName: "quickMessage" + index
+                text: modelData
+                onClicked: social.talk.SendChatMessage(index)
             }
         }
         FormField {

@@ -33,6 +33,10 @@ void TableTalk::Say(const QString& message) {
   if (!message.trimmed().isEmpty()) Q_EMIT Sent(message.simplified());
 }
 
+void TableTalk::SendChatMessage(int index) {
+  if (index >= 0 && index < _predefinedChatMessages.size()) Say(_predefinedChatMessages[index]);
+}
+
 void TableTalk::SendEmoji(int index) {
   Q_EMIT Sent(kThrow + EmojiLibrary().value(index) + ' ' + target_);
   Close();

@@ -20,6 +20,8 @@ class TableTalk : public rummy::ViewModel {
   Q_PROPERTY(QString target MEMBER target_ NOTIFY Changed)
   // With a limit, the message field takes no more and counts down what is left; 0 for none.
   Q_PROPERTY(int characterLimit READ characterLimit CONSTANT)
+  // Lines sent with one tap; none unless the table has some.
+  Q_PROPERTY(QStringList quickMessages READ quickMessages CONSTANT)
 
  public:
   TableTalk(engine::Scene& scene, TableBoard& board);
@@ -32,9 +34,13 @@ class TableTalk : public rummy::ViewModel {
 
   int characterLimit() const { return character_limit_; }
   void SetCharacterLimit(int limit) { character_limit_ = limit; }
+  const QStringList& quickMessages() const { return _predefinedChatMessages; }
+  void SetQuickMessages(QStringList messages) { _predefinedChatMessages = std::move(messages); }
 
   Q_INVOKABLE void Say(const QString& message);
   Q_INVOKABLE void SendEmoji(int index);
+  // Sends quick message `index` as it stands, leaving the typed text alone.
+  Q_INVOKABLE void SendChatMessage(int index);
   void Receive(const QString& player_id, const QString& message);
   // Says whether the chat or the picker was open.
   bool Close();
@@ -51,6 +57,7 @@ class TableTalk : public rummy::ViewModel {
   QString target_;
   bool chat_shown_ = false;
   int character_limit_ = 0;
+  QStringList _predefinedChatMessages;
 };
 
 }  // namespace rummy

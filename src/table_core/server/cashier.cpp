@@ -34,6 +34,8 @@ engine::Routine Cashier::AwaitAnswers(std::vector<PendingDebit> debits) {
 }
 
 void Cashier::AddRemainingAMount(double amount, PlayerState& seat) {
+  if (!*taking_) return;
+  held_[seat.Id()] -= amount;
   table_.state.totalPot -= amount;
   ChangeBalance(seat, amount);
   seat.amountLost = table_.choice.Entry() - amount;
@@ -50,6 +52,8 @@ void Cashier::RefundLoser(PlayerState& seat) {
 }
 
 void Cashier::AddWinningAmount(double amount, PlayerState& seat) {
+  if (!*taking_) return;
+  held_.clear();
   seat.amountWon = LessCommission(amount);
   ChangeBalance(seat, seat.amountWon);
   table_.Log(MatchLogType::Transaction, seat, "Add winning amount to " + seat.Name(),
@@ -60,6 +64,19 @@ void Cashier::AddWinningAmount(double amount, PlayerState& seat) {
 
 void Cashier::RecordLoss(const QString& playerId) {
   table_.ledger.UpdateMatchDetailsStatics(0, table_.choice.Entry(), AccountOf(playerId));
+}
+
+void Cashier::GiveBackAll() {
+  if (!std::exchange(*taking_, false)) return;
+  for (const auto& [playerId, amount] : std::exchange(held_, {})) {
+    if (amount <= 0) continue;
+    table_.state.totalPot -= amount;
+    if (const PlayerState* seat = table_.state.FindSeat(playerId)) {
+      table_.Log(MatchLogType::Transaction, *seat, "Add remaining amount to " + seat->Name(),
+                 PlainNumber(amount));
+    }
+    table_.ledger.AddToCoinsOpponent(amount, AccountOf(playerId));
+  }
 }
 
 PendingDebit Cashier::Charge(const QString& playerId, const QString& details,
@@ -74,10 +91,11 @@ PendingDebit Cashier::Charge(const QString& playerId, const QString& details,
   // The answer may come when the table is gone, so giving back needs nothing but the ledger.
   table_.ledger.SubtractFromCoinsOpponent(
       amount, account,
-      [amount, account, book, wanted = std::weak_ptr(debit), &ledger = table_.ledger](bool taken) {
+      [amount, account, book, wanted = std::weak_ptr(debit), taking = taking_,
+       &ledger = table_.ledger](bool taken) {
         const auto debit = wanted.lock();
         if (debit) debit->taken = taken;
-        if (taken) debit ? book() : ledger.AddToCoinsOpponent(amount, account);
+        if (taken) debit&&* taking ? book() : ledger.AddToCoinsOpponent(amount, account);
       });
   return debit;
 }
@@ -85,6 +103,7 @@ PendingDebit Cashier::Charge(const QString& playerId, const QString& details,
 void Cashier::Book(const QString& playerId, const QString& details) {
   const double amount = table_.choice.Entry();
   table_.state.totalPot += amount;
+  held_[playerId] += amount;
   PlayerState* seat = table_.state.FindSeat(playerId);
   if (!seat) return;
   seat->amountWon = 0;

@@ -2,6 +2,7 @@
 // the ledger change together here.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,13 @@ class Cashier {
   // Counts a lost match in the player's statistics.
   void RecordLoss(const QString& playerId);
 
+  // For a table that ends before its pot is paid out: gives each player back what they put in and
+  // have not had back, and takes nothing from then on.
+  void GiveBackAll();
+  double Held(const QString& playerId) const {
+    return held_.contains(playerId) ? held_.at(playerId) : 0;
+  }
+
  private:
   PendingDebit Charge(const QString& playerId, const QString& details, engine::Action onTaken);
   void Book(const QString& playerId, const QString& details);
@@ -43,6 +51,9 @@ class Cashier {
   LedgerAccount AccountOf(const QString& playerId) const;
 
   Table& table_;
+  // What each player has in the pot, until a win pays it out.
+  std::map<QString, double> held_;
+  std::shared_ptr<bool> taking_ = std::make_shared<bool>(true);
 };
 
 }  // namespace rummy

@@ -26,7 +26,7 @@ bool Declarations::botDeclare(const QString& playerId, const CardData& finishCar
   const std::optional<CardData> card = moves_.PutDown(playerId, finishCard, groups);
   if (!card) return false;
 
-  PlayerState& seat = *state_.SeatOnTurn();
+  PlayerState& seat = table_.SeatOnTurn();
   state_.FinishCard = *card;
   table_.ShowCardPut(seat, *card, SlotType::Finish);
   UpdateDeclareSuccessMaster(seat, json::ToJson(DeclareData{seat.declaredDeck}));
@@ -42,15 +42,19 @@ bool Declarations::UpdateDeclareLossMaster(const QString& playerId, const QByteA
   return true;
 }
 
+// A computer player pays for the points that its own play left, so a complete hand costs it
+// nothing; it is shown with the least that a loser holds all the same.
 void Declarations::DeclareFor(PlayerState& seat) {
   seat.currentState = SeatState::Declared;
-  seat.point = std::clamp(seat.point, kMinLoserPoints, kMaxPoints);
+  seat.point = seat.IsBot() ? std::min(seat.point, kMaxPoints)
+                            : std::clamp(seat.point, kMinLoserPoints, kMaxPoints);
   cashier_.RefundLoser(seat);
+  seat.point = std::max(seat.point, kMinLoserPoints);
 }
 
 engine::Routine Declarations::CheckDeclardMaster() {
   co_await engine::Seconds(timings::kShowerDeclares);
-  PlayerState& shower = *state_.SeatOnTurn();
+  PlayerState& shower = table_.SeatOnTurn();
   UpdateDeclareFailedMaster(shower,
                             json::ToJson(DeclareData{shower.declaredDeck, state_.FinishCard}));
   table_.Publish();

@@ -44,7 +44,7 @@ bool Moves::UpdateSetCardAsDiscardMaster(const QString& playerId, const CardData
                                          const QByteArray& data) {
   const std::optional<CardData> card = PutDown(playerId, face, GroupsIn(data));
   if (!card) return false;
-  const PlayerState& seat = *state_.SeatOnTurn();
+  const PlayerState& seat = table_.SeatOnTurn();
   // The match log tells a computer player's discard by its amount.
   if (!data.isEmpty()) table_.Log(MatchLogType::DiscardCard, seat, data, seat.IsBot() ? "1" : "0");
   state_.PutOnOpenPile(*card, playerId);
@@ -57,7 +57,7 @@ bool Moves::UpdateFinishCardMaster(const QString& playerId, const CardData& face
                                    const QByteArray& data) {
   const std::optional<CardData> card = PutDown(playerId, face, GroupsIn(data));
   if (!card) return false;
-  PlayerState& seat = *state_.SeatOnTurn();
+  PlayerState& seat = table_.SeatOnTurn();
   if (!data.isEmpty()) table_.Log(MatchLogType::FinishCard, seat, data);
   turns_.StopTimer();
   state_.currentState = TablePhase::Show;
@@ -122,7 +122,7 @@ void Moves::Drop(PlayerState& seat) {
 }
 
 void Moves::TimeOut() {
-  PlayerState& seat = *state_.SeatOnTurn();
+  PlayerState& seat = table_.SeatOnTurn();
   if (--seat.lives > 0) return table_.tasks().Restart(automatic_play_, PlayAutomatically());
 
   table_.room.RemoveExtraCards(seat.Id());
@@ -134,7 +134,7 @@ void Moves::TimeOut() {
 // The card picked here never enters the hand, so the arrangement and its points stay as they are.
 engine::Routine Moves::PlayAutomatically() {
   if (!state_.isTakeCard) {
-    const PlayerState& seat = *state_.SeatOnTurn();
+    const PlayerState& seat = table_.SeatOnTurn();
     state_.TakeCloseCard();
     NotePick(seat, MatchLogType::Get_Card_From_Closedeck, state_.TakenCard);
     table_.room.TakeCloseCardOpponentClient(state_.TakenCard.rankCard, state_.TakenCard.Suit(),
@@ -142,7 +142,7 @@ engine::Routine Moves::PlayAutomatically() {
     table_.Publish();
     co_await engine::Seconds(kPauseBeforeAutomaticDiscard);
   }
-  PlayerState& seat = *state_.SeatOnTurn();
+  PlayerState& seat = table_.SeatOnTurn();
   table_.Log(MatchLogType::DiscardCard, seat, json::ToJsonText(DeclareData{seat.declaredDeckTemp}));
   ThrowTakenCard(seat);
   turns_.NextPlayerTurn();

@@ -76,7 +76,7 @@ PlayerState* PoolOffers::SeatToAnswerRejoin(const QString& playerId) const {
 }
 
 void PoolOffers::CompleteRejoin(const QString& playerId) {
-  PlayerState& seat = *state_.FindSeat(playerId);
+  PlayerState& seat = table_.SeatOf(playerId);
   seat.hasAccept = true;
   seat.totalPoints = state_.rejoinPoint;
   ++state_.playerCount;

@@ -47,7 +47,10 @@ void RoundResult::DeclareForLateSeats() {
 }
 
 PlayerState& RoundResult::Winner() const {
-  return *std::ranges::find(table_.state.players, SeatState::Winner, &PlayerState::currentState);
+  const auto winner =
+      std::ranges::find(table_.state.players, SeatState::Winner, &PlayerState::currentState);
+  if (winner == table_.state.players.end()) throw TableFault("the result has no winner");
+  return *winner;
 }
 
 }  // namespace rummy

@@ -10,6 +10,18 @@ Table::Table(GameManager& manager, TableRoom& room, TableLedger& ledger, engine:
       ledger(ledger),
       publish_(std::move(publish)) {}
 
+PlayerState& Table::SeatOnTurn() const {
+  PlayerState* seat = state.SeatOnTurn();
+  if (!seat) throw TableFault("nobody holds the turn");
+  return *seat;
+}
+
+PlayerState& Table::SeatOf(const QString& playerId) const {
+  PlayerState* seat = state.FindSeat(playerId);
+  if (!seat) throw TableFault(("no seat for " + playerId).toStdString());
+  return *seat;
+}
+
 void Table::EnterPhase(TablePhase phase) {
   state.currentState = phase;
   state.gameStartTime = Now();

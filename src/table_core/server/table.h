@@ -1,6 +1,8 @@
 // What every step of a table's flow works with: the state, the room, the clock and the match log.
 #pragma once
 
+#include <stdexcept>
+
 #include "platform/engine/scene.h"
 #include "table_core/game_manager.h"
 #include "table_core/server/table_ledger.h"
@@ -8,6 +10,11 @@
 #include "table_core/state/payloads.h"
 
 namespace rummy {
+
+// What a table's own code finds impossible. It ends that table alone, which gives back its money.
+struct TableFault : std::logic_error {
+  using std::logic_error::logic_error;
+};
 
 class Table {
  public:
@@ -27,6 +34,9 @@ class Table {
   engine::Tasks& tasks() const { return manager.tasks(); }
 
   double Now() const { return manager.GetCurrentTime(); }
+  // For seats that the flow has made sure of; throw a `TableFault` when there is none.
+  PlayerState& SeatOnTurn() const;
+  PlayerState& SeatOf(const QString& playerId) const;
   void EnterPhase(TablePhase phase);
   // Both count from the start of the phase or offer.
   double SecondsUntil(double seconds) const { return state.gameStartTime + seconds - Now(); }

@@ -15,6 +15,8 @@ namespace rummy {
 // A player who is no member, or has no player object at the moment, is never an error.
 class TableRoom : public TableCalls {
  public:
+  // The room's name, for the log.
+  virtual QString Name() const = 0;
   // Visible and not closed: a search may put newcomers here.
   virtual bool IsOpen() const = 0;
   virtual void SetVisible(bool visible) = 0;

@@ -10,6 +10,19 @@ namespace rummy {
 namespace {
 
 constexpr double kWatchdogSeconds = 15;
+constexpr char kEndedByFault[] =
+    "This table had to close because of a fault. What was in its pot has been given back or paid "
+    "out.";
+
+QString TextOf(const std::exception_ptr& fault) {
+  try {
+    std::rethrow_exception(fault);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "unknown";
+  }
+}
 
 }  // namespace
 
@@ -20,15 +33,16 @@ TableServer::TableServer(GameManager& manager, TableRoom& room, TableLedger& led
       publisher_(std::make_unique<Publisher>(manager)) {
   // `TakeCard` has no body: a phone's word can neither make a pick nor undo one.
   manager.Cmd_DenailRejoinServer.Handle([this](const QString& playerId) {
-    if (IsSentBy(playerId)) flow_->offers.DeclineRejoin(playerId);
+    if (IsSentBy(playerId) && !ended_) flow_->offers.DeclineRejoin(playerId);
   });
+  table_->tasks().OnFault([this](const std::exception_ptr& fault) { EndByFault(fault); });
   UpdateGameStateToServer();
 }
 
 TableServer::~TableServer() = default;
 
 void TableServer::AddPlayersToWaitingList(const PlayerState& joining) {
-  if (joining.Id().isEmpty()) return;
+  if (joining.Id().isEmpty() || ended_) return;
   flow_->seating.AddPlayersToWaitingList(joining.playerData, joining.isSpectator);
   UpdateGameStateToServer();
 }
@@ -107,6 +121,7 @@ bool TableServer::UpdateSplitPrice(const QString& playerId) {
 
 // Requests arrive one at a time on the main loop and never wait, so each runs as it comes, once.
 bool TableServer::AddServerEvent(const TovrelEvent& event) {
+  if (ended_) return false;
   try {
     if (!event.eventAction()) return false;
   } catch (const std::exception& error) {
@@ -120,8 +135,8 @@ bool TableServer::AddServerEvent(const TovrelEvent& event) {
 
 // Publishing and dispatching alternate until the state is at rest. A publish from inside the
 // dispatcher is left to the loop's next pass.
-void TableServer::UpdateGameStateToServer() {
-  if (dispatching_ || !publisher_->Write()) return;
+void TableServer::UpdateGameStateToServer() try {
+  if (ended_ || dispatching_ || !publisher_->Write()) return;
   dispatching_ = true;
   do {
     CheckActionRequired();
@@ -132,6 +147,9 @@ void TableServer::UpdateGameStateToServer() {
   watchdog_.Stop();
   watchdog_ = table_->tasks().Invoke(kWatchdogSeconds, [this] { RefreshGameServer(); });
   Q_EMIT manager_.StatePublished();
+} catch (...) {
+  dispatching_ = false;
+  EndByFault(std::current_exception());
 }
 
 void TableServer::CheckActionRequired() {
@@ -178,6 +196,46 @@ void TableServer::RefreshGameServer() {
   CheckActionRequired();
   dispatching_ = false;
   UpdateGameStateToServer();
+}
+
+// The other tables go on. A routine of this one that called the code which failed runs on to its
+// next wait, and its money moves no more.
+void TableServer::EndByFault(const std::exception_ptr& fault) {
+  if (std::exchange(ended_, true)) return;
+  TableRoom& room = table_->room;
+  LoggerUtils::LogError(manager_.scene(),
+                        "A fault ended the table of room " + room.Name() + ": " + TextOf(fault));
+  watchdog_.Stop();
+  table_->tasks().Close();
+  SettleIfSafe();
+  flow_->cashier.GiveBackAll();
+  room.SetVisible(false);
+  table_->state.players.clear();
+  table_->state.waitingPlayers.clear();
+  for (const QString& id : room.MemberIds()) {
+    room.ServerKick(id, kEndedByFault);
+    room.PlayerDisconnected(id);
+  }
+}
+
+// A Points round whose declarations are all in is paid out as it stands, unless its settlement had
+// begun. Whatever part of it fails, the pot that is left goes back.
+void TableServer::SettleIfSafe() {
+  const GameState& state = table_->state;
+  if (!table_->choice.IsPoints() || state.currentState != TablePhase::Result ||
+      std::ranges::any_of(state.players, &PlayerState::IsPlaying)) {
+    return;
+  }
+  PlayerState* winner = nullptr;
+  for (PlayerState& seat : table_->state.players) {
+    if (seat.currentState == SeatState::Winner) winner = &seat;
+  }
+  if (!winner || flow_->cashier.Held(winner->Id()) != table_->choice.Entry()) return;
+  try {
+    flow_->settlement.Settle(*winner);
+  } catch (const std::exception& error) {
+    LoggerUtils::LogError(manager_.scene(), QString("The settlement failed too: ") + error.what());
+  }
 }
 
 bool TableServer::IsSentBy(const QString& playerId) const {

@@ -2,6 +2,7 @@
 // the state and starts whatever the phase calls for.
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "platform/engine/tasks.h"
@@ -19,6 +20,8 @@ class Publisher;
 struct TovrelEvent;
 
 // The caller vouches that `playerId` is the sender's own; every other argument may be hostile.
+// A fault in the table's own code ends this table alone: its money is given back, its phones are
+// sent to the lobby, and its room empties.
 class TableServer {
  public:
   TableServer(GameManager& manager, TableRoom& room, TableLedger& ledger);
@@ -59,6 +62,8 @@ class TableServer {
   void PrepareRound();
   void RefreshGameServer();
   bool IsSentBy(const QString& playerId) const;
+  void EndByFault(const std::exception_ptr& fault);
+  void SettleIfSafe();
 
   GameManager& manager_;
   std::unique_ptr<Table> table_;
@@ -67,6 +72,7 @@ class TableServer {
   std::unique_ptr<TableBots> bots_;
   engine::TaskHandle watchdog_;
   bool dispatching_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace rummy

@@ -1,5 +1,6 @@
 #include "accounts/editions/hesteray/bank_tab_hesteray.h"
 
+#include "accounts/verification/kycbank_handler.h"
 #include "foundation/pages/ui_controller.h"
 
 namespace rummy {
@@ -25,7 +26,7 @@ void BankTabHesteray::Stay() {
 }
 
 void BankTabHesteray::OpenBank() {
-  ui().ShowIfPresent(ui().bankPanel);
+  ShowVerification(scene(), ui().bankPanel);
 }
 
 void BankTabHesteray::SetToggle(int toggle) {

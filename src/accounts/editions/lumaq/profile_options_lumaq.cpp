@@ -1,5 +1,6 @@
 #include "accounts/editions/lumaq/profile_options_lumaq.h"
 
+#include "accounts/verification/kycbank_handler.h"
 #include "foundation/pages/ui_controller.h"
 
 namespace rummy {
@@ -21,11 +22,11 @@ void ProfileOptionsLumaq::OpenAvatarPicker() {
 }
 
 void ProfileOptionsLumaq::OpenBank() {
-  ui().ShowIfPresent(ui().bankPanel);
+  ShowVerification(scene(), ui().bankPanel);
 }
 
 void ProfileOptionsLumaq::OpenKyc() {
-  ui().ShowIfPresent(ui().KycPanel);
+  ShowVerification(scene(), ui().KycPanel);
 }
 
 }  // namespace rummy

@@ -16,6 +16,11 @@ PageFrame {
     Panel {
         anchors.fill: parent
 
+        // Each opening starts at the newest transaction.
+        ResultScreenReset {
+            scroll: list
+            shown: root.page.shown
+        }
         ScrollList {
             id: list
 

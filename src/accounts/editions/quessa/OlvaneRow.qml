@@ -24,9 +24,17 @@ Rectangle {
             icon: row.transaction.trans_type === "Withdraw" ? "withdraw" : "deposit"
             size: Theme.icon
         }
-        PlainLabel { objectName: "olvaneAmount"; width: 320; text: "₹" + row.transaction.transaction_amount; bold: true; color: Theme.goldLight }
-        PlainLabel { objectName: "olvaneType"; width: 320; text: row.transaction.trans_type; bold: true }
-        PlainLabel { width: 560; text: row.transaction.transaction_date; color: Theme.textMuted }
-        PlainLabel { width: 560; text: "#" + row.transaction.transaction_id; color: Theme.textFaint; elide: Text.ElideRight }
+        PlainLabel { objectName: "olvaneAmount"; width: 260; text: "₹" + row.transaction.transaction_amount; bold: true; color: Theme.goldLight }
+        PlainLabel { objectName: "olvaneType"; width: 260; text: row.transaction.trans_type; bold: true }
+        PlainLabel { width: 440; text: row.transaction.transaction_date; color: Theme.textMuted }
+        // The id takes what the row has left, up to its end.
+        PlainLabel {
+            id: orderId
+            objectName: "olvaneId"
+            width: row.width - 2 * 40 - orderId.x
+            text: "#" + row.transaction.transaction_id
+            color: Theme.textFaint
+            elide: Text.ElideRight
+        }
     }
 }

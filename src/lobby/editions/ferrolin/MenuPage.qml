@@ -8,8 +8,14 @@ PageFrame {
 
     required property MenuPanelFerrolin page
     readonly property ScrollFerrolin scroll: page.scroll
-    readonly property int step: 204
-    readonly property real travel: Math.max(1, (page.entries.length - 1) * step)
+    readonly property int entryHeight: 124
+    // The entries close up to fit the page, down to a gap of 12.
+    readonly property real step: Math.max(entryHeight + 12, Math.min(204, (strip.height - entryHeight) / Math.max(1, page.entries.length - 1)))
+    // A drag moves the list by as much as the finger, at the widest spacing.
+    readonly property real dragTravel: (page.entries.length - 1) * 204
+    // How far the list reaches past the page: the first entry rests at the top, the last at the
+    // foot, and any other in between.
+    readonly property real travel: Math.max(0, (page.entries.length - 1) * step + entryHeight - strip.height)
 
     objectName: "menuPage"
     title: qsTr("Menu")
@@ -45,7 +51,16 @@ PageFrame {
                 const y = strip.mapFromItem(null, centroid.scenePosition).y;
                 if (isNaN(startY))
                     startY = y;
-                root.scroll.Drag((startY - y) / root.travel);
+                root.scroll.Drag((startY - y) / root.dragTravel);
+            }
+        }
+
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            // A notch for each entry; a touch pad's smaller steps move one at a time.
+            onWheel: event => {
+                const notches = Math.round(-event.angleDelta.y / 120);
+                root.scroll.ScrollBy(notches !== 0 ? notches : (event.angleDelta.y < 0 ? 1 : -1));
             }
         }
 
@@ -61,9 +76,9 @@ PageFrame {
 
                 objectName: "menuEntry" + index
                 x: (strip.width - width) / 2
-                y: strip.height / 2 - height / 2 + index * root.step - root.scroll.value * root.travel
+                y: index * root.step - root.scroll.value * root.travel
                 width: 1200 * (root.scroll.scales[index] ?? 1)
-                height: 180
+                height: root.entryHeight
                 text: modelData.title
                 onClicked: root.page.Choose(index)
 

@@ -40,6 +40,13 @@ void ScrollFerrolin::ScrollTo(int child) {
   scrollpos_ = pos_[child];
 }
 
+void ScrollFerrolin::ScrollBy(int children) {
+  if (pos_.size() < 2) return;
+  const int last = static_cast<int>(pos_.size()) - 1;
+  const int bound = static_cast<int>(std::lround(scrollpos_ * last));
+  ScrollTo(std::clamp(bound + children, 0, last));
+}
+
 bool ScrollFerrolin::Contains(int child, double at) const {
   if (pos_.size() == 1) return true;
   const double half_step = 0.5 / (pos_.size() - 1);

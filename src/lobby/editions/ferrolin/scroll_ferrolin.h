@@ -32,6 +32,8 @@ class ScrollFerrolin : public QObject {
   Q_INVOKABLE void Release();
   // Glides onto `child` as if the list had been let go there.
   Q_INVOKABLE void ScrollTo(int child);
+  // Glides `children` further on from where the list is bound, as a mouse wheel does.
+  Q_INVOKABLE void ScrollBy(int children);
 
   // One frame: the scroll bar and the children move a tenth of the way to where they rest.
   void Step();

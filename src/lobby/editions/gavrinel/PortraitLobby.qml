@@ -58,7 +58,13 @@ Item {
                 root.page.OpenSettings();
             }
 
+            // A whole turn forward as the settings open, and back as they close.
             RotationAnimation { id: turn; target: settings; from: 0; to: 360; duration: 500 }
+            RotationAnimation { id: turnBack; target: settings; from: 0; to: -360; direction: RotationAnimation.Counterclockwise; duration: 500 }
+            Connections {
+                target: root.page
+                function onSettingsClosed() { turnBack.restart(); }
+            }
         }
         IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
     }
@@ -82,10 +88,34 @@ Item {
     Column {
         id: options
 
-        x: Theme.margin
+        // How far a finger can pull the options aside.
+        readonly property real travel: 360
+
+        x: Theme.margin - root.lobby.options.value * travel
         y: 1210
         width: parent.width - 2 * Theme.margin
         spacing: 28
+
+        DragHandler {
+            property real startX: NaN
+
+            target: null
+            yAxis.enabled: false
+            grabPermissions: PointerHandler.CanTakeOverFromAnything
+            onActiveChanged: {
+                if (active)
+                    return;
+                startX = NaN;
+                root.lobby.options.Release();
+            }
+            onCentroidChanged: {
+                if (!active)
+                    return;
+                if (isNaN(startX))
+                    startX = centroid.scenePressPosition.x;
+                root.lobby.options.Drag((startX - centroid.scenePosition.x) / options.travel);
+            }
+        }
 
         PlainLabel {
             objectName: "stakePrompt"

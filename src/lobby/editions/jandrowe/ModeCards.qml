@@ -22,6 +22,8 @@ Item {
     objectName: "modeCards"
     clip: true
 
+    TweenMoves { id: tweens }
+
     DragHandler {
         // Where the finger went down, so that the row follows it from there.
         property real startX: NaN
@@ -74,6 +76,23 @@ Item {
                 gradient: Gradient {
                     GradientStop { position: 0; color: Qt.lighter(Theme.raised, 1.25) }
                     GradientStop { position: 1; color: Theme.panel }
+                }
+            }
+            // A band of light crosses the centred card now and then.
+            Item {
+                readonly property var shine: tweens.shineOf(card.index)
+
+                anchors.fill: parent
+                anchors.margins: 12
+                visible: shine !== null && card.centre
+                clip: true
+
+                ShineEffectHorizontal {
+                    objectName: card.objectName + "Shine"
+                    minimum: -width
+                    maximum: parent.shine ? parent.shine.to + parent.width / 2 : 0
+                    speed: (maximum - minimum) / tweens.seconds
+                    delay: parent.shine ? parent.shine.delay : 0
                 }
             }
 

@@ -17,7 +17,10 @@ GameTypeSelectionJandrowe::GameTypeSelectionJandrowe(engine::Scene& scene, UIHan
     connect(&rows_[row], &ScrollSnapping::Changed, this, &UIHandler::Changed);
     connect(&rows_[row], &ScrollSnapping::Changed, this, [this] { WantFrames(true); });
   }
-  connect(&cards_, &ScrollSnapping::Changed, this, [this] { WantFrames(true); });
+  options_.SetCount(1);
+  for (ScrollSnapping* row : {&cards_, &options_}) {
+    connect(row, &ScrollSnapping::Changed, this, [this] { WantFrames(true); });
+  }
   connect(&cards_, &ScrollSnapping::Chosen, this, [this](int card) {
     OptionsManager(CardType(card));
     if (card == Point) pointValue_ = kPointPrompt;
@@ -29,14 +32,16 @@ GameTypeSelectionJandrowe::GameTypeSelectionJandrowe(engine::Scene& scene, UIHan
 
 void GameTypeSelectionJandrowe::OnEnable() {
   cards_.ResetData();
+  options_.ResetData();
   onClickToggle(0);
 }
 
 void GameTypeSelectionJandrowe::Update(double seconds) {
   cards_.Step(seconds);
   stakes()->Step(seconds);
+  options_.Step(seconds);
   // At rest the lobby sleeps until the player moves a row again.
-  if (cards_.settled() && stakes()->settled()) WantFrames(false);
+  if (cards_.settled() && stakes()->settled() && options_.settled()) WantFrames(false);
 }
 
 int GameTypeSelectionJandrowe::RowOf(GameMode mode) {

@@ -15,6 +15,8 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
   QML_UNCREATABLE("")
   Q_PROPERTY(rummy::ScrollSnapping* cards READ cards CONSTANT)
   Q_PROPERTY(rummy::ScrollSnapping* stakes READ stakes NOTIFY Changed)
+  // The block of seats and pool points, which a finger can pull aside and which glides back.
+  Q_PROPERTY(rummy::ScrollSnapping* options READ options CONSTANT)
   Q_PROPERTY(QStringList stakeTexts READ stakeTexts NOTIFY Changed)
   Q_PROPERTY(int mode READ mode NOTIFY Changed)
   Q_PROPERTY(int option READ option NOTIFY Changed)
@@ -51,6 +53,7 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
   void OptionsManager(CardType type);
 
   ScrollSnapping* cards() { return &cards_; }
+  ScrollSnapping* options() { return &options_; }
   ScrollSnapping* stakes() { return &rows_[RowOf(mode_)]; }
   QStringList stakeTexts() const { return TableOffer{.mode = mode_}.StakeTexts(); }
   int mode() const { return int(mode_); }
@@ -77,6 +80,7 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
   void Play();
 
   ScrollSnapping cards_{ScrollSnapping::ScrollType::Selection};
+  ScrollSnapping options_{ScrollSnapping::ScrollType::Option};
   // The stakes of Points, Pool and Deals.
   std::array<ScrollSnapping, 3> rows_{ScrollSnapping(ScrollSnapping::ScrollType::Value),
                                       ScrollSnapping(ScrollSnapping::ScrollType::Value),

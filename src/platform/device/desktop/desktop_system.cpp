@@ -45,9 +45,10 @@ Reachability DesktopSystem::Network() const {
   return offline ? Reachability::NotReachable : Reachability::LocalNetwork;
 }
 
-void DesktopSystem::OpenUrl(const QString& url) {
+bool DesktopSystem::OpenUrl(const QString& url) {
   const QUrl address(url);
-  if (address.scheme() == "https" || address.scheme() == "http") QDesktopServices::openUrl(address);
+  if (address.scheme() != "https" && address.scheme() != "http") return false;
+  return QDesktopServices::openUrl(address);
 }
 
 void DesktopSystem::Vibrate() {

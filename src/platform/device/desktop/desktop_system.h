@@ -16,7 +16,7 @@ class DesktopSystem final : public System {
   QString DataFolder() const override { return data_folder_; }
   Reachability Network() const override;
   // Web addresses only: the texts come from servers, and other schemes start other programs.
-  void OpenUrl(const QString& url) override;
+  bool OpenUrl(const QString& url) override;
   // Asks for the user's attention.
   void Vibrate() override;
   void KeepScreenOn() override {}

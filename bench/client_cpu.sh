@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Measures the whole client's processor time, 30 s a screen, on a 1920 x 1080 window of a virtual
+# display with the software renderer: the sign-in page, the lobby, the menu page and a table of two
+# with a computer player. It signs in as a guest, and clicks where those screens put their buttons
+# at that size. Prints a share of one core, the frames drawn and the load average for each screen.
+#
+#   bench/client_cpu.sh [DISPLAY_NUMBER] [SECONDS]
+#
+# Needs Xvfb and xdotool, and a build of rummy and rummy-services in build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+screen=:${1:-99} seconds=${2:-30}
+root=$(mktemp -d)
+port=$((20000 + RANDOM % 20000))
+export DISPLAY=$screen
+
+Xvfb "$screen" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+display=$!
+env -u DISPLAY ./run.sh --data-dir "$root" --port "$port" >"$root/servers.out" 2>&1 &
+servers=$!
+client=
+end() {
+  [ -n "$client" ] && kill "$client" 2>/dev/null
+  # A script's background job ignores Ctrl-C, so the servers' run.sh is ended as a window is.
+  kill "$servers" 2>/dev/null && wait "$servers" || true
+  kill "$display" 2>/dev/null || true
+  rm -rf "$root"
+}
+trap end EXIT
+until grep -q 'rummy server: listening' "$root/servers.out"; do sleep 0.2; done
+
+QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
+  build/bin/rummy --data-dir "$root/phones/bench" --services "http://127.0.0.1:$port" \
+  --server "ws://127.0.0.1:$((port + 1))" --rooms "ws://127.0.0.1:$((port + 2))" \
+  >"$root/client.log" 2>&1 &
+client=$!
+# The client's main window: the largest of its windows.
+window_of_client() {
+  local id
+  for id in $(xdotool search --name . 2>/dev/null); do
+    [ "$(xdotool getwindowpid "$id" 2>/dev/null)" = "$client" ] || continue
+    echo "$(xdotool getwindowgeometry "$id" | grep -o '[0-9]*x[0-9]*' | cut -dx -f1) $id"
+  done | sort -n | tail -n 1 | cut -d' ' -f2
+}
+until window=$(window_of_client) && [ -n "$window" ]; do sleep 0.2; done
+xdotool windowsize "$window" 1920 1080
+sleep 3
+
+ticks() { awk '{ print $14 + $15 }' "/proc/$client/stat"; }
+frames() { grep -c 'Frame rendered' "$root/client.log" || true; }
+measure() {
+  local cpu_before frames_before
+  cpu_before=$(ticks) frames_before=$(frames)
+  sleep "$seconds"
+  printf '%-28s %5.1f %% of a core, %5d frames, load %s\n' "$1" \
+    "$(echo "($(ticks) - $cpu_before) * 100 / $(getconf CLK_TCK) / $seconds" | bc -l)" \
+    $(($(frames) - frames_before)) "$(cut -d' ' -f1-3 /proc/loadavg)"
+}
+click() { xdotool mousemove "$1" "$2" click 1 && sleep "${3:-3}"; }
+
+measure "sign-in page"
+click 1378 438 # Play as guest
+measure "lobby"
+click 119 895 # Menu
+measure "menu page"
+xdotool key Escape && sleep 1
+click 960 530 # the Points tile
+measure "table picker"
+click 1334 851 10 # Play, then the countdown and the deal
+measure "table, playing"

@@ -1,0 +1,61 @@
+// A bar that grows from 130 to 1200 units in two seconds while it shows, then goes and is short
+// again. `clickGameMode` starts it.
+import QtQuick
+import Rummy.Theme
+
+Item {
+    id: loading
+
+    readonly property int shortWidth: 130
+    readonly property int longWidth: 1200
+    // Where there is no room for it, it stays away.
+    property bool fits: true
+
+    function clickGameMode() {
+        grow.stop();
+        if (!fits)
+            return;
+        visible = true;
+        grow.start();
+    }
+
+    function stop() {
+        grow.stop();
+        finish();
+    }
+    function finish() {
+        visible = false;
+        barWidth = shortWidth;
+    }
+
+    // In whole units. Once the bar has gone its shrinking would not be seen, so it takes no frames.
+    property int barWidth: shortWidth
+
+    visible: false
+    width: longWidth
+    height: 65
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.well
+        border.width: Theme.line
+        border.color: Theme.outline
+    }
+    Rectangle {
+        id: bar
+
+        objectName: "loadingBar"
+        width: loading.barWidth
+        height: parent.height
+        radius: height / 2
+        color: Theme.gold
+    }
+
+    SequentialAnimation {
+        id: grow
+
+        NumberAnimation { target: loading; property: "barWidth"; to: loading.longWidth; duration: 2000 }
+        ScriptAction { script: loading.finish() }
+    }
+}
