@@ -51,6 +51,7 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
   rooms_listen.key_file = listen.key_file;
   rooms_listen.address = listen.address;
   rooms_listen.connections = listen.connections;
+  rooms_listen.largest_message = RoomService::kLargestRequestBytes;
   if (const auto error = rooms_listener.Listen(rooms_listen)) return Fail(*error);
 
   engine::RealScheduler clock;
@@ -127,6 +128,10 @@ int Run(const QStringList& arguments) try {
                1'000'000);
   settings.Add("codes-per-address-daily", options.codes_per_address_daily, "The same in a day.", 1,
                1'000'000);
+  int body_kb = static_cast<int>(options.largest_body / 1024);
+  settings.Add("largest-body", body_kb,
+               "The largest body of a request in kB, judged before it is read; photos take more.",
+               1, 8 * 1024);
   settings.Add(
       "password-threads", options.password_threads,
       "The threads that hash passwords, beside the one that answers; 0 hashes on that one.", 0, 64);
@@ -148,6 +153,7 @@ int Run(const QStringList& arguments) try {
                1, 365 * 24 * 3600);
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
   options.data_dir = settings.data_dir();
+  options.largest_body = qsizetype{body_kb} * 1024;
   options.account_sign_in_limit.window_ms = minutes[0] * kMinuteMs;
   options.account_sign_in_limit.pause_ms = minutes[1] * kMinuteMs;
   options.address_sign_in_limit.window_ms = minutes[2] * kMinuteMs;

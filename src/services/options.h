@@ -34,6 +34,8 @@ struct Options {
   // One-time codes and mails that one address may have sent, in ten minutes and in a day.
   int codes_per_address = 10;
   int codes_per_address_daily = 40;
+  // The largest body of a request, but on the routes that take photos.
+  qsizetype largest_body = 64 * 1024;
   // Hashes passwords on this many threads besides the loop; 0 hashes on the loop itself.
   int password_threads = 0;
   // Hashes passwords at Argon2's lowest cost. For tests and simulations only.

@@ -30,7 +30,7 @@ class Services {
 
   Domain domain_;
   SlowWork slow_{domain_.context.options.password_threads};
-  Router router_{domain_.context.db, slow_};
+  Router router_{domain_.context.db, slow_, domain_.context.options.largest_body};
   QString table_server_credential_;
   engine::Tasks tasks_;
 };

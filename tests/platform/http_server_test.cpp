@@ -178,5 +178,71 @@ TEST(SocketListenerLimits, CapsConnectionsPerAddressAndSpeaksOnlyForwardSecretSe
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The table server and the room service listen on sockets: a peer that announces too large a
+// message is closed before it sends it, and one whose handshake has too large a head is refused.
+TEST(SocketListenerLimits, JudgeAMessageByItsFrameHeadAndCapTheHandshakesHead) {
+  net::SocketListener listener;
+  constexpr int kLargest = 64 * 1024;
+  ASSERT_EQ(listener.Listen({.largest_message = kLargest}), std::nullopt);
+  std::vector<std::unique_ptr<net::Link>> links;
+  int received = 0;
+  int closed = 0;
+  listener.SetAcceptor([&](std::unique_ptr<net::Link> link) {
+    QObject::connect(link.get(), &net::Link::Received, [&] { ++received; });
+    QObject::connect(link.get(), &net::Link::Closed, [&] { ++closed; });
+    links.push_back(std::move(link));
+  });
+  const QByteArray upgrade =
+      "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n";
+  // A masked binary frame's head that announces `length` bytes, of at least 126.
+  const auto frame_head = [](quint64 length) {
+    const bool short_length = length < 65536;
+    QByteArray head("\x82", 1);
+    head += short_length ? '\xfe' : '\xff';
+    for (int shift = short_length ? 8 : 56; shift >= 0; shift -= 8) head += char(length >> shift);
+    return head + QByteArray(4, '\0');
+  };
+  const auto dial = [&](const QByteArray& bytes) {
+    auto peer = std::make_unique<QTcpSocket>();
+    peer->connectToHost(QHostAddress::LocalHost, listener.url().port());
+    peer->write(bytes);
+    return peer;
+  };
+  const auto is_closed = [](QTcpSocket& peer) {
+    return QTest::qWaitFor([&] {
+      peer.readAll();
+      return peer.state() == QAbstractSocket::UnconnectedState;
+    });
+  };
+
+  // A peer whose handshake went through.
+  const auto upgraded = [&] {
+    auto peer = dial(upgrade + "\r\n");
+    QByteArray answer;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      answer += peer->readAll();
+      return answer.contains("\r\n\r\n");
+    }));
+    return peer;
+  };
+
+  const auto fitting = upgraded();
+  fitting->write(frame_head(kLargest) + QByteArray(kLargest, 'x'));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received == 1; }));
+  const auto announcing = upgraded();
+  announcing->write(frame_head(kLargest + 1));
+  EXPECT_TRUE(is_closed(*announcing)) << "closed on the head, with none of the body sent";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }));
+  QByteArray many_headers = upgrade;
+  for (int i = 0; i < 200; ++i) many_headers += "X-" + QByteArray::number(i) + ": 1\r\n";
+  EXPECT_TRUE(is_closed(*dial(many_headers + "\r\n")));
+  EXPECT_TRUE(is_closed(*dial(upgrade + "X-Long: " + QByteArray(32 * 1024, 'x'))));
+  EXPECT_EQ(links.size(), 2u) << "no handshake with an oversized head went through";
+  EXPECT_EQ(fitting->state(), QAbstractSocket::ConnectedState);
+  links.clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace http

@@ -173,6 +173,14 @@ TEST_F(Doors, APhotoComesOnlyFromItsOwnPlayersSession) {
   EXPECT_EQ(router.Admit(head, 16 << 20), http::kBodyTooLarge);
   EXPECT_EQ(router.Admit({"POST", QUrl("/generate_204")}, 65 * 1024), http::kBodyTooLarge);
   EXPECT_EQ(router.Admit({"POST", QUrl("/backend/SignInByEmail")}, 64 * 1024), 0);
+
+  // An operator who lowers the cap lowers it everywhere but on the photos.
+  http::MemoryWeb strict_web{clock};
+  TestServices strict{clock, strict_web, {.largest_body = 1024}};
+  head.headers["authorization"] = "Bearer " + strict.IssueTicket(strict.CreatePlayer()).toUtf8();
+  EXPECT_EQ(strict.services().router().Admit(head, 1 << 20), 0);
+  EXPECT_EQ(strict.services().router().Admit({"POST", QUrl("/backend/SignInByEmail")}, 1025),
+            http::kBodyTooLarge);
 }
 
 TEST_F(Doors, OfAnotherPlayerOnlyTheShortPublicListIsRead) {
@@ -223,6 +231,18 @@ TEST_F(Doors, OfAnotherPlayerOnlyTheShortPublicListIsRead) {
                      Node::Object({{"FriendBackendId", IdOf(ticket)}}))["code"],
             200);
   EXPECT_EQ(friends(ticket), 1u);
+  EXPECT_EQ(friends(other_ticket), 1u);
+
+  // A request that is denied leaves no friendship, and cannot be accepted after.
+  const QString third_ticket = Guest("third phone");
+  Call("AddFriend", Node::Object({{"FriendBackendId", other}}), third_ticket);
+  const auto answer = [&](const char* function) {
+    return Function(other_ticket, function,
+                    Node::Object({{"FriendBackendId", IdOf(third_ticket)}}))["code"];
+  };
+  EXPECT_EQ(answer("DenyFriendRequest"), 200);
+  EXPECT_NE(answer("AcceptFriendRequest"), 200);
+  EXPECT_EQ(friends(third_ticket), 0u);
   EXPECT_EQ(friends(other_ticket), 1u);
 }
 

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <numeric>
 
 #include "platform/engine/real_scheduler.h"
 #include "platform/hosted/client.h"
@@ -135,12 +136,25 @@ TEST_F(Program, ThirtyStrangersSendingSixteenMegabytesAreRefusedAtOnceAndCostNoM
         return std::ranges::all_of(answers, [](const auto& a) { return a.contains("\r\n\r\n"); });
       },
       kPatienceMs));
+  // Each goes on sending until its body is out or the services close the connection.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (int i = 0; i < kPeers; ++i) {
+          const bool open = peers[i]->state() == QAbstractSocket::ConnectedState;
+          if (open && (sent[i] < kBody || peers[i]->bytesToWrite() > 0)) return false;
+        }
+        return true;
+      },
+      kPatienceMs));
   for (const QByteArray& answer : answers) {
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 413") || answer.startsWith("HTTP/1.1 403"))
         << answer.left(40).toStdString();
   }
   const qint64 above_idle = Memory("VmHWM:") - idle;
   RecordProperty("kilobytes_above_idle", QString::number(above_idle).toStdString());
+  RecordProperty(
+      "megabytes_sent",
+      QString::number(std::accumulate(sent.begin(), sent.end(), qint64{0}) >> 20).toStdString());
   EXPECT_LT(above_idle, 64 * 1024) << "kB above the idle size at the most";
   peers.clear();
   server.terminate();

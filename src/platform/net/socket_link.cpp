@@ -16,14 +16,17 @@ constexpr int kPendingConnections = 1024;
 // A peer that has not finished its TLS or WebSocket handshake by then is dropped, however slowly it
 // sends; after the handshake, the servers drop a peer that stays silent.
 constexpr int kHandshakeMilliseconds = 10000;
+// A handshake's head is a few hundred bytes; a peer that sends more before it is through is closed.
+constexpr qint64 kLargestHandshakeBytes = 16 * 1024;
 
 class SocketLink final : public Link {
  public:
   // Takes ownership of `socket`.
-  explicit SocketLink(QWebSocket* socket) : socket_(socket) {
+  explicit SocketLink(QWebSocket* socket, int largest_message = kLargestMessageBytes)
+      : socket_(socket) {
     socket->setParent(nullptr);
-    socket->setMaxAllowedIncomingMessageSize(kLargestMessageBytes);
-    socket->setMaxAllowedIncomingFrameSize(kLargestMessageBytes);
+    socket->setMaxAllowedIncomingMessageSize(largest_message);
+    socket->setMaxAllowedIncomingFrameSize(largest_message);
     // A dialled socket, like an accepted one, must not hold back a message until the previous one
     // is acknowledged, which the peer may delay by some 40 ms.
     connect(socket, &QWebSocket::connected, this, [socket] {
@@ -140,7 +143,8 @@ SocketListener::SocketListener() : upgrader_({}, QWebSocketServer::NonSecureMode
   upgrader_.setHandshakeTimeout(kHandshakeMilliseconds);
   QObject::connect(&upgrader_, &QWebSocketServer::newConnection, [this] {
     while (QWebSocket* socket = upgrader_.nextPendingConnection()) {
-      Accept(std::make_unique<SocketLink>(socket));
+      delete guards_.take({socket->peerAddress().toString(), socket->peerPort()});
+      Accept(std::make_unique<SocketLink>(socket, largest_message_));
     }
   });
 }
@@ -175,6 +179,7 @@ std::optional<QString> OpenTcpServer(const ListenOptions& options,
 std::optional<QString> SocketListener::Listen(const ListenOptions& options) {
   if (auto error = OpenTcpServer(options, server_)) return error;
   secure_ = !options.certificate_file.isEmpty();
+  largest_message_ = options.largest_message;
   gate_ = std::make_unique<http::ConnectionGate>(options.connections);
   QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable,
                    [this] { UpgradePendingSockets(); });
@@ -194,6 +199,16 @@ void SocketListener::UpgradePendingSockets() {
     if (!gate_->Admit(socket)) continue;
     // Without this, the second of two quick messages waits some 40 ms for an acknowledgement.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // Connected before the upgrader's own handler, so that it looks first; the upgrade removes it.
+    auto* guard = new QObject(socket);
+    const PeerKey key = {socket->peerAddress().toString(), socket->peerPort()};
+    guards_.insert(key, guard);
+    QObject::connect(guard, &QObject::destroyed, &upgrader_, [this, key] { guards_.remove(key); });
+    QObject::connect(socket, &QTcpSocket::readyRead, guard, [socket] {
+      if (socket->bytesAvailable() > kLargestHandshakeBytes) {
+        QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
+      }
+    });
     upgrader_.handleConnection(socket);
   }
 }

@@ -35,6 +35,8 @@ struct ListenOptions {
   QString certificate_file;
   QString key_file;
   http::ConnectionLimits connections;
+  // A peer that announces a larger message in a frame's head is closed before it sends the rest.
+  int largest_message = kLargestMessageBytes;
 };
 
 // Makes `server` listen as the options say, or gives one line that says why it cannot.
@@ -52,9 +54,14 @@ class SocketListener final : public Listener {
  private:
   void UpgradePendingSockets();
 
+  // Watches the bytes of a peer until its handshake is through; the upgraded socket is known to
+  // the upgrader alone, so the guard is found again by the peer's address and port.
+  using PeerKey = std::pair<QString, quint16>;
+  QHash<PeerKey, QObject*> guards_;
   QWebSocketServer upgrader_;
   std::unique_ptr<http::ConnectionGate> gate_;
   std::unique_ptr<QTcpServer> server_;
+  int largest_message_ = kLargestMessageBytes;
   bool secure_ = false;
 };
 

@@ -57,9 +57,13 @@ void Router::Handle(const http::Request& request, const http::Reply& reply) {
             });
 }
 
+qsizetype Router::LargestBody(const Route* route) const {
+  return route && route->largest_body != kLargestForm ? route->largest_body : largest_form_;
+}
+
 int Router::Admit(const http::Request& head, qsizetype body_length) const {
   const Route* route = Find(head);
-  if (body_length > (route ? route->largest_body : kLargestForm)) return http::kBodyTooLarge;
+  if (body_length > LargestBody(route)) return http::kBodyTooLarge;
   if (!route || !route->admit) return 0;
   try {
     route->admit(head);
@@ -74,7 +78,7 @@ std::variant<std::optional<Deferred>, http::Response> Router::Prepare(
   std::optional<Deferred> deferred;
   bool prepared = false;
   http::Response refused = Run(route, [&] {
-    if (request.body.size() > route.largest_body) throw Refusal{"The request is too large"};
+    if (request.body.size() > LargestBody(&route)) throw Refusal{"The request is too large"};
     if (route.admit) route.admit(request);
     if (route.defer) deferred = route.defer(request);
     prepared = true;

@@ -19,8 +19,8 @@ struct Deferred {
   std::function<http::Response()> answer;
 };
 
-// The body that a route takes unless it says otherwise.
-inline constexpr qsizetype kLargestForm = http::kDefaultLargestBody;
+// Stands for the largest body that the services take on any route that says nothing else.
+inline constexpr qsizetype kLargestForm = 0;
 
 struct Route {
   QByteArray method;
@@ -38,7 +38,9 @@ struct Route {
 
 class Router {
  public:
-  Router(Database& db, SlowWork& slow) : db_(db), slow_(slow) {}
+  // Routes that take `kLargestForm` take bodies of up to `largest_form` bytes.
+  Router(Database& db, SlowWork& slow, qsizetype largest_form = http::kDefaultLargestBody)
+      : db_(db), slow_(slow), largest_form_(largest_form) {}
 
   void Add(Route route) { routes_.push_back(std::move(route)); }
   // Answers at once; the slow part of a request runs on the caller's thread.
@@ -50,6 +52,7 @@ class Router {
 
  private:
   const Route* Find(const http::Request& request) const;
+  qsizetype LargestBody(const Route* route) const;
   // Its first step in a transaction of its own, or the refusal that ended it.
   std::variant<std::optional<Deferred>, http::Response> Prepare(const Route& route,
                                                                 const http::Request& request);
@@ -58,6 +61,7 @@ class Router {
 
   Database& db_;
   SlowWork& slow_;
+  qsizetype largest_form_;
   std::vector<Route> routes_;
 };
 
