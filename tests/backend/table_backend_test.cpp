@@ -167,8 +167,8 @@ TEST_P(TableMoney, AnOperationIsAppliedOnceWhateverIsLost) {
   EXPECT_EQ(services.Cash(seat.playerID), 110);
 }
 
-// A script that confirms nothing leaves a debit not taken, and a credit to be repeated. Whatever the
-// unconfirmed runs did is done once, and a debit that turns out to be taken is given back.
+// A script that confirms nothing leaves a debit not taken, and a credit to be repeated. Whatever
+// the unconfirmed runs did is done once, and a debit that turns out to be taken is given back.
 TEST_P(TableMoney, WhatNoScriptConfirmedIsRepeatedAndAppliedOnce) {
   if (!GetParam()) GTEST_SKIP() << "only scripts leave an answer unreadable";
   for (const auto& fault : {ScriptFault::Fails, ScriptFault::Garbles}) {

@@ -240,7 +240,7 @@ TEST_F(PracticeAtTable, AQuickMessageGoesAsItStandsAndTheChatLeavesTheHandsButto
   Tap("quickMessage1");
   screen->Wait(0.5);
   screen->Settle();
-  EXPECT_EQ(screen->Text("chatBubble"), kQuickMessages[1]);
+  EXPECT_EQ(screen->Text("myChatBubble"), kQuickMessages[1]);
   EXPECT_EQ(screen->Text("chatField"), "typed") << "the typed text stays";
   screen->Shot("practice_chat_quick");
   Tap("closeChat");
