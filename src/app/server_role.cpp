@@ -76,9 +76,9 @@ int RunServer(int argc, char** argv) {
   net::ListenOptions listen{.port = kDefaultPort, .connections = {.in_all = kMostConnections}};
   if (const auto exit_code = LoadOptions(settings, listen)) return *exit_code;
 
-  net::SocketListener listener;
-  if (const auto error = listener.Listen(listen)) return Refuse(*error);
   engine::RealScheduler scheduler;
+  net::SocketListener listener(&scheduler);
+  if (const auto error = listener.Listen(listen)) return Refuse(*error);
   engine::SecureRandom random;
   http::SocketClient web(scheduler);
   engine::Scene scene(scheduler, random);

@@ -45,8 +45,9 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
   if (options.public_url.isEmpty()) options.public_url = own.toString();
   if (options.public_url.endsWith('/')) options.public_url.chop(1);
 
+  engine::RealScheduler clock;
   // The rooms keep nothing, so they need no more than their own listener and scene.
-  net::SocketListener rooms_listener;
+  net::SocketListener rooms_listener(&clock);
   rooms_listen.certificate_file = listen.certificate_file;
   rooms_listen.key_file = listen.key_file;
   rooms_listen.address = listen.address;
@@ -54,7 +55,6 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
   rooms_listen.largest_message = RoomService::kLargestRequestBytes;
   if (const auto error = rooms_listener.Listen(rooms_listen)) return Fail(*error);
 
-  engine::RealScheduler clock;
   engine::SecureRandom random;
   Services services(options, clock, random);
   const http::Server server(std::move(listener),

@@ -171,10 +171,51 @@ TEST(SocketListenerLimits, CapsConnectionsPerAddressAndSpeaksOnlyForwardSecretSe
   const auto second = dial({QSslCipher("ECDHE-RSA-AES128-GCM-SHA256")}, QSsl::TlsV1_2);
   EXPECT_TRUE(secured(*first));
   EXPECT_TRUE(secured(*second));
-  const auto third = dial({}, QSsl::TlsV1_3);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return third->state() == QAbstractSocket::UnconnectedState; }))
-      << "the third from one address is closed";
+  EXPECT_FALSE(secured(*dial({}, QSsl::TlsV1_3))) << "the third from one address, before TLS";
   EXPECT_EQ(first->state(), QAbstractSocket::ConnectedState);
+  first->abort();
+  EXPECT_TRUE(secured(*dial({}, QSsl::TlsV1_3))) << "a closed one makes room";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A peer that never finishes its handshake, or sends it a byte at a time, is closed in time.
+TEST(SocketListenerLimits, CloseAPeerWhoseHandshakeIsNotThroughInTenSeconds) {
+  engine::VirtualScheduler clock;
+  net::SocketListener listener(&clock);
+  ASSERT_EQ(listener.Listen({}), std::nullopt);
+  std::unique_ptr<net::Link> upgraded;
+  listener.SetAcceptor([&](std::unique_ptr<net::Link> link) { upgraded = std::move(link); });
+  const auto dial = [&] {
+    auto peer = std::make_unique<QTcpSocket>();
+    peer->connectToHost(QHostAddress::LocalHost, listener.url().port());
+    EXPECT_TRUE(RunUntil(clock, [&] { return peer->state() == QAbstractSocket::ConnectedState; }));
+    return peer;
+  };
+  const auto silent = dial();
+  const auto trickling = dial();
+  const auto upgrading = dial();
+  upgrading->write(
+      "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  ASSERT_TRUE(RunUntil(clock, [&] { return upgraded != nullptr; }));
+  for (int second = 0; second < 9; ++second) {
+    trickling->write("G");
+    trickling->waitForBytesWritten(1000);
+    clock.Advance(1);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(silent->state(), QAbstractSocket::ConnectedState) << "nine seconds are allowed";
+  clock.Advance(2);
+  const auto closed = [&](QTcpSocket& peer) {
+    return RunUntil(clock, [&] {
+      peer.readAll();
+      return peer.state() == QAbstractSocket::UnconnectedState;
+    });
+  };
+  EXPECT_TRUE(closed(*silent));
+  EXPECT_TRUE(closed(*trickling));
+  EXPECT_EQ(upgrading->state(), QAbstractSocket::ConnectedState);
+  upgraded.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractSocket>
 #include <QHash>
+#include <QTcpServer>
 #include <memory>
 
 namespace http {
@@ -19,12 +20,19 @@ class ConnectionGate {
   explicit ConnectionGate(ConnectionLimits limits) : limits_(limits) {}
   Q_DISABLE_COPY_MOVE(ConnectionGate)
 
-  // Counts `socket` until it is destroyed. One beyond a cap is aborted and deleted, and false.
+  // Counts `socket` until it is destroyed. One beyond a cap is aborted and deleted, and false. A
+  // socket that the gate counts already passes again.
   bool Admit(QAbstractSocket* socket);
+  // For a server that speaks TLS: counts each connection as its handshake starts, so that those
+  // still in their handshake are within the caps too. One beyond a cap is closed before it.
+  void WatchHandshakes(QTcpServer& server);
 
   int open() const { return counts_->in_all; }
 
  private:
+  // Whether `socket` is within the caps; it is counted from now on if it is.
+  bool Count(QAbstractSocket* socket);
+
   struct Counts {
     int in_all = 0;
     QHash<QByteArray, int> per_address;

@@ -177,6 +177,7 @@ Server::Server(std::unique_ptr<QTcpServer> listener, AsyncHandler handler, engin
     : shared_(std::make_shared<Shared>(std::move(handler), clock, std::move(limits))),
       gate_(shared_->limits.connections),
       listener_(std::move(listener)) {
+  gate_.WatchHandshakes(*listener_);
   QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
     while (QTcpSocket* socket = listener_->nextPendingConnection()) {
       if (!gate_.Admit(socket)) continue;

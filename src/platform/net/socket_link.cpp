@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QSslCipher>
 #include <QSslKey>
 #include <QSslServer>
@@ -138,7 +139,8 @@ std::unique_ptr<Link> SocketDialer::Dial() {
 }
 
 // The upgrader never listens itself: sockets come from our own server, with TLS already set up.
-SocketListener::SocketListener() : upgrader_({}, QWebSocketServer::NonSecureMode) {
+SocketListener::SocketListener(engine::Scheduler* clock)
+    : clock_(clock), upgrader_({}, QWebSocketServer::NonSecureMode) {
   upgrader_.setMaxPendingConnections(kPendingConnections);
   upgrader_.setHandshakeTimeout(kHandshakeMilliseconds);
   QObject::connect(&upgrader_, &QWebSocketServer::newConnection, [this] {
@@ -181,6 +183,7 @@ std::optional<QString> SocketListener::Listen(const ListenOptions& options) {
   secure_ = !options.certificate_file.isEmpty();
   largest_message_ = options.largest_message;
   gate_ = std::make_unique<http::ConnectionGate>(options.connections);
+  gate_->WatchHandshakes(*server_);
   QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable,
                    [this] { UpgradePendingSockets(); });
   return std::nullopt;
@@ -209,6 +212,12 @@ void SocketListener::UpgradePendingSockets() {
         QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
       }
     });
+    if (clock_) {
+      // The guard lives as long as the socket, until the upgrade removes it.
+      clock_->After(kHandshakeMilliseconds / 1000.0, [guard = QPointer<QObject>(guard), socket] {
+        if (guard) socket->abort();
+      });
+    }
     upgrader_.handleConnection(socket);
   }
 }

@@ -8,6 +8,7 @@
 #include <QWebSocketServer>
 #include <optional>
 
+#include "platform/engine/scheduler.h"
 #include "platform/http/connection_gate.h"
 #include "platform/net/link.h"
 
@@ -45,7 +46,9 @@ std::optional<QString> OpenTcpServer(const ListenOptions& options,
 
 class SocketListener final : public Listener {
  public:
-  SocketListener();
+  // With a clock, a peer whose TLS and WebSocket handshakes are not through in ten seconds of it
+  // is closed; without one, the sockets' own timers close it.
+  explicit SocketListener(engine::Scheduler* clock = nullptr);
 
   // Gives one line that says why it cannot listen, or nothing.
   std::optional<QString> Listen(const ListenOptions& options);
@@ -58,6 +61,7 @@ class SocketListener final : public Listener {
   // the upgrader alone, so the guard is found again by the peer's address and port.
   using PeerKey = std::pair<QString, quint16>;
   QHash<PeerKey, QObject*> guards_;
+  engine::Scheduler* clock_;
   QWebSocketServer upgrader_;
   std::unique_ptr<http::ConnectionGate> gate_;
   std::unique_ptr<QTcpServer> server_;
