@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/phone_test.h"
 #include "session/server/table_room_manager.h"
 #include "table_client/table_page.h"
@@ -48,7 +50,9 @@ TEST_F(TableFlowTest, LeavingFromTheScoreCardCountsFromThePress) {
   screen->Click("confirmPositive");
   ASSERT_TRUE(screen->WaitFor("leaveButton", 60));
   const QString me = player().BackendID;
-  const GameState& table = server->Get<TableRoomManager>().roomList().front().gameState();
+  const auto& rooms = server->Get<TableRoomManager>().roomList();
+  const QString room = rooms.front().roomName;
+  const GameState& table = rooms.front().gameState();
   ASSERT_TRUE(screen->WaitUntil(
       [&] {
         return table.currentState == TablePhase::Countdown &&
@@ -61,7 +65,9 @@ TEST_F(TableFlowTest, LeavingFromTheScoreCardCountsFromThePress) {
   if (screen->Shows("confirmPositive")) screen->Click("confirmPositive");
   ASSERT_TRUE(screen->WaitFor("mainMenu", 60));
   screen->Wait(15);
-  EXPECT_EQ(table.FindSeat(me), nullptr);
+  // The room may have been cleared by now, once nobody but computer players sat in it.
+  const auto still = std::ranges::find(rooms, room, &TableRoomInfo::roomName);
+  EXPECT_TRUE(still == rooms.end() || still->gameState().FindSeat(me) == nullptr);
   EXPECT_EQ(player().SilverVal, chips - 20);
 }
 
