@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Measures the whole client's processor time, 30 s a screen, on a 1920 x 1080 window of a virtual
-# display with the software renderer: the sign-in page, the lobby, the menu page and a table of two
-# with a computer player. It signs in as a guest, and clicks where those screens put their buttons
-# at that size. Prints a share of one core, the frames drawn and the load average for each screen.
+# display with the software renderer. In the standard edition: the sign-in page, the lobby, the
+# menu page, the table picker and a table of two with a computer player; in the upright editions:
+# the sign-in page, the lobby as it opens and with a decorated mode in front, and pages with nothing
+# moving. It signs in as a guest, and clicks where those screens put their buttons at that size.
+# Prints a share of one core, the frames drawn and the load average for each screen.
 #
-#   bench/client_cpu.sh [DISPLAY_NUMBER] [SECONDS]
+#   bench/client_cpu.sh [--edition standard|gavrinel|hesteray] [DISPLAY_NUMBER] [SECONDS]
 #
 # Needs Xvfb and xdotool, and a build of rummy and rummy-services in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+edition=standard
+if [ "${1:-}" = --edition ]; then
+  edition=${2:?--edition needs a name}
+  shift 2
+fi
+case $edition in standard | gavrinel | hesteray) ;; *) echo "no edition $edition" >&2 && exit 2 ;; esac
 screen=:${1:-99} seconds=${2:-30}
 root=$(mktemp -d)
 port=$((20000 + RANDOM % 20000))
@@ -30,7 +38,7 @@ trap end EXIT
 until grep -q 'rummy server: listening' "$root/servers.out"; do sleep 0.2; done
 
 QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
-  build/bin/rummy --data-dir "$root/phones/bench" --services "http://127.0.0.1:$port" \
+  build/bin/rummy --edition "$edition" --data-dir "$root/phones/bench" --services "http://127.0.0.1:$port" \
   --server "ws://127.0.0.1:$((port + 1))" --rooms "ws://127.0.0.1:$((port + 2))" \
   >"$root/client.log" 2>&1 &
 client=$!
@@ -59,12 +67,34 @@ measure() {
 click() { xdotool mousemove "$1" "$2" click 1 && sleep "${3:-3}"; }
 
 measure "sign-in page"
-click 1378 438 # Play as guest
-measure "lobby"
-click 119 895 # Menu
-measure "menu page"
-xdotool key Escape && sleep 1
-click 960 530 # the Points tile
-measure "table picker"
-click 1334 851 10 # Play, then the countdown and the deal
-measure "table, playing"
+case $edition in
+  standard)
+    click 1378 438 # Play as guest
+    measure "lobby"
+    click 69 894 # Menu
+    measure "menu page"
+    xdotool key Escape && sleep 1
+    click 960 530 # the Points tile
+    measure "table picker"
+    click 1334 851 10 # Play, then the countdown and the deal
+    measure "table, playing"
+    ;;
+  gavrinel)
+    click 959 644 # Play as guest
+    measure "lobby, Practice in front"
+    click 1187 343 # the Points card, to the front: its band of light
+    measure "lobby, Points in front"
+    click 960 1019 # the wallet tab
+    measure "wallet tab"
+    click 1159 1019 # the profile tab
+    measure "profile tab"
+    ;;
+  hesteray)
+    click 959 644 # Play as guest
+    measure "lobby"
+    click 959 1028 # the bank tab
+    measure "bank tab"
+    click 1124 1030 # Settings
+    measure "settings"
+    ;;
+esac

@@ -60,6 +60,9 @@ QtObject {
 
     // Screen pixels per stage unit, kept up to date by the window so that pictures stay sharp.
     property real pixelScale: 1
+    // The part of the window that no notch, rounded corner or bar of the system covers, in shares
+    // of the window's width and height; kept up to date by the window.
+    property rect safeArea: Qt.rect(0, 0, 1, 1)
 
     // The page that an item is drawn on: the nearest item above it that holds one. A decoration
     // moves only while its page is in front, where it can be seen.

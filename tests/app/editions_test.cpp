@@ -1,7 +1,13 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "app/phone_test.h"
 #include "backend/player/current_player.h"
 #include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
 #include "lobby/spin/spinner.h"
+#include "lobby/tables/game_mode_selection.h"
 #include "session/game_controller.h"
 
 namespace rummy::test {
@@ -184,6 +190,189 @@ TEST_F(StandardEditionTest, TheHistoryCardOpensFromTheNewestTransactionToThreeAn
   screen->Back();
   screen->Settle();
   EXPECT_TRUE(screen->Shows("walletPage"));
+}
+
+struct UprightLobby {
+  Edition edition;
+  // The control highest up, the tab at the foot, the ground of the bar of tabs, and the control
+  // lowest down above that bar.
+  const char* top;
+  const char* tab;
+  const char* bar;
+  const char* lowest;
+};
+constexpr UprightLobby kUprightLobbies[] = {
+    {Edition::Gavrinel, "logoutButton", "portraitTab0", "portraitBar", "playButton"},
+    {Edition::Hesteray, "logoutButton", "hesterayTab0", "hesterayBar", "practiceTablesButton"}};
+
+// Where a notch or the system's bars cover the top and the foot of a phone's screen, no control of
+// an upright lobby lies under them or under another, and the bar's ground still reaches the foot.
+TEST_F(PhoneTest, TheUprightLobbiesKeepTheirControlsWithinTheSafeArea) {
+  for (const UprightLobby& lobby : kUprightLobbies) {
+    SCOPED_TRACE(lobby.top + std::string(" ") + lobby.tab);
+    settings.edition = lobby.edition;
+    // The window's row at `down` of the item, from 0 at its top to 1 at its foot.
+    const auto row = [&](const char* name, double down) {
+      const QQuickItem* item = screen->Find(name);
+      return item ? Screen::PointOf(*item, 0.5, down).y() : -1000;
+    };
+    struct Rows {
+      double top, tab_top, tab_foot, ground_foot, lowest_foot;
+    };
+    const auto rows = [&](QMargins inset) {
+      device.system.safe_inset = inset;
+      Restart();
+      if (screen->Shows("guestButton")) Tap("guestButton");
+      return Rows{row(lobby.top, 0), row(lobby.tab, 0), row(lobby.tab, 1), row(lobby.bar, 1),
+                  row(lobby.lowest, 1)};
+    };
+    const Rows open = rows({});
+    const Rows covered = rows({0, 60, 0, 40});
+    screen->Shot("safe_area_" + QString::number(static_cast<int>(lobby.edition)));
+    const double window_foot = screen->Find("stage")->window()->height();
+    EXPECT_NEAR(covered.top - open.top, 60, 1);
+    EXPECT_NEAR(open.tab_foot - covered.tab_foot, 40, 1);
+    for (const Rows& at : {open, covered}) {
+      EXPECT_LT(at.lowest_foot, at.tab_top) << "the bar covers the lowest control";
+      EXPECT_NEAR(at.ground_foot, window_foot, 1);
+    }
+  }
+}
+
+// At rest an upright lobby draws only while its decorations make their passes, a few seconds in
+// each half minute, and nothing at all under a page of its tabs; back in front they move again.
+TEST_F(PhoneTest, AnUprightLobbyAtRestDrawsOnlyItsDecorationsPasses) {
+  const struct {
+    Edition edition;
+    const char* centre;
+    const char* tab;
+    // Of each 30 s, the seconds of frames that its decorations' passes take at most.
+    double pass_seconds;
+  } lobbies[] = {{Edition::Gavrinel, "modeCard1", "portraitTab2", 8},
+                 {Edition::Hesteray, nullptr, "hesterayTab1", 5}};
+  for (const auto& lobby : lobbies) {
+    SCOPED_TRACE(lobby.tab);
+    settings.edition = lobby.edition;
+    Restart();
+    if (screen->Shows("guestButton")) Tap("guestButton");
+    if (lobby.centre) Tap(lobby.centre);
+    screen->FramesOver(30);
+
+    constexpr double kSeconds = 120;
+    const int frames = screen->FramesOver(kSeconds);
+    EXPECT_GT(frames, 0) << "its decorations are dead";
+    EXPECT_LE(frames, kSeconds / 30 * lobby.pass_seconds / Screen::kFrameSeconds);
+
+    Tap(lobby.tab);
+    screen->Wait(1);
+    EXPECT_EQ(screen->FramesOver(60), 0);
+    screen->Back();
+    screen->Settle();
+    EXPECT_GT(screen->FramesOver(35), 0);
+  }
+}
+
+// The games rise from the foot of an upright lobby while the foot's control goes down out of their
+// way; a tap beside them sends them back with the control back first, and a game chosen opens its
+// tables.
+TEST_F(PhoneTest, AnUprightLobbysGamesRiseFromTheFootAndOpenTheChosenTables) {
+  for (const UprightLobby& lobby : kUprightLobbies) {
+    SCOPED_TRACE(lobby.lowest);
+    settings.edition = lobby.edition;
+    Restart();
+    if (screen->Shows("guestButton")) Tap("guestButton");
+    // The foot's control: the bar itself, or the control above the bar that lies over the lobby.
+    const char* foot = lobby.edition == Edition::Gavrinel ? lobby.bar : lobby.lowest;
+    const auto top = [&](const char* name) {
+      return Screen::PointOf(*screen->Find(name), 0.5, 0).y();
+    };
+    const double foot_top = top(foot);
+    const double tab_top = top(lobby.tab);
+    EXPECT_FALSE(screen->Shows("gameOption"));
+
+    screen->Click("gameOptionButton");
+    screen->Wait(0.2);
+    const double rising = top("gameOption");
+    EXPECT_GT(top(foot), foot_top) << "on its way down";
+    screen->Wait(0.6);
+    const double risen = top("gameOption");
+    EXPECT_LT(risen, rising);
+    // Gavrinel's bar goes out of sight; Hesteray's lies over the lobby and stays.
+    const double window_foot = screen->Find("stage")->window()->height();
+    const bool bar_goes = lobby.edition == Edition::Gavrinel;
+    EXPECT_LT(Screen::PointOf(*screen->Find("gameOption"), 0.5, 1).y(),
+              bar_goes ? window_foot : tab_top);
+    EXPECT_TRUE(!bar_goes || top(foot) >= window_foot) << "out of sight";
+    screen->Shot("games_" + QString::number(static_cast<int>(lobby.edition)));
+
+    screen->Click(QPointF(20, 20));
+    screen->Wait(0.28);
+    EXPECT_NEAR(top(foot), foot_top, 1) << "back first";
+    EXPECT_GT(top("gameOption"), risen) << "while the games go down";
+    screen->Wait(0.5);
+    EXPECT_FALSE(screen->Shows("gameOption"));
+
+    Tap("gameOptionButton");
+    Tap("poolOption");
+    EXPECT_FALSE(screen->Shows("gameOption"));
+    ASSERT_TRUE(screen->Shows("tablePicker"));
+    EXPECT_EQ(scene->Get<GameModeSelection>().mode(), GameModeSelection::Pool);
+  }
+}
+
+// An item and its pop-up go out together in the time set; the item comes back in a third of it,
+// ahead of its pop-up.
+TEST_F(PhoneTest, MoveTransformTakesAnItemAndItsPopUpOutTogetherAndTheItemBackFirst) {
+  QQuickItem* stage = screen->Find("stage");
+  QQmlComponent component(qmlEngine(stage));
+  component.setData(R"(
+    import QtQuick
+    import Rummy.Theme
+    Item {
+        readonly property real itemY: item.y
+        readonly property real popUpY: popUp.y
+        function out() { move.startMoving(); }
+        function back() { move.moveToOrigin(); }
+        Rectangle { id: item; y: 100; width: 50; height: 50 }
+        Rectangle { id: popUp; y: 2000; width: 50; height: 50 }
+        MoveTransform {
+            id: move
+            targetToMove: item
+            popupTransform: popUp
+            startPoint: 100
+            endPoint: 400
+            popUpStartPoint: 2000
+            popUpEndPoint: 1200
+            time: 0.6
+        }
+    })",
+                    QUrl());
+  std::unique_ptr<QObject> moved(component.create());
+  ASSERT_TRUE(moved) << component.errorString().toStdString();
+  qobject_cast<QQuickItem*>(moved.get())->setParentItem(stage);
+  const auto at = [&] {
+    return std::pair(moved->property("itemY").toDouble(), moved->property("popUpY").toDouble());
+  };
+  const auto run = [&](const char* move) { QMetaObject::invokeMethod(moved.get(), move); };
+
+  run("out");
+  screen->Wait(0.3);
+  const auto [item_half_out, pop_up_half_out] = at();
+  EXPECT_GT(item_half_out, 100);
+  EXPECT_LT(item_half_out, 400);
+  EXPECT_LT(pop_up_half_out, 2000);
+  EXPECT_GT(pop_up_half_out, 1200);
+  screen->Wait(0.4);
+  EXPECT_EQ(at(), std::pair(400.0, 1200.0));
+
+  run("back");
+  screen->Wait(0.25);
+  const auto [item_back, pop_up_on_its_way] = at();
+  EXPECT_EQ(item_back, 100);
+  EXPECT_GT(pop_up_on_its_way, 1200);
+  EXPECT_LT(pop_up_on_its_way, 2000);
+  screen->Wait(0.4);
+  EXPECT_EQ(at(), std::pair(100.0, 2000.0));
 }
 
 }  // namespace

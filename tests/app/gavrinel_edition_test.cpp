@@ -113,6 +113,34 @@ TEST_F(GavrinelEditionTest, ThePracticeCardChoosesItsModeAndComesBackToPoints) {
   EXPECT_EQ(screen->Text("stakePrompt"), "Select Point Value");
 }
 
+// The window draws only while something moves: the centred card's band of light crosses it once
+// a pass, rests long in between, and stays still while a tab's page covers the lobby.
+TEST_F(GavrinelEditionTest, TheCardsBandCrossesInPassesAndOnlyWhileTheLobbyIsInFront) {
+  Tap("modeCard1");
+  screen->Wait(1);
+  const auto crossing = [&] {
+    return screen->Property("modeCard1Shine", "x").toDouble() >
+           screen->Property("modeCard1Shine", "minimum").toDouble();
+  };
+  ASSERT_TRUE(screen->WaitUntil(crossing, 5));
+  screen->Wait(4.5);
+  for (int second = 0; second < 20; ++second) {
+    screen->Wait(1);
+    ASSERT_FALSE(crossing()) << "A band that rests only " << second
+                             << " s keeps the window drawing.";
+  }
+
+  Tap("portraitTab2");
+  ASSERT_TRUE(screen->Shows("walletPage"));
+  for (int second = 0; second < 40; ++second) {
+    screen->Wait(1);
+    ASSERT_FALSE(crossing()) << "A band under the wallet moves " << second << " s after.";
+  }
+  screen->Back();
+  screen->Settle();
+  EXPECT_TRUE(screen->WaitUntil(crossing, 5));
+}
+
 TEST_F(GavrinelEditionTest, ThePlainBarDimsTheTabsThatAreOffAndGoesHomeWhenTheirPageCloses) {
   screen->Shot("gavrinel_plain_bar");
   EXPECT_THAT(bar().buttons(), ElementsAre(true, false, false, false, false));

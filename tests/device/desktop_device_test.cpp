@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "platform/engine/virtual_scheduler.h"
 #include "support/printers.h"
@@ -66,6 +67,16 @@ TEST_F(DesktopDeviceTest, APickedPictureShrinksToFitAndOtherFilesAreRefused) {
   const QByteArray file = QByteArray::fromBase64(pick("large.png")["imageBase64"].Text().toUtf8());
   EXPECT_EQ(QImage::fromData(file).size(), QSize(612, 306));
   EXPECT_EQ(pick("missing.png")["errorCode"].Number(), 2);
+}
+
+// A desktop window has nothing of the system over it, whatever its size.
+TEST_F(DesktopDeviceTest, TheSafeAreaIsTheWholeWindow) {
+  DesktopDevice desktop(clock, options);
+  QWindow window;
+  for (const QSize size : {QSize(1238, 570), QSize(498, 1080), QSize(1920, 1080)}) {
+    window.resize(size);
+    EXPECT_EQ(desktop.services().system.SafeArea(window), QRect(QPoint(0, 0), size));
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // A device held in memory: tests set what it answers and read what it was asked.
 #pragma once
 
+#include <QMargins>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <map>
 #include <optional>
 #include <set>
@@ -41,6 +43,9 @@ struct FakeSystem : System {
   }
   void Vibrate() override { ++vibrations; }
   void KeepScreenOn() override {}
+  QRect SafeArea(const QWindow& window) const override {
+    return QRect(QPoint(0, 0), window.size()) - safe_inset;
+  }
 
   void SetNetwork(Reachability now) {
     network = now;
@@ -51,6 +56,8 @@ struct FakeSystem : System {
   Reachability network = Reachability::LocalNetwork;
   bool browser = true;
   QStringList opened_urls;
+  // What a notch and the system's bars cover of the window.
+  QMargins safe_inset;
   int vibrations = 0;
   mutable std::optional<QTemporaryDir> folder;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QQuickView>
 #include <QTest>
@@ -131,6 +132,29 @@ void Screen::Settle() {
     }
     Wait(kRestSeconds);
   } while (Shows("loadingPage"));
+}
+
+int Screen::FramesOver(double seconds) {
+  QQuickWindow& window = window_.view();
+  int frames = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+  // A window asks for a frame with a timer of its own, which the clock leaves alone.
+  const auto draw_asked = [&window] {
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(&window)) {
+      QTimerEvent due(timer.timerId);
+      QCoreApplication::sendEvent(&window, &due);
+    }
+  };
+  draw_asked();
+  frames = 0;
+  for (const double end = clock_.Now() + seconds; clock_.Now() < end;) {
+    Wait(kFrameSeconds);
+    qml_clock_->LayOut();
+    draw_asked();
+  }
+  QObject::disconnect(counting);
+  return frames;
 }
 
 void Screen::Shot(const QString& name) {

@@ -60,6 +60,11 @@ class Screen {
   // Until the loading page is gone and the pages have come to rest.
   void Settle();
 
+  // Lets `seconds` pass and draws each frame that the window asks for, at most one every
+  // kFrameSeconds: the frames that it would draw.
+  int FramesOver(double seconds);
+  static constexpr double kFrameSeconds = 0.04;
+
   // Saves screens/<name>.png in the build folder.
   void Shot(const QString& name);
 

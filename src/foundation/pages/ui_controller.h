@@ -51,6 +51,10 @@ class UIController : public engine::SceneSingleton<UIController> {
 
   void GuestLogin();
   void ShowGameHUD();
+  // Has the window build the page's view soon, hidden, so that its first showing is quick.
+  void Prepare(UIHandler* page) {
+    if (page) Q_EMIT PrepareRequested(page);
+  }
   void ShowMainMenu();
 
   // The table is landscape in every edition; the edition's pages may stand upright.
@@ -65,6 +69,7 @@ class UIController : public engine::SceneSingleton<UIController> {
   void NotificationChanged();
   void OrientationChanged();
   void PageAdded(rummy::UIHandler* page);
+  void PrepareRequested(rummy::UIHandler* page);
   void FrontChanged();
 
  private:

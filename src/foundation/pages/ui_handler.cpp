@@ -19,7 +19,8 @@ UIHandler::UIHandler(engine::Scene& scene, const QString& view, Layer layer)
 }
 
 bool UIHandler::IsFront() const {
-  return ui_.FrontPage() == this;
+  const UIHandler* front = ui_.FrontPage();
+  return front && (front == this || front->drawn_with_ == this);
 }
 
 void UIHandler::ShowMe() {
@@ -38,6 +39,11 @@ void UIHandler::OnBack() {
 
 QUrl UIHandler::view() const {
   return view_.isEmpty() ? QUrl() : QUrl("qrc:/qt/qml/" + view_);
+}
+
+void UIHandler::DrawWith(UIHandler& page) {
+  drawn_with_ = &page;
+  Q_EMIT ui_.FrontChanged();
 }
 
 void UIHandler::SetActive(bool active) {

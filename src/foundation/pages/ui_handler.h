@@ -3,6 +3,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QPointer>
 #include <QUrl>
 
 #include "platform/engine/scene.h"
@@ -52,6 +53,9 @@ class UIHandler : public engine::Component {
   UIController& ui() const { return ui_; }
   // Shows or hides the page without touching the page stack.
   void SetActive(bool active);
+  // For a page that comes and goes with `page` and lies over it, as a bar does: while this one is
+  // in front, so is `page`, whose decorations still show around it.
+  void DrawWith(UIHandler& page);
 
  private:
   UIController& ui_;
@@ -59,6 +63,7 @@ class UIHandler : public engine::Component {
   Layer layer_;
   int stacking_ = 0;
   bool front_ = false;
+  QPointer<UIHandler> drawn_with_;
 };
 
 // Adds a page that others can then find with `scene.Get<Page>()`.

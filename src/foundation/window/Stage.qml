@@ -9,6 +9,8 @@ Rectangle {
 
     property bool portrait
     property string notification
+    // Of the window, in its pixels: the part that the system leaves free.
+    property rect safeRect: Qt.rect(0, 0, width, height)
     readonly property size stageSize: portrait ? Qt.size(Theme.stageShort, Theme.stageLong) : Qt.size(Theme.stageLong, Theme.stageShort)
 
     function host(page) {
@@ -21,6 +23,21 @@ Rectangle {
         target: Theme
         property: "pixelScale"
         value: stage.scale * root.Screen.devicePixelRatio
+    }
+    // The same part of the stage as it lies in the window, in shares of the stage.
+    Binding {
+        target: Theme
+        property: "safeArea"
+        value: {
+            const drawn = Qt.size(stage.width * stage.scale, stage.height * stage.scale);
+            const left = (root.width - drawn.width) / 2;
+            const top = (root.height - drawn.height) / 2;
+            const share = (at, from, size) => Math.min(1, Math.max(0, (at - from) / size));
+            const x = share(root.safeRect.x, left, drawn.width);
+            const y = share(root.safeRect.y, top, drawn.height);
+            return Qt.rect(x, y, share(root.safeRect.x + root.safeRect.width, left, drawn.width) - x,
+                           share(root.safeRect.y + root.safeRect.height, top, drawn.height) - y);
+        }
     }
 
     Component {

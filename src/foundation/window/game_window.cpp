@@ -5,6 +5,7 @@
 #include <QQuickView>
 
 #include "foundation/constants/static_strings.h"
+#include "platform/device/device.h"
 
 namespace rummy {
 
@@ -25,6 +26,17 @@ GameWindow::GameWindow(engine::Scene& scene)
     if (QQuickItem* front = FrontItem()) front->forceActiveFocus();
   });
   connect(&ui_, &UIController::PageAdded, this, &GameWindow::Watch);
+  connect(view_.get(), &QWindow::widthChanged, this, &GameWindow::TellSafeArea);
+  connect(view_.get(), &QWindow::heightChanged, this, &GameWindow::TellSafeArea);
+  // Later, so that the one who asked goes on first.
+  connect(&ui_, &UIController::PrepareRequested, this, [this](UIHandler* page) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, page = QPointer(page)] {
+          if (page) Host(*page, Shown::Ahead);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 GameWindow::~GameWindow() {
@@ -66,17 +78,24 @@ void GameWindow::FitToStage() {
   const QSize size = root.property("stageSize").toSize().scaled(room_, Qt::KeepAspectRatio);
   view_->resize(size);
   root.setSize(size);
+  TellSafeArea();
 }
 
-// A page's QML is loaded when the page is first shown.
+void GameWindow::TellSafeArea() {
+  view_->rootObject()->setProperty("safeRect",
+                                   QRectF(scene().Get<device::Device>().system.SafeArea(*view_)));
+}
+
+// A page's QML is loaded when the page is first shown, unless it was prepared before.
 void GameWindow::Watch(UIHandler* page) {
   if (!page) return;
   connect(page, &UIHandler::ShownChanged, this, [this, page] { Host(*page); });
   Host(*page);
 }
 
-void GameWindow::Host(UIHandler& page) {
-  if (!page.IsShown() || page.view().isEmpty() || hosts_.contains(&page)) return;
+void GameWindow::Host(UIHandler& page, Shown shown) {
+  const bool wanted = page.IsShown() || shown == Shown::Ahead;
+  if (!wanted || page.view().isEmpty() || hosts_.contains(&page)) return;
   QQmlEngine::setObjectOwnership(&page, QQmlEngine::CppOwnership);
   QVariant host;
   QMetaObject::invokeMethod(view_->rootObject(), "host", Q_RETURN_ARG(QVariant, host),

@@ -25,8 +25,10 @@ class GameWindow : public engine::SceneSingleton<GameWindow> {
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FitToStage();
+  void TellSafeArea();
   void Watch(UIHandler* page);
-  void Host(UIHandler& page);
+  enum class Shown { Now, Ahead };
+  void Host(UIHandler& page, Shown shown = Shown::Now);
   QQuickItem* FrontItem() const;
   void MoveFocus(bool forward);
 

@@ -114,69 +114,13 @@ Item {
         visible: root.page.gameOptionActive
         onClicked: root.page.HideGameSelectPannel()
     }
-    Panel {
-        id: gameOption
-
-        objectName: "gameOption"
-        visible: root.page.gameOptionActive
+    GameOptionPanel {
+        page: root.page
         x: root.page.gameOptionOut ? Theme.margin : -width
         y: 160
         width: 720
-        height: column.y + column.height + Theme.margin
 
         Behavior on x { NumberAnimation { duration: Math.round(root.page.gameOptionSeconds * 1000); easing.type: Easing.OutQuad } }
-
-        Row {
-            x: Theme.margin
-            y: Theme.margin
-            spacing: Theme.gap
-
-            PlainLabel { height: Theme.touch; text: qsTr("All games"); size: Theme.fontTitle; bold: true }
-        }
-        IconButton {
-            objectName: "gameOptionClose"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
-            y: Theme.margin
-            text: qsTr("Close")
-            iconName: "close"
-            onClicked: root.page.HideGameSelectPannel()
-        }
-        Column {
-            id: column
-
-            x: Theme.margin
-            y: Theme.margin + Theme.touch + Theme.gap
-            width: parent.width - 2 * Theme.margin
-            spacing: Theme.gap
-
-            Repeater {
-                model: [
-                    { name: "pointsOption", text: qsTr("Points rummy"), mode: GameModeSelection.Points },
-                    { name: "poolOption", text: qsTr("Pool rummy"), mode: GameModeSelection.Pool },
-                    { name: "dealsOption", text: qsTr("Deals rummy"), mode: GameModeSelection.Deals },
-                    { name: "practiceOption", text: qsTr("Practice tables"), mode: 0 }
-                ]
-
-                GameButton {
-                    id: option
-
-                    required property var modelData
-
-                    objectName: modelData.name
-                    width: parent.width
-                    text: modelData.text
-                    iconName: modelData.mode === 0 ? "cards" : "play"
-                    onClicked: {
-                        root.page.HideGameSelectPannel();
-                        if (option.modelData.mode === 0)
-                            root.page.OpenPractice();
-                        else
-                            root.page.OpenMode(option.modelData.mode);
-                    }
-                }
-            }
-        }
     }
 
     TouchSparkle { anchors.fill: parent }

@@ -10,9 +10,12 @@ Rectangle {
 
     required property BottomTabRummyportrait tabs
     readonly property real step: width / 5
+    readonly property real tabHeight: 210
+    // How far its ground reaches on below the tabs, under a bar of the system.
+    property real ground: 0
 
     objectName: "portraitBar"
-    height: 210
+    height: tabHeight + ground
     color: Theme.well
     border.width: Theme.line
     border.color: Theme.outline
@@ -57,7 +60,7 @@ Rectangle {
 
                 objectName: "portraitTab" + index
                 width: bar.step
-                height: bar.height
+                height: bar.tabHeight
                 text: bar.tabs.names[index]
                 Accessible.role: Accessible.PageTab
                 Accessible.checked: on

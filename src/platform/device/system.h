@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
+
+class QWindow;
 
 namespace device {
 
@@ -22,6 +25,9 @@ class System : public QObject {
   virtual bool OpenUrl(const QString& url) = 0;
   virtual void Vibrate() = 0;
   virtual void KeepScreenOn() = 0;
+  // The part of `window`, in its own coordinates, that no notch, rounded corner or bar of the
+  // system covers.
+  virtual QRect SafeArea(const QWindow& window) const = 0;
 
  Q_SIGNALS:
   void NetworkChanged();

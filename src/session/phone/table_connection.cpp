@@ -134,6 +134,7 @@ Routine TableConnection::CheckInternet(Step& step) {
 Routine TableConnection::Connect(Patience patience, Step& step) {
   step = Step::NoServer;
   client_.Connect();
+  pages_.Prepare(pages_.rummygame);  // Built while the connection check waits anyway.
   Routine connecting = PollUntil([this] { return client_.IsConnected(); },
                                  patience.connect_poll_seconds, patience.connect_seconds);
   co_await connecting;

@@ -14,62 +14,69 @@ Item {
 
     objectName: "hesterayTabs"
 
-    Rectangle {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: Theme.tabBar
-        color: Theme.well
+    // Above the bar of the system, where a phone has one; its ground reaches on under that bar.
+    Safearea {
+        id: safe
 
-        Rectangle { width: parent.width; height: Theme.line; color: Theme.outline }
-        InputBlocker {}
+        Rectangle {
+            objectName: "hesterayBar"
+            y: parent.height - Theme.tabBar
+            width: parent.width
+            height: Theme.tabBar + safe.below
+            color: Theme.well
 
-        Row {
-            anchors.centerIn: parent
+            Rectangle { width: parent.width; height: Theme.line; color: Theme.outline }
+            InputBlocker {}
 
-            Repeater {
-                model: root.names.length
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: (Theme.tabBar - height) / 2
 
-                Pressable {
-                    id: tab
+                Repeater {
+                    model: root.names.length
 
-                    required property int index
-                    readonly property int pic: root.page.icons[index]
-                    readonly property bool lit: pic < 3
+                    Pressable {
+                        id: tab
 
-                    objectName: "hesterayTab" + index
-                    width: root.width / root.names.length
-                    height: Theme.tabBar - 2 * Theme.gap
-                    text: root.names[index]
-                    Accessible.role: Accessible.PageTab
-                    Accessible.checked: lit
-                    onClicked: [root.page.EnableProfileTab, root.page.EnablebankTab, root.page.EnablesettingsTab][index]()
+                        required property int index
+                        readonly property int pic: root.page.icons[index]
+                        readonly property bool lit: pic < 3
 
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.top: parent.top
-                        width: 140
-                        height: Theme.line * 2
-                        radius: height / 2
-                        visible: tab.lit
-                        color: Theme.gold
-                    }
-                    Column {
-                        anchors.centerIn: parent
-                        spacing: 10
+                        objectName: "hesterayTab" + index
+                        width: root.width / root.names.length
+                        height: Theme.tabBar - 2 * Theme.gap
+                        text: root.names[index]
+                        Accessible.role: Accessible.PageTab
+                        Accessible.checked: lit
+                        onClicked: [root.page.EnableProfileTab, root.page.EnablebankTab, root.page.EnablesettingsTab][index]()
 
-                        Icon {
+                        Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            icon: root.pics[tab.pic]
-                            tone: tab.lit ? "gold" : ""
-                            size: 68
-                            opacity: tab.lit ? 1 : 0.7
+                            anchors.top: parent.top
+                            width: 140
+                            height: Theme.line * 2
+                            radius: height / 2
+                            visible: tab.lit
+                            color: Theme.gold
                         }
-                        PlainLabel {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: tab.text
-                            size: Theme.fontSmall
-                            bold: tab.lit
-                            color: tab.lit ? Theme.goldLight : Theme.textMuted
+                        Column {
+                            anchors.centerIn: parent
+                            spacing: 10
+
+                            Icon {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                icon: root.pics[tab.pic]
+                                tone: tab.lit ? "gold" : ""
+                                size: 68
+                                opacity: tab.lit ? 1 : 0.7
+                            }
+                            PlainLabel {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: tab.text
+                                size: Theme.fontSmall
+                                bold: tab.lit
+                                color: tab.lit ? Theme.goldLight : Theme.textMuted
+                            }
                         }
                     }
                 }

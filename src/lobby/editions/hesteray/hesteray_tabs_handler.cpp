@@ -31,6 +31,7 @@ HesterayTabsHandler::HesterayTabsHandler(engine::Scene& scene, UIHandler& profil
       icons_(kUnlitIcons) {
   // The bar comes and goes with the lobby, in front of it.
   if (UIHandler* lobby = ui().mainmenu) {
+    DrawWith(*lobby);
     connect(lobby, &UIHandler::ShownChanged, this, [this, lobby] { SetActive(lobby->IsShown()); });
   }
   connect(&bank_, &BankTabHesteray::toggleChosen, this, &HesterayTabsHandler::Choose);

@@ -99,6 +99,8 @@ Item {
             Column {
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.margin
+                // A card made short by the system's bars still shows all it says.
+                scale: Math.min(1, (card.height - 2 * Theme.gap) / height)
                 spacing: 28
 
                 Rectangle {

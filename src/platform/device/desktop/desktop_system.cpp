@@ -55,6 +55,10 @@ void DesktopSystem::Vibrate() {
   for (QWindow* window : QGuiApplication::topLevelWindows()) window->alert(kAttentionMs);
 }
 
+QRect DesktopSystem::SafeArea(const QWindow& window) const {
+  return QRect(QPoint(0, 0), window.size());
+}
+
 void BrowserUpdater::Check(UpdateMode, UpdateType, const QString& link) {
   system_.OpenUrl(link);
   Q_EMIT Checked(false, false);

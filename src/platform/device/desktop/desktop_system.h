@@ -20,6 +20,8 @@ class DesktopSystem final : public System {
   // Asks for the user's attention.
   void Vibrate() override;
   void KeepScreenOn() override {}
+  // Nothing of the system lies over a desktop window: all of it is safe.
+  QRect SafeArea(const QWindow& window) const override;
 
  private:
   QString data_folder_;
