@@ -33,6 +33,8 @@ constexpr int kStartPatienceMs = 30000;
 constexpr int kProgressSeconds = 5;
 constexpr int kSeats = 6;
 constexpr int kCheckMs = 50;
+// Every phone of the bench comes from this machine's one address.
+constexpr char kEveryConnection[] = "1000000";
 
 QTextStream& Progress() {
   static QTextStream err(stderr);
@@ -251,14 +253,17 @@ class Bench {
     environment_.insert("XDG_CONFIG_HOME", data_.filePath("config"));
     environment_.insert("XDG_DATA_HOME", data_.filePath("data"));
     const QString services_dir = data_.filePath("services");
-    services_.Start(Program("rummy-services"),
-                    {"--data-dir", services_dir, "--port", "0", "--rooms-port", "0"}, environment_,
-                    data_.filePath("services.log"));
+    services_.Start(
+        Program("rummy-services"),
+        {"--data-dir", services_dir, "--port", "0", "--rooms-port", "0", "--connections",
+         kEveryConnection, "--connections-per-address", kEveryConnection},
+        environment_, data_.filePath("services.log"));
     services_url_ = services_.WaitForWord("listening on");
     if (services_url_.isEmpty()) return Fail("the services did not start");
     server_.Start(Program("rummy"),
                   // People only: a computer player would take the seat of a phone on its way.
                   {"server", "--data-dir", data_.filePath("server"), "--port", "0", "--bots=false",
+                   "--connections", kEveryConnection, "--connections-per-address", kEveryConnection,
                    "--services", services_url_, "--credential-file",
                    services_dir + "/table-server.credential"},
                   environment_, data_.filePath("server.log"));

@@ -16,6 +16,7 @@ namespace rummy {
 namespace {
 
 constexpr int kDefaultPort = 8471;
+constexpr int kMostConnections = 10000;
 
 int Refuse(const QString& reason) {
   QTextStream(stderr) << "rummy server: " << reason << '\n';
@@ -37,6 +38,10 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
   settings.Add("port", listen.port, "The port to listen on; 0 takes any free one.", 0, 65535);
   settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
+  settings.Add("connections", listen.connections.in_all, "The most connections that it keeps open.",
+               1, 1'000'000);
+  settings.Add("connections-per-address", listen.connections.per_address,
+               "The most of them from one address.", 1, 1'000'000);
   settings.Add("services", server.backend.address, "The address of the game's services.");
   settings.Add("credential-file", credential_file, "Holds this server's secret for the services.");
   settings.Add("bots", server.computer_players, "Fills free seats with computer players.");
@@ -67,12 +72,13 @@ int RunServer(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
   engine::StopSignals stop_signals;
   ServerSettings settings;
-  net::ListenOptions listen{.port = kDefaultPort};
+  // A table server holds thousands of phones.
+  net::ListenOptions listen{.port = kDefaultPort, .connections = {.in_all = kMostConnections}};
   if (const auto exit_code = LoadOptions(settings, listen)) return *exit_code;
 
-  net::SocketListener listener;
-  if (const auto error = listener.Listen(listen)) return Refuse(*error);
   engine::RealScheduler scheduler;
+  net::SocketListener listener(&scheduler);
+  if (const auto error = listener.Listen(listen)) return Refuse(*error);
   engine::SecureRandom random;
   http::SocketClient web(scheduler);
   engine::Scene scene(scheduler, random);

@@ -45,18 +45,25 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
   if (options.public_url.isEmpty()) options.public_url = own.toString();
   if (options.public_url.endsWith('/')) options.public_url.chop(1);
 
+  engine::RealScheduler clock;
   // The rooms keep nothing, so they need no more than their own listener and scene.
-  net::SocketListener rooms_listener;
+  net::SocketListener rooms_listener(&clock);
   rooms_listen.certificate_file = listen.certificate_file;
   rooms_listen.key_file = listen.key_file;
   rooms_listen.address = listen.address;
+  rooms_listen.connections = listen.connections;
+  rooms_listen.largest_message = RoomService::kLargestRequestBytes;
   if (const auto error = rooms_listener.Listen(rooms_listen)) return Fail(*error);
 
-  engine::RealScheduler clock;
   engine::SecureRandom random;
   Services services(options, clock, random);
-  const http::Server server(std::move(listener), std::bind_front(&Services::Handle, &services),
-                            services.router().LargestBody());
+  const http::Server server(std::move(listener),
+                            [&services](const http::Request& request, const http::Reply& reply) {
+                              services.Handle(request, reply);
+                            },
+                            clock,
+                            {.connections = listen.connections,
+                             .admission = std::bind_front(&Router::Admit, &services.router())});
   engine::Scene rooms_scene(clock, random);
   rooms_scene.Add<RoomService>(rooms_listener, [&services](const QString& token) {
     return services.domain().tokens.Subject(TokenPurpose::RoomService, token);
@@ -84,8 +91,21 @@ int RunCommand(const Options& options, const QStringList& words) {
   return EXIT_SUCCESS;
 }
 
+// A limit's window and pause are given in minutes.
+void AddLimit(engine::Settings& settings, const QString& name, const QString& whose,
+              FailureLimit& limit, int& window_minutes, int& pause_minutes) {
+  settings.Add(name + "-failures", limit.failures,
+               "Wrong passwords " + whose + " within the window before sign-ins wait.", 1,
+               1'000'000);
+  settings.Add(name + "-window", window_minutes, "That window, in minutes.", 1, 24 * 60);
+  settings.Add(name + "-pause", pause_minutes,
+               "The first wait, in minutes; each wrong password after it doubles it.", 1, 24 * 60);
+}
+
+constexpr qint64 kMinuteMs = 60 * 1000;
+
 int Run(const QStringList& arguments) try {
-  Options options{.public_url = {}};
+  Options options{.public_url = {}, .password_threads = 2};
   net::ListenOptions listen{.port = kDefaultPort};
   net::ListenOptions rooms_listen{.port = kDefaultRoomsPort};
   engine::Settings settings("rummy-services [script NAME BASE64 | operator COMMAND]", "services",
@@ -98,6 +118,27 @@ int Run(const QStringList& arguments) try {
                "The port of the practice table's rooms; 0 takes any free one.", 0, 65535);
   settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
+  std::array<int, 4> minutes = {15, 1, 15, 1};
+  AddLimit(settings, "sign-in", "for one account", options.account_sign_in_limit, minutes[0],
+           minutes[1]);
+  AddLimit(settings, "address-sign-in", "from one address", options.address_sign_in_limit,
+           minutes[2], minutes[3]);
+  settings.Add("codes-per-address", options.codes_per_address,
+               "One-time codes and mails that one address may have sent in ten minutes.", 1,
+               1'000'000);
+  settings.Add("codes-per-address-daily", options.codes_per_address_daily, "The same in a day.", 1,
+               1'000'000);
+  int body_kb = static_cast<int>(options.largest_body / 1024);
+  settings.Add("largest-body", body_kb,
+               "The largest body of a request in kB, judged before it is read; photos take more.",
+               1, 8 * 1024);
+  settings.Add(
+      "password-threads", options.password_threads,
+      "The threads that hash passwords, beside the one that answers; 0 hashes on that one.", 0, 64);
+  settings.Add("connections", listen.connections.in_all,
+               "The most connections that each listener keeps open.", 1, 1'000'000);
+  settings.Add("connections-per-address", listen.connections.per_address,
+               "The most of them from one address.", 1, 1'000'000);
   settings.Add("public-url", options.public_url,
                "Where phones reach the services, when that is not where they listen.");
   settings.Add("shared-custom-id", options.shared_custom_id,
@@ -111,8 +152,12 @@ int Run(const QStringList& arguments) try {
                "Gives back the entries of an unsettled match that has seen nothing for this long.",
                1, 365 * 24 * 3600);
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
-
   options.data_dir = settings.data_dir();
+  options.largest_body = qsizetype{body_kb} * 1024;
+  options.account_sign_in_limit.window_ms = minutes[0] * kMinuteMs;
+  options.account_sign_in_limit.pause_ms = minutes[1] * kMinuteMs;
+  options.address_sign_in_limit.window_ms = minutes[2] * kMinuteMs;
+  options.address_sign_in_limit.pause_ms = minutes[3] * kMinuteMs;
   return settings.words().isEmpty() ? Serve(options, listen, rooms_listen)
                                     : RunCommand(options, settings.words());
 } catch (const StorageError& error) {

@@ -5,6 +5,14 @@
 
 namespace rummy::services {
 
+// After `failures` within the window, the next try waits for the pause; each failure after it
+// doubles the pause, up to a day.
+struct FailureLimit {
+  int failures = 5;
+  qint64 window_ms = 15 * 60 * 1000;
+  qint64 pause_ms = 60 * 1000;
+};
+
 struct Options {
   // Holds the database, the outbox and the table server's credential. Empty keeps all in memory.
   QString data_dir;
@@ -20,6 +28,16 @@ struct Options {
   int idle_pot_seconds = 3600;
   // Whether computer players play at full strength; the same for every player and match.
   bool make_win = false;
+  // Wrong passwords for one account, and from one address, which may be many people's.
+  FailureLimit account_sign_in_limit;
+  FailureLimit address_sign_in_limit{.failures = 20};
+  // One-time codes and mails that one address may have sent, in ten minutes and in a day.
+  int codes_per_address = 10;
+  int codes_per_address_daily = 40;
+  // The largest body of a request, but on the routes that take photos.
+  qsizetype largest_body = 64 * 1024;
+  // Hashes passwords on this many threads besides the loop; 0 hashes on the loop itself.
+  int password_threads = 0;
   // Hashes passwords at Argon2's lowest cost. For tests and simulations only.
   bool cheap_password_hashes = false;
 };

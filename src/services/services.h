@@ -13,7 +13,12 @@ class Services {
   // Throws StorageError. Gives back the entries of idle matches from now on, on `clock`.
   Services(Options options, engine::Scheduler& clock, engine::RandomSource& random);
 
+  // Answers at once, hashing passwords on the caller's thread.
   http::Response Handle(const http::Request& request) { return router_.Handle(request); }
+  // Hashes passwords off the loop, on as many threads as the options say, and answers after.
+  void Handle(const http::Request& request, const http::Reply& reply) {
+    router_.Handle(request, reply);
+  }
 
   Domain& domain() { return domain_; }
   Router& router() { return router_; }
@@ -24,7 +29,8 @@ class Services {
   engine::Routine ReturnIdlePots();
 
   Domain domain_;
-  Router router_{domain_.context.db};
+  SlowWork slow_{domain_.context.options.password_threads};
+  Router router_{domain_.context.db, slow_, domain_.context.options.largest_body};
   QString table_server_credential_;
   engine::Tasks tasks_;
 };

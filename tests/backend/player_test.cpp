@@ -120,9 +120,16 @@ TEST_F(Player, TheFriendsLeaderboardLeavesStrangersOut) {
   EnterAsGuest();
   backend().friends.AddPlayerToFriendsList(known, {}, {});
   json::Node::Items entries;
-  backend().friends.GetFriendLeaderboardData("PlayerXP", 10, [&](auto list) { entries = list; },
-                                             {});
-  clock.Advance(1);
+  const auto read = [&] {
+    entries = {{}};
+    backend().friends.GetFriendLeaderboardData("PlayerXP", 10, [&](auto list) { entries = list; },
+                                               {});
+    clock.Advance(1);
+  };
+  read();
+  EXPECT_THAT(entries, testing::IsEmpty()) << "a friend is one who has accepted";
+  domain.friends.Answer(known, backend().link.session().PlayerId, true);
+  read();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0]["PlayerId"].Text(), known);
 }

@@ -14,6 +14,7 @@
 #include "platform/net/socket_link.h"
 #include "support/certificate.h"
 #include "support/printers.h"
+#include "support/run_until.h"
 
 namespace http {
 namespace {
@@ -106,20 +107,7 @@ class CannedPeer {
   QTcpServer server_;
 };
 
-// Runs the loop, and what falls due on the clock without moving it, until `done` holds. Waits on
-// events alone; the limit only ends a test that has already failed.
-bool RunUntil(engine::VirtualScheduler& clock, const std::function<bool()>& done) {
-  QTimer limit;
-  limit.setSingleShot(true);
-  limit.start(10000);
-  while (true) {
-    clock.Advance(0);
-    if (done()) return true;
-    if (!limit.isActive()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
+using rummy::test::RunUntil;
 
 class Requests : public testing::Test {
  protected:
@@ -148,13 +136,12 @@ TEST_F(Requests, TheServerSeesTheRequestAsItWasGiven) {
   auto listener = std::make_unique<QTcpServer>();
   ASSERT_TRUE(listener->listen(QHostAddress::LocalHost));
   std::vector<Request> seen;
-  const Server server(
-      std::move(listener),
-      [&](const Request& request) {
-        seen.push_back(request);
-        return Response{kOk, {{"x-answer", "yes"}}, "echo " + request.body};
-      },
-      10);
+  const Server server(std::move(listener),
+                      [&](const Request& request) {
+                        seen.push_back(request);
+                        return Response{kOk, {{"x-answer", "yes"}}, "echo " + request.body};
+                      },
+                      clock, {.admission = BodiesUpTo(10)});
   const QString origin = QString("http://127.0.0.1:%1").arg(server.port());
   Request post = Post(origin + "/Client/Login?a=b%20c&d=%2B", kJsonType, R"({"x":1})", 20);
   post.headers["authorization"] = "Bearer ticket";
@@ -411,13 +398,12 @@ TEST(SecureClient, SpeaksTlsToATrustedServerAndRefusesAnyOther) {
   ASSERT_EQ(net::OpenTcpServer(
                 {.certificate_file = certificate.file(), .key_file = certificate.key()}, listener),
             std::nullopt);
-  const Server server(
-      std::move(listener),
-      [](const Request&) {
-        return Response{kOk, {}, "secret"};
-      },
-      10);
   engine::VirtualScheduler clock;
+  const Server server(std::move(listener),
+                      [](const Request&) {
+                        return Response{kOk, {}, "secret"};
+                      },
+                      clock, {.admission = BodiesUpTo(10)});
   const QUrl url(QString("https://127.0.0.1:%1/").arg(server.port()));
 
   const auto fetch = [&](const QUrl& address) {

@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <numeric>
 
 #include "platform/engine/real_scheduler.h"
 #include "platform/hosted/client.h"
@@ -26,7 +28,8 @@ struct Program : testing::Test {
   void Serve() {
     Launch(server, {"--port", "0", "--rooms-port", "0"});
     ASSERT_TRUE(server.waitForReadyRead());
-    client.emplace(clock, web, QString(server.readLine()).trimmed().section(' ', -1));
+    url = QUrl(QString(server.readLine()).trimmed().section(' ', -1));
+    client.emplace(clock, web, url.toString());
   }
   QString Output(const QStringList& words) {
     QProcess process;
@@ -41,7 +44,19 @@ struct Program : testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([&] { return client->HasSession(); }, kPatienceMs));
   }
 
+  // The most memory that the program has held so far, and what it holds now, in kB.
+  qint64 Memory(const char* field) const {
+    QFile status(QString("/proc/%1/status").arg(server.processId()));
+    if (!status.open(QFile::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith(field))
+        return line.mid(qstrlen(field)).trimmed().split(' ')[0].toLongLong();
+    }
+    return 0;
+  }
+
   static constexpr int kPatienceMs = 60000;
+  QUrl url;
   QTemporaryDir data;
   QProcess server;
   engine::RealScheduler clock;
@@ -85,6 +100,65 @@ TEST_F(Program, KilledDuringPaymentsItAppliesEachExactlyOnce) {
   server.waitForFinished();
   EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(server.exitCode(), 0);
+}
+
+// Each body's size is judged from its head, so the strangers are refused before they have sent it.
+TEST_F(Program, ThirtyStrangersSendingSixteenMegabytesAreRefusedAtOnceAndCostNoMemory) {
+  constexpr int kPeers = 30;
+  constexpr qint64 kBody = 16 << 20;
+  Serve();
+  const qint64 idle = Memory("VmRSS:");
+  ASSERT_GT(idle, 0);
+  const QByteArray chunk(64 * 1024, 'x');
+  std::vector<std::unique_ptr<QTcpSocket>> peers;
+  std::vector<qint64> sent(kPeers);
+  QByteArrayList answers(kPeers);
+  for (int i = 0; i < kPeers; ++i) {
+    QTcpSocket& peer = *peers.emplace_back(std::make_unique<QTcpSocket>());
+    const QString path = i % 2 ? "/api/fileUpload" : "/api/login";
+    const auto more = [&, i] {
+      if (sent[i] < kBody && peers[i]->bytesToWrite() < chunk.size()) {
+        sent[i] += peers[i]->write(chunk);
+      }
+    };
+    QObject::connect(&peer, &QTcpSocket::connected, [&, i, path, more] {
+      peers[i]->write("POST " + path.toUtf8() +
+                      " HTTP/1.1\r\nContent-Length: " + QByteArray::number(kBody) +
+                      "\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n");
+      more();
+    });
+    QObject::connect(&peer, &QTcpSocket::bytesWritten, more);
+    QObject::connect(&peer, &QTcpSocket::readyRead, [&, i] { answers[i] += peers[i]->readAll(); });
+    peer.connectToHost(QHostAddress::LocalHost, url.port());
+  }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::ranges::all_of(answers, [](const auto& a) { return a.contains("\r\n\r\n"); });
+      },
+      kPatienceMs));
+  // Each goes on sending until its body is out or the services close the connection.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (int i = 0; i < kPeers; ++i) {
+          const bool open = peers[i]->state() == QAbstractSocket::ConnectedState;
+          if (open && (sent[i] < kBody || peers[i]->bytesToWrite() > 0)) return false;
+        }
+        return true;
+      },
+      kPatienceMs));
+  for (const QByteArray& answer : answers) {
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 413") || answer.startsWith("HTTP/1.1 403"))
+        << answer.left(40).toStdString();
+  }
+  const qint64 above_idle = Memory("VmHWM:") - idle;
+  RecordProperty("kilobytes_above_idle", QString::number(above_idle).toStdString());
+  RecordProperty(
+      "megabytes_sent",
+      QString::number(std::accumulate(sent.begin(), sent.end(), qint64{0}) >> 20).toStdString());
+  EXPECT_LT(above_idle, 64 * 1024) << "kB above the idle size at the most";
+  peers.clear();
+  server.terminate();
+  server.waitForFinished();
 }
 
 }  // namespace

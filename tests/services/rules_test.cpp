@@ -15,6 +15,7 @@ using services::Store;
 struct Services : testing::Test {
   http::Response Send(const QByteArray& method, const QString& path, const http::Form& fields) {
     http::Request request{method, "http://127.0.0.1:8470" + path};
+    request.headers["authorization"] = "Bearer " + ticket.toUtf8();
     if (method == "GET") request.url.setQuery(http::EncodeForm(fields));
     if (method == "POST") request.body = http::EncodeForm(fields);
     return web.Answer(request);

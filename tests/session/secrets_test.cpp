@@ -76,10 +76,11 @@ struct SigningPhone {
     png.open(QIODevice::WriteOnly);
     image.save(&png, "PNG");
     std::optional<QString> reply;
-    scene.Get<WebApiManager>().GetNetWorkCall(
-        NetworkCallType::POST_METHOD_USING_FORMDATA, record().FileUploadUrl,
+    scene.Get<WebApiManager>().PostPlayerForm(
+        record().FileUploadUrl,
         {{"filename", png.data().toBase64()}, {"type", type}, {"BackendID", record().BackendID}},
-        [&](bool, const QString&, const QString& body) { reply = body; });
+        backend().PlayerTicket(), [&](bool, const QString&, const QString& body) { reply = body; },
+        WebApiManager::kDefaultTimeout);
     Until([&] { return reply.has_value(); });
     const std::optional<json::Node> answer = json::Node::Parse(reply.value_or("").toUtf8());
     return answer ? (*answer)["success"].Text() : QString();

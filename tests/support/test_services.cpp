@@ -27,7 +27,7 @@ TestServices::TestServices(engine::Scheduler& clock, http::MemoryWeb& web,
 void TestServices::SetReachable(bool reachable) {
   const QUrl origin = domain().context.options.public_url;
   if (!reachable) return web_.Withdraw(origin);
-  web_.Serve(origin, std::bind_front(&services::Services::Handle, &services_));
+  web_.Serve(origin, [this](const http::Request& request) { return services_.Handle(request); });
 }
 
 BackendSettings TestServices::ServerSettings() const {

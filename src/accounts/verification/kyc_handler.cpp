@@ -189,9 +189,9 @@ void KycVerificationHandler::UploadImageAndPushData(KYCDetailsList cards, std::s
     cards[index].KYCImageModels = {{.PhotoPicUrl = (*reply)["success"].Text()}};
     SubmittingDeatils(std::move(cards), index + 1);
   };
-  scene().Get<WebApiManager>().GetNetWorkCall(NetworkCallType::POST_METHOD_USING_FORMDATA,
-                                              record().FileUploadUrl, form, tasks().Guard(onReply),
-                                              kUploadTimeout);
+  scene().Get<WebApiManager>().PostPlayerForm(record().FileUploadUrl, form,
+                                              scene().Get<BackendManager>().PlayerTicket(),
+                                              tasks().Guard(onReply), kUploadTimeout);
 }
 
 void KycVerificationHandler::ShowErrorMessage(const QString& message) {

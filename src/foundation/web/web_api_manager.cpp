@@ -37,6 +37,13 @@ void WebApiManager::GetNetWorkCall(NetworkCallType callType, const QString& uri,
   }
 }
 
+void WebApiManager::PostPlayerForm(const QString& uri, const Parameters& parameters,
+                                   const QString& ticket, ReqCallback callback, int timeout) {
+  http::Request request = http::Post(uri, http::kFormType, AsForm(parameters), timeout);
+  request.headers["authorization"] = "Bearer " + ticket.toUtf8();
+  Send(request, std::move(callback));
+}
+
 void WebApiManager::GetJsonNetWorkCall(const QString& uri, const QByteArray& bodyJsonString,
                                        ReqCallback callback, int timeout) {
   Send(http::Post(uri, http::kJsonType, bodyJsonString, timeout), std::move(callback));

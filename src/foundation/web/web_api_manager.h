@@ -36,6 +36,9 @@ class WebApiManager : public engine::SceneSingleton<WebApiManager> {
   // The JSON kind sends the parameters as one flat object of texts.
   void GetNetWorkCall(NetworkCallType callType, const QString& uri, const Parameters& parameters,
                       ReqCallback callback, int timeout = kDefaultTimeout);
+  // A form that only the signed-in player may send, with the session that shows who they are.
+  void PostPlayerForm(const QString& uri, const Parameters& parameters, const QString& ticket,
+                      ReqCallback callback, int timeout);
   void GetJsonNetWorkCall(const QString& uri, const QByteArray& bodyJsonString,
                           ReqCallback callback, int timeout = kDefaultTimeout);
   void RequestWebMethod(const QString& url, const Parameters& parameters, ReqCallback callback,

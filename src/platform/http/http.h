@@ -22,6 +22,7 @@ inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kLengthRequired = 411;
 inline constexpr int kBodyTooLarge = 413;
+inline constexpr int kTooManyRequests = 429;
 inline constexpr int kHeadTooLarge = 431;
 inline constexpr int kUnavailable = 503;
 
@@ -36,6 +37,7 @@ struct Request {
   QByteArray body;
   double timeout_seconds = 20;
   QString peer_address;  // Known on the serving side only.
+  bool secure = false;   // Whether it came over TLS; known on the serving side only.
 
   QByteArray Header(const QByteArray& name) const;
 };

@@ -5,7 +5,6 @@
 namespace http {
 namespace {
 
-constexpr qsizetype kLargestHead = 16 * 1024;
 constexpr QByteArrayView kEndOfHead = "\r\n\r\n";
 
 bool IsDigits(const QByteArray& text) {
@@ -13,6 +12,13 @@ bool IsDigits(const QByteArray& text) {
 }
 
 }  // namespace
+
+RequestParser::Admission BodiesUpTo(qsizetype largest) {
+  return
+      [largest](const Request&, qsizetype length) { return length > largest ? kBodyTooLarge : 0; };
+}
+
+RequestParser::RequestParser(qsizetype largest_body) : admission_(BodiesUpTo(largest_body)) {}
 
 void RequestParser::Feed(const QByteArray& bytes) {
   if (!fault_) buffer_ += bytes;
@@ -38,6 +44,7 @@ void RequestParser::ReadHead() {
 
 int RequestParser::ParseHead(const QByteArray& head) {
   QByteArrayList lines = head.split('\n');
+  if (lines.size() > kMostHeaders + 1) return kHeadTooLarge;
   const QByteArrayList start = lines.takeFirst().trimmed().split(' ');
   if (start.size() != 3 || !start[1].startsWith('/') || !start[2].startsWith("HTTP/1.")) {
     return kBadRequest;
@@ -57,7 +64,8 @@ int RequestParser::ParseHead(const QByteArray& head) {
   if (!IsDigits(length)) return kBadRequest;
   bool fits = false;
   body_length_ = length.toLongLong(&fits);
-  if (!fits || body_length_ > largest_body_) return kBodyTooLarge;
+  if (!fits) return kBodyTooLarge;
+  if (const int refusal = admission_(request, body_length_)) return refusal;
   pending_ = std::move(request);
   return 0;
 }

@@ -1,20 +1,23 @@
 #include "platform/http/server.h"
 
+#include <QPointer>
+#include <QSslSocket>
 #include <QTcpSocket>
-#include <QTimer>
-
-#include "platform/http/request_parser.h"
 
 namespace http {
 namespace {
 
-using namespace std::chrono_literals;
-
-// Counted from the last answer, so that a peer cannot hold a connection by sending slowly.
-constexpr auto kPatience = 120s;
+// Between requests, and for a head from its first byte.
+constexpr double kIdleSeconds = 30;
+constexpr double kHeadSeconds = 15;
+// A body has this long, and as long again as it takes at the slowest rate that a phone manages.
+constexpr double kBodySeconds = 15;
+constexpr double kSlowestBytesPerSecond = 64 * 1024;
 // Closing at once would reset a peer that is still sending, before it has read the refusal.
-constexpr auto kLinger = 2s;
+constexpr double kLingerSeconds = 2;
 constexpr qint64 kLargestBacklog = 32 << 20;
+// What the socket takes in before the connection reads it; beyond it the peer waits.
+constexpr qint64 kReadBuffer = 256 * 1024;
 
 QByteArray ReasonOf(int status) {
   static const std::map<int, QByteArray> reasons = {
@@ -25,6 +28,7 @@ QByteArray ReasonOf(int status) {
       {kNotFound, "Not Found"},
       {kLengthRequired, "Length Required"},
       {kBodyTooLarge, "Content Too Large"},
+      {kTooManyRequests, "Too Many Requests"},
       {kHeadTooLarge, "Request Header Fields Too Large"},
       {kUnavailable, "Service Unavailable"},
   };
@@ -42,54 +46,159 @@ QByteArray Serialize(Response response, bool with_body) {
   return text + "\r\n" + (with_body ? response.body : QByteArray());
 }
 
-// A child of its socket, which in turn goes away when the peer does.
+}  // namespace
+
+struct Server::Shared {
+  AsyncHandler handler;
+  engine::Scheduler& clock;
+  ServerLimits limits;
+  qsizetype in_flight = 0;
+};
+
+namespace {
+
+// A child of its socket, which in turn goes away when the peer does. One request is answered at
+// a time; what the peer sends meanwhile waits.
 class Connection : public QObject {
  public:
-  Connection(QTcpSocket& socket, const Handler& handler, qsizetype largest_body)
-      : QObject(&socket), socket_(socket), handler_(handler), parser_(largest_body) {
+  Connection(QTcpSocket& socket, std::shared_ptr<Server::Shared> shared)
+      : QObject(&socket),
+        socket_(socket),
+        shared_(std::move(shared)),
+        parser_([this](const Request& head, qsizetype length) { return Admit(head, length); }) {
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket.setReadBufferSize(kReadBuffer);
     connect(&socket, &QTcpSocket::readyRead, this, &Connection::Read);
     connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
-    connect(&deadline_, &QTimer::timeout, &socket, &QTcpSocket::abort);
-    deadline_.start(kPatience);
+    Expect(kIdleSeconds);
+    Read();
+  }
+  ~Connection() override {
+    Release();
+    shared_->clock.Cancel(deadline_);
+  }
+  Q_DISABLE_COPY_MOVE(Connection)
+
+ private:
+  bool Open() const { return socket_.state() == QAbstractSocket::ConnectedState && !done_; }
+
+  void Read() {
+    if (reading_) return;
+    reading_ = true;
+    while (Open() && !busy_) {
+      const bool started = parser_.Started();
+      const bool reading_body = parser_.ReadingBody();
+      parser_.Feed(socket_.readAll());
+      std::optional<Request> request = parser_.Next();
+      if (parser_.fault()) {
+        Refuse(parser_.fault());
+      } else if (request) {
+        Answer(std::move(*request));
+      } else {
+        if (parser_.ReadingBody() && !reading_body) {
+          Expect(kBodySeconds +
+                 static_cast<double>(parser_.body_length()) / kSlowestBytesPerSecond);
+        } else if (parser_.Started() && !started) {
+          Expect(kHeadSeconds);
+        }
+        break;
+      }
+    }
+    // After a refusal the rest is read and dropped, so that the peer can finish and read it.
+    if (done_) socket_.readAll();
+    reading_ = false;
+  }
+
+  int Admit(const Request& head, qsizetype length) {
+    const ServerLimits& limits = shared_->limits;
+    const int refusal = limits.admission ? limits.admission(head, length)
+                                         : (length > kDefaultLargestBody ? kBodyTooLarge : 0);
+    if (refusal || length <= kSmallBody) return refusal;
+    if (shared_->in_flight + length > limits.bodies_in_flight) return kUnavailable;
+    shared_->in_flight += length;
+    reserved_ = length;
+    return 0;
+  }
+
+  void Release() { shared_->in_flight -= std::exchange(reserved_, 0); }
+
+  void Answer(Request request) {
+    Release();
+    busy_ = true;
+    shared_->clock.Cancel(deadline_);
+    request.peer_address = socket_.peerAddress().toString();
+    const auto* tls = qobject_cast<QSslSocket*>(&socket_);
+    request.secure = tls && tls->isEncrypted();
+    const bool head_only = request.method == "HEAD";
+    const bool close = request.Header("connection").toLower() == "close";
+    shared_->handler(request, [self = QPointer(this), head_only, close](Response response) {
+      if (self) self->Finish(std::move(response), head_only, close);
+    });
+  }
+
+  void Finish(Response response, bool head_only, bool close) {
+    busy_ = false;
+    if (socket_.bytesToWrite() > kLargestBacklog) return socket_.abort();
+    socket_.write(Serialize(std::move(response), !head_only));
+    if (close) {
+      done_ = true;
+      return socket_.disconnectFromHost();
+    }
+    Expect(kIdleSeconds);
     Read();
   }
 
- private:
-  void Read() {
-    const bool already_refused = parser_.fault();
-    parser_.Feed(socket_.readAll());
-    while (std::optional<Request> request = parser_.Next()) {
-      if (socket_.bytesToWrite() > kLargestBacklog) return socket_.abort();
-      request->peer_address = socket_.peerAddress().toString();
-      socket_.write(Serialize(handler_(*request), request->method != "HEAD"));
-      deadline_.start(kPatience);
-      if (request->Header("connection").toLower() == "close") return socket_.disconnectFromHost();
-    }
-    if (parser_.fault() && !already_refused) Refuse(parser_.fault());
+  void Refuse(int status) {
+    done_ = true;
+    Release();
+    socket_.write(Serialize({status, {{"connection", "close"}}, ReasonOf(status)}, true));
+    Expect(kLingerSeconds);
   }
 
-  void Refuse(int status) {
-    socket_.write(Serialize({status, {{"connection", "close"}}, ReasonOf(status)}, true));
-    deadline_.start(kLinger);
+  void Expect(double seconds) {
+    shared_->clock.Cancel(deadline_);
+    deadline_ = shared_->clock.After(seconds, [this] { socket_.abort(); });
   }
 
   QTcpSocket& socket_;
-  const Handler& handler_;
+  std::shared_ptr<Server::Shared> shared_;
   RequestParser parser_;
-  QTimer deadline_;
+  engine::TimerId deadline_;
+  qsizetype reserved_ = 0;
+  bool busy_ = false;
+  bool reading_ = false;
+  bool done_ = false;
 };
 
 }  // namespace
 
-Server::Server(std::unique_ptr<QTcpServer> listener, Handler handler, qsizetype largest_body)
-    : handler_(std::move(handler)), listener_(std::move(listener)) {
-  QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, [this, largest_body] {
+Server::Server(std::unique_ptr<QTcpServer> listener, AsyncHandler handler, engine::Scheduler& clock,
+               ServerLimits limits)
+    : shared_(std::make_shared<Shared>(std::move(handler), clock, std::move(limits))),
+      gate_(shared_->limits.connections),
+      listener_(std::move(listener)) {
+  gate_.WatchHandshakes(*listener_);
+  QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
     while (QTcpSocket* socket = listener_->nextPendingConnection()) {
+      if (!gate_.Admit(socket)) continue;
       socket->setParent(listener_.get());
-      new Connection(*socket, handler_, largest_body);
+      new Connection(*socket, shared_);
     }
   });
+}
+
+Server::Server(std::unique_ptr<QTcpServer> listener, Handler handler, engine::Scheduler& clock,
+               ServerLimits limits)
+    : Server(
+          std::move(listener),
+          [handler = std::move(handler)](const Request& request, const Reply& reply) {
+            reply(handler(request));
+          },
+          clock, std::move(limits)) {}
+
+// The connections go with the listener, before what they share.
+Server::~Server() {
+  listener_.reset();
 }
 
 }  // namespace http

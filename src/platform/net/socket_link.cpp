@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QSslCipher>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTimer>
@@ -12,14 +14,20 @@ namespace {
 
 constexpr int kClosingGraceMilliseconds = 2000;
 constexpr int kPendingConnections = 1024;
+// A peer that has not finished its TLS or WebSocket handshake by then is dropped, however slowly it
+// sends; after the handshake, the servers drop a peer that stays silent.
+constexpr int kHandshakeMilliseconds = 10000;
+// A handshake's head is a few hundred bytes; a peer that sends more before it is through is closed.
+constexpr qint64 kLargestHandshakeBytes = 16 * 1024;
 
 class SocketLink final : public Link {
  public:
   // Takes ownership of `socket`.
-  explicit SocketLink(QWebSocket* socket) : socket_(socket) {
+  explicit SocketLink(QWebSocket* socket, int largest_message = kLargestMessageBytes)
+      : socket_(socket) {
     socket->setParent(nullptr);
-    socket->setMaxAllowedIncomingMessageSize(kLargestMessageBytes);
-    socket->setMaxAllowedIncomingFrameSize(kLargestMessageBytes);
+    socket->setMaxAllowedIncomingMessageSize(largest_message);
+    socket->setMaxAllowedIncomingFrameSize(largest_message);
     // A dialled socket, like an accepted one, must not hold back a message until the previous one
     // is acknowledged, which the peer may delay by some 40 ms.
     connect(socket, &QWebSocket::connected, this, [socket] {
@@ -80,6 +88,19 @@ QByteArray ReadFile(const QString& path) {
   return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// TLS 1.3, and of TLS 1.2 only the suites that agree on a fresh key for each connection and
+// seal each record: a stolen key opens no recorded session, and no record is padded and hashed.
+QList<QSslCipher> ForwardSecretAeadCiphers() {
+  QList<QSslCipher> ciphers;
+  for (const QSslCipher& cipher : QSslConfiguration::supportedCiphers()) {
+    const bool tls13 = cipher.protocol() == QSsl::TlsV1_3;
+    const bool sealed = cipher.name().contains("GCM") || cipher.name().contains("CHACHA20");
+    const bool ephemeral = cipher.name().startsWith("ECDHE-");
+    if (tls13 || (cipher.protocol() == QSsl::TlsV1_2 && sealed && ephemeral)) ciphers << cipher;
+  }
+  return ciphers;
+}
+
 std::optional<QSslConfiguration> ReadTls(const ListenOptions& options) {
   const auto chain = QSslCertificate::fromData(ReadFile(options.certificate_file));
   const QByteArray pem = ReadFile(options.key_file);
@@ -88,6 +109,8 @@ std::optional<QSslConfiguration> ReadTls(const ListenOptions& options) {
   if (chain.isEmpty() || key.isNull()) return std::nullopt;
 
   QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setProtocol(QSsl::TlsV1_2OrLater);
+  tls.setCiphers(ForwardSecretAeadCiphers());
   tls.setLocalCertificateChain(chain);
   tls.setPrivateKey(key);
   tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // Clients prove themselves by their session.
@@ -116,11 +139,14 @@ std::unique_ptr<Link> SocketDialer::Dial() {
 }
 
 // The upgrader never listens itself: sockets come from our own server, with TLS already set up.
-SocketListener::SocketListener() : upgrader_({}, QWebSocketServer::NonSecureMode) {
+SocketListener::SocketListener(engine::Scheduler* clock)
+    : clock_(clock), upgrader_({}, QWebSocketServer::NonSecureMode) {
   upgrader_.setMaxPendingConnections(kPendingConnections);
+  upgrader_.setHandshakeTimeout(kHandshakeMilliseconds);
   QObject::connect(&upgrader_, &QWebSocketServer::newConnection, [this] {
     while (QWebSocket* socket = upgrader_.nextPendingConnection()) {
-      Accept(std::make_unique<SocketLink>(socket));
+      delete guards_.take({socket->peerAddress().toString(), socket->peerPort()});
+      Accept(std::make_unique<SocketLink>(socket, largest_message_));
     }
   });
 }
@@ -137,6 +163,7 @@ std::optional<QString> OpenTcpServer(const ListenOptions& options,
              options.key_file;
     auto secure = std::make_unique<QSslServer>();
     secure->setSslConfiguration(*tls);
+    secure->setHandshakeTimeout(kHandshakeMilliseconds);
     server = std::move(secure);
   } else if (address.isLoopback()) {
     server = std::make_unique<QTcpServer>();
@@ -154,6 +181,9 @@ std::optional<QString> OpenTcpServer(const ListenOptions& options,
 std::optional<QString> SocketListener::Listen(const ListenOptions& options) {
   if (auto error = OpenTcpServer(options, server_)) return error;
   secure_ = !options.certificate_file.isEmpty();
+  largest_message_ = options.largest_message;
+  gate_ = std::make_unique<http::ConnectionGate>(options.connections);
+  gate_->WatchHandshakes(*server_);
   QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable,
                    [this] { UpgradePendingSockets(); });
   return std::nullopt;
@@ -169,8 +199,25 @@ QUrl SocketListener::url() const {
 
 void SocketListener::UpgradePendingSockets() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
+    if (!gate_->Admit(socket)) continue;
     // Without this, the second of two quick messages waits some 40 ms for an acknowledgement.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // Connected before the upgrader's own handler, so that it looks first; the upgrade removes it.
+    auto* guard = new QObject(socket);
+    const PeerKey key = {socket->peerAddress().toString(), socket->peerPort()};
+    guards_.insert(key, guard);
+    QObject::connect(guard, &QObject::destroyed, &upgrader_, [this, key] { guards_.remove(key); });
+    QObject::connect(socket, &QTcpSocket::readyRead, guard, [socket] {
+      if (socket->bytesAvailable() > kLargestHandshakeBytes) {
+        QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
+      }
+    });
+    if (clock_) {
+      // The guard lives as long as the socket, until the upgrade removes it.
+      clock_->After(kHandshakeMilliseconds / 1000.0, [guard = QPointer<QObject>(guard), socket] {
+        if (guard) socket->abort();
+      });
+    }
     upgrader_.handleConnection(socket);
   }
 }

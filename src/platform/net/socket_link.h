@@ -8,6 +8,8 @@
 #include <QWebSocketServer>
 #include <optional>
 
+#include "platform/engine/scheduler.h"
+#include "platform/http/connection_gate.h"
 #include "platform/net/link.h"
 
 namespace net {
@@ -33,6 +35,9 @@ struct ListenOptions {
   // PEM files. With them the listener speaks TLS; without them it stays on loopback.
   QString certificate_file;
   QString key_file;
+  http::ConnectionLimits connections;
+  // A peer that announces a larger message in a frame's head is closed before it sends the rest.
+  int largest_message = kLargestMessageBytes;
 };
 
 // Makes `server` listen as the options say, or gives one line that says why it cannot.
@@ -41,7 +46,9 @@ std::optional<QString> OpenTcpServer(const ListenOptions& options,
 
 class SocketListener final : public Listener {
  public:
-  SocketListener();
+  // With a clock, a peer whose TLS and WebSocket handshakes are not through in ten seconds of it
+  // is closed; without one, the sockets' own timers close it.
+  explicit SocketListener(engine::Scheduler* clock = nullptr);
 
   // Gives one line that says why it cannot listen, or nothing.
   std::optional<QString> Listen(const ListenOptions& options);
@@ -50,8 +57,15 @@ class SocketListener final : public Listener {
  private:
   void UpgradePendingSockets();
 
+  // Watches the bytes of a peer until its handshake is through; the upgraded socket is known to
+  // the upgrader alone, so the guard is found again by the peer's address and port.
+  using PeerKey = std::pair<QString, quint16>;
+  QHash<PeerKey, QObject*> guards_;
+  engine::Scheduler* clock_;
   QWebSocketServer upgrader_;
+  std::unique_ptr<http::ConnectionGate> gate_;
   std::unique_ptr<QTcpServer> server_;
+  int largest_message_ = kLargestMessageBytes;
   bool secure_ = false;
 };
 

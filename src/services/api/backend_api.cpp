@@ -56,7 +56,7 @@ Node ExecuteFunction(const Call& call) {
   static const Endpoints functions = Joined({CodeFunctions(), PlayerFunctions(), TableFunctions()});
   const Endpoint& function = Find(functions, call.Text("FunctionName"));
   RequireAccess(call.caller, function.access);
-  const Call inner{call.domain, call.argument["FunctionParameter"], call.caller};
+  const Call inner{call.domain, call.argument["FunctionParameter"], call.caller, call.address};
 
   const QString request =
       call.caller.role == Role::TableServer ? call.argument["RequestId"].Text() : QString();
@@ -70,18 +70,36 @@ Account CallerOf(Domain& domain, const http::Request& request) {
   return id ? domain.accounts.Get(*id) : Account();
 }
 
-http::Response RunOperation(Domain& domain, const http::Request& request) {
+const Endpoint& OperationOf(const http::Request& request) {
   static const Endpoints operations =
       Joined({SessionOperations(),
               DataOperations(),
               FriendOperations(),
               {{"ExecuteFunction", {Access::AnySession, ExecuteFunction}}}});
-  const Endpoint& operation = Find(operations, request.url.fileName());
+  return Find(operations, request.url.fileName());
+}
+
+http::Response Answer(const Node& result) {
+  return JsonResponse(result.IsNull() ? Node::Object() : result);
+}
+
+http::Response RunOperation(Domain& domain, const http::Request& request) {
+  const Endpoint& operation = OperationOf(request);
   const Account caller = CallerOf(domain, request);
   RequireAccess(caller, operation.access);
   const Node argument = ParseObject(request.body);
-  const Node result = operation.run({domain, argument, caller});
-  return JsonResponse(result.IsNull() ? Node::Object() : result);
+  return Answer(operation.run({domain, argument, caller, request.peer_address}));
+}
+
+std::optional<Deferred> DeferOperation(Domain& domain, const http::Request& request) {
+  const Endpoint& operation = OperationOf(request);
+  if (!operation.defer) return std::nullopt;
+  const Account caller = CallerOf(domain, request);
+  RequireAccess(caller, operation.access);
+  const Node argument = ParseObject(request.body);
+  SlowCall slow = operation.defer({domain, argument, caller, request.peer_address});
+  return Deferred{std::move(slow.work),
+                  [result = std::move(slow.result)] { return Answer(result()); }};
 }
 
 http::Response Refuse(const Refusal& refusal) {
@@ -92,8 +110,13 @@ http::Response Refuse(const Refusal& refusal) {
 }  // namespace
 
 void AddBackendApi(Router& router, Domain& domain) {
-  router.Add({"POST", hosted::kOperationPath + QString('*'),
-              std::bind_front(RunOperation, std::ref(domain)), Refuse});
+  router.Add({"POST",
+              hosted::kOperationPath + QString('*'),
+              std::bind_front(RunOperation, std::ref(domain)),
+              Refuse,
+              kLargestForm,
+              {},
+              std::bind_front(DeferOperation, std::ref(domain))});
 }
 
 Node RunScript(Domain& domain, const QString& name, const QString& base64_argument) try {

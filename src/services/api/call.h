@@ -19,6 +19,8 @@ struct Call {
   const json::Node& argument;
   // Without a live session the id is empty.
   Account caller;
+  // Where the request came from, when it came over the network.
+  QString address = {};
 };
 
 enum class Access { Anyone, AnySession, Player, TableServer, PlayerOrTableServer };
@@ -26,9 +28,17 @@ enum class Access { Anyone, AnySession, Player, TableServer, PlayerOrTableServer
 // Refuses a caller who has no session, or one of the wrong kind.
 void RequireAccess(const Account& caller, Access access);
 
+// The part of a call that runs off the loop, and the result that is made from it on the loop.
+struct SlowCall {
+  std::function<void()> work;
+  std::function<json::Node()> result;
+};
+
 struct Endpoint {
   Access access;
   json::Node (*run)(const Call&);
+  // For a call with slow work in it, instead of `run`.
+  SlowCall (*defer)(const Call&) = nullptr;
 };
 
 using Endpoints = std::map<QString, Endpoint>;

@@ -17,7 +17,7 @@ Node ValidateMobile(const Call& call) {
 }
 
 Node GenerateOtp(const Call& call) {
-  call.domain.codes.Send(call.Text("EmailMobile"));
+  call.domain.codes.Send(call.Text("EmailMobile"), call.address);
   return Succeeded(1);
 }
 

@@ -17,14 +17,14 @@ Node PublicProfile(const Call& call, const QString& player) {
   if (fields["LastSignIn"].Bool()) profile.Set("LastSignIn", IsoTime(account.last_sign_in));
   if (fields["Statistics"].Bool()) {
     Node statistics = Node::Object();
-    for (const auto& [name, value] : call.domain.data.Statistics(player))
+    for (const auto& [name, value] : call.domain.data.PublicStatistics(player))
       statistics.Set(name, value);
     profile.Set("Statistics", statistics);
   }
   return profile;
 }
 
-QString NamedFriend(const Call& call) {
+std::optional<QString> NamedFriend(const Call& call) {
   Accounts& accounts = call.domain.accounts;
   const Node& named = call.argument;
   const std::optional<QString> id =
@@ -32,7 +32,8 @@ QString NamedFriend(const Call& call) {
       : named.Has("FriendEmail")       ? accounts.WithEmail(call.Text("FriendEmail"))
       : named.Has("FriendDisplayName") ? accounts.WithDisplayName(call.Text("FriendDisplayName"))
                                        : call.Text("FriendBackendId");
-  return accounts.GetPlayer(id.value_or(QString())).id;
+  if (!id || *id == call.caller.id || !accounts.IsPlayer(*id)) return std::nullopt;
+  return id;
 }
 
 Node GetFriends(const Call& call) {
@@ -43,8 +44,13 @@ Node GetFriends(const Call& call) {
   return Node::Object({{"Friends", friends}});
 }
 
+// Asks; the friendship begins when the other side accepts. The answer is the same whether or not
+// anyone has that number, address or name, so it tells nobody who plays here.
 Node AddFriend(const Call& call) {
-  return Node::Object({{"Created", call.domain.friends.Add(call.caller.id, NamedFriend(call))}});
+  if (const std::optional<QString> other = NamedFriend(call)) {
+    call.domain.friends.Request(call.caller.id, *other);
+  }
+  return Node::Object({{"Created", false}});
 }
 
 Node RemoveFriend(const Call& call) {
@@ -55,6 +61,7 @@ Node RemoveFriend(const Call& call) {
 Node GetLeaderboard(const Call& call) {
   Friends& friends = call.domain.friends;
   const QString statistic = call.Text("StatisticName");
+  if (!PlayerData::IsPublicStatistic(statistic)) throw Refusal{"There is no such leaderboard"};
   const int count = call.argument["MaxResultsCount"].Int().value_or(0);
   Node entries = Node::Array();
   for (const Friends::Rank& rank : call.argument["AmongFriends"].Bool()

@@ -2,6 +2,7 @@
 
 #include "platform/hosted/client.h"
 #include "services/api/endpoints.h"
+#include "services/store/secrets.h"
 
 namespace rummy::services {
 namespace {
@@ -28,9 +29,16 @@ Node SignInByCustomId(const Call& call) {
       call.domain.sign_in.ByCustomId(call.Text("CustomId"), call.argument["Proof"].Text()));
 }
 
-Node SignInByEmail(const Call& call) {
-  return RememberableSession(
-      call.domain, call.domain.sign_in.ByEmail(call.Text("Email"), call.Text("Password")));
+// The hashing runs off the loop, so that one guesser delays nobody else.
+SlowCall SignInByEmail(const Call& call) {
+  auto attempt = std::make_shared<PasswordAttempt>(
+      call.domain.sign_in.BeginByEmail(call.Text("Email"), call.Text("Password"), call.address));
+  return {[attempt] { SignIn::CheckPassword(*attempt); },
+          [&domain = call.domain, attempt] {
+            return RememberableSession(domain, domain.sign_in.EndPasswordSignIn(
+                                                   *attempt, {"Email Id or Password is not Valid",
+                                                              ErrorCode::WrongPassword}));
+          }};
 }
 
 Node SignInByDevice(const Call& call) {
@@ -50,13 +58,19 @@ Node SignInByCredential(const Call& call) {
   return json::ToNode(session);
 }
 
-Node Register(const Call& call) {
-  const Registration form{.display_name = call.Text("DisplayName"),
-                          .mobile = call.Text("Username"),
-                          .email = call.Text("Email"),
-                          .password = call.Text("Password"),
-                          .proof = call.argument["Proof"].Text()};
-  return RememberableSession(call.domain, call.domain.sign_in.Register(form));
+// The password is hashed off the loop.
+SlowCall Register(const Call& call) {
+  auto form = std::make_shared<Registration>(Registration{.display_name = call.Text("DisplayName"),
+                                                          .mobile = call.Text("Username"),
+                                                          .email = call.Text("Email"),
+                                                          .password = call.Text("Password"),
+                                                          .proof = call.argument["Proof"].Text()});
+  Accounts::CheckPassword(form->password);
+  const bool cheap = call.domain.context.options.cheap_password_hashes;
+  return {[form, cheap] { form->password_hash = HashPassword(form->password, cheap); },
+          [&domain = call.domain, form] {
+            return RememberableSession(domain, domain.sign_in.Register(*form));
+          }};
 }
 
 // Whoever holds a token may end it, even when their session has already expired.
@@ -100,7 +114,7 @@ Node NoSocialNetwork(const Call&) {
 }
 
 Node SendRecoveryMail(const Call& call) {
-  call.domain.sign_in.SendRecoveryMail(call.Text("Email"));
+  call.domain.sign_in.SendRecoveryMail(call.Text("Email"), call.address);
   return {};
 }
 
@@ -129,11 +143,11 @@ Node GetRoomServiceToken(const Call& call) {
 Endpoints SessionOperations() {
   return {
       {"SignInByCustomId", {Access::Anyone, SignInByCustomId}},
-      {"SignInByEmail", {Access::Anyone, SignInByEmail}},
+      {"SignInByEmail", {Access::Anyone, nullptr, SignInByEmail}},
       {"SignInByDevice", {Access::Anyone, SignInByDevice}},
       {"SignInByCredential", {Access::Anyone, SignInByCredential}},
       {"SignInBySocialToken", {Access::Anyone, NoSocialNetwork}},
-      {"Register", {Access::Anyone, Register}},
+      {"Register", {Access::Anyone, nullptr, Register}},
       {"SignOut", {Access::Anyone, SignOut}},
       {"SendRecoveryMail", {Access::Anyone, SendRecoveryMail}},
       {"VerifySession", {Access::TableServer, VerifySession}},

@@ -114,20 +114,30 @@ void Accounts::SetAvatarUrl(const QString& id, const QString& url) {
 }
 
 void Accounts::SetMobileAndEmail(const QString& id, const QString& mobile, const QString& email) {
-  if (!IsEmailAddress(email)) throw Refusal{"Invalid e-mail address", ErrorCode::InvalidEmail};
-  if (WithEmail(email)) throw Refusal{"That e-mail address is taken", ErrorCode::EmailTaken};
+  SetEmail(id, email);
   if (WithMobile(mobile)) throw Refusal{"That number is taken", ErrorCode::UserNameTaken};
-  db_.Run("UPDATE accounts SET mobile = ?, email = ? WHERE id = ?", {mobile, email, id});
+  db_.Run("UPDATE accounts SET mobile = ? WHERE id = ?", {mobile, id});
 }
 
-void Accounts::SetPassword(const QString& id, const QString& password) {
+void Accounts::SetEmail(const QString& id, const QString& email) {
+  if (!IsEmailAddress(email)) throw Refusal{"Invalid e-mail address", ErrorCode::InvalidEmail};
+  if (WithEmail(email)) throw Refusal{"That e-mail address is taken", ErrorCode::EmailTaken};
+  db_.Run("UPDATE accounts SET email = ? WHERE id = ?", {email, id});
+}
+
+void Accounts::CheckPassword(const QString& password) {
   if (password.size() < kShortestPassword || password.size() > kLongestPassword) {
     throw Refusal{
         QString("A password has %1 to %2 characters").arg(kShortestPassword).arg(kLongestPassword),
         ErrorCode::InvalidPassword};
   }
-  db_.Run("UPDATE accounts SET password_hash = ? WHERE id = ?",
-          {HashPassword(password, context_.options.cheap_password_hashes), id});
+}
+
+void Accounts::SetPassword(const QString& id, const QString& password, const QString& hash) {
+  CheckPassword(password);
+  db_.Run(
+      "UPDATE accounts SET password_hash = ? WHERE id = ?",
+      {hash.isEmpty() ? HashPassword(password, context_.options.cheap_password_hashes) : hash, id});
 }
 
 void Accounts::SetContactEmail(const QString& id, const QString& email) {

@@ -54,8 +54,13 @@ class Accounts {
 
   void SetDisplayName(const QString& id, const QString& name);
   void SetAvatarUrl(const QString& id, const QString& url);
+  // The number must have been proven by a code: it signs its holder in.
   void SetMobileAndEmail(const QString& id, const QString& mobile, const QString& email);
-  void SetPassword(const QString& id, const QString& password);
+  void SetEmail(const QString& id, const QString& email);
+  // Refuses a password that is too short or too long.
+  static void CheckPassword(const QString& password);
+  // Takes the password's hash when it was made already, off the loop.
+  void SetPassword(const QString& id, const QString& password, const QString& hash = {});
   void SetContactEmail(const QString& id, const QString& email);
   // Marks the contact address as confirmed when it is this one.
   void ConfirmContactEmail(const QString& id, const QString& email);

@@ -26,10 +26,10 @@ constexpr SendLimit kDailyLimit{24h, 20};
 
 }  // namespace
 
-void OneTimeCodes::Send(const QString& recipient) {
+void OneTimeCodes::Send(const QString& recipient, const QString& address) {
   const bool mobile = IsMobileNumber(recipient);
   if (!mobile && !IsEmailAddress(recipient)) throw Refusal{"Not a mobile number or an address"};
-  CountSending(recipient);
+  CountSending(recipient, address);
 
   const QString code = context_.RandomText("0123456789", kCodeLength);
   context_.db.Run("REPLACE INTO codes VALUES (?, ?, ?, ?)",
@@ -53,20 +53,32 @@ OneTimeCodes::Verdict OneTimeCodes::Check(const QString& recipient, const QStrin
   return Verdict::Right;
 }
 
-void OneTimeCodes::CountSending(const QString& recipient) {
+void OneTimeCodes::CountSending(const QString& recipient, const QString& address) {
   Database& db = context_.db;
   const qint64 now = context_.Now();
   const auto start = [now](const SendLimit& limit) -> qint64 { return now - limit.period.count(); };
+  // The sender's address is counted under a name that no recipient can have.
+  const QString sender = "from " + address;
+  const std::pair<QString, std::array<SendLimit, 2>> counts[] = {
+      {recipient, {kShortLimit, kDailyLimit}},
+      {sender,
+       {SendLimit{kShortLimit.period, context_.options.codes_per_address},
+        SendLimit{kDailyLimit.period, context_.options.codes_per_address_daily}}},
+  };
 
   db.Run("DELETE FROM sendings WHERE time <= ?", {start(kDailyLimit)});
-  for (const SendLimit& limit : {kShortLimit, kDailyLimit}) {
-    const QVariant sent = db.Value("SELECT count(*) FROM sendings WHERE recipient = ? AND time > ?",
-                                   {recipient, start(limit)});
-    if (sent.toInt() >= limit.messages) {
-      throw Refusal{"Too many messages were sent. Try again later.", ErrorCode::TooManyRequests};
+  for (const auto& [key, limits] : counts) {
+    if (key == sender && address.isEmpty()) continue;
+    for (const SendLimit& limit : limits) {
+      const QVariant sent = db.Value(
+          "SELECT count(*) FROM sendings WHERE recipient = ? AND time > ?", {key, start(limit)});
+      if (sent.toInt() >= limit.messages) {
+        throw Refusal{"Too many messages were sent. Try again later.", ErrorCode::TooManyRequests};
+      }
     }
   }
   db.Run("INSERT INTO sendings VALUES (?, ?)", {recipient, now});
+  if (!address.isEmpty()) db.Run("INSERT INTO sendings VALUES (?, ?)", {sender, now});
 }
 
 }  // namespace rummy::services

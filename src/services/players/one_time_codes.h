@@ -12,12 +12,13 @@ class OneTimeCodes {
   explicit OneTimeCodes(Context& context) : context_(context) {}
 
   // Sends a fresh code, which replaces the recipient's earlier one.
-  void Send(const QString& recipient);
+  void Send(const QString& recipient, const QString& address);
   // A right guess uses the code up, and so does the fifth wrong one.
   Verdict Check(const QString& recipient, const QString& guess);
 
-  // Counts one more message to this recipient; refuses when there have been too many of late.
-  void CountSending(const QString& recipient);
+  // Counts one more message to this recipient, asked for from this address; refuses when either
+  // has had too many of late.
+  void CountSending(const QString& recipient, const QString& address);
 
  private:
   Context& context_;

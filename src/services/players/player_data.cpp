@@ -14,6 +14,13 @@ bool PhoneMayPublish(const QString& key) {
   return keys.contains(key);
 }
 
+// The keys of another player's user data that anyone may read; the phone publishes more, which
+// stay its own player's.
+bool EveryoneMayRead(const QString& key) {
+  static const QStringList keys = {"AvatarIndex", "ReferralCode", "GamesPlayed", "GamesWon"};
+  return keys.contains(key);
+}
+
 bool PhoneMayKeepPrivately(const QString& key) {
   static const QStringList keys = {"DailyRewards", "SpinWheelLastClaimedKey", "DepositPlayerToken",
                                    "LatestPaymentStatus", "DeviceID"};
@@ -55,7 +62,9 @@ Texts PlayerData::UserData(const QString& player) {
 }
 
 Texts PlayerData::PublicUserData(const QString& player) {
-  return Stored(player, Store::User, true);
+  Texts data = Stored(player, Store::User, true);
+  std::erase_if(data, [](const auto& entry) { return !EveryoneMayRead(entry.first); });
+  return data;
 }
 
 Texts PlayerData::ReadOnlyData(const QString& player) {
@@ -105,6 +114,17 @@ std::map<QString, qint64> PlayerData::Statistics(const QString& player) {
     statistics[row[0].toString()] = row[1].toLongLong();
   }
   return statistics;
+}
+
+std::map<QString, qint64> PlayerData::PublicStatistics(const QString& player) {
+  std::map<QString, qint64> statistics = Statistics(player);
+  std::erase_if(statistics, [](const auto& entry) { return !IsPublicStatistic(entry.first); });
+  return statistics;
+}
+
+bool PlayerData::IsPublicStatistic(const QString& name) {
+  static const QStringList names = {"GamesPlayed", "GamesWon", "PlayerXP"};
+  return names.contains(name);
 }
 
 Texts PlayerData::Stored(const QString& player, Store store, bool only_public) {

@@ -33,6 +33,7 @@ class PlayerData {
 
   // All user data as the owner sees them, with the maintenance flag that holds for everyone.
   Texts UserData(const QString& player);
+  // What another player may read: never a money figure, a name in full, a birthday or a contact.
   Texts PublicUserData(const QString& player);
   // The stored records, with the balances as the ledger has them now.
   Texts ReadOnlyData(const QString& player);
@@ -45,6 +46,9 @@ class PlayerData {
   qint64 AddToStatistic(const QString& player, const QString& name, qint64 amount);
   qint64 Statistic(const QString& player, const QString& name);
   std::map<QString, qint64> Statistics(const QString& player);
+  // Those that profiles and leaderboards show to everyone.
+  std::map<QString, qint64> PublicStatistics(const QString& player);
+  static bool IsPublicStatistic(const QString& name);
 
  private:
   Texts Stored(const QString& player, Store store, bool only_public);

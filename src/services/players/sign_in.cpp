@@ -19,12 +19,38 @@ QString SignIn::ByCustomId(const QString& custom_id, const QString& proof) {
   return Found(accounts_.WithMobile(custom_id));
 }
 
-QString SignIn::ByEmail(const QString& email, const QString& password) {
-  const Account account = accounts_.Get(Found(accounts_.WithEmail(email)));
-  if (!PasswordMatches(password, account.password_hash)) {
-    throw Refusal{"Email Id or Password is not Valid", ErrorCode::WrongPassword};
+PasswordAttempt SignIn::BeginByEmail(const QString& email, const QString& password,
+                                     const QString& address) {
+  limits_.Check({}, address);
+  const std::optional<QString> account = accounts_.WithEmail(email);
+  if (!account) {
+    limits_.NoteFailure({}, address);
+    Found(account);
   }
-  return account.id;
+  return BeginPasswordSignIn(account, password, address);
+}
+
+PasswordAttempt SignIn::BeginPasswordSignIn(const std::optional<QString>& account,
+                                            const QString& password, const QString& address) {
+  limits_.Check(account.value_or(QString()), address);
+  return {.account = account,
+          .address = address,
+          .password = password,
+          .hash = account ? accounts_.Get(*account).password_hash : QString()};
+}
+
+void SignIn::CheckPassword(PasswordAttempt& attempt) {
+  attempt.matches = !attempt.hash.isEmpty() && PasswordMatches(attempt.password, attempt.hash);
+}
+
+QString SignIn::EndPasswordSignIn(const PasswordAttempt& attempt, const Refusal& wrong) {
+  const QString account = attempt.account.value_or(QString());
+  if (!attempt.matches) {
+    limits_.NoteFailure(account, attempt.address);
+    throw wrong;
+  }
+  limits_.NoteSuccess(account);
+  return account;
 }
 
 QString SignIn::ByDevice(const QString& device_id) {
@@ -48,7 +74,7 @@ QString SignIn::Register(const Registration& registration) {
   const QString id = CreatePlayer();
   accounts_.SetMobileAndEmail(id, registration.mobile, registration.email);
   accounts_.SetDisplayName(id, registration.display_name);
-  accounts_.SetPassword(id, registration.password);
+  accounts_.SetPassword(id, registration.password, registration.password_hash);
   return id;
 }
 
@@ -76,19 +102,20 @@ void SignIn::SetTableServerCredential(const QString& credential) {
   tokens_.Keep(TokenPurpose::TableServer, credential, server);
 }
 
-void SignIn::SendRecoveryMail(const QString& email) {
+void SignIn::SendRecoveryMail(const QString& email, const QString& address) {
   const Account account = accounts_.Get(Found(accounts_.WithEmail(email)));
-  codes_.CountSending(account.email);
+  codes_.CountSending(account.email, address);
   const QString token = tokens_.Issue(TokenPurpose::PasswordReset, account.id);
   context_.Send("mail", account.email,
                 QString("Choose a new Brenvale password within the hour: %1%2?token=%3")
                     .arg(context_.options.public_url, kResetPath, token));
 }
 
-void SignIn::ResetPassword(const QString& reset_token, const QString& password) {
+void SignIn::ResetPassword(const QString& reset_token, const QString& password,
+                           const QString& password_hash) {
   const auto id = tokens_.Subject(TokenPurpose::PasswordReset, reset_token);
   if (!id) throw Refusal{"This link has expired or was already used."};
-  accounts_.SetPassword(*id, password);
+  accounts_.SetPassword(*id, password, password_hash);
   tokens_.RevokeAll(*id);
 }
 

@@ -3,7 +3,9 @@
 
 #include "services/players/accounts.h"
 #include "services/players/one_time_codes.h"
+#include "services/players/sign_in_limits.h"
 #include "services/players/verification.h"
+#include "services/refusal.h"
 #include "services/store/tokens.h"
 
 namespace rummy::services {
@@ -15,6 +17,18 @@ struct Registration {
   QString password;
   // What the code check for `mobile` gave this caller.
   QString proof;
+  // The password's, when it was hashed already.
+  QString password_hash = {};
+};
+
+// A sign-in by password, taken in three steps so that the hashing between them can run off the
+// loop: `BeginPasswordSignIn`, `CheckPassword` and `EndPasswordSignIn`.
+struct PasswordAttempt {
+  std::optional<QString> account;  // None when nobody has the name that was given.
+  QString address;
+  QString password;
+  QString hash;
+  bool matches = false;
 };
 
 class SignIn {
@@ -33,7 +47,16 @@ class SignIn {
 
   // The shared account's id needs no proof; any other is a mobile number, which does.
   QString ByCustomId(const QString& custom_id, const QString& proof);
-  QString ByEmail(const QString& email, const QString& password);
+  // Refuses an address that has no account, or while the address or the account must wait.
+  PasswordAttempt BeginByEmail(const QString& email, const QString& password,
+                               const QString& address);
+  // Refuses only while the address or the account must wait.
+  PasswordAttempt BeginPasswordSignIn(const std::optional<QString>& account,
+                                      const QString& password, const QString& address);
+  // Touches nothing but the attempt, so any thread may run it.
+  static void CheckPassword(PasswordAttempt& attempt);
+  // Counts the outcome, and gives the account, or `wrong` as a refusal.
+  QString EndPasswordSignIn(const PasswordAttempt& attempt, const Refusal& wrong);
   QString ByDevice(const QString& device_id);
   // Takes a remembered sign-in, or the table server's credential.
   QString ByCredential(const QString& credential);
@@ -46,9 +69,10 @@ class SignIn {
   // Makes this the one secret with which the table server signs in.
   void SetTableServerCredential(const QString& credential);
 
-  void SendRecoveryMail(const QString& email);
+  void SendRecoveryMail(const QString& email, const QString& address);
   // Also ends every session and remembered sign-in of the account.
-  void ResetPassword(const QString& reset_token, const QString& password);
+  void ResetPassword(const QString& reset_token, const QString& password,
+                     const QString& password_hash = {});
 
  private:
   void UseProof(const QString& proof, const QString& mobile);
@@ -60,6 +84,7 @@ class SignIn {
   Ledger& ledger_;
   PlayerData& data_;
   Verification& verification_;
+  SignInLimits limits_{context_};
 };
 
 }  // namespace rummy::services

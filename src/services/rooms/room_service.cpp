@@ -7,7 +7,6 @@ namespace {
 
 using namespace rooms;
 
-constexpr int kLargestRequestBytes = 256 << 10;
 constexpr int kLongestName = 200;
 constexpr int kMostPlayers = 20;
 constexpr std::size_t kMostRooms = 2000;

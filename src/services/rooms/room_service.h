@@ -11,6 +11,9 @@ namespace rummy::services {
 
 class RoomService : public engine::SceneSingleton<RoomService> {
  public:
+  // A larger request closes its connection; its listener should refuse it from the frame's head.
+  static constexpr int kLargestRequestBytes = 256 << 10;
+
   // The player that a token stands for, if any.
   using SignIn = std::function<std::optional<QString>(const QString& token)>;
 

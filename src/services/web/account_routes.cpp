@@ -22,7 +22,7 @@ Response CurrentIp(const Request& request) {
 Response RunAsForm(Domain& domain, const Endpoint& function, const Request& request) {
   json::Node argument;
   for (const auto& [name, value] : FieldsOf(request)) argument.Set(name, value);
-  return JsonResponse(function.run({domain, argument}));
+  return JsonResponse(function.run({domain, argument, {}, request.peer_address}));
 }
 
 Response ShowResetForm(const Request& request) {
@@ -34,11 +34,16 @@ Response ShowResetForm(const Request& request) {
                          <button>Save password</button></form>)");
 }
 
-Response ResetPassword(Domain& domain, const Request& request) {
+std::optional<Deferred> ResetPassword(Domain& domain, const Request& request) {
   const http::Form fields = FieldsOf(request);
-  domain.sign_in.ResetPassword(http::FormValue(fields, "token"),
-                               http::FormValue(fields, "password"));
-  return HtmlPage("Password changed", "<p>You can now sign in with your new password.</p>");
+  const QString token = http::FormValue(fields, "token");
+  const QString password = http::FormValue(fields, "password");
+  return HashingFirst(password, domain.context.options.cheap_password_hashes,
+                      [&domain, token, password](const QString& hash) {
+                        domain.sign_in.ResetPassword(token, password, hash);
+                        return HtmlPage("Password changed",
+                                        "<p>You can now sign in with your new password.</p>");
+                      });
 }
 
 }  // namespace
@@ -47,8 +52,13 @@ void AddAccountRoutes(Router& router, Domain& domain) {
   router.Add({"GET", "/generate_204", Probe, RefuseInBody});
   router.Add({"GET", "/currentIp", CurrentIp, RefuseInBody});
   router.Add({"GET", SignIn::kResetPath, ShowResetForm, RefuseWithPage});
-  router.Add({"POST", SignIn::kResetPath, std::bind_front(ResetPassword, std::ref(domain)),
-              RefuseWithPage});
+  router.Add({"POST",
+              SignIn::kResetPath,
+              {},
+              RefuseWithPage,
+              kLargestForm,
+              {},
+              std::bind_front(ResetPassword, std::ref(domain))});
 
   const Endpoints functions = CodeFunctions();
   for (const auto& [path, name] :

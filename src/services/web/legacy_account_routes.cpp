@@ -9,6 +9,8 @@ using http::Response;
 using json::Node;
 
 constexpr qsizetype kLargestAccountForm = 4096;
+// The number that the old registration form gave, which it never proved.
+constexpr char kFormMobile[] = "FormMobile";
 // Every reply carries this unless the request was refused.
 constexpr char kValid[] = "valid";
 
@@ -31,10 +33,12 @@ json::Node AccountRecord(Domain& domain, const QString& id) {
                                     {"on_hold_real_chips_withdrawal", 0},
                                     {"total_bonus", 0},
                                     {"total_cash_balance", deposits + winnings}});
+  const QString mobile =
+      account.mobile.isEmpty() ? domain.data.Get(id, Store::ReadOnly, kFormMobile) : account.mobile;
   return Node::Object({{"id", account.id},
                        {"username", account.display_name},
                        {"email", account.email},
-                       {"mobile", account.mobile},
+                       {"mobile", mobile},
                        {"profile_pic", account.avatar_url},
                        {"status", 1},
                        {"active", 1},
@@ -50,33 +54,45 @@ Response Answer(Domain& domain, const QString& id, const QString& message) {
                     {"room_token", domain.tokens.Issue(TokenPurpose::RoomService, id)}}));
 }
 
-// "username" is the player's name or e-mail address.
-Response Login(Domain& domain, const Request& request) {
+// "username" is the player's name or e-mail address. The hashing runs off the loop.
+std::optional<Deferred> Login(Domain& domain, const Request& request) {
   const http::Form fields = FieldsOf(request);
   const QString name = http::FormValue(fields, "username").trimmed();
   auto id = domain.accounts.WithEmail(name);
   if (!id) id = domain.accounts.WithDisplayName(name);
-  const QString hash = id ? domain.accounts.Get(*id).password_hash : QString();
-  if (!id || hash.isEmpty() || !PasswordMatches(http::FormValue(fields, "password"), hash)) {
-    throw Refusal{"Invalid username or password", ErrorCode::WrongPassword};
-  }
-  domain.accounts.NoteSignIn(*id);
-  return Answer(domain, *id, "Login successful");
+  auto attempt = std::make_shared<PasswordAttempt>(domain.sign_in.BeginPasswordSignIn(
+      id, http::FormValue(fields, "password"), request.peer_address));
+  return Deferred{[attempt] { SignIn::CheckPassword(*attempt); },
+                  [&domain, attempt] {
+                    const QString signed_in = domain.sign_in.EndPasswordSignIn(
+                        *attempt, {"Invalid username or password", ErrorCode::WrongPassword});
+                    domain.accounts.NoteSignIn(signed_in);
+                    return Answer(domain, signed_in, "Login successful");
+                  }};
 }
 
-// The registration code stands in for the check of the mobile number.
-Response Register(Domain& domain, const Request& request) {
+// The registration code is printed in every copy of the form, so it proves nothing: the number is
+// kept beside the account, and binds it only once its owner proves it by a one-time code.
+std::optional<Deferred> Register(Domain& domain, const Request& request) {
   const http::Form fields = FieldsOf(request);
   if (http::FormValue(fields, "otp") != domain.context.options.registration_code) {
     throw Refusal{"Invalid registration code", ErrorCode::ProofRequired};
   }
   const QString mobile = http::FormValue(fields, "mobile");
   if (!IsMobileNumber(mobile)) throw Refusal{"Invalid mobile number", ErrorCode::InvalidUserName};
-  const QString id = domain.sign_in.CreatePlayer();
-  domain.accounts.SetMobileAndEmail(id, mobile, http::FormValue(fields, "email"));
-  domain.accounts.SetDisplayName(id, http::FormValue(fields, "username"));
-  domain.accounts.SetPassword(id, http::FormValue(fields, "password"));
-  return Answer(domain, id, "Registration successful");
+  if (domain.accounts.WithMobile(mobile)) {
+    throw Refusal{"That number is taken", ErrorCode::UserNameTaken};
+  }
+  const QString password = http::FormValue(fields, "password");
+  return HashingFirst(password, domain.context.options.cheap_password_hashes,
+                      [&domain, fields, mobile, password](const QString& hash) {
+                        const QString id = domain.sign_in.CreatePlayer();
+                        domain.accounts.SetEmail(id, http::FormValue(fields, "email"));
+                        domain.data.Set(id, Store::ReadOnly, kFormMobile, mobile);
+                        domain.accounts.SetDisplayName(id, http::FormValue(fields, "username"));
+                        domain.accounts.SetPassword(id, password, hash);
+                        return Answer(domain, id, "Registration successful");
+                      });
 }
 
 // A guest of this device, made on first use. The device id is its sign-in secret: the reply
@@ -92,10 +108,20 @@ Response Guest(Domain& domain, const Request& request) {
 }  // namespace
 
 void AddLegacyAccountRoutes(Router& router, Domain& domain) {
-  router.Add({"POST", "/api/login", std::bind_front(Login, std::ref(domain)), Refused,
-              kLargestAccountForm});
-  router.Add({"POST", "/api/register", std::bind_front(Register, std::ref(domain)), Refused,
-              kLargestAccountForm});
+  router.Add({"POST",
+              "/api/login",
+              {},
+              Refused,
+              kLargestAccountForm,
+              {},
+              std::bind_front(Login, std::ref(domain))});
+  router.Add({"POST",
+              "/api/register",
+              {},
+              Refused,
+              kLargestAccountForm,
+              {},
+              std::bind_front(Register, std::ref(domain))});
   router.Add({"POST", "/api/guest", std::bind_front(Guest, std::ref(domain)), Refused,
               kLargestAccountForm});
 }

@@ -10,13 +10,27 @@ namespace {
 using http::Request;
 using http::Response;
 
-// Base64 adds a third, and the form encoding of its "+" and "/" a little more.
-constexpr qsizetype kLargestUpload = 2 * Photos::kLargestBytes;
+// Base64 adds a third, and the form encoding of its "+" and "/" a sixteenth more.
+constexpr qsizetype kLargestUpload = Photos::kLargestBytes * 3 / 2;
 constexpr int kBankCodeLength = 4;
+
+// Only a signed-in player sends a photo, and only for themselves: a stranger's is refused by its
+// head, before its body is read.
+QString UploaderOf(Domain& domain, const Request& request) {
+  const QString ticket = QString::fromUtf8(request.Header("authorization")).section(' ', 1);
+  const std::optional<QString> player = domain.tokens.Subject(TokenPurpose::Session, ticket);
+  if (!player || !domain.accounts.IsPlayer(*player)) {
+    throw Refusal{"You are not signed in", ErrorCode::NotSignedIn};
+  }
+  return *player;
+}
 
 Response UploadPhoto(Domain& domain, const Request& request) {
   const http::Form fields = FieldsOf(request);
-  const Account player = domain.accounts.GetPlayer(http::FormValue(fields, "BackendID"));
+  const Account player = domain.accounts.GetPlayer(UploaderOf(domain, request));
+  if (http::FormValue(fields, "BackendID") != player.id) {
+    throw Refusal{"A photo can only be sent for oneself", ErrorCode::Forbidden};
+  }
   if (!QStringList{"PAN_CARD", "AADHAAR_CARD"}.contains(http::FormValue(fields, "type"))) {
     throw Refusal{"The kind of card is not known"};
   }
@@ -67,7 +81,8 @@ Response LookUpIfsc(const Request& request) {
 
 void AddVerificationRoutes(Router& router, Domain& domain) {
   router.Add({"POST", paths::kFileUpload, std::bind_front(UploadPhoto, std::ref(domain)),
-              RefuseInBody, kLargestUpload});
+              RefuseInBody, kLargestUpload,
+              [&domain](const Request& head) { UploaderOf(domain, head); }});
   router.Add({"GET", Photos::kPath + QString('*'), std::bind_front(ShowPhoto, std::ref(domain)),
               RefuseWithPage});
   router.Add({"GET", "/ifsc/*", LookUpIfsc, RefuseInBody});

@@ -1,0 +1,258 @@
+// A stranger, or a player, tries the services' doors: passwords, codes, numbers, photos and what
+// one player may read of another.
+
+#include <gmock/gmock.h>
+
+#include "platform/engine/virtual_scheduler.h"
+#include "support/printers.h"
+#include "support/test_services.h"
+
+namespace rummy::test {
+namespace {
+
+using json::Node;
+
+constexpr char kAddress[] = "203.0.113.7";
+constexpr char kMobile[] = "9876543210";
+
+struct Doors : testing::Test {
+  http::Response Send(const QString& path, const QByteArray& body, const QString& ticket = {},
+                      const QString& address = kAddress) {
+    http::Request request{"POST", "http://127.0.0.1:8470" + path, {}, body};
+    if (!ticket.isEmpty()) request.headers["authorization"] = "Bearer " + ticket.toUtf8();
+    request.peer_address = address;
+    return web.Answer(request);
+  }
+  Node Form(const QString& path, const http::Form& fields, const QString& address = kAddress) {
+    return Node::Parse(Send(path, http::EncodeForm(fields), {}, address).body).value_or(Node());
+  }
+  Node Call(const QString& operation, const Node& argument, const QString& ticket = {},
+            const QString& address = kAddress) {
+    return Node::Parse(Send("/backend/" + operation, argument.ToJson(), ticket, address).body)
+        .value_or(Node());
+  }
+  Node Function(const QString& ticket, const QString& name, const Node& parameter) {
+    return Call("ExecuteFunction",
+                Node::Object({{"FunctionName", name}, {"FunctionParameter", parameter}}),
+                ticket)["FunctionResult"];
+  }
+  // Through the old form, which proves no number.
+  QString RegisterByForm(const QString& name, const QString& mobile) {
+    return Form("/api/register", {{"email", name + "@example.com"},
+                                  {"password", "secret6"},
+                                  {"username", name},
+                                  {"mobile", mobile},
+                                  {"otp", "806391"}})["data"]["id"]
+        .Text();
+  }
+  // Whether the e-mail sign-in or the old form's sign-in let the caller in.
+  bool SignsIn(bool by_email, const QString& name, const QString& password,
+               const QString& address = kAddress) {
+    if (by_email) {
+      return Call("SignInByEmail",
+                  Node::Object({{"Email", name + "@example.com"}, {"Password", password}}), {},
+                  address)
+          .Has("SessionTicket");
+    }
+    return Form("/api/login", {{"username", name}, {"password", password}}, address)["status"] ==
+           "valid";
+  }
+  QString Guest(const QString& device) {
+    return Call("SignInByDevice",
+                Node::Object({{"DeviceId", device}, {"CreateAccount", true}}))["SessionTicket"]
+        .Text();
+  }
+  QString IdOf(const QString& ticket) {
+    return *domain.tokens.Subject(services::TokenPurpose::Session, ticket);
+  }
+  // The proof that a code check gives for a number.
+  QString Prove(const QString& mobile) {
+    const QString shared =
+        Call("SignInByCustomId", Node::Object({{"CustomId", "BRENVALESIGNUPKEY"}}))["SessionTicket"]
+            .Text();
+    Function(shared, "GenerateOTPECS", Node::Object({{"EmailMobile", mobile}}));
+    return Function(shared, "ValidateOTPECS",
+                    Node::Object(
+                        {{"EmailMobile", mobile}, {"OtpVal", host.LatestCode(mobile)}}))["proof"]
+        .Text();
+  }
+
+  engine::VirtualScheduler clock;
+  http::MemoryWeb web{clock};
+  TestServices host{clock, web};
+  services::Domain& domain = host.domain();
+};
+
+TEST_F(Doors, PasswordsCanBeGuessedOnlyAFewTimesAtEitherDoor) {
+  for (const bool by_email : {true, false}) {
+    const QString name = by_email ? "Asha" : "Ravi";
+    RegisterByForm(name, by_email ? "9876543211" : "9876543212");
+    EXPECT_FALSE(SignsIn(by_email, name, "wrong1"));
+    EXPECT_FALSE(SignsIn(by_email, name, "wrong2"));
+    EXPECT_TRUE(SignsIn(by_email, name, "secret6")) << "two slips, then in as ever";
+
+    for (int guess = 0; guess < 5; ++guess) EXPECT_FALSE(SignsIn(by_email, name, "guess"));
+    EXPECT_FALSE(SignsIn(by_email, name, "secret6")) << "the account waits, whoever asks";
+    EXPECT_FALSE(SignsIn(by_email, name, "secret6", "198.51.100.1"));
+    const Node refusal = Form("/api/login", {{"username", name}, {"password", "secret6"}});
+    EXPECT_EQ(refusal["message"].Text(), "Too many wrong passwords. Try again in 1 minute.");
+
+    clock.Advance(61);
+    EXPECT_FALSE(SignsIn(by_email, name, "guess"));
+    clock.Advance(61);
+    EXPECT_FALSE(SignsIn(by_email, name, "secret6")) << "each further failure waits longer";
+    clock.Advance(60);
+    EXPECT_TRUE(SignsIn(by_email, name, "secret6"));
+  }
+}
+
+TEST_F(Doors, OneAddressGuessingManyAccountsWaitsItself) {
+  for (int account = 0; account < 20; ++account) {
+    const QString name = QString("Player%1").arg(account);
+    RegisterByForm(name, QString("98765400%1").arg(account, 2, 10, QChar('0')));
+    EXPECT_FALSE(SignsIn(true, name, "guess"));
+  }
+  EXPECT_FALSE(SignsIn(false, "Player0", "secret6"));
+  EXPECT_FALSE(SignsIn(true, "nobody", "secret6"));
+  EXPECT_TRUE(SignsIn(false, "Player1", "secret6", "198.51.100.1")) << "others are not held up";
+}
+
+TEST_F(Doors, OneAddressSendsOnlyAFewCodesWhateverTheNumbers) {
+  int sent = 0;
+  for (int number = 0; number < 12; ++number) {
+    const http::Form form = {{"EmailMobile", QString("91234567%1").arg(number, 2, 10, QChar('0'))}};
+    sent += Form("/api/generateOtp", form)["code"] == 200;
+  }
+  EXPECT_EQ(sent, 10);
+  EXPECT_EQ(Form("/api/generateOtp", {{"EmailMobile", "9123456799"}}, "198.51.100.1")["code"], 200);
+}
+
+TEST_F(Doors, AFormsNumberIsNoProofAndItsOwnerLandsInNoStrangersAccount) {
+  const QString stranger = RegisterByForm("Stranger", kMobile);
+  ASSERT_FALSE(stranger.isEmpty());
+  EXPECT_EQ(
+      Form("/api/login", {{"username", "Stranger"}, {"password", "secret6"}})["data"]["mobile"]
+          .Text(),
+      kMobile)
+      << "the form keeps its replies";
+
+  const Node by_code =
+      Call("SignInByCustomId", Node::Object({{"CustomId", kMobile}, {"Proof", Prove(kMobile)}}));
+  EXPECT_FALSE(by_code.Has("SessionTicket"));
+  const Node owner = Call("Register", Node::Object({{"DisplayName", "Owner"},
+                                                    {"Username", kMobile},
+                                                    {"Email", "owner@example.com"},
+                                                    {"Password", "secret7"},
+                                                    {"Proof", Prove(kMobile)}}));
+  ASSERT_TRUE(owner.Has("PlayerId")) << owner.ToJson().toStdString();
+  EXPECT_NE(owner["PlayerId"].Text(), stranger);
+  EXPECT_EQ(domain.accounts.WithMobile(kMobile), owner["PlayerId"].Text());
+  EXPECT_TRUE(RegisterByForm("Another", kMobile).isEmpty()) << "a proven number is taken";
+}
+
+TEST_F(Doors, APhotoComesOnlyFromItsOwnPlayersSession) {
+  const QString ticket = Guest("phone");
+  const QString other = IdOf(Guest("other phone"));
+  const auto upload = [&](const QString& as, const QString& player, const QByteArray& photo) {
+    const QByteArray form = http::EncodeForm(
+        {{"filename", photo.toBase64()}, {"type", "PAN_CARD"}, {"BackendID", player}});
+    return Node::Parse(Send("/api/fileUpload", form, as).body).value_or(Node())["code"].Int();
+  };
+  const QByteArray jpeg = "\xff\xd8\xff\xd9";
+  EXPECT_NE(upload({}, other, jpeg), 200);
+  EXPECT_NE(upload(ticket, other, jpeg), 200);
+  EXPECT_NE(upload(ticket, IdOf(ticket), "GIF89a"), 200);
+  EXPECT_EQ(upload(ticket, IdOf(ticket), jpeg), 200);
+
+  // The head alone decides, before the body is read.
+  services::Router& router = host.services().router();
+  http::Request head{"POST", QUrl("/api/fileUpload")};
+  EXPECT_EQ(router.Admit(head, 1 << 20), http::kForbidden);
+  head.headers["authorization"] = "Bearer " + ticket.toUtf8();
+  EXPECT_EQ(router.Admit(head, 1 << 20), 0);
+  EXPECT_EQ(router.Admit(head, 16 << 20), http::kBodyTooLarge);
+  EXPECT_EQ(router.Admit({"POST", QUrl("/generate_204")}, 65 * 1024), http::kBodyTooLarge);
+  EXPECT_EQ(router.Admit({"POST", QUrl("/backend/SignInByEmail")}, 64 * 1024), 0);
+
+  // An operator who lowers the cap lowers it everywhere but on the photos.
+  http::MemoryWeb strict_web{clock};
+  TestServices strict{clock, strict_web, {.largest_body = 1024}};
+  head.headers["authorization"] = "Bearer " + strict.IssueTicket(strict.CreatePlayer()).toUtf8();
+  EXPECT_EQ(strict.services().router().Admit(head, 1 << 20), 0);
+  EXPECT_EQ(strict.services().router().Admit({"POST", QUrl("/backend/SignInByEmail")}, 1025),
+            http::kBodyTooLarge);
+}
+
+TEST_F(Doors, OfAnotherPlayerOnlyTheShortPublicListIsRead) {
+  const QString ticket = Guest("phone");
+  const QString other_ticket = Guest("other phone");
+  const QString other = IdOf(other_ticket);
+  domain.accounts.SetMobileAndEmail(other, kMobile, "other@example.com");
+  for (const char* key : {"FullName", "DateOfBirth", "InitialDeposit", "AvatarIndex"}) {
+    domain.data.SetFromPhone(other, key, "1", services::Visibility::Public);
+  }
+  domain.data.AddToStatistic(other, "PaiseWon", 500000);
+  domain.table_money.CountGame(other, true);
+
+  const Node data = Call("GetUserData", Node::Object({{"PlayerId", other}}), ticket)["Data"];
+  EXPECT_TRUE(data.Has("AvatarIndex"));
+  EXPECT_TRUE(data.Has("GamesWon"));
+  for (const char* key : {"FullName", "DateOfBirth", "InitialDeposit"}) {
+    EXPECT_FALSE(data.Has(key)) << key;
+  }
+  const auto leaderboard = [&](const QString& statistic) {
+    return Call("GetLeaderboard",
+                Node::Object({{"StatisticName", statistic},
+                              {"MaxResultsCount", 10},
+                              {"ProfileFields", Node::Object({{"Statistics", true}})}}),
+                ticket);
+  };
+  EXPECT_FALSE(leaderboard("PaiseWon").Has("Leaderboard"));
+  const Node ranks = leaderboard("GamesWon")["Leaderboard"];
+  ASSERT_EQ(ranks.items().size(), 1u);
+  EXPECT_FALSE(ranks.items()[0]["Statistics"].Has("PaiseWon"));
+  EXPECT_TRUE(ranks.items()[0]["Statistics"].Has("GamesWon"));
+
+  // Asking tells nothing of who plays here, and makes no friend until the other side accepts.
+  const auto add = [&](const char* field, const QString& value) {
+    return Call("AddFriend", Node::Object({{field, value}}), ticket).ToJson();
+  };
+  EXPECT_EQ(add("FriendUsername", kMobile), add("FriendUsername", "9999999999"));
+  EXPECT_EQ(add("FriendEmail", "other@example.com"), add("FriendEmail", "none@example.com"));
+  const auto friends = [&](const QString& as) {
+    return Call("GetFriends",
+                Node::Object({{"ProfileFields", Node::Object({{"Statistics", true}})}}),
+                as)["Friends"]
+        .items()
+        .size();
+  };
+  EXPECT_EQ(friends(ticket), 0u);
+  EXPECT_EQ(Function(other_ticket, "AcceptFriendRequest",
+                     Node::Object({{"FriendBackendId", IdOf(ticket)}}))["code"],
+            200);
+  EXPECT_EQ(friends(ticket), 1u);
+  EXPECT_EQ(friends(other_ticket), 1u);
+
+  // A request that is denied leaves no friendship, and cannot be accepted after.
+  const QString third_ticket = Guest("third phone");
+  Call("AddFriend", Node::Object({{"FriendBackendId", other}}), third_ticket);
+  const auto answer = [&](const char* function) {
+    return Function(other_ticket, function,
+                    Node::Object({{"FriendBackendId", IdOf(third_ticket)}}))["code"];
+  };
+  EXPECT_EQ(answer("DenyFriendRequest"), 200);
+  EXPECT_NE(answer("AcceptFriendRequest"), 200);
+  EXPECT_EQ(friends(third_ticket), 0u);
+  EXPECT_EQ(friends(other_ticket), 1u);
+}
+
+TEST_F(Doors, PagesOverTlsTellTheBrowserToKeepToIt) {
+  http::Request page{"GET", QUrl("http://127.0.0.1:8470/generate_204")};
+  EXPECT_FALSE(host.services().Handle(page).headers.contains("strict-transport-security"));
+  page.secure = true;
+  EXPECT_TRUE(
+      host.services().Handle(page).Header("strict-transport-security").startsWith("max-age"));
+}
+
+}  // namespace
+}  // namespace rummy::test
