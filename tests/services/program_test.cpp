@@ -26,6 +26,14 @@ struct Program : testing::Test {
                   QStringList{"--data-dir", data.path()} + words);
   }
   void Serve() {
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer keeps what is freed aside for a while, which would count as held.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString options = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS",
+                       options + (options.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+    server.setProcessEnvironment(environment);
+#endif
     Launch(server, {"--port", "0", "--rooms-port", "0"});
     ASSERT_TRUE(server.waitForReadyRead());
     url = QUrl(QString(server.readLine()).trimmed().section(' ', -1));
