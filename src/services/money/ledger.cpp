@@ -8,10 +8,6 @@ namespace {
 // The shares of a split prize are rounded one by one, so together they may exceed the pot by this.
 constexpr Paise kRoundingSlack = 2;
 
-Purse PurseOf(Currency currency) {
-  return currency == Currency::Cash ? Purse::Cash : Purse::Chips;
-}
-
 }  // namespace
 
 Place Place::Pot(const QString& match_token, Currency currency) {

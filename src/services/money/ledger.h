@@ -15,6 +15,15 @@ enum class Currency { Cash = 0, Chips = 1 };
 // A player keeps cash in two purses, because only winnings can be withdrawn.
 enum class Purse { Deposits = 0, Winnings = 1, Chips = 2, Cash = 3 };
 
+// The purse of a pot or of the house, which hold one of each currency; and the currency of any
+// purse, cash for every purse of cash.
+inline Purse PurseOf(Currency currency) {
+  return currency == Currency::Cash ? Purse::Cash : Purse::Chips;
+}
+inline Currency CurrencyOf(Purse purse) {
+  return purse == Purse::Chips ? Currency::Chips : Currency::Cash;
+}
+
 // Somewhere money can lie.
 struct Place {
   static Place Wallet(const QString& player, Purse purse) { return {player, purse}; }

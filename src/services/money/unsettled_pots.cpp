@@ -7,10 +7,6 @@ namespace {
 
 constexpr qint64 kMillisecondsPerSecond = 1000;
 
-Currency CurrencyOf(Purse purse) {
-  return purse == Purse::Chips ? Currency::Chips : Currency::Cash;
-}
-
 }  // namespace
 
 int UnsettledPots::Return(const QStringList& tokens) {
