@@ -23,6 +23,12 @@ bool HasBotSeat(const GameState& state) {
 
 }  // namespace
 
+int PickValue(CardList hand, const CardData& candidate, int wild_rank) {
+  hand.push_back(candidate);
+  const ArrangedHand plan = SortCard(std::move(hand), wild_rank, kPracticeTableStyle);
+  return plan.points - (plan.discard ? plan.discard->FaceValue() : 0);
+}
+
 PracticeBot::PracticeBot(engine::Scene& scene, rooms::Client& client, StateLink& link,
                          SeatObjects& seats, const RoundRules& rules, ConnectivityProbe probe)
     : random_(scene.random()),
@@ -98,13 +104,11 @@ Routine PracticeBot::PlayTurn(TurnKey key) {
     if (!state.isTakeCard) {
       // It looks at the closed deck's top card, and takes whichever card leaves it less.
       const bool may_open = state.CanPickOpenCard();
-      const auto value = [&](const CardData& candidate) {
-        CardList cards = bot.Hand();
-        cards.push_back(candidate);
-        return SortCard(cards, wild, kPracticeTableStyle).pointsAfterDiscard;
-      };
-      const int open = may_open ? value(state.opencard.back()) : kMaxPoints * 10;
-      const int closed = state.currentDeck.empty() ? kMaxPoints * 10 : value(state.currentDeck[0]);
+      const int open =
+          may_open ? PickValue(bot.Hand(), state.opencard.back(), wild) : kMaxPoints * 10;
+      const int closed = state.currentDeck.empty()
+                             ? kMaxPoints * 10
+                             : PickValue(bot.Hand(), state.currentDeck[0], wild);
       const bool take_open = may_open && open < closed;
       link_.Publish(
           [this, key, take_open](GameState& next) { return rules_.Pick(next, key, take_open); },

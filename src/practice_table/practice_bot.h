@@ -11,6 +11,10 @@
 
 namespace rummy::practice {
 
+// What a pick of `candidate` leaves the computer player with: the arranged hand's points less
+// the face value of the card that it would throw, which counts whole even for a wild card.
+int PickValue(CardList hand, const CardData& candidate, int wild_rank);
+
 class PracticeBot {
  public:
   PracticeBot(engine::Scene& scene, rooms::Client& client, StateLink& link, SeatObjects& seats,

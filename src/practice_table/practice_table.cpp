@@ -67,8 +67,10 @@ void PracticeTable::OnDisable() {
 
 void PracticeTable::Receive(const Node& values) {
   if (!values.Has(kStateKey) || !link_.Decode()) return;
-  if (seats_.HasMine() && !state().Holds(me_.playerID) && !seat_wait_.IsRunning()) {
-    seat_wait_ = tasks().Start(WaitForSeat());
+  // A state without the local player asks for the seat at once, and again now and then.
+  if (seats_.HasMine() && !leaving_ && !state().Holds(me_.playerID)) {
+    CheckJoinStatus();
+    if (!seat_wait_.IsRunning()) seat_wait_ = tasks().Start(WaitForSeat());
   }
   flow_.SeatWaitingPlayers();
   Follow();
@@ -94,6 +96,7 @@ void PracticeTable::OnCall(const QString& name, const QString& seat, const Node&
 
 void PracticeTable::EnterGame() {
   if (!client_.room()) return;
+  leaving_ = false;
   link_.Decode();
   client_.SetNickname(me_.playerID);
   seats_.MakeMine();
@@ -102,7 +105,7 @@ void PracticeTable::EnterGame() {
 }
 
 Routine PracticeTable::WaitForSeat() {
-  for (int polls = 1; client_.room() && !state().Holds(me_.playerID); ++polls) {
+  for (int polls = 1; client_.room() && !leaving_ && !state().Holds(me_.playerID); ++polls) {
     co_await Seconds(kSeatPollSeconds);
     if (polls % kSeatPolls == 0) CheckJoinStatus();
   }
@@ -122,16 +125,20 @@ void PracticeTable::RejoinGame() {
 
 void PracticeTable::Exit() {
   if (!client_.room()) return;
+  leaving_ = true;
   Announce(me_.playerName.toUpper() + " LEAVE THE GAME", Target::Others);
   const QString id = me_.playerID;
+  // The room is left however the write goes: a record that is already gone, or a write that
+  // loses its races, still ends at the menu.
   const auto leave = tasks().Guard([this] { client_.LeaveRoom(); });
   if (state().players.size() + state().waitingPlayers.size() > 1) {
-    link_.Publish([this, id](GameState& next) { return rules_.RemoveFromGame(next, id); }, leave);
+    link_.Publish([this, id](GameState& next) { return rules_.RemoveFromGame(next, id); }, {},
+                  leave);
     return;
   }
   if (client_.IsMaster() && state().Holds(id)) seats_.RemoveBot();
   // Decided again on the state that the write meets: a newcomer may have sat down meanwhile.
-  link_.Publish([this, id](GameState& next) { return rules_.Leave(next, id); }, leave);
+  link_.Publish([this, id](GameState& next) { return rules_.Leave(next, id); }, {}, leave);
 }
 
 // The seat on turn plays its own moves, so it may stand up from any phone, at the same price.

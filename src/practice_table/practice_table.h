@@ -91,6 +91,8 @@ class PracticeTable : public engine::Component {
   PracticeBot bot_;
   RoundFlow flow_;
   engine::TaskHandle seat_wait_;
+  // The player has pressed Exit: the seat that the leave writes away is not asked for again.
+  bool leaving_ = false;
 };
 
 }  // namespace rummy::practice

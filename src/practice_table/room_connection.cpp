@@ -1,5 +1,7 @@
 #include "practice_table/room_connection.h"
 
+#include "foundation/log/logger_utils.h"
+#include "platform/device/device.h"
 #include "practice_table/practice_state.h"
 #include "practice_table/practice_table.h"
 
@@ -32,7 +34,11 @@ RoomConnection::RoomConnection(engine::Scene& scene, rooms::Client& client, Conn
     : Component(scene), client_(client), probe_(std::move(probe)) {}
 
 void RoomConnection::Start() {
+  if (const auto* device = scene().Find<device::Device>()) {
+    connect(&device->system, &device::System::NetworkChanged, this, &RoomConnection::CheckNetwork);
+  }
   connect(&client_, &rooms::Client::Connected, this, [this] {
+    LoggerUtils::Log(scene(), "Joined Master", LogLevel::Verbose);
     Q_EMIT SignedIn();
     if (!wanted_lobby_.isEmpty() && !client_.room()) Search(wanted_lobby_);
   });
@@ -51,6 +57,8 @@ void RoomConnection::Start() {
   connect(&client_, &rooms::Client::RoomListUpdated, this, &RoomConnection::OnRoomList);
   connect(&client_, &rooms::Client::JoinFailed, this, &RoomConnection::OnJoinFailed);
   connect(&client_, &rooms::Client::JoinedRoom, this, [this] {
+    join_wait_.Stop();
+    if (std::exchange(join_given_up_, false)) return client_.LeaveRoom();
     joining_ = false;
     previous_room_.clear();
     current_room_ = client_.room()->name;
@@ -58,6 +66,16 @@ void RoomConnection::Start() {
   });
   connect(&client_, &rooms::Client::LeftRoom, this, &RoomConnection::OnLeftRoom);
   client_.Connect();
+}
+
+bool RoomConnection::HasNoNetwork() const {
+  const auto* device = scene().Find<device::Device>();
+  return device && device->system.Network() == device::Reachability::NotReachable;
+}
+
+// The device says when its network changes, so its reading is taken then, not every frame.
+void RoomConnection::CheckNetwork() {
+  if (isInternetConnected() && HasNoNetwork()) client_.Disconnect();
 }
 
 void RoomConnection::SignIn(const QString& token) {
@@ -116,6 +134,7 @@ void RoomConnection::StopSearching() {
 }
 
 void RoomConnection::OnRoomList(const std::vector<rooms::RoomInfo>& rooms) {
+  LoggerUtils::Log(scene(), "Room list updated", LogLevel::Verbose);
   for (const rooms::RoomInfo& room : rooms) {
     if (room.isOpen && room.isVisible && !room.removed) {
       cachedRoomList_[room.name] = room;
@@ -123,15 +142,42 @@ void RoomConnection::OnRoomList(const std::vector<rooms::RoomInfo>& rooms) {
       cachedRoomList_.erase(room.name);
     }
   }
+  LoggerUtils::Log(scene(), "room size: " + QString::number(rooms.size()), LogLevel::Verbose);
+  LoggerUtils::Log(scene(), "cachedRoomList size: " + QString::number(cachedRoomList_.size()),
+                   LogLevel::Verbose);
+  for (const auto& [name, room] : cachedRoomList_) {
+    LoggerUtils::LogError(scene(), name + " : " + QString::fromUtf8(json::ToJson(room)));
+  }
   if (joining_ || client_.room() || wanted_lobby_.isEmpty()) return;
-  joining_ = true;
+  AwaitJoin();
   // Closed during its game, the room is listed no more; its players still come back in.
   if (!previous_room_.isEmpty()) return client_.JoinRoom(previous_room_);
   if (cachedRoomList_.empty()) return CreateRoom();
   client_.JoinRandomRoom(kMostSeats);
 }
 
+void RoomConnection::AwaitJoin() {
+  joining_ = true;
+  join_given_up_ = false;
+  tasks().Restart(join_wait_, WaitForJoin());
+}
+
+engine::Routine RoomConnection::WaitForJoin() {
+  co_await engine::Seconds(kLongestEntrySeconds);
+  OnJoinUnanswered();
+}
+
+// Nothing else would end the wait: every later room list would be passed over.
+void RoomConnection::OnJoinUnanswered() {
+  joining_ = false;
+  join_given_up_ = true;
+  const bool searching = !wanted_lobby_.isEmpty();
+  StopSearching();
+  if (searching) Q_EMIT JoinAbandoned(kNoTableFound);
+}
+
 void RoomConnection::CreateRoom() {
+  AwaitJoin();
   GameState first;
   first.InitNewRoundState(scene().random());
   const QString name =
@@ -150,7 +196,14 @@ void RoomConnection::CreateRoom() {
 
 void RoomConnection::OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error) {
   using enum rooms::JoinError;
+  join_wait_.Stop();
   joining_ = false;
+  if (std::exchange(join_given_up_, false)) return;
+  if (kind == rooms::JoinKind::ByName && error == UserAlreadyActive) {
+    // The service still holds this player's last link: a new one, made afresh, replaces it.
+    reconnect_.Stop();
+    return client_.Disconnect();
+  }
   if (kind == rooms::JoinKind::Random) return CreateRoom();
   if (kind == rooms::JoinKind::Create && error == NameTaken) {
     // Another phone took the name in the same hundredth of a second: look again.
@@ -176,6 +229,10 @@ void RoomConnection::GiveUpPreviousRoom() {
 
 engine::Routine RoomConnection::Reconnect() {
   for (;;) {
+    if (HasNoNetwork()) {
+      co_await engine::Seconds(kReachabilityPollSeconds);
+      continue;
+    }
     engine::Reply<bool> reachable;
     probe_(reachable.Callback());
     if (co_await reachable) break;

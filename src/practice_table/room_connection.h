@@ -14,6 +14,9 @@ inline constexpr int kMostSeats = 5;
 // The table kind's numbers, as the room's "GT" and "GM" carry them.
 inline constexpr int kPrimaryTable = 2;
 inline constexpr int kPointsRummy = 1;
+// However a search goes, the player waits no longer than this for a table, and is then told so.
+inline constexpr double kLongestEntrySeconds = 30;
+inline constexpr char kNoTableFound[] = "No table could be found. Please try again.";
 
 class RoomConnection : public engine::Component {
   Q_OBJECT
@@ -59,7 +62,14 @@ class RoomConnection : public engine::Component {
   void Start() override;
   void OnApplicationFocus(bool focused) override;
   void OnRoomList(const std::vector<rooms::RoomInfo>& rooms);
+  // Each join waits for its answer, and no longer than a whole search may take.
+  void AwaitJoin();
+  engine::Routine WaitForJoin();
+  void OnJoinUnanswered();
   void OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error);
+  // With no network at all, the link is known to be gone before it falls silent.
+  void CheckNetwork();
+  bool HasNoNetwork() const;
   void OnLeftRoom();
   void Abandon(rooms::JoinError error);
   void Search(const QString& lobby);
@@ -74,7 +84,10 @@ class RoomConnection : public engine::Component {
   QString current_room_;
   std::map<QString, rooms::RoomInfo> cachedRoomList_;
   engine::TaskHandle reconnect_;
+  engine::TaskHandle join_wait_;
   bool joining_ = false;
+  // The last join went unanswered and was given up: its late answer is turned down.
+  bool join_given_up_ = false;
   bool in_game_ = false;
   int table_ = kPrimaryTable;
   int mode_ = kPointsRummy;

@@ -21,21 +21,25 @@ bool StateLink::Decode() {
   return true;
 }
 
-void StateLink::Publish(Move move, engine::Action accepted) {
-  Write(std::move(move), std::move(accepted), 0);
+void StateLink::Publish(Move move, engine::Action accepted, engine::Action settled) {
+  Write(std::move(move), std::move(accepted), std::move(settled), 0);
 }
 
-void StateLink::Write(Move move, engine::Action accepted, int attempt) {
-  if (!client_.room() || attempt >= kMostAttempts) return;
+void StateLink::Write(Move move, engine::Action accepted, engine::Action settled, int attempt) {
+  const auto settle = [&settled] {
+    if (settled) settled();
+  };
+  if (!client_.room() || attempt >= kMostAttempts) return settle();
   GameState next = state_;
-  if (!move(next)) return;
+  if (!move(next)) return settle();
   const QByteArray text = json::ToJson(next);
-  if (text == text_) return;
+  if (text == text_) return settle();
   client_.SetProperties(Node::Object({{kStateKey, QString::fromUtf8(text)}}),
                         Node::Object({{kStateKey, QString::fromUtf8(text_)}}),
-                        owner_.Guard([this, move, accepted, attempt](bool ok) {
-                          if (!ok) return Write(move, accepted, attempt + 1);
+                        owner_.Guard([this, move, accepted, settled, attempt](bool ok) {
+                          if (!ok) return Write(move, accepted, settled, attempt + 1);
                           if (accepted) accepted();
+                          if (settled) settled();
                         }));
 }
 

@@ -22,11 +22,12 @@ class StateLink {
   // Reads the room's property; false, and the state as it was, when it is not a table.
   bool Decode();
   // Writes `move`'s result, unless the move refuses or changes nothing; `accepted` runs once the
-  // room holds it.
-  void Publish(Move move, engine::Action accepted = {});
+  // room holds it. `settled` runs once the write is over however it went: held, refused, lost
+  // to others' writes or not needed.
+  void Publish(Move move, engine::Action accepted = {}, engine::Action settled = {});
 
  private:
-  void Write(Move move, engine::Action accepted, int attempt);
+  void Write(Move move, engine::Action accepted, engine::Action settled, int attempt);
 
   rooms::Client& client_;
   const engine::Tasks& owner_;

@@ -254,9 +254,14 @@ TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown
   GameState shown = table().state();
   shown.currentState = kResult;
   shown.gameStartTime = rooms.Time();
+  QString winner;
   for (PlayerState& seat : shown.players) {
     seat.isMyTurn = false;
-    if (seat.playerData.isBot) seat.currentState = kWinner;
+    // Before any turn of its own: the drop would be a first one anywhere else.
+    seat.turnCount = 0;
+    if (!seat.playerData.isBot) continue;
+    seat.currentState = kWinner;
+    winner = seat.playerData.playerName;
   }
   rooms.SetProperties(json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(shown))}}), {},
                       {});
@@ -266,6 +271,11 @@ TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown
   EXPECT_TRUE(ring.IsRunning());
   // Like a turn's, the ring shows the part of the window that is left.
   EXPECT_NEAR(ring.fill(), 1 - 10.0 / 30, 0.05);
+  EXPECT_THAT(screen->Text("tableNotice").toStdString(),
+              testing::StartsWith(
+                  (winner + "has Declared \n Group your Card and declare. ").toStdString()));
+  EXPECT_EQ(page.board()->controls()->dropValue(), QString::number(40 * 1000))
+      << "the window's drop costs the middle count";
   screen->Shot("practice_declaring_ring");
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kCountdown; }, 90));
   screen->Wait(1);

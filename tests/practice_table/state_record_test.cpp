@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bots/arrangement/sort_card.h"
+#include "practice_table/app/seat_places.h"
 #include "practice_table/bot_name.h"
 #include "practice_table/practice_state.h"
 #include "support/cards.h"
@@ -16,6 +17,38 @@ PlayerState Seat(const QString& id, double disconnect_time = -1) {
   seat.playerData.playerID = id;
   seat.disconnectTime = disconnect_time;
   return seat;
+}
+
+// Seats listed after the local player go round from its place; those before it, backwards from
+// the last place. Six records leave one undrawn, and none is drawn twice.
+TEST(PracticeSeats, FollowTheLocalPlayersPlace) {
+  struct Case {
+    int seated, waiting, me;
+    std::vector<int> places;  // Of each record, in list order; -1 for one not drawn.
+  };
+  const Case cases[] = {
+      {5, 0, 2, {4, 3, 0, 1, 2}},     {3, 2, 2, {4, 3, 0, 1, 2}},     {2, 0, 1, {4, 0}},
+      {5, 1, 0, {0, 1, 2, 3, 4, -1}}, {4, 2, 3, {4, 3, -1, 0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    GameState state;
+    for (int record = 0; record < c.seated + c.waiting; ++record) {
+      auto& list = record < c.seated ? state.players : state.waitingPlayers;
+      list.push_back(Seat(QString("p%1").arg(record)));
+    }
+    const auto at = PlaceSeats(state, QString("p%1").arg(c.me));
+    std::vector<int> places;
+    for (int record = 0; record < c.seated + c.waiting; ++record) {
+      const auto found = std::ranges::find_if(at, [&](const PlayerState* seat) {
+        return seat && seat->id() == QString("p%1").arg(record);
+      });
+      places.push_back(found == at.end() ? -1 : static_cast<int>(found - at.begin()));
+    }
+    EXPECT_EQ(places, c.places) << c.seated << "+" << c.waiting << " me " << c.me;
+  }
+  GameState strangers;
+  strangers.players = {Seat("p0"), Seat("p1")};
+  EXPECT_THAT(PlaceSeats(strangers, "me"), testing::Each(nullptr)) << "before the player is listed";
 }
 
 TEST(PracticeState, AFreshRoomRecordHasTwoPacksLessTheTossCardsAndTravelsWhole) {

@@ -280,12 +280,14 @@ TEST_F(PracticeWorld, APlayerWhoseRecordIsWrittenAwayAsksForASeatAgain) {
   ASSERT_TRUE(Table().Holds(id));
   GameState without = Table();
   without.waitingPlayers.clear();
+  // Each way takes 0.3 s: the state without the player is back after 0.6 s.
+  phone.dialer.SetDelay(0.3);
   phone.rooms->SetProperties(
       json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(without))}}), {}, {});
-  Step(1);
-  ASSERT_FALSE(Table().Holds(id));
-  Step(3);
-  EXPECT_TRUE(Table().Holds(id)) << "asked again after 3.2 s";
+  clock.Advance(0.7);
+  ASSERT_FALSE(phone.table->state().Holds(id));
+  clock.Advance(1);
+  EXPECT_TRUE(phone.table->state().Holds(id)) << "asked again at once, not after 3.2 s";
 }
 
 TEST_F(PracticeWorld, EveryPhoneSeesTheCardsThatATimeOutMovesForASeat) {
@@ -451,25 +453,37 @@ TEST_F(PracticeWorld, ALoneAgainPlayerGetsAComputerOpponentAndLeaversAreForgotte
   EXPECT_TRUE(Table().Holds(stays.table->me().playerID));
 }
 
-TEST_F(PracticeWorld, AnExitNeverClearsAnotherPlayersRecord) {
+// An exit whose write changes nothing still leaves the room.
+class ExitWithoutOwnRecord : public PracticeWorld, public testing::WithParamInterface<int> {};
+
+TEST_P(ExitWithoutOwnRecord, NeverClearsAnotherPlayersRecordAndStillLeaves) {
+  const int others = GetParam();
   Phone& first = AddPhone();
-  Phone& second = AddPhone();
-  first.plays = second.plays = false;
-  // The first phone's copy has lost its own record for a moment: only the second is left.
+  for (int added = 0; added < others; ++added) AddPhone();
+  for (Phone& phone : phones) phone.plays = false;
+  // The first phone's copy has lost its own record for a moment: only the others are left.
   GameState without = Table();
   std::erase_if(without.players,
                 [&](const PlayerState& seat) { return seat.id() == first.table->me().playerID; });
   std::erase_if(without.waitingPlayers,
                 [&](const PlayerState& seat) { return seat.id() == first.table->me().playerID; });
   without.currentState = kWaiting;
+  // Slow enough that the request for the seat is still on its way when the player exits.
+  first.cut = true;
+  first.dialer.SetDelay(0.3);
   first.rooms->SetProperties(
       json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(without))}}), {}, {});
-  clock.Advance(0.1);
+  clock.Advance(0.7);
   ASSERT_FALSE(first.table->state().Holds(first.table->me().playerID));
   first.table->Exit();
   Step(2);
-  EXPECT_TRUE(Table().Holds(second.table->me().playerID));
+  EXPECT_FALSE(first.InRoom()) << "the exit left the room";
+  for (std::size_t other = 1; other < phones.size(); ++other) {
+    EXPECT_TRUE(Table().Holds(phones[other].table->me().playerID)) << other;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(OthersLeft, ExitWithoutOwnRecord, testing::Values(1, 2));
 
 TEST_F(PracticeWorld, APlayerWhoMayMakeNoMoreRoomsIsToldSoInsteadOfWaiting) {
   Phone& hoarder = AddPhone();

@@ -5,6 +5,11 @@ namespace rooms {
 Client::Client(engine::Scene& scene, net::Dialer& dialer)
     : SceneSingleton(scene), dialer_(dialer) {}
 
+void Client::SetToken(const QString& token) {
+  if (token != token_) nickname_.clear();
+  token_ = token;
+}
+
 void Client::Connect() {
   if (link_ || token_.isEmpty()) return;
   link_ = dialer_.Dial();

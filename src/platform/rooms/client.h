@@ -18,8 +18,9 @@ class Client : public engine::SceneSingleton<Client> {
 
   Client(engine::Scene& scene, net::Dialer& dialer);
 
-  // The services' token of the signed-in player; a connection signs in with it.
-  void SetToken(const QString& token) { token_ = token; }
+  // The services' token of the signed-in player; a connection signs in with it. Another
+  // player's token starts without a nickname: the last one named the player before.
+  void SetToken(const QString& token);
   bool HasToken() const { return !token_.isEmpty(); }
   // Ends in `Connected` or `Disconnected`; a refused sign-in says `Refused` first. Without a
   // token it does nothing.

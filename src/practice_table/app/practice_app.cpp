@@ -56,6 +56,13 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
       menu.ShowMe();
     }
   });
+  // Back from a lost link, the table's room never answered: the player is told at the menu.
+  QObject::connect(&connection, &RoomConnection::JoinAbandoned, &page,
+                   [&page, &menu](const QString& reason) {
+                     if (!page.IsShown()) return;
+                     page.ExitGame();
+                     menu.Tell(reason);
+                   });
   // The game's room could not be joined again: the seat is lost.
   QObject::connect(&connection, &RoomConnection::PreviousGameGone, &page, [&page, &menu] {
     if (!page.IsShown()) return;

@@ -1,5 +1,6 @@
 #include "practice_table/app/practice_controller.h"
 
+#include "foundation/utils/common_functions.h"
 #include "platform/device/device.h"
 #include "platform/http/form.h"
 #include "platform/http/http.h"
@@ -9,6 +10,10 @@ namespace {
 
 constexpr double kTimeoutSeconds = 20;
 constexpr double kVibrationPauseSeconds = 1;
+// How the app last signed in, and with which account; a signed-out app keeps neither.
+constexpr char kLoginTypeKey[] = "loginType";
+constexpr char kEmailKey[] = "email";
+constexpr char kPasswordKey[] = "password";
 
 QString TierName(GameTable tier) {
   static const QStringList kNames = {"NONE", "ROOKIE", "PRIMARY", "MIDDLE", "HIGH"};
@@ -96,7 +101,13 @@ void PracticeController::Vibrate() {
   vibration_pause_ = tasks().Invoke(kVibrationPauseSeconds, [] {});
 }
 
+// The record stays until the next sign-in replaces it.
 void PracticeController::LogOut() {
+  device::Preferences& saved = scene().Get<CommonFunctions>().preferences();
+  saved.Set(kLoginTypeKey, 0);
+  saved.Set(kEmailKey, QString());
+  saved.Set(kPasswordKey, QString());
+  saved.Save();
   Q_EMIT PlayerChanged();
 }
 

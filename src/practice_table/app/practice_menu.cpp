@@ -10,8 +10,6 @@
 namespace rummy::practice {
 namespace {
 
-// However the search goes, the loading page gives way after this.
-constexpr double kLongestEntrySeconds = 30;
 // The practice app's alerts close by themselves.
 constexpr double kMessageSeconds = 3;
 
@@ -117,7 +115,7 @@ engine::Routine PracticeMenu::WaitAndEnterGame() {
   const double until = scene().Now() + kLongestEntrySeconds;
   while (!controller_.rooms().isEnteredRoom()) {
     if (scene().Now() > until) {
-      GiveUpEntry("No table could be found. Please try again.");
+      GiveUpEntry(kNoTableFound);
       co_return;
     }
     co_await engine::NextFrame();

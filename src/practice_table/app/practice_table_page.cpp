@@ -206,6 +206,7 @@ void PracticeTablePage::DrawHand() {
     offer.move = Move::Out;
   } else if (state.currentState == kResult) {
     offer.move = Move::Declare;
+    offer.drop_value = QString::number(table_.boot() * kMiddleDropPoints);
   } else if (table_.IsMyTurn()) {
     offer.move = state.isTakeCard ? Move::Put : Move::Pick;
     offer.open_card_allowed = state.CanPickOpenCard();

@@ -1,5 +1,7 @@
 #include "practice_table/app/seat_places.h"
 
+#include <ranges>
+
 namespace rummy::practice {
 
 std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, const QString& me) {
@@ -13,9 +15,9 @@ std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, co
   for (auto t = 0; t < std::ssize(listed); ++t) {
     auto place = t >= m ? t - m : kMostSeats - 1 - t;
     if (place >= std::ssize(at) || at[place]) {
-      const auto free = std::ranges::find(at, nullptr);
-      if (free == at.end()) continue;
-      place = free - at.begin();
+      const auto free = std::ranges::find(at | std::views::reverse, nullptr);
+      if (free == at.rend()) continue;
+      place = at.rend() - free - 1;
     }
     at[place] = listed[t];
   }

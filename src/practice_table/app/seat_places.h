@@ -9,7 +9,7 @@
 namespace rummy::practice {
 
 // From the local player's place on, in the order of the seats and then the waiting list; a
-// player whose place is taken gets the first free one, and with none is not drawn. Empty for a
+// player whose place is taken gets the last free one, and with none is not drawn. Empty for a
 // player whom the table does not list.
 std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, const QString& me);
 

@@ -17,7 +17,7 @@ QString ResultText(const GameState& state, const QString& me, double now,
   const auto winner = std::ranges::find(state.players, kWinner, &PlayerState::currentState);
   const QString name = winner == state.players.end() ? "" : winner->playerData.playerName;
   if (mine && mine->IsStillPlaying()) {
-    return name + " has Declared \n Group your Card and declare. " +
+    return name + "has Declared \n Group your Card and declare. " +
            QString::number(Seconds(state.gameStartTime + timings.declaration - now)) + " Sec";
   }
   if (std::ranges::any_of(state.players, &PlayerState::IsStillPlaying)) {
