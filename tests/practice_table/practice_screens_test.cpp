@@ -327,6 +327,42 @@ TEST_F(PracticeScreens, TheMenuReachesTheSwitchesTheTableChoiceAndQuit) {
   EXPECT_TRUE(quit);
 }
 
+// The next player of the same run signs in under their own name, and nothing of the last
+// sign-in is kept on the device.
+TEST_F(PracticeAtTable, ALogOutForgetsTheAccountAndTheNextPlayerSitsUnderTheirOwnName) {
+  QStringList refusals;
+  QObject::connect(&scene->Get<RoomConnection>(), &RoomConnection::Refused,
+                   [&](const QString& reason) { refusals << reason; });
+  const QString guest = table().me().playerID;
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(guest); }, 5));
+  Tap("exitButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  device.preferences.Set("loginType", 2);
+  device.preferences.Set("email", "guest@example.com");
+  device.preferences.Set("password", "kept");
+  Tap("logoutButton");
+  ASSERT_TRUE(screen->WaitFor("practiceLogin"));
+  EXPECT_EQ(device.preferences.GetInt("loginType", -1), 0);
+  EXPECT_EQ(device.preferences.Get("email"), QString());
+  EXPECT_EQ(device.preferences.Get("password"), QString());
+
+  Tap("registerLink");
+  screen->Type("newUserNameField", "Meera");
+  screen->Type("newPasswordField", "secret6");
+  screen->Type("newEmailField", "meera@example.com");
+  screen->Type("phoneField", "9876501234");
+  Tap("registerButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu"));
+  Tap("playButton");
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  const QString meera = table().me().playerID;
+  ASSERT_NE(meera, guest);
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(meera); }, 10));
+  EXPECT_THAT(scene->Get<rooms::Client>().room()->players,
+              testing::Contains(testing::Field(&rooms::Player::nickname, meera)));
+  EXPECT_THAT(refusals, testing::IsEmpty());
+}
+
 TEST_F(PracticeAtTable, ChatWithABadWordShowsStars) {
   Tap("chatButton");
   screen->Type("chatField", "you " + kBadWords.front());

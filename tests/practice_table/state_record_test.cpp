@@ -3,6 +3,7 @@
 #include "bots/arrangement/sort_card.h"
 #include "practice_table/app/seat_places.h"
 #include "practice_table/bot_name.h"
+#include "practice_table/practice_bot.h"
 #include "practice_table/practice_state.h"
 #include "support/cards.h"
 #include "support/printers.h"
@@ -28,7 +29,7 @@ TEST(PracticeSeats, FollowTheLocalPlayersPlace) {
   };
   const Case cases[] = {
       {5, 0, 2, {4, 3, 0, 1, 2}},     {3, 2, 2, {4, 3, 0, 1, 2}},     {2, 0, 1, {4, 0}},
-      {5, 1, 0, {0, 1, 2, 3, 4, -1}}, {4, 2, 3, {4, 3, -1, 0, 1, 2}},
+      {5, 1, 0, {0, 1, 2, 3, 4, -1}}, {4, 2, 3, {4, 3, 2, 0, 1, -1}},
   };
   for (const Case& c : cases) {
     GameState state;
@@ -49,6 +50,30 @@ TEST(PracticeSeats, FollowTheLocalPlayersPlace) {
   GameState strangers;
   strangers.players = {Seat("p0"), Seat("p1")};
   EXPECT_THAT(PlaceSeats(strangers, "me"), testing::Each(nullptr)) << "before the player is listed";
+}
+
+// A pick that completes the hand by throwing a wild card counts that card's face value off, as
+// any other thrown card's: the computer player weighs the two picks alike.
+TEST(PracticeBotPick, AWildDiscardCountsItsFaceValue) {
+  struct Case {
+    const char* hand;
+    const char* candidate;
+    int wild;
+    int value;
+  };
+  const Case cases[] = {
+      {"5D 3H 3C 7H 9H 7D QC 6H 8H QH AS AC 6D", "3D", kAce, -10},
+      {"JS JH JD AD 6S 9S 2D 8S 4S 8D 9C 8H 5S", "3D", 8, -8},
+  };
+  for (const Case& c : cases) {
+    const CardList hand = Cards(c.hand);
+    const CardData candidate = Cards(c.candidate).front();
+    CardList all = hand;
+    all.push_back(candidate);
+    const ArrangedHand plan = SortCard(all, c.wild, kPracticeTableStyle);
+    ASSERT_TRUE(plan.discard && plan.discard->rankCard == c.wild) << c.hand;
+    EXPECT_EQ(PickValue(hand, candidate, c.wild), c.value) << c.hand;
+  }
 }
 
 TEST(PracticeState, AFreshRoomRecordHasTwoPacksLessTheTossCardsAndTravelsWhole) {
