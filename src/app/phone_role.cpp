@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHostAddress>
 #include <QIcon>
+#include <QQuickView>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -136,8 +137,14 @@ int RunPhone(int argc, char** argv) {
   scene.Add<GameWindow>().Open(QApplication::primaryScreen()->availableSize() * kShareOfScreen);
   QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QApplication::quit,
                    Qt::QueuedConnection);
-  QObject::connect(&application, &QApplication::applicationStateChanged, &scene,
-                   [&](auto state) { scene.SetApplicationFocus(state == Qt::ApplicationActive); });
+  if (options.practice) {
+    scene.Add<practice::WindowPauses>(scene.Get<GameWindow>().view());
+  } else {
+    // A payment's browser takes the focus, and its return is looked for when the focus is back.
+    QObject::connect(&application, &QApplication::applicationStateChanged, &scene, [&](auto state) {
+      scene.SetApplicationFocus(state == Qt::ApplicationActive);
+    });
+  }
   scene.Start();
   return QApplication::exec();
 }

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QQuickView>
+
 #include "foundation/device_services/user_device_info.h"
 #include "foundation/sound_player.h"
+#include "foundation/window/game_window.h"
 #include "platform/http/memory_web.h"
 #include "platform/net/memory_link.h"
 #include "practice_table/app/practice_app.h"
@@ -361,6 +364,36 @@ TEST_F(PracticeAtTable, ALogOutForgetsTheAccountAndTheNextPlayerSitsUnderTheirOw
   EXPECT_THAT(scene->Get<rooms::Client>().room()->players,
               testing::Contains(testing::Field(&rooms::Player::nickname, meera)));
   EXPECT_THAT(refusals, testing::IsEmpty());
+}
+
+// Another window taking the focus is no pause; a minimized window is one, and the player is back
+// at the seat once it is restored.
+TEST_F(PracticeAtTable, OnlyAMinimizedWindowPausesTheGameAndTheSeatIsKept) {
+  QQuickView& window = scene->Get<GameWindow>().view();
+  scene->Add<WindowPauses>(window);
+  RoomConnection& connection = scene->Get<RoomConnection>();
+  int drops = 0;
+  QObject::connect(&connection, &RoomConnection::ConnectionLost, [&] { ++drops; });
+  const QString me = table().me().playerID;
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(me); }, 5));
+
+  QWindow other;
+  other.show();
+  other.requestActivate();
+  screen->Wait(5);
+  EXPECT_EQ(drops, 0) << "a focus loss keeps the link";
+  EXPECT_NE(page_status(), "OFFLINE");
+  other.close();
+
+  window.showMinimized();
+  EXPECT_EQ(drops, 1) << "a minimized window is a pause";
+  screen->Wait(1);
+  window.showNormal();
+  ASSERT_TRUE(screen->WaitUntil([&] { return connection.isEnteredRoom(); }, 30));
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(me); }, 10));
+  screen->Wait(1);
+  EXPECT_NE(page_status(), "OFFLINE") << "the pause kept the seat";
+  EXPECT_TRUE(screen->Shows("practiceTablePage"));
 }
 
 TEST_F(PracticeAtTable, ChatWithABadWordShowsStars) {

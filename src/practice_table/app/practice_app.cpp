@@ -1,5 +1,7 @@
 #include "practice_table/app/practice_app.h"
 
+#include <QWindow>
+
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
 #include "practice_table/app/practice_menu.h"
@@ -78,6 +80,20 @@ void AssemblePractice(engine::Scene& scene, device::Device device, http::Client&
     menu.ShowMe();
   });
   forms.ShowMe();
+}
+
+WindowPauses::WindowPauses(engine::Scene& scene, QWindow& window)
+    : Component(scene), window_(window), paused_(IsPaused()) {
+  connect(&window_, &QWindow::visibilityChanged, this, [this] {
+    if (IsPaused() == paused_) return;
+    paused_ = !paused_;
+    this->scene().SetApplicationFocus(!paused_);
+  });
+}
+
+bool WindowPauses::IsPaused() const {
+  const QWindow::Visibility shown = window_.visibility();
+  return shown == QWindow::Hidden || shown == QWindow::Minimized;
 }
 
 }  // namespace rummy::practice
