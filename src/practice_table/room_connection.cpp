@@ -43,6 +43,9 @@ void RoomConnection::Start() {
     if (!wanted_lobby_.isEmpty() && !client_.room()) Search(wanted_lobby_);
   });
   connect(&client_, &rooms::Client::Disconnected, this, [this] {
+    // A join goes with the link that asked for it; the search starts again on the next one.
+    join_wait_.Stop();
+    joining_ = join_given_up_ = false;
     Q_EMIT ConnectionLost();
     if (!refused_ && !reconnect_.IsRunning()) reconnect_ = tasks().Start(Reconnect());
   });
@@ -62,6 +65,7 @@ void RoomConnection::Start() {
     joining_ = false;
     previous_room_.clear();
     current_room_ = client_.room()->name;
+    LoggerUtils::Log(scene(), "Joined Room: " + current_room_, LogLevel::Verbose);
     Q_EMIT EnteredRoom();
   });
   connect(&client_, &rooms::Client::LeftRoom, this, &RoomConnection::OnLeftRoom);
@@ -89,6 +93,7 @@ void RoomConnection::SignIn(const QString& token) {
 // A game's room that the link dropped is joined again by name once the link is back: the seat
 // waits there until the next countdown ends.
 void RoomConnection::OnLeftRoom() {
+  LoggerUtils::Log(scene(), "left Room", LogLevel::Verbose);
   if (in_game_ && !client_.IsConnected() && !current_room_.isEmpty()) {
     previous_room_ = current_room_;
   }
@@ -120,9 +125,11 @@ void RoomConnection::JoinLobby(const QString& lobby) {
 }
 
 void RoomConnection::Search(const QString& lobby) {
+  LoggerUtils::Log(scene(), "Entering lobby : " + lobby, LogLevel::Verbose);
   wanted_lobby_ = lobby;
   cachedRoomList_.clear();
   joining_ = false;
+  join_wait_.Stop();
   if (client_.IsConnected()) client_.JoinLobby(lobby);
 }
 
@@ -182,6 +189,7 @@ void RoomConnection::CreateRoom() {
   first.InitNewRoundState(scene().random());
   const QString name =
       "Room_" + scene().scheduler().UtcNow().toLocalTime().toString("yyMMddHHmmsszzz").chopped(1);
+  LoggerUtils::Log(scene(), "Creating new room : " + name, LogLevel::Verbose);
   client_.CreateRoom(name,
                      {.maxPlayers = kMostSeats,
                       .isVisible = true,

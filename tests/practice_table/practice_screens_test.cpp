@@ -396,6 +396,20 @@ TEST_F(PracticeAtTable, OnlyAMinimizedWindowPausesTheGameAndTheSeatIsKept) {
   EXPECT_TRUE(screen->Shows("practiceTablePage"));
 }
 
+// Back from a lost link, a table whose join is never answered ends at the menu with the alert of
+// a first entry, not at a table that waits for good.
+TEST_F(PracticeAtTable, AJoinGivenUpAfterALostLinkLeavesTheTableTold) {
+  dialer.SetReachable(false);
+  dialer.Cut();
+  ASSERT_TRUE(screen->WaitFor("reconnectionPanel", 30));
+  Q_EMIT scene->Get<RoomConnection>().JoinAbandoned(kNoTableFound);
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("practiceMenu"));
+  EXPECT_FALSE(screen->Shows("practiceTablePage"));
+  EXPECT_EQ(screen->Text("alertMessage"), kNoTableFound);
+  EXPECT_EQ(screen->Property("alertMessage", "color").value<QColor>(), QColor(Qt::red));
+}
+
 TEST_F(PracticeAtTable, ChatWithABadWordShowsStars) {
   Tap("chatButton");
   screen->Type("chatField", "you " + kBadWords.front());

@@ -91,6 +91,17 @@ TEST_F(RoomConnectionTest, AJoinNeverAnsweredEndsAfterHalfAMinuteWithTheEntrysAl
   EXPECT_EQ(Count("Join"), 2);
 }
 
+TEST_F(RoomConnectionTest, AJoinLostWithItsLinkIsWaitedForAfreshOnTheNextLink) {
+  connection.JoinLobby(kPointsLobby);
+  clock.Advance(20);
+  client.Disconnect();
+  clock.Advance(20);
+  EXPECT_EQ(Count("Join"), 2) << "asked again on the new link";
+  EXPECT_TRUE(abandoned.isEmpty());
+  clock.Advance(11);
+  EXPECT_EQ(abandoned, QStringList{kNoTableFound});
+}
+
 TEST_F(RoomConnectionTest, AJoinByNameOfAPlayerStillActiveThereConnectsAfresh) {
   service.refusal = JoinError::UserAlreadyActive;
   connection.JoinPreviousRoom(kPointsLobby, "Room_1");
