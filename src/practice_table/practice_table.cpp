@@ -1,5 +1,6 @@
 #include "practice_table/practice_table.h"
 
+#include "foundation/log/logger_utils.h"
 #include "foundation/utils/formatting.h"
 
 namespace rummy::practice {
@@ -69,6 +70,8 @@ void PracticeTable::Receive(const Node& values) {
   if (!values.Has(kStateKey) || !link_.Decode()) return;
   // A state without the local player asks for the seat at once, and again now and then.
   if (seats_.HasMine() && !leaving_ && !state().Holds(me_.playerID)) {
+    LoggerUtils::LogError(
+        scene(), "Player doesn't exit in Gamestate: " + client_.Property(kStateKey).Text());
     CheckJoinStatus();
     if (!seat_wait_.IsRunning()) seat_wait_ = tasks().Start(WaitForSeat());
   }
