@@ -204,6 +204,7 @@ void RoomConnection::CreateRoom() {
 
 void RoomConnection::OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error) {
   using enum rooms::JoinError;
+  LoggerUtils::LogError(scene(), "Join failed: " + QString::number(static_cast<int>(error)));
   join_wait_.Stop();
   joining_ = false;
   if (std::exchange(join_given_up_, false)) return;
