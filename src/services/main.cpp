@@ -66,7 +66,7 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
                              .admission = std::bind_front(&Router::Admit, &services.router())});
   engine::Scene rooms_scene(clock, random);
   rooms_scene.Add<RoomService>(rooms_listener, [&services](const QString& token) {
-    return services.domain().tokens.Subject(TokenPurpose::RoomService, token);
+    return services.domain().sign_in.ByRoomToken(token);
   });
   rooms_scene.Start();
   QTextStream(stdout) << "rummy-services: listening on " << own.toString() << '\n'
@@ -128,6 +128,10 @@ int Run(const QStringList& arguments) try {
                1'000'000);
   settings.Add("codes-per-address-daily", options.codes_per_address_daily, "The same in a day.", 1,
                1'000'000);
+  settings.Add("accounts-per-address", options.accounts_per_address,
+               "Accounts that one address may make in ten minutes.", 1, 1'000'000);
+  settings.Add("accounts-per-address-daily", options.accounts_per_address_daily,
+               "The same in a day.", 1, 1'000'000);
   int body_kb = static_cast<int>(options.largest_body / 1024);
   settings.Add("largest-body", body_kb,
                "The largest body of a request in kB, judged before it is read; photos take more.",
@@ -149,8 +153,9 @@ int Run(const QStringList& arguments) try {
                "What the old registration form sends to open an account.");
   settings.Add("make-win", options.make_win, "Computer players play at full strength.");
   settings.Add("idle-pot-seconds", options.idle_pot_seconds,
-               "Gives back the entries of an unsettled match that has seen nothing for this long.",
-               1, 365 * 24 * 3600);
+               "Gives back the entries of an unsettled match that has seen nothing for this long; "
+               "never less than a whole round.",
+               kShortestIdlePotSeconds, 365 * 24 * 3600);
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
   options.data_dir = settings.data_dir();
   options.largest_body = qsizetype{body_kb} * 1024;

@@ -58,6 +58,8 @@ template <bool kBanned>
 CommandResult SetBanned(Domain& domain, const QStringList& words) {
   const QString player = FindPlayer(domain, words);
   domain.data.SetBanned(player, kBanned);
+  // Every session, remembered sign-in and room token that the player holds ends with the ban.
+  if (kBanned) domain.tokens.RevokeAll(player);
   return {.lines = {Describe(domain, player)}};
 }
 

@@ -56,7 +56,8 @@ Node ExecuteFunction(const Call& call) {
   static const Endpoints functions = Joined({CodeFunctions(), PlayerFunctions(), TableFunctions()});
   const Endpoint& function = Find(functions, call.Text("FunctionName"));
   RequireAccess(call.caller, function.access);
-  const Call inner{call.domain, call.argument["FunctionParameter"], call.caller, call.address};
+  const Call inner{call.domain, call.argument["FunctionParameter"], call.caller, call.address,
+                   call.session};
 
   const QString request =
       call.caller.role == Role::TableServer ? call.argument["RequestId"].Text() : QString();
@@ -64,9 +65,12 @@ Node ExecuteFunction(const Call& call) {
                     [&] { return json::ToNode(Execute(function, inner)); });
 }
 
+QString TicketOf(const http::Request& request) {
+  return QString::fromUtf8(request.Header("authorization")).section(' ', 1);
+}
+
 Account CallerOf(Domain& domain, const http::Request& request) {
-  const QString ticket = QString::fromUtf8(request.Header("authorization")).section(' ', 1);
-  const std::optional<QString> id = domain.tokens.Subject(TokenPurpose::Session, ticket);
+  const std::optional<QString> id = domain.tokens.Subject(TokenPurpose::Session, TicketOf(request));
   return id ? domain.accounts.Get(*id) : Account();
 }
 
@@ -88,7 +92,7 @@ http::Response RunOperation(Domain& domain, const http::Request& request) {
   const Account caller = CallerOf(domain, request);
   RequireAccess(caller, operation.access);
   const Node argument = ParseObject(request.body);
-  return Answer(operation.run({domain, argument, caller, request.peer_address}));
+  return Answer(operation.run({domain, argument, caller, request.peer_address, TicketOf(request)}));
 }
 
 std::optional<Deferred> DeferOperation(Domain& domain, const http::Request& request) {
@@ -97,7 +101,8 @@ std::optional<Deferred> DeferOperation(Domain& domain, const http::Request& requ
   const Account caller = CallerOf(domain, request);
   RequireAccess(caller, operation.access);
   const Node argument = ParseObject(request.body);
-  SlowCall slow = operation.defer({domain, argument, caller, request.peer_address});
+  SlowCall slow =
+      operation.defer({domain, argument, caller, request.peer_address, TicketOf(request)});
   return Deferred{std::move(slow.work),
                   [result = std::move(slow.result)] { return Answer(result()); }};
 }
