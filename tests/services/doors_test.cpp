@@ -368,10 +368,19 @@ TEST_F(Doors, ABanClosesEveryDoorAndTheTokensIssuedBeforeIt) {
             "You have been banned.");
   EXPECT_FALSE(Guest("another phone").isEmpty()) << "others come in as ever";
 
+  // The phone's session reads of the ban, and nothing else.
+  EXPECT_EQ(Call("GetUserData", Node::Object({{"Keys", Node::Array({"BlockStatus"})}}),
+                 ticket)["Data"]["BlockStatus"]["Value"],
+            "1");
+  EXPECT_FALSE(
+      Call("SetDisplayName", Node::Object({{"DisplayName", "Asha2"}}), ticket)["errorMessage"]
+          .Text()
+          .isEmpty());
+
   ASSERT_TRUE(host.Operate({"unban", player}));
   EXPECT_EQ(doors_that_open(),
-            QStringList({"device", "web guest", "web sign-in", "e-mail", "number"}))
-      << "the tokens of before stay ended";
+            QStringList({"device", "web guest", "web sign-in", "e-mail", "number", "room token"}))
+      << "the remembered sign-in and the room tokens of before stay ended";
 }
 
 TEST_F(Doors, SigningOutEndsTheRoomTokensOfThatSignInOnly) {

@@ -52,10 +52,22 @@ Node AnswerOnce(Database& db, const QString& id, const std::function<Node()>& an
   return ParseObject(reply.toByteArray());
 }
 
+// A banned player's session, from before the ban, only reads what tells the phone of it: the
+// phone then says so and ends. Everything else refuses it.
+void RequireNotBanned(Domain& domain, const Account& caller, const QString& name) {
+  static const QSet<QString> kTellingTheBan = {
+      "GetUserData", "GetReadOnlyData", "GetTitleData", "GetCombinedInfo",
+      "GetTime",     "ExecuteFunction", "SignOut",      "ValidaPlayerOnLoginECS"};
+  if (caller.role == Role::Player && !kTellingTheBan.contains(name)) {
+    domain.sign_in.Admit(caller.id);
+  }
+}
+
 Node ExecuteFunction(const Call& call) {
   static const Endpoints functions = Joined({CodeFunctions(), PlayerFunctions(), TableFunctions()});
   const Endpoint& function = Find(functions, call.Text("FunctionName"));
   RequireAccess(call.caller, function.access);
+  RequireNotBanned(call.domain, call.caller, call.Text("FunctionName"));
   const Call inner{call.domain, call.argument["FunctionParameter"], call.caller, call.address,
                    call.session};
 
@@ -91,6 +103,7 @@ http::Response RunOperation(Domain& domain, const http::Request& request) {
   const Endpoint& operation = OperationOf(request);
   const Account caller = CallerOf(domain, request);
   RequireAccess(caller, operation.access);
+  RequireNotBanned(domain, caller, request.url.fileName());
   const Node argument = ParseObject(request.body);
   return Answer(operation.run({domain, argument, caller, request.peer_address, TicketOf(request)}));
 }
@@ -100,6 +113,7 @@ std::optional<Deferred> DeferOperation(Domain& domain, const http::Request& requ
   if (!operation.defer) return std::nullopt;
   const Account caller = CallerOf(domain, request);
   RequireAccess(caller, operation.access);
+  RequireNotBanned(domain, caller, request.url.fileName());
   const Node argument = ParseObject(request.body);
   SlowCall slow =
       operation.defer({domain, argument, caller, request.peer_address, TicketOf(request)});

@@ -138,11 +138,9 @@ Node SetAvatarUrl(const Call& call) {
 
 Node GetRoomServiceToken(const Call& call) {
   Domain& domain = call.domain;
-  if (domain.data.IsBanned(call.caller.id)) {
-    throw Refusal{"You have been banned.", ErrorCode::Forbidden};
-  }
-  return Node::Object({{"Token", domain.tokens.IssueUnder(TokenPurpose::RoomService, call.caller.id,
-                                                          call.session)}});
+  const QString& player = domain.sign_in.Admit(call.caller.id);
+  return Node::Object(
+      {{"Token", domain.tokens.IssueUnder(TokenPurpose::RoomService, player, call.session)}});
 }
 
 }  // namespace

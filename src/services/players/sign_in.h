@@ -72,6 +72,9 @@ class SignIn {
   // A player with practice chips and blank records, and no way to sign in yet.
   QString CreatePlayer();
 
+  // Refuses a banned player, at every door; gives the id back.
+  const QString& Admit(const QString& id);
+
   // Makes this the one secret with which the table server signs in.
   void SetTableServerCredential(const QString& credential);
 
@@ -82,8 +85,6 @@ class SignIn {
 
  private:
   void UseProof(const QString& proof, const QString& mobile);
-  // Refuses a banned player, at every door.
-  const QString& Admit(const QString& id);
 
   Context& context_;
   Accounts& accounts_;

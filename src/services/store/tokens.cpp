@@ -71,4 +71,9 @@ void Tokens::RevokeAll(const QString& subject) {
   context_.db.Run("DELETE FROM tokens WHERE subject = ?", {subject});
 }
 
+void Tokens::RevokeAllBut(const QString& subject, TokenPurpose kept) {
+  context_.db.Run("DELETE FROM tokens WHERE subject = ? AND purpose != ?",
+                  {subject, static_cast<int>(kept)});
+}
+
 }  // namespace rummy::services

@@ -31,6 +31,7 @@ class Tokens {
   // Also ends the tokens that were issued under it.
   void Revoke(const QString& token);
   void RevokeAll(const QString& subject);
+  void RevokeAllBut(const QString& subject, TokenPurpose kept);
 
  private:
   Context& context_;
