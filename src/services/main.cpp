@@ -94,9 +94,10 @@ int RunCommand(const Options& options, const QStringList& words) {
 // A limit's window and pause are given in minutes.
 void AddLimit(engine::Settings& settings, const QString& name, const QString& whose,
               FailureLimit& limit, int& window_minutes, int& pause_minutes) {
-  settings.Add(name + "-failures", limit.failures,
-               "Wrong passwords " + whose + " within the window before sign-ins wait.", 1,
-               1'000'000);
+  settings.Add(
+      name + "-failures", limit.failures,
+      "Wrong passwords " + whose + " within the window before whoever gave them must wait.", 1,
+      1'000'000);
   settings.Add(name + "-window", window_minutes, "That window, in minutes.", 1, 24 * 60);
   settings.Add(name + "-pause", pause_minutes,
                "The first wait, in minutes; each wrong password after it doubles it.", 1, 24 * 60);
@@ -119,8 +120,8 @@ int Run(const QStringList& arguments) try {
   settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
   std::array<int, 4> minutes = {15, 1, 15, 1};
-  AddLimit(settings, "sign-in", "for one account", options.account_sign_in_limit, minutes[0],
-           minutes[1]);
+  AddLimit(settings, "sign-in", "for one account, from one address or from all,",
+           options.account_sign_in_limit, minutes[0], minutes[1]);
   AddLimit(settings, "address-sign-in", "from one address", options.address_sign_in_limit,
            minutes[2], minutes[3]);
   settings.Add("codes-per-address", options.codes_per_address,
