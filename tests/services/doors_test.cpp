@@ -368,7 +368,10 @@ TEST_F(Doors, ABanClosesEveryDoorAndTheTokensIssuedBeforeIt) {
             "You have been banned.");
   EXPECT_FALSE(Guest("another phone").isEmpty()) << "others come in as ever";
 
-  // The phone's session reads of the ban, and nothing else.
+  // The phone's session reads of the ban, and nothing else: the head of an upload is refused.
+  http::Request upload{"POST", QUrl("/api/fileUpload")};
+  upload.headers["authorization"] = "Bearer " + ticket.toUtf8();
+  EXPECT_NE(host.services().router().Admit(upload, 1024), 0);
   EXPECT_EQ(Call("GetUserData", Node::Object({{"Keys", Node::Array({"BlockStatus"})}}),
                  ticket)["Data"]["BlockStatus"]["Value"],
             "1");
