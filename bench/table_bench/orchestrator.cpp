@@ -255,8 +255,10 @@ class Bench {
     const QString services_dir = data_.filePath("services");
     services_.Start(
         Program("rummy-services"),
+        // Every phone of the bench is a new account from this one address.
         {"--data-dir", services_dir, "--port", "0", "--rooms-port", "0", "--connections",
-         kEveryConnection, "--connections-per-address", kEveryConnection},
+         kEveryConnection, "--connections-per-address", kEveryConnection, "--accounts-per-address",
+         kEveryConnection, "--accounts-per-address-daily", kEveryConnection},
         environment_, data_.filePath("services.log"));
     services_url_ = services_.WaitForWord("listening on");
     if (services_url_.isEmpty()) return Fail("the services did not start");

@@ -66,7 +66,7 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
                              .admission = std::bind_front(&Router::Admit, &services.router())});
   engine::Scene rooms_scene(clock, random);
   rooms_scene.Add<RoomService>(rooms_listener, [&services](const QString& token) {
-    return services.domain().tokens.Subject(TokenPurpose::RoomService, token);
+    return services.domain().sign_in.ByRoomToken(token);
   });
   rooms_scene.Start();
   QTextStream(stdout) << "rummy-services: listening on " << own.toString() << '\n'
@@ -94,9 +94,10 @@ int RunCommand(const Options& options, const QStringList& words) {
 // A limit's window and pause are given in minutes.
 void AddLimit(engine::Settings& settings, const QString& name, const QString& whose,
               FailureLimit& limit, int& window_minutes, int& pause_minutes) {
-  settings.Add(name + "-failures", limit.failures,
-               "Wrong passwords " + whose + " within the window before sign-ins wait.", 1,
-               1'000'000);
+  settings.Add(
+      name + "-failures", limit.failures,
+      "Wrong passwords " + whose + " within the window before whoever gave them must wait.", 1,
+      1'000'000);
   settings.Add(name + "-window", window_minutes, "That window, in minutes.", 1, 24 * 60);
   settings.Add(name + "-pause", pause_minutes,
                "The first wait, in minutes; each wrong password after it doubles it.", 1, 24 * 60);
@@ -119,8 +120,8 @@ int Run(const QStringList& arguments) try {
   settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
   std::array<int, 4> minutes = {15, 1, 15, 1};
-  AddLimit(settings, "sign-in", "for one account", options.account_sign_in_limit, minutes[0],
-           minutes[1]);
+  AddLimit(settings, "sign-in", "for one account, from one address or from all,",
+           options.account_sign_in_limit, minutes[0], minutes[1]);
   AddLimit(settings, "address-sign-in", "from one address", options.address_sign_in_limit,
            minutes[2], minutes[3]);
   settings.Add("codes-per-address", options.codes_per_address,
@@ -128,6 +129,10 @@ int Run(const QStringList& arguments) try {
                1'000'000);
   settings.Add("codes-per-address-daily", options.codes_per_address_daily, "The same in a day.", 1,
                1'000'000);
+  settings.Add("accounts-per-address", options.accounts_per_address,
+               "Accounts that one address may make in ten minutes.", 1, 1'000'000);
+  settings.Add("accounts-per-address-daily", options.accounts_per_address_daily,
+               "The same in a day.", 1, 1'000'000);
   int body_kb = static_cast<int>(options.largest_body / 1024);
   settings.Add("largest-body", body_kb,
                "The largest body of a request in kB, judged before it is read; photos take more.",
@@ -149,8 +154,9 @@ int Run(const QStringList& arguments) try {
                "What the old registration form sends to open an account.");
   settings.Add("make-win", options.make_win, "Computer players play at full strength.");
   settings.Add("idle-pot-seconds", options.idle_pot_seconds,
-               "Gives back the entries of an unsettled match that has seen nothing for this long.",
-               1, 365 * 24 * 3600);
+               "Gives back the entries of an unsettled match that has seen nothing for this long; "
+               "never less than a whole round.",
+               kShortestIdlePotSeconds, 365 * 24 * 3600);
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
   options.data_dir = settings.data_dir();
   options.largest_body = qsizetype{body_kb} * 1024;

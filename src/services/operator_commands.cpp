@@ -58,6 +58,9 @@ template <bool kBanned>
 CommandResult SetBanned(Domain& domain, const QStringList& words) {
   const QString player = FindPlayer(domain, words);
   domain.data.SetBanned(player, kBanned);
+  // The remembered sign-ins and room tokens end with the ban. Sessions stay only to let the
+  // phone read of the ban; the services refuse them everything else.
+  if (kBanned) domain.tokens.RevokeAllBut(player, TokenPurpose::Session);
   return {.lines = {Describe(domain, player)}};
 }
 

@@ -13,6 +13,12 @@ struct FailureLimit {
   qint64 pause_ms = 60 * 1000;
 };
 
+// The shortest wait before the entries of an idle match go back. A live round can be quieter than
+// a whole round without a single move: a countdown of 12 s, 15 s of toss and deal, 7 s of shuffle,
+// six turns that each run out after 43 s, 32 s and 33 s for the declarations, 5 s of score card
+// and 19 s for the offer to rejoin, 381 s in all. Ten minutes leaves room for slow links.
+inline constexpr int kShortestIdlePotSeconds = 600;
+
 struct Options {
   // Holds the database, the outbox and the table server's credential. Empty keeps all in memory.
   QString data_dir;
@@ -34,6 +40,10 @@ struct Options {
   // One-time codes and mails that one address may have sent, in ten minutes and in a day.
   int codes_per_address = 10;
   int codes_per_address_daily = 40;
+  // Accounts that may be made from one address, in ten minutes and in a day: enough for a
+  // household's phones, not for a farm of free chips.
+  int accounts_per_address = 10;
+  int accounts_per_address_daily = 40;
   // The largest body of a request, but on the routes that take photos.
   qsizetype largest_body = 64 * 1024;
   // Hashes passwords on this many threads besides the loop; 0 hashes on the loop itself.

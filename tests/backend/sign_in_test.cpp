@@ -91,6 +91,25 @@ TEST_F(SignIn, LoggingOutRevokesTheRememberedSignIn) {
   EXPECT_EQ(ByCredential(credential), int(ErrorCode::NotSignedIn));
 }
 
+TEST_F(SignIn, LoggingOutEndsTheRoomTokensOfThatSignIn) {
+  const QString id = EnterAsGuest();
+  QString token;
+  EXPECT_EQ(Run([&](auto ok, auto fail) {
+              backend().sign_in.GetRoomServiceToken(
+                  [&token, ok](const json::Node& reply) {
+                    token = reply["Token"].Text();
+                    ok();
+                  },
+                  fail);
+            }),
+            0);
+  ASSERT_EQ(services.domain().sign_in.ByRoomToken(token), id);
+
+  gates().LogOut();
+  clock.Advance(1);
+  EXPECT_EQ(services.domain().sign_in.ByRoomToken(token), std::nullopt);
+}
+
 TEST_F(SignIn, ACodeAllowsFiveGuesses) {
   ProveNumber();
   Run([&](auto ok, auto fail) {

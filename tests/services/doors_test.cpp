@@ -92,8 +92,8 @@ TEST_F(Doors, PasswordsCanBeGuessedOnlyAFewTimesAtEitherDoor) {
     EXPECT_TRUE(SignsIn(by_email, name, "secret6")) << "two slips, then in as ever";
 
     for (int guess = 0; guess < 5; ++guess) EXPECT_FALSE(SignsIn(by_email, name, "guess"));
-    EXPECT_FALSE(SignsIn(by_email, name, "secret6")) << "the account waits, whoever asks";
-    EXPECT_FALSE(SignsIn(by_email, name, "secret6", "198.51.100.1"));
+    EXPECT_FALSE(SignsIn(by_email, name, "secret6")) << "the guessing address waits";
+    EXPECT_TRUE(SignsIn(by_email, name, "secret6", "198.51.100.1")) << "the owner, elsewhere";
     const Node refusal = Form("/api/login", {{"username", name}, {"password", "secret6"}});
     EXPECT_EQ(refusal["message"].Text(), "Too many wrong passwords. Try again in 1 minute.");
 
@@ -252,6 +252,155 @@ TEST_F(Doors, PagesOverTlsTellTheBrowserToKeepToIt) {
   page.secure = true;
   EXPECT_TRUE(
       host.services().Handle(page).Header("strict-transport-security").startsWith("max-age"));
+}
+
+TEST_F(Doors, GuessesAtAnAccountKeepOutTheGuessersAndNeverItsOwner) {
+  constexpr char kOwners[] = "192.0.2.10";
+  for (const bool by_email : {true, false}) {
+    const QString name = by_email ? "Asha" : "Ravi";
+    RegisterByForm(name, by_email ? "9876543211" : "9876543212");
+    // The attacker names the account at the other door from the one the owner uses.
+    for (int guess = 0; guess < 5; ++guess) EXPECT_FALSE(SignsIn(!by_email, name, "guess"));
+    EXPECT_FALSE(SignsIn(!by_email, name, "secret6")) << "the guesser waits";
+    EXPECT_TRUE(SignsIn(by_email, name, "secret6", kOwners)) << "the owner does not";
+
+    // Many addresses each try once: each of them waits after, the owner's address does not.
+    const auto attacker = [](int number) { return QString("198.51.100.%1").arg(number); };
+    for (int number = 1; number <= 12; ++number) {
+      EXPECT_FALSE(SignsIn(!by_email, name, "guess", attacker(number)));
+    }
+    for (int number = 1; number <= 12; ++number) {
+      EXPECT_FALSE(SignsIn(!by_email, name, "secret6", attacker(number))) << number;
+    }
+    EXPECT_TRUE(SignsIn(by_email, name, "secret6", kOwners));
+    EXPECT_FALSE(SignsIn(!by_email, name, "secret6", attacker(1)));
+
+    // A new password lifts every wait on the account, the guessers' too.
+    Call("SendRecoveryMail", Node::Object({{"Email", name + "@example.com"}}));
+    const QString mail = domain.context.outbox.Messages().back().text;
+    const QString token = mail.section("token=", 1);
+    ASSERT_FALSE(token.isEmpty()) << mail.toStdString();
+    Send("/reset-password", http::EncodeForm({{"token", token}, {"password", "secret8"}}));
+    EXPECT_TRUE(SignsIn(!by_email, name, "secret8"));
+    EXPECT_TRUE(SignsIn(!by_email, name, "secret8", attacker(2)));
+  }
+}
+
+TEST_F(Doors, OneAddressMakesOnlyAFewAccountsAndReturningDevicesSignInAsBefore) {
+  const auto device = [](int number) { return QString("device %1").arg(number); };
+  const std::function<bool(int)> doors[] = {
+      [&](int number) {
+        return Form("/api/guest", {{"device_id", device(number)}})["status"] == "valid";
+      },
+      [&](int number) { return !Guest(device(number)).isEmpty(); },
+      [&](int number) {
+        return !RegisterByForm(QString("Player%1").arg(number),
+                               QString("98765%1").arg(number, 5, 10, QChar('0')))
+                    .isEmpty();
+      },
+  };
+  int made = 0;
+  int number = 0;
+  for (int minutes = 0; minutes < 70; minutes += 10) {
+    for (int tries = 0; tries < 12; ++tries, ++number) made += doors[number % 3](number);
+    EXPECT_EQ(made, std::min(10 * (minutes / 10 + 1), 40)) << minutes << " minutes on";
+    clock.Advance(10 * 60);
+  }
+  const Node refusal = Form("/api/guest", {{"device_id", "one more"}});
+  EXPECT_EQ(refusal["message"].Text(),
+            "Too many accounts were made from this address. Try again later.");
+  EXPECT_FALSE(Call("SignInByDevice", Node::Object({{"DeviceId", "one more"},
+                                                    {"CreateAccount", true}}))["errorMessage"]
+                   .Text()
+                   .isEmpty());
+
+  EXPECT_EQ(Form("/api/guest", {{"device_id", device(0)}})["status"], "valid");
+  EXPECT_FALSE(Guest(device(1)).isEmpty()) << "a device made an account on the other door";
+  EXPECT_FALSE(Guest(device(4)).isEmpty());
+  EXPECT_EQ(Form("/api/guest", {{"device_id", "one more"}}, "198.51.100.1")["status"], "valid");
+  EXPECT_EQ(domain.accounts.PlayerIds().size(), 41u);
+}
+
+TEST_F(Doors, ABanClosesEveryDoorAndTheTokensIssuedBeforeIt) {
+  const QString ticket = Guest("phone");
+  const QString player = IdOf(ticket);
+  domain.accounts.SetMobileAndEmail(player, kMobile, "asha@example.com");
+  domain.accounts.SetDisplayName(player, "Asha");
+  domain.accounts.SetPassword(player, "secret6");
+  const Node web = Form("/api/guest", {{"device_id", "phone"}});
+  ASSERT_EQ(web["data"]["id"].Text(), player);
+  const QString room_tokens[] = {
+      Call("GetRoomServiceToken", Node::Object(), ticket)["Token"].Text(),
+      web["room_token"].Text(),
+  };
+  const QString credential =
+      Call("SignInByEmail",
+           Node::Object({{"Email", "asha@example.com"}, {"Password", "secret6"}}))["Credential"]
+          .Text();
+  const auto doors_that_open = [&] {
+    QStringList open;
+    if (Call("SignInByDevice", Node::Object({{"DeviceId", "phone"}, {"CreateAccount", true}}))
+            .Has("SessionTicket")) {
+      open << "device";
+    }
+    if (Form("/api/guest", {{"device_id", "phone"}})["status"] == "valid") open << "web guest";
+    if (SignsIn(false, "Asha", "secret6")) open << "web sign-in";
+    if (SignsIn(true, "asha", "secret6")) open << "e-mail";
+    if (Call("SignInByCustomId", Node::Object({{"CustomId", kMobile}, {"Proof", Prove(kMobile)}}))
+            .Has("SessionTicket")) {
+      open << "number";
+    }
+    if (Call("SignInByCredential", Node::Object({{"Credential", credential}}))
+            .Has("SessionTicket")) {
+      open << "remembered";
+    }
+    if (Call("GetRoomServiceToken", Node::Object(), ticket).Has("Token")) open << "room token";
+    for (const QString& token : room_tokens) {
+      if (domain.sign_in.ByRoomToken(token) == player) open << "room";
+    }
+    return open;
+  };
+  ASSERT_EQ(doors_that_open().size(), 9);
+
+  ASSERT_TRUE(host.Operate({"ban", player}));
+  EXPECT_EQ(doors_that_open(), QStringList());
+  EXPECT_EQ(Form("/api/guest", {{"device_id", "phone"}})["message"].Text(),
+            "You have been banned.");
+  EXPECT_FALSE(Guest("another phone").isEmpty()) << "others come in as ever";
+
+  // The phone's session reads of the ban, and nothing else: the head of an upload is refused.
+  http::Request upload{"POST", QUrl("/api/fileUpload")};
+  upload.headers["authorization"] = "Bearer " + ticket.toUtf8();
+  EXPECT_NE(host.services().router().Admit(upload, 1024), 0);
+  EXPECT_EQ(Call("GetUserData", Node::Object({{"Keys", Node::Array({"BlockStatus"})}}),
+                 ticket)["Data"]["BlockStatus"]["Value"],
+            "1");
+  EXPECT_FALSE(
+      Call("SetDisplayName", Node::Object({{"DisplayName", "Asha2"}}), ticket)["errorMessage"]
+          .Text()
+          .isEmpty());
+
+  ASSERT_TRUE(host.Operate({"unban", player}));
+  EXPECT_EQ(doors_that_open(),
+            QStringList({"device", "web guest", "web sign-in", "e-mail", "number", "room token"}))
+      << "the remembered sign-in and the room tokens of before stay ended";
+}
+
+TEST_F(Doors, SigningOutEndsTheRoomTokensOfThatSignInOnly) {
+  const QString first = Guest("phone");
+  const QString second =
+      Call("SignInByDevice", Node::Object({{"DeviceId", "phone"}}))["SessionTicket"].Text();
+  const auto room_token = [&](const QString& ticket) {
+    return Call("GetRoomServiceToken", Node::Object(), ticket)["Token"].Text();
+  };
+  const QString first_room = room_token(first);
+  const QString second_room = room_token(second);
+  const QString player = IdOf(first);
+
+  Call("SignOut", Node::Object({{"Tokens", Node::Array({first})}}));
+  EXPECT_EQ(domain.sign_in.ByRoomToken(first_room), std::nullopt);
+  EXPECT_EQ(domain.sign_in.ByRoomToken(second_room), player) << "the other sign-in plays on";
+  EXPECT_TRUE(room_token(first).isEmpty());
 }
 
 }  // namespace

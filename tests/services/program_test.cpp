@@ -12,8 +12,10 @@
 #include "platform/engine/real_scheduler.h"
 #include "platform/hosted/client.h"
 #include "platform/http/socket_client.h"
+#include "services/options.h"
 #include "services/store/secrets.h"
 #include "support/printers.h"
+#include "table_core/state/timings.h"
 
 namespace rummy::test {
 namespace {
@@ -71,6 +73,34 @@ struct Program : testing::Test {
   http::SocketClient web{clock};
   std::optional<hosted::Client> client;
 };
+
+TEST_F(Program, RefusesAnIdlePotLimitThatALiveRoundCouldOutlast) {
+  // A round in which no seat moves: countdown, toss and deal, shuffle, six turns that run out,
+  // both declarations, score card and the offer to rejoin.
+  using namespace timings;
+  constexpr double kTossAndDeal = 15;
+  constexpr double kScoreCard = 5;
+  constexpr double kSeats = 6;
+  EXPECT_GT(services::kShortestIdlePotSeconds, kCountdown + kTossAndDeal + kReshuffle +
+                                                   kSeats * kTurn + kShowerDeclares +
+                                                   kLoserDeclares + kScoreCard + kOffer);
+
+  const QString shortest = QString::number(services::kShortestIdlePotSeconds);
+  for (const QString& seconds :
+       {QString("10"), QString::number(services::kShortestIdlePotSeconds - 1)}) {
+    QProcess process;
+    Launch(process, {"--idle-pot-seconds", seconds, "operator", "players"});
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_NE(process.exitCode(), 0) << seconds.toStdString();
+    const QStringList lines = QString(process.readAllStandardError()).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1) << seconds.toStdString();
+    EXPECT_THAT(lines[0].toStdString(), testing::HasSubstr("idle-pot-seconds"));
+  }
+  QProcess accepted;
+  Launch(accepted, {"--idle-pot-seconds", shortest, "operator", "players"});
+  ASSERT_TRUE(accepted.waitForFinished());
+  EXPECT_EQ(accepted.exitCode(), 0) << accepted.readAllStandardError().toStdString();
+}
 
 TEST_F(Program, KilledDuringPaymentsItAppliesEachExactlyOnce) {
   constexpr int kPayments = 60;

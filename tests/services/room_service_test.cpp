@@ -1,5 +1,7 @@
 #include "services/rooms/room_service.h"
 
+#include <set>
+
 #include "platform/net/memory_link.h"
 #include "platform/rooms/client.h"
 #include "support/test_scene.h"
@@ -75,7 +77,11 @@ class Rooms : public testing::Test {
   test::TestScene world;
   net::MemoryListener listener{world.clock};
   engine::Scene scene{world.clock, world.random};
-  RoomService& service = scene.Add<RoomService>(listener, SignIn);
+  // Tokens that have ended since their holders said hello.
+  std::set<QString> ended;
+  RoomService& service = scene.Add<RoomService>(listener, [this](const QString& token) {
+    return ended.contains(token) ? std::nullopt : SignIn(token);
+  });
   std::deque<Guest> guests;
 };
 
@@ -220,6 +226,24 @@ TEST_F(Rooms, AConnectionSignsInWithATokenAndIsKnownOnlyByItsOwnId) {
   EXPECT_THAT(thief.refused, ElementsAre("Rename"));
   EXPECT_THAT(thief.errors, ElementsAre(JoinError::RoomClosed));
   EXPECT_EQ(host.client.room()->players.size(), 1);
+}
+
+TEST_F(Rooms, ATokenThatEndsAfterItsHelloJoinsNoRoom) {
+  Guest& host = InRoom();
+  for (const bool create : {false, true}) {
+    Guest& late = InLobby();
+    ended.insert(TokenOf(QString("guest%1").arg(guests.size())));
+    if (create) {
+      late.client.CreateRoom("attic", {.maxPlayers = 3, .properties = Node::Object()});
+    } else {
+      late.client.JoinRoom("den");
+    }
+    Settle();
+    EXPECT_THAT(late.refused, ElementsAre("Join"));
+    EXPECT_EQ(service.RoomCount(), 1);
+    EXPECT_EQ(host.client.room()->players.size(), 1);
+  }
+  EXPECT_EQ(service.ClientCount(), 1);
 }
 
 TEST_F(Rooms, AMemberSpeaksOnlyThroughItsOwnObjectsAndOnlyTheMasterOpensOrHides) {

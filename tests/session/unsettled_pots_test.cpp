@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/hosted/client.h"
+#include "services/store/database.h"
 #include "session/programs.h"
 
 namespace rummy::test {
@@ -66,10 +67,17 @@ TEST_P(UnsettledPots, TheEntriesOfARoundThatTheTableServerLostGoBackOnce) {
   if (when == Return::OnRestart) {
     ASSERT_TRUE(StartServer(scripts).isValid());
   } else {
-    // The services start again only to be given the shorter limit; the table server stays away.
+    // The table server stays away while the match's times are moved back beyond the limit, as if
+    // the services had been waiting for two hours.
     services.kill();
     ASSERT_TRUE(Finished(services));
-    ASSERT_TRUE(StartServices(0, {"--idle-pot-seconds", "1"}).isValid());
+    {
+      services::Database db(data.filePath("services/services.sqlite"));
+      const qint64 two_hours_ms = 2 * 3600 * 1000;
+      db.Run("UPDATE movements SET time = time - ?", {two_hours_ms});
+      db.Run("UPDATE match_activity SET time = time - ?", {two_hours_ms});
+    }
+    ASSERT_TRUE(StartServices().isValid());
   }
   EXPECT_TRUE(Until([&] { return each_holds(chips); }))
       << Chips(asha.record.BackendID) << " and " << Chips(bala.record.BackendID) << " chips, not "

@@ -52,11 +52,24 @@ Node AnswerOnce(Database& db, const QString& id, const std::function<Node()>& an
   return ParseObject(reply.toByteArray());
 }
 
+// A banned player's session, from before the ban, only reads what tells the phone of it: the
+// phone then says so and ends. Everything else refuses it.
+void RequireNotBanned(Domain& domain, const Account& caller, const QString& name) {
+  static const QSet<QString> kTellingTheBan = {
+      "GetUserData", "GetReadOnlyData", "GetTitleData", "GetCombinedInfo",
+      "GetTime",     "ExecuteFunction", "SignOut",      "ValidaPlayerOnLoginECS"};
+  if (caller.role == Role::Player && !kTellingTheBan.contains(name)) {
+    domain.sign_in.Admit(caller.id);
+  }
+}
+
 Node ExecuteFunction(const Call& call) {
   static const Endpoints functions = Joined({CodeFunctions(), PlayerFunctions(), TableFunctions()});
   const Endpoint& function = Find(functions, call.Text("FunctionName"));
   RequireAccess(call.caller, function.access);
-  const Call inner{call.domain, call.argument["FunctionParameter"], call.caller, call.address};
+  RequireNotBanned(call.domain, call.caller, call.Text("FunctionName"));
+  const Call inner{call.domain, call.argument["FunctionParameter"], call.caller, call.address,
+                   call.session};
 
   const QString request =
       call.caller.role == Role::TableServer ? call.argument["RequestId"].Text() : QString();
@@ -64,9 +77,12 @@ Node ExecuteFunction(const Call& call) {
                     [&] { return json::ToNode(Execute(function, inner)); });
 }
 
+QString TicketOf(const http::Request& request) {
+  return QString::fromUtf8(request.Header("authorization")).section(' ', 1);
+}
+
 Account CallerOf(Domain& domain, const http::Request& request) {
-  const QString ticket = QString::fromUtf8(request.Header("authorization")).section(' ', 1);
-  const std::optional<QString> id = domain.tokens.Subject(TokenPurpose::Session, ticket);
+  const std::optional<QString> id = domain.tokens.Subject(TokenPurpose::Session, TicketOf(request));
   return id ? domain.accounts.Get(*id) : Account();
 }
 
@@ -87,8 +103,9 @@ http::Response RunOperation(Domain& domain, const http::Request& request) {
   const Endpoint& operation = OperationOf(request);
   const Account caller = CallerOf(domain, request);
   RequireAccess(caller, operation.access);
+  RequireNotBanned(domain, caller, request.url.fileName());
   const Node argument = ParseObject(request.body);
-  return Answer(operation.run({domain, argument, caller, request.peer_address}));
+  return Answer(operation.run({domain, argument, caller, request.peer_address, TicketOf(request)}));
 }
 
 std::optional<Deferred> DeferOperation(Domain& domain, const http::Request& request) {
@@ -96,8 +113,10 @@ std::optional<Deferred> DeferOperation(Domain& domain, const http::Request& requ
   if (!operation.defer) return std::nullopt;
   const Account caller = CallerOf(domain, request);
   RequireAccess(caller, operation.access);
+  RequireNotBanned(domain, caller, request.url.fileName());
   const Node argument = ParseObject(request.body);
-  SlowCall slow = operation.defer({domain, argument, caller, request.peer_address});
+  SlowCall slow =
+      operation.defer({domain, argument, caller, request.peer_address, TicketOf(request)});
   return Deferred{std::move(slow.work),
                   [result = std::move(slow.result)] { return Answer(result()); }};
 }

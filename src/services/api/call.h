@@ -21,6 +21,8 @@ struct Call {
   Account caller;
   // Where the request came from, when it came over the network.
   QString address = {};
+  // The caller's session ticket, when the call came with one.
+  QString session = {};
 };
 
 enum class Access { Anyone, AnySession, Player, TableServer, PlayerOrTableServer };

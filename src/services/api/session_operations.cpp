@@ -45,8 +45,9 @@ Node SignInByDevice(const Call& call) {
   Domain& domain = call.domain;
   const QString device = call.Text("DeviceId");
   const bool create = call.argument["CreateAccount"].Bool() && !domain.accounts.WithDevice(device);
-  hosted::Session session = OpenSession(
-      domain, create ? domain.sign_in.CreateGuest(device) : domain.sign_in.ByDevice(device));
+  hosted::Session session =
+      OpenSession(domain, create ? domain.sign_in.CreateGuest(device, call.address)
+                                 : domain.sign_in.ByDevice(device));
   session.NewlyCreated = create;
   return json::ToNode(session);
 }
@@ -64,7 +65,8 @@ SlowCall Register(const Call& call) {
                                                           .mobile = call.Text("Username"),
                                                           .email = call.Text("Email"),
                                                           .password = call.Text("Password"),
-                                                          .proof = call.argument["Proof"].Text()});
+                                                          .proof = call.argument["Proof"].Text(),
+                                                          .address = call.address});
   Accounts::CheckPassword(form->password);
   const bool cheap = call.domain.context.options.cheap_password_hashes;
   return {[form, cheap] { form->password_hash = HashPassword(form->password, cheap); },
@@ -73,7 +75,8 @@ SlowCall Register(const Call& call) {
           }};
 }
 
-// Whoever holds a token may end it, even when their session has already expired.
+// Whoever holds a token may end it, even when their session has already expired. Ending a session
+// also ends the room tokens that it was given.
 Node SignOut(const Call& call) {
   for (const Node& token : call.argument["Tokens"].items()) call.domain.tokens.Revoke(token.Text());
   return {};
@@ -134,8 +137,10 @@ Node SetAvatarUrl(const Call& call) {
 }
 
 Node GetRoomServiceToken(const Call& call) {
+  Domain& domain = call.domain;
+  const QString& player = domain.sign_in.Admit(call.caller.id);
   return Node::Object(
-      {{"Token", call.domain.tokens.Issue(TokenPurpose::RoomService, call.caller.id)}});
+      {{"Token", domain.tokens.IssueUnder(TokenPurpose::RoomService, player, call.session)}});
 }
 
 }  // namespace

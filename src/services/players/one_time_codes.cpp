@@ -4,6 +4,7 @@
 
 #include "services/players/accounts.h"
 #include "services/refusal.h"
+#include "services/store/recent_counts.h"
 #include "services/store/secrets.h"
 
 namespace rummy::services {
@@ -15,14 +16,10 @@ constexpr int kCodeLength = 4;
 constexpr int kGuesses = 5;
 constexpr std::chrono::milliseconds kLifetime = 5min;
 
-struct SendLimit {
-  std::chrono::milliseconds period;
-  int messages;
-};
-
 // With five guesses a code, these keep a search through all codes to a hundred guesses a day.
-constexpr SendLimit kShortLimit{10min, 5};
-constexpr SendLimit kDailyLimit{24h, 20};
+constexpr RecentLimit kShortLimit{10min, 5};
+constexpr RecentLimit kDailyLimit{24h, 20};
+constexpr char kTooMany[] = "Too many messages were sent. Try again later.";
 
 }  // namespace
 
@@ -54,31 +51,14 @@ OneTimeCodes::Verdict OneTimeCodes::Check(const QString& recipient, const QStrin
 }
 
 void OneTimeCodes::CountSending(const QString& recipient, const QString& address) {
-  Database& db = context_.db;
-  const qint64 now = context_.Now();
-  const auto start = [now](const SendLimit& limit) -> qint64 { return now - limit.period.count(); };
+  CountRecent(context_, recipient, {kShortLimit, kDailyLimit}, kTooMany);
+  if (address.isEmpty()) return;
   // The sender's address is counted under a name that no recipient can have.
-  const QString sender = "from " + address;
-  const std::pair<QString, std::array<SendLimit, 2>> counts[] = {
-      {recipient, {kShortLimit, kDailyLimit}},
-      {sender,
-       {SendLimit{kShortLimit.period, context_.options.codes_per_address},
-        SendLimit{kDailyLimit.period, context_.options.codes_per_address_daily}}},
-  };
-
-  db.Run("DELETE FROM sendings WHERE time <= ?", {start(kDailyLimit)});
-  for (const auto& [key, limits] : counts) {
-    if (key == sender && address.isEmpty()) continue;
-    for (const SendLimit& limit : limits) {
-      const QVariant sent = db.Value(
-          "SELECT count(*) FROM sendings WHERE recipient = ? AND time > ?", {key, start(limit)});
-      if (sent.toInt() >= limit.messages) {
-        throw Refusal{"Too many messages were sent. Try again later.", ErrorCode::TooManyRequests};
-      }
-    }
-  }
-  db.Run("INSERT INTO sendings VALUES (?, ?)", {recipient, now});
-  if (!address.isEmpty()) db.Run("INSERT INTO sendings VALUES (?, ?)", {sender, now});
+  const Options& options = context_.options;
+  CountRecent(context_, "from " + address,
+              {{kShortLimit.period, options.codes_per_address},
+               {kDailyLimit.period, options.codes_per_address_daily}},
+              kTooMany);
 }
 
 }  // namespace rummy::services

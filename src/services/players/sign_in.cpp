@@ -1,6 +1,7 @@
 #include "services/players/sign_in.h"
 
 #include "services/refusal.h"
+#include "services/store/recent_counts.h"
 #include "services/store/secrets.h"
 
 namespace rummy::services {
@@ -16,7 +17,7 @@ QString Found(const std::optional<QString>& id) {
 QString SignIn::ByCustomId(const QString& custom_id, const QString& proof) {
   if (custom_id == context_.options.shared_custom_id) return accounts_.IdOf(Role::Shared);
   UseProof(proof, custom_id);
-  return Found(accounts_.WithMobile(custom_id));
+  return Admit(Found(accounts_.WithMobile(custom_id)));
 }
 
 PasswordAttempt SignIn::BeginByEmail(const QString& email, const QString& password,
@@ -49,20 +50,27 @@ QString SignIn::EndPasswordSignIn(const PasswordAttempt& attempt, const Refusal&
     limits_.NoteFailure(account, attempt.address);
     throw wrong;
   }
-  limits_.NoteSuccess(account);
-  return account;
+  limits_.NoteSuccess(account, attempt.address);
+  return Admit(account);
 }
 
 QString SignIn::ByDevice(const QString& device_id) {
-  return Found(accounts_.WithDevice(device_id));
+  return Admit(Found(accounts_.WithDevice(device_id)));
 }
 
 QString SignIn::ByCredential(const QString& credential) {
   if (const auto server = tokens_.Subject(TokenPurpose::TableServer, credential)) return *server;
   const auto player = tokens_.Subject(TokenPurpose::RememberedSignIn, credential);
   if (!player) throw Refusal{"The credential is no longer valid", ErrorCode::NotSignedIn};
+  Admit(*player);
   tokens_.Keep(TokenPurpose::RememberedSignIn, credential, *player);
   return *player;
+}
+
+std::optional<QString> SignIn::ByRoomToken(const QString& token) {
+  const auto player = tokens_.Subject(TokenPurpose::RoomService, token);
+  if (!player || data_.IsBanned(*player)) return std::nullopt;
+  return player;
 }
 
 QString SignIn::Register(const Registration& registration) {
@@ -71,6 +79,7 @@ QString SignIn::Register(const Registration& registration) {
   }
   // A refusal below rolls this back, so the same proof serves the corrected form.
   UseProof(registration.proof, registration.mobile);
+  CountNewAccount(registration.address);
   const QString id = CreatePlayer();
   accounts_.SetMobileAndEmail(id, registration.mobile, registration.email);
   accounts_.SetDisplayName(id, registration.display_name);
@@ -78,11 +87,22 @@ QString SignIn::Register(const Registration& registration) {
   return id;
 }
 
-QString SignIn::CreateGuest(const QString& device_id) {
+QString SignIn::CreateGuest(const QString& device_id, const QString& address) {
   if (device_id.isEmpty()) throw Refusal{"The device id is empty"};
+  CountNewAccount(address);
   const QString id = CreatePlayer();
   accounts_.LinkDevice(id, device_id);
   return id;
+}
+
+void SignIn::CountNewAccount(const QString& address) {
+  if (address.isEmpty()) return;
+  using namespace std::chrono;
+  // Counted under a name that no recipient of a message can have.
+  CountRecent(context_, "accounts from " + address,
+              {{minutes(10), context_.options.accounts_per_address},
+               {hours(24), context_.options.accounts_per_address_daily}},
+              "Too many accounts were made from this address. Try again later.");
 }
 
 QString SignIn::CreatePlayer() {
@@ -117,6 +137,7 @@ void SignIn::ResetPassword(const QString& reset_token, const QString& password,
   if (!id) throw Refusal{"This link has expired or was already used."};
   accounts_.SetPassword(*id, password, password_hash);
   tokens_.RevokeAll(*id);
+  limits_.Forgive(*id);
 }
 
 void SignIn::UseProof(const QString& proof, const QString& mobile) {
@@ -124,6 +145,11 @@ void SignIn::UseProof(const QString& proof, const QString& mobile) {
     throw Refusal{"Verify your mobile number first", ErrorCode::ProofRequired};
   }
   tokens_.Revoke(proof);
+}
+
+const QString& SignIn::Admit(const QString& id) {
+  if (data_.IsBanned(id)) throw Refusal{"You have been banned.", ErrorCode::Forbidden};
+  return id;
 }
 
 }  // namespace rummy::services

@@ -17,6 +17,8 @@ struct Registration {
   QString password;
   // What the code check for `mobile` gave this caller.
   QString proof;
+  // Where the form came from, when it came over the network.
+  QString address = {};
   // The password's, when it was hashed already.
   QString password_hash = {};
 };
@@ -60,11 +62,18 @@ class SignIn {
   QString ByDevice(const QString& device_id);
   // Takes a remembered sign-in, or the table server's credential.
   QString ByCredential(const QString& credential);
+  // The player for whom the room service may seat this token's holder.
+  std::optional<QString> ByRoomToken(const QString& token);
 
   QString Register(const Registration& registration);
-  QString CreateGuest(const QString& device_id);
+  QString CreateGuest(const QString& device_id, const QString& address);
+  // Counts one more account made from this address; refuses when it has made too many of late.
+  void CountNewAccount(const QString& address);
   // A player with practice chips and blank records, and no way to sign in yet.
   QString CreatePlayer();
+
+  // Refuses a banned player, at every door; gives the id back.
+  const QString& Admit(const QString& id);
 
   // Makes this the one secret with which the table server signs in.
   void SetTableServerCredential(const QString& credential);

@@ -13,28 +13,52 @@ constexpr qsizetype kRecordsBeforeSweep = 10000;
 }  // namespace
 
 void SignInLimits::Check(const QString& account, const QString& address) {
-  if (!address.isEmpty()) Check(addresses_, address);
-  if (!account.isEmpty()) Check(accounts_, account);
+  qint64 until = address.isEmpty() ? 0 : PausedUntil(addresses_, address);
+  if (!account.isEmpty()) {
+    const QString pair = PairOf(account, address);
+    until = std::max(until, PausedUntil(pairs_, pair));
+    // An address that has not failed here of late may still try: it may be the owner's.
+    const auto failed = pairs_.constFind(pair);
+    const qint64 window = context_.options.account_sign_in_limit.window_ms;
+    if (failed != pairs_.cend() &&
+        std::max(failed->paused_until, failed->failures.back()) + window > context_.Now()) {
+      until = std::max(until, PausedUntil(accounts_, account));
+    }
+  }
+  if (until == 0) return;
+  const qint64 minutes = (until - context_.Now() + kMinuteMs - 1) / kMinuteMs;
+  throw Refusal{QString("Too many wrong passwords. Try again in %1 minute%2.")
+                    .arg(minutes)
+                    .arg(minutes == 1 ? "" : "s"),
+                ErrorCode::TooManyRequests};
 }
 
 void SignInLimits::NoteFailure(const QString& account, const QString& address) {
   const Options& options = context_.options;
   if (!address.isEmpty()) Note(addresses_, address, options.address_sign_in_limit);
-  if (!account.isEmpty()) Note(accounts_, account, options.account_sign_in_limit);
+  if (account.isEmpty()) return;
+  Note(pairs_, PairOf(account, address), options.account_sign_in_limit);
+  Note(accounts_, account, options.account_sign_in_limit);
 }
 
-void SignInLimits::NoteSuccess(const QString& account) {
+void SignInLimits::NoteSuccess(const QString& account, const QString& address) {
+  pairs_.remove(PairOf(account, address));
+}
+
+void SignInLimits::Forgive(const QString& account) {
   accounts_.remove(account);
+  const QString prefix = PairOf(account, {});
+  pairs_.removeIf([&](const Records::iterator& entry) { return entry.key().startsWith(prefix); });
 }
 
-void SignInLimits::Check(Records& records, const QString& key) {
+QString SignInLimits::PairOf(const QString& account, const QString& address) {
+  return account + '\n' + address;
+}
+
+qint64 SignInLimits::PausedUntil(const Records& records, const QString& key) const {
   const auto found = records.constFind(key);
-  if (found == records.cend() || found->paused_until <= context_.Now()) return;
-  const qint64 minutes = (found->paused_until - context_.Now() + kMinuteMs - 1) / kMinuteMs;
-  throw Refusal{QString("Too many wrong passwords. Try again in %1 minute%2.")
-                    .arg(minutes)
-                    .arg(minutes == 1 ? "" : "s"),
-                ErrorCode::TooManyRequests};
+  if (found == records.cend() || found->paused_until <= context_.Now()) return 0;
+  return found->paused_until;
 }
 
 void SignInLimits::Note(Records& records, const QString& key, const FailureLimit& limit) {

@@ -90,6 +90,7 @@ void RoomService::Handle(Peer& peer, const Hello& hello) {
     if (number != peer.number && other.user_id == *user) Drop(number);
   }
   peer.user_id = *user;
+  peer.token = hello.token;
   peer.nickname = *user;
 }
 
@@ -110,6 +111,10 @@ void RoomService::Handle(Peer& peer, const SetLobby& lobby) {
 }
 
 void RoomService::Handle(Peer& peer, const Join& join) {
+  if (sign_in_(peer.token) != peer.user_id) {
+    Refuse(peer, "Join", "The sign-in has expired or is not valid: sign in again");
+    return Drop(peer.number);
+  }
   const Choice choice = peer.room                       ? JoinError::NotAllowed
                         : join.kind == JoinKind::Create ? NewRoom(peer, join)
                         : join.kind == JoinKind::Random ? RandomRoom(peer, join.options.maxPlayers)

@@ -14,7 +14,8 @@ class RoomService : public engine::SceneSingleton<RoomService> {
   // A larger request closes its connection; its listener should refuse it from the frame's head.
   static constexpr int kLargestRequestBytes = 256 << 10;
 
-  // The player that a token stands for, if any.
+  // The player that a token stands for, if any: asked at hello and again at every join, so that
+  // a token that has ended since, by a sign-out or a ban, joins no room.
   using SignIn = std::function<std::optional<QString>(const QString& token)>;
 
   // `listener` must outlive the service.
@@ -30,6 +31,8 @@ class RoomService : public engine::SceneSingleton<RoomService> {
     quint64 number = 0;
     double last_heard = 0;
     QString user_id;
+    // What it signed in with: a join asks again whether that still holds.
+    QString token;
     QString nickname;
     QString lobby;
     Room* room = nullptr;

@@ -4,7 +4,7 @@
 namespace rummy::services {
 
 // Raise it with every addition below: the statements then run again on existing databases.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 inline constexpr const char* kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -17,6 +17,10 @@ inline constexpr const char* kSchema[] = {
          hash TEXT PRIMARY KEY, purpose INTEGER NOT NULL, subject TEXT NOT NULL,
          expires INTEGER NOT NULL) WITHOUT ROWID)",
     "CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires)",
+    // The session under which a token was issued, by their hashes.
+    R"(CREATE TABLE IF NOT EXISTS token_sessions (
+         token TEXT PRIMARY KEY, session TEXT NOT NULL) WITHOUT ROWID)",
+    "CREATE INDEX IF NOT EXISTS token_sessions_by_session ON token_sessions (session)",
     R"(CREATE TABLE IF NOT EXISTS codes (
          recipient TEXT PRIMARY KEY, hash TEXT NOT NULL, guesses_left INTEGER NOT NULL,
          expires INTEGER NOT NULL))",

@@ -29,8 +29,18 @@ std::chrono::milliseconds Lifetime(TokenPurpose purpose) {
 
 QString Tokens::Issue(TokenPurpose purpose, const QString& subject) {
   context_.db.Run("DELETE FROM tokens WHERE expires <= ?", {context_.Now()});
+  context_.db.Run(
+      "DELETE FROM token_sessions WHERE NOT EXISTS"
+      " (SELECT 1 FROM tokens WHERE tokens.hash = token_sessions.token)");
   const QString token = context_.RandomText(kLettersAndDigits, kTokenLength);
   Keep(purpose, token, subject);
+  return token;
+}
+
+QString Tokens::IssueUnder(TokenPurpose purpose, const QString& subject, const QString& session) {
+  const QString token = Issue(purpose, subject);
+  context_.db.Run("INSERT INTO token_sessions VALUES (?, ?)",
+                  {HashSecret(token), HashSecret(session)});
   return token;
 }
 
@@ -49,11 +59,21 @@ std::optional<QString> Tokens::Subject(TokenPurpose purpose, const QString& toke
 }
 
 void Tokens::Revoke(const QString& token) {
-  context_.db.Run("DELETE FROM tokens WHERE hash = ?", {HashSecret(token)});
+  const QString hash = HashSecret(token);
+  context_.db.Run(
+      "DELETE FROM tokens WHERE hash = ?"
+      " OR hash IN (SELECT token FROM token_sessions WHERE session = ?)",
+      {hash, hash});
+  context_.db.Run("DELETE FROM token_sessions WHERE session = ?", {hash});
 }
 
 void Tokens::RevokeAll(const QString& subject) {
   context_.db.Run("DELETE FROM tokens WHERE subject = ?", {subject});
+}
+
+void Tokens::RevokeAllBut(const QString& subject, TokenPurpose kept) {
+  context_.db.Run("DELETE FROM tokens WHERE subject = ? AND purpose != ?",
+                  {subject, static_cast<int>(kept)});
 }
 
 }  // namespace rummy::services

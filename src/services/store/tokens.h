@@ -22,12 +22,16 @@ class Tokens {
   explicit Tokens(Context& context) : context_(context) {}
 
   QString Issue(TokenPurpose purpose, const QString& subject);
+  // A token that ends when the session that asked for it ends.
+  QString IssueUnder(TokenPurpose purpose, const QString& subject, const QString& session);
   // Makes a given secret valid, or starts its lifetime again.
   void Keep(TokenPurpose purpose, const QString& token, const QString& subject);
   // What a live token of this purpose stands for.
   std::optional<QString> Subject(TokenPurpose purpose, const QString& token);
+  // Also ends the tokens that were issued under it.
   void Revoke(const QString& token);
   void RevokeAll(const QString& subject);
+  void RevokeAllBut(const QString& subject, TokenPurpose kept);
 
  private:
   Context& context_;

@@ -84,15 +84,17 @@ std::optional<Deferred> Register(Domain& domain, const Request& request) {
     throw Refusal{"That number is taken", ErrorCode::UserNameTaken};
   }
   const QString password = http::FormValue(fields, "password");
-  return HashingFirst(password, domain.context.options.cheap_password_hashes,
-                      [&domain, fields, mobile, password](const QString& hash) {
-                        const QString id = domain.sign_in.CreatePlayer();
-                        domain.accounts.SetEmail(id, http::FormValue(fields, "email"));
-                        domain.data.Set(id, Store::ReadOnly, kFormMobile, mobile);
-                        domain.accounts.SetDisplayName(id, http::FormValue(fields, "username"));
-                        domain.accounts.SetPassword(id, password, hash);
-                        return Answer(domain, id, "Registration successful");
-                      });
+  return HashingFirst(
+      password, domain.context.options.cheap_password_hashes,
+      [&domain, fields, mobile, password, address = request.peer_address](const QString& hash) {
+        domain.sign_in.CountNewAccount(address);
+        const QString id = domain.sign_in.CreatePlayer();
+        domain.accounts.SetEmail(id, http::FormValue(fields, "email"));
+        domain.data.Set(id, Store::ReadOnly, kFormMobile, mobile);
+        domain.accounts.SetDisplayName(id, http::FormValue(fields, "username"));
+        domain.accounts.SetPassword(id, password, hash);
+        return Answer(domain, id, "Registration successful");
+      });
 }
 
 // A guest of this device, made on first use. The device id is its sign-in secret: the reply
@@ -100,7 +102,8 @@ std::optional<Deferred> Register(Domain& domain, const Request& request) {
 Response Guest(Domain& domain, const Request& request) {
   const QString device = http::FormValue(FieldsOf(request), "device_id");
   const bool known = !device.isEmpty() && domain.accounts.WithDevice(device);
-  const QString id = known ? domain.sign_in.ByDevice(device) : domain.sign_in.CreateGuest(device);
+  const QString id = known ? domain.sign_in.ByDevice(device)
+                           : domain.sign_in.CreateGuest(device, request.peer_address);
   domain.accounts.NoteSignIn(id);
   return Answer(domain, id, "Welcome, guest");
 }

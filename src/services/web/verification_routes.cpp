@@ -22,7 +22,7 @@ QString UploaderOf(Domain& domain, const Request& request) {
   if (!player || !domain.accounts.IsPlayer(*player)) {
     throw Refusal{"You are not signed in", ErrorCode::NotSignedIn};
   }
-  return *player;
+  return domain.sign_in.Admit(*player);
 }
 
 Response UploadPhoto(Domain& domain, const Request& request) {
