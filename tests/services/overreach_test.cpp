@@ -157,5 +157,53 @@ TEST_F(Overreach, AnIdentityPhotoIsShownOnlyToItsOwnerAndTheOperator) {
   EXPECT_FALSE(host.Operate({"photo", address + "x", file}));
 }
 
+// A stranger who asks for a friendship learns nothing of who plays here, nor anything private of
+// the player asked, who sees the request with the stranger's public profile and answers it.
+TEST_F(Overreach, AFriendRequestTellsAStrangerNothingAndIsAnsweredAndEndedForBoth) {
+  const QString stranger = host.IssueTicket(asha);
+  const QString asked = host.IssueTicket(bala);
+  domain.accounts.SetMobileAndEmail(asha, "9876543210", "asha@example.com");
+  domain.accounts.SetMobileAndEmail(bala, "9876543211", "bala@example.com");
+  const auto friends = [&](const QString& as) {
+    return Call("GetFriends",
+                Node::Object({{"ProfileFields",
+                               Node::Object({{"LastSignIn", true}, {"Statistics", true}})}}),
+                as)["Friends"]
+        .items();
+  };
+  const auto add = [&](const char* field, const QString& value) {
+    return Call("AddFriend", Node::Object({{field, value}}), stranger).ToJson();
+  };
+  EXPECT_EQ(add("FriendUsername", "9876543211"), add("FriendUsername", "9999999999"));
+  EXPECT_EQ(add("FriendEmail", "bala@example.com"), add("FriendEmail", "none@example.com"));
+  EXPECT_EQ(add("FriendBackendId", bala), add("FriendBackendId", "nosuchplayer"));
+  EXPECT_THAT(friends(stranger), testing::IsEmpty());
+
+  const Node::Items requests = friends(asked);
+  ASSERT_EQ(requests.size(), 1u);
+  const Node& request = requests[0];
+  EXPECT_EQ(request["PlayerId"].Text(), asha);
+  EXPECT_TRUE(request["Request"].Bool());
+  QStringList fields;
+  for (const auto& [key, value] : request.members()) fields << key.Text();
+  EXPECT_THAT(fields, testing::UnorderedElementsAre("PlayerId", "DisplayName", "AvatarUrl",
+                                                    "LastSignIn", "Statistics", "Request"));
+  EXPECT_FALSE(request.ToJson().contains("9876543210") || request.ToJson().contains("asha@"));
+  const auto answer = [&](const QString& as, const char* function, const QString& asker) {
+    return Function(as, function,
+                    Node::Object({{"FriendBackendId", asker}}))["FunctionResult"]["code"];
+  };
+  EXPECT_NE(answer(stranger, "AcceptFriendRequest", bala), 200) << "only the asked answers";
+
+  EXPECT_EQ(answer(asked, "AcceptFriendRequest", asha), 200);
+  for (const QString& side : {stranger, asked}) {
+    ASSERT_EQ(friends(side).size(), 1u);
+    EXPECT_FALSE(friends(side)[0]["Request"].Bool());
+  }
+  Call("RemoveFriend", Node::Object({{"FriendBackendId", asha}}), asked);
+  EXPECT_THAT(friends(stranger), testing::IsEmpty());
+  EXPECT_THAT(friends(asked), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace rummy::test
