@@ -5,8 +5,8 @@
 
 #include <QTemporaryDir>
 
-#include "platform/engine/virtual_scheduler.h"
-#include "support/test_services.h"
+#include "services/two_players.h"
+#include "support/message_trap.h"
 
 namespace rummy::test {
 namespace {
@@ -14,24 +14,7 @@ namespace {
 using json::Node;
 using services::Currency;
 
-// The warnings of this process while it lives.
-class WarningTrap {
- public:
-  WarningTrap() { previous_ = qInstallMessageHandler(&WarningTrap::Keep); }
-  ~WarningTrap() { qInstallMessageHandler(previous_); }
-  static QStringList& Kept() {
-    static QStringList kept;
-    return kept;
-  }
-
- private:
-  static void Keep(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtWarningMsg) Kept() << message;
-  }
-  QtMessageHandler previous_;
-};
-
-struct Overreach : testing::Test {
+struct Overreach : TwoPlayers {
   http::Response Send(const QByteArray& method, const QString& address, const QByteArray& body,
                       const QString& ticket) {
     http::Request request{method, QUrl(address), {}, body};
@@ -58,20 +41,13 @@ struct Overreach : testing::Test {
                                   {"playerID", player},
                                   {"matchToken", token}}));
   }
-
-  engine::VirtualScheduler clock;
-  http::MemoryWeb web{clock};
-  TestServices host{clock, web};
-  services::Domain& domain = host.domain();
-  const QString server = host.IssueTicket(domain.accounts.IdOf(services::Role::TableServer));
-  const QString asha = host.CreatePlayer();
-  const QString bala = host.CreatePlayer();
 };
 
 // A table server that asks for more than the pot holds mints nothing, and is not told to ask
 // again; the stakes go back to their players once the match has been idle for the hour.
 TEST_F(Overreach, APotPaysOutNoMoreThanWasStakedInIt) {
-  const WarningTrap warnings;
+  const MessageTrap messages;
+  const qsizetype before = MessageTrap::Kept().count("Refused to take");
   const QString token = domain.matches.Create("POINTRUMMY", Currency::Cash, false);
   for (const QString& player : {asha, bala}) {
     host.Fund(player, 100);
@@ -99,8 +75,8 @@ TEST_F(Overreach, APotPaysOutNoMoreThanWasStakedInIt) {
     EXPECT_EQ(host.Cash(asha), 20);
   }
   EXPECT_EQ(host.Pots(), (std::map<QString, qint64>{{token, 16000}}));
-  EXPECT_EQ(WarningTrap::Kept().filter("Refused to take").size(), std::size(cases));
-  EXPECT_EQ(WarningTrap::Kept().filter(token).size(), 2);
+  EXPECT_EQ(MessageTrap::Kept().count("Refused to take") - before, std::ssize(cases));
+  EXPECT_EQ(MessageTrap::Kept().count("the pot of match \"" + token.toUtf8()), 2);
   EXPECT_THAT(host.Audit(), testing::IsEmpty());
 
   clock.Advance(61 * 60);
