@@ -22,7 +22,7 @@ class Photos {
 
   // Returns the photo's address. Refuses what is too large or not a JPEG or PNG image.
   QString Add(const QString& player, const QByteArray& bytes);
-  // `name` is the last part of the address.
+  // `name` ends the address: what follows its last slash.
   std::optional<Photo> Find(const QString& name);
   // Keeps the photo at this address for good. Refuses one that this player did not upload.
   void MarkSubmitted(const QString& player, const QString& address);
