@@ -1,5 +1,6 @@
 #include "services/operator_commands.h"
 
+#include <QSaveFile>
 #include <QVersionNumber>
 
 #include "services/refusal.h"
@@ -38,6 +39,21 @@ CommandResult ShowDetails(Domain& domain, const QStringList& words) {
   return {.lines = {Describe(domain, player),
                     domain.data.Get(player, Store::ReadOnly, "KYCDetails"),
                     domain.data.Get(player, Store::ReadOnly, "BankDetails")}};
+}
+
+// The operator alone sees anyone's identity photos, saved where the command says.
+CommandResult SavePhoto(Domain& domain, const QStringList& words) {
+  if (words.size() != 2) throw Refusal{"photo wants the address of a photo and a file to write"};
+  const std::optional<Photos::Photo> photo = domain.photos.Find(QUrl(words[0]).fileName());
+  if (!photo) throw Refusal{"there is no such photo"};
+  QSaveFile file(words[1]);
+  if (!file.open(QIODevice::WriteOnly) || file.write(photo->bytes) != photo->bytes.size() ||
+      !file.commit()) {
+    throw Refusal{"cannot write " + words[1]};
+  }
+  return {.lines = {QString("the %1 of %2 is in %3")
+                        .arg(QString::fromLatin1(photo->content_type),
+                             domain.accounts.Get(photo->player).display_name, words[1])}};
 }
 
 template <bool kApprove>
@@ -107,6 +123,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"players", "", "List the players.", ListPlayers},
     {"details", "PLAYER", "Show the identity and bank records.", ShowDetails},
+    {"photo", "ADDRESS FILE", "Save the identity photo at ADDRESS to FILE.", SavePhoto},
     {"approve-identity", "PLAYER", "Approve the pending identity cards.", ReviewIdentity<true>},
     {"reject-identity", "PLAYER [REMARK]", "Ask for the cards again.", ReviewIdentity<false>},
     {"approve-bank", "PLAYER", "Approve the bank account.", ReviewBank<true>},

@@ -9,6 +9,7 @@ namespace {
 // A full table's entries then still fit the whole numbers in which stakes are counted.
 constexpr int kHighestBoot = std::numeric_limits<int>::max() / (kMaxPoints * kMaxSeats);
 constexpr int kLongestStakeName = 60;
+constexpr int kLongestPrivateCode = 32;
 constexpr std::array kPointStakes{1, 2, 5, 10, 25, 50};
 constexpr std::array kDealAndPoolStakes{25, 50, 80, 100, 500, 1000};
 
@@ -41,6 +42,17 @@ bool IsPlayable(const RummyGameData& choice) {
          IsOffered(choice);
 }
 
+// The code between the fixed parts of a private lobby's name, or nothing when `lobby_name` is not
+// one of this choice.
+QString PrivateCodeIn(const RummyGameData& choice, const QString& lobby_name) {
+  const QString prefix =
+      QStringList{"Private", NameOf(choice.CurrentGameMode), NameOf(choice.CurrentGameTable), ""}
+          .join('_');
+  const QString suffix = '_' + choice._GameModeModel.Name;
+  if (!lobby_name.startsWith(prefix) || !lobby_name.endsWith(suffix)) return {};
+  return lobby_name.mid(prefix.size(), lobby_name.size() - prefix.size() - suffix.size());
+}
+
 }  // namespace
 
 std::span<const int> StakesOf(GameMode mode) {
@@ -48,8 +60,8 @@ std::span<const int> StakesOf(GameMode mode) {
   return kDealAndPoolStakes;
 }
 
-QString LobbyNameOf(const RummyGameData& choice) {
-  if (choice.CurrentGameType == GameType::PRIVATE) return "Private";
+QString LobbyNameOf(const RummyGameData& choice, const QString& private_code) {
+  if (choice.CurrentGameType == GameType::PRIVATE) return PrivateRoomName(choice, private_code);
   QStringList parts = {NameOf(choice.CurrentGameMode),
                        NameOf(choice.CurrentGameTable),
                        choice.IsCash() ? "CASH" : "SILVER",
@@ -67,8 +79,13 @@ QString PrivateRoomName(const RummyGameData& choice, const QString& code) {
 }
 
 bool CanHost(const RummyGameData& choice, int game_type, const QString& lobby_name) {
+  QString code;
+  if (choice.CurrentGameType == GameType::PRIVATE) {
+    code = PrivateCodeIn(choice, lobby_name);
+    if (code.isEmpty() || code.size() > kLongestPrivateCode) return false;
+  }
   return IsPlayable(choice) && game_type == static_cast<int>(choice.CurrentGameMode) &&
-         lobby_name == LobbyNameOf(choice);
+         lobby_name == LobbyNameOf(choice, code);
 }
 
 }  // namespace rummy

@@ -7,8 +7,9 @@
 
 namespace rummy {
 
-// As in "POOLRUMMY_PRIMARY_CASH_6_80_101 Pool_101". Every private table is in the lobby "Private".
-QString LobbyNameOf(const RummyGameData& choice);
+// As in "POOLRUMMY_PRIMARY_CASH_6_80_101 Pool_101". A private table is in a lobby of its own, its
+// room name with its code, so that nobody finds it by searching a common lobby of private tables.
+QString LobbyNameOf(const RummyGameData& choice, const QString& private_code = {});
 QString PrivateRoomName(const RummyGameData& choice, const QString& code);
 
 // The stakes that the lobby offers for tables of `mode`, lowest first: money per point in Points,
@@ -16,7 +17,7 @@ QString PrivateRoomName(const RummyGameData& choice, const QString& code);
 std::span<const int> StakesOf(GameMode mode);
 
 // Whether the game has such a table (a cash table only at a stake that the lobby offers), and
-// `lobby_name` and `game_type` are truly its own.
+// `lobby_name` and `game_type` are truly its own: a private table's with a code.
 bool CanHost(const RummyGameData& choice, int game_type, const QString& lobby_name);
 
 }  // namespace rummy

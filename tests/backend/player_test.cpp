@@ -134,5 +134,37 @@ TEST_F(Player, TheFriendsLeaderboardLeavesStrangersOut) {
   EXPECT_EQ(entries[0]["PlayerId"].Text(), known);
 }
 
+// The phone's own list shows who asks, by the id that its answer needs; its answer and its removal
+// hold for both sides.
+TEST_F(Player, AFriendRequestIsSeenAnsweredAndEndedThroughThePhonesOwnCalls) {
+  services::Domain& domain = services.domain();
+  const QString asker = domain.sign_in.CreatePlayer();
+  const QString me = EnterAsGuest();
+  domain.friends.Request(asker, me);
+  Friends& friends = backend().friends;
+  const auto list = [&] {
+    json::Node::Items entries = {{}};
+    friends.GetFriendsList(false, [&](auto items) { entries = items; }, {});
+    clock.Advance(1);
+    return entries;
+  };
+  const json::Node::Items asked = list();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0]["Request"].Bool());
+
+  friends.ResponseOnFriendRequestECS(asked[0]["PlayerId"].Text(), true);
+  clock.Advance(1);
+  const json::Node::Items known = list();
+  ASSERT_EQ(known.size(), 1u);
+  EXPECT_EQ(known[0]["PlayerId"].Text(), asker);
+  EXPECT_FALSE(known[0]["Request"].Bool());
+  EXPECT_EQ(domain.friends.Of(asker), QStringList{me});
+
+  EXPECT_EQ(Run([&](auto ok, auto fail) { friends.RemovePlayerFromFriendsList(asker, ok, fail); }),
+            0);
+  EXPECT_THAT(list(), testing::IsEmpty());
+  EXPECT_THAT(domain.friends.Of(asker), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace rummy::test

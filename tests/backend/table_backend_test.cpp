@@ -152,6 +152,25 @@ TEST_P(TableMoney, RefusalsAreReportedAndChangeNothing) {
   EXPECT_EQ(services.Cash(seat.playerID), 130);
 }
 
+// The services refuse a payment beyond the pot. The table server takes the refusal as final, so
+// that nothing is asked again, and the stake stays in the pot for its later return.
+TEST_P(TableMoney, MoreThanThePotHoldsIsRefusedOnceAndTheStakeStaysInThePot) {
+  table().MatchCreateECS({.CurrentGameMode = GameMode::POINTRUMMY}, true,
+                         [&](const QString& token, bool) { seat.matchToken = token; }, {});
+  clock.Advance(1);
+  ASSERT_FALSE(seat.matchToken.isEmpty());
+  table().SubtractFromCoinsOpponent(80, seat);
+  Settle();
+  table().AddWinningAmountOpponent(500, 80, seat, outcome.Failure());
+  table().AddToCoinsOpponent(80.5, seat, outcome.Failure());
+  Settle();
+  ASSERT_EQ(outcome.codes.size(), 2u);
+  EXPECT_THAT(outcome.codes, testing::Each(testing::Ne(0)));
+  EXPECT_EQ(services.Cash(seat.playerID), 50);
+  EXPECT_EQ(services.Pots(), (std::map<QString, qint64>{{seat.matchToken, 8000}}));
+  EXPECT_TRUE(services.Audit().isEmpty());
+}
+
 TEST_P(TableMoney, AnOperationIsAppliedOnceWhateverIsLost) {
   server.Get<BackendManager>().MasterLogin();
   clock.Advance(1);

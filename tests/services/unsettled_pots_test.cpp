@@ -2,8 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/engine/virtual_scheduler.h"
-#include "support/test_services.h"
+#include "services/two_players.h"
 
 namespace rummy::test {
 namespace {
@@ -16,7 +15,7 @@ using services::ToPaise;
 
 constexpr char kBot[] = "bot Aarav";
 
-struct UnsettledPots : testing::Test {
+struct UnsettledPots : TwoPlayers {
   // The table server's cloud function, under its own session or another.
   Node Release(const QString& session, const Node& tokens) {
     const Node argument = Node::Object({{"FunctionName", "ReleaseMatchesECS"},
@@ -47,14 +46,6 @@ struct UnsettledPots : testing::Test {
     }
     return rows;
   }
-
-  engine::VirtualScheduler clock;
-  http::MemoryWeb web{clock};
-  TestServices host{clock, web};
-  services::Domain& domain = host.domain();
-  const QString server = host.IssueTicket(domain.accounts.IdOf(services::Role::TableServer));
-  const QString asha = host.CreatePlayer();
-  const QString bala = host.CreatePlayer();
 };
 
 // Asha's cash entry takes the last 50 of her deposits and 30 of her winnings; her rejoin fee is

@@ -18,6 +18,7 @@
 #include "foundation/log/logger_utils.h"
 #include "foundation/web/web_api_manager.h"
 #include "session/programs.h"
+#include "support/message_trap.h"
 
 namespace rummy::test {
 namespace {
@@ -27,23 +28,6 @@ constexpr char kEmail[] = "asha.rao@example.com";
 constexpr char kPassword[] = "Tamarind!Sky42";
 constexpr char kPan[] = "ABCPR1234K";
 constexpr char kAadhaar[] = "234567890123";
-
-// Every message of this process, phones included, while it lives.
-class MessageTrap {
- public:
-  MessageTrap() { previous_ = qInstallMessageHandler(&MessageTrap::Keep); }
-  ~MessageTrap() { qInstallMessageHandler(previous_); }
-  static QByteArray& Kept() {
-    static QByteArray kept;
-    return kept;
-  }
-
- private:
-  static void Keep(QtMsgType, const QMessageLogContext&, const QString& message) {
-    Kept() += message.toUtf8() + '\n';
-  }
-  QtMessageHandler previous_;
-};
 
 // A phone that has the backend's components, for signing in and sending identity cards.
 struct SigningPhone {

@@ -169,6 +169,49 @@ TEST_F(Session, APhoneLearnsNoOtherSeatsCardsOrBalanceAndNotTheCardAnotherPicks)
   }
 }
 
+// A private table is found by its own name and code alone: a stranger who searches the private
+// lobby, or guesses another code, is seated nowhere, and the list of rooms does not give it away.
+TEST_F(Session, APrivateTableSeatsOnlyThoseWhoKnowItsCode) {
+  RummyGameData hidden = TableOf(POINTRUMMY, 6, 5, CashType::CASH);
+  hidden.CurrentGameType = GameType::PRIVATE;
+  const auto enter = [&](const QString& name, const QString& code, bool create) -> Phone& {
+    Phone& phone = world.AddPhone(name);
+    phone.app().privateRoomCode = code;
+    phone.app().IsprivateRoomCreate = create;
+    phone.Enter(hidden);
+    Until([&] { return phone.IsAtTable() || !phone.AlertText().isEmpty(); });
+    return phone;
+  };
+  Phone& host = enter("asha", "K7Q2M9", true);
+  ASSERT_TRUE(host.IsAtTable());
+  const TableRoomInfo& room = world.rooms().roomList().front();
+
+  for (const QString guess : {"GUESS1", "K7Q2M", ""}) {
+    Phone& stranger = enter("mallory" + guess, guess, false);
+    EXPECT_FALSE(stranger.IsAtTable()) << guess.toStdString();
+    EXPECT_EQ(stranger.AlertText(), "Room currently unavailable.");
+  }
+  PlayerManager& prober = world.server.Add<PlayerManager>();
+  prober.playerID = "prober";
+  EXPECT_EQ(world.rooms().SearchGame(prober, 1, "Private"), nullptr);
+  EXPECT_EQ(world.rooms().SearchGame(prober, 1, room.roomName), nullptr);
+  EXPECT_EQ(room.MemberIds(), std::vector<QString>{host.id()});
+
+  Phone& lister = Seat("dev");
+  lister.session().localPlayer()->cmd_TestServer();
+  world.clock.Advance(1);
+  const auto replies = lister.tap.CallsOf(PlayerManager::kTypeName, "target_TestServer");
+  ASSERT_EQ(replies.size(), 1u);
+  net::Reader reply = replies.front();
+  const QStringList listed = reply.Next<QStringList>();
+  EXPECT_EQ(listed.size(), 1) << "the public table alone";
+  EXPECT_TRUE(listed.filter("K7Q2M9").isEmpty() && listed.filter(room.roomName).isEmpty());
+
+  Phone& friend_ = enter("bala", "K7Q2M9", false);
+  EXPECT_TRUE(friend_.IsAtTable());
+  EXPECT_EQ(friend_.app().currentRoomName, room.roomName);
+}
+
 TEST_F(Session, EveryFailedEntryEndsInItsMessage) {
   const QString offline = StaticStrings::InternetWarning;
   const std::vector<std::pair<std::function<void(Phone&)>, QString>> cases = {
@@ -371,6 +414,15 @@ TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
         TableOf(POOLRUMMY, 6, 1, CashType::CASH, 1), TableOf(POOLRUMMY, 6, 1, CashType(7)),
         TableOf(POINTRUMMY, 6, 3, CashType::CASH), TableOf(POOLRUMMY, 6, 1, CashType::CASH)}) {
     EXPECT_FALSE(CanHost(table, 3, LobbyNameOf(table))) << json::ToJson(table).toStdString();
+  }
+  // A private table needs a code of its own in its name.
+  RummyGameData hidden = pool;
+  hidden.CurrentGameType = GameType::PRIVATE;
+  EXPECT_TRUE(CanHost(hidden, 3, "Private_POOLRUMMY_PRIMARY_K7Q2_Rummy"));
+  for (const QString& name :
+       {QString("Private"), LobbyNameOf(hidden), LobbyNameOf(pool),
+        LobbyNameOf(hidden, QString(33, 'K')), QString("Private_POOLRUMMY")}) {
+    EXPECT_FALSE(CanHost(hidden, 3, name)) << name.toStdString();
   }
 }
 

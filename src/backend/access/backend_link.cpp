@@ -57,12 +57,22 @@ void BackendLink::RunFunction(const QString& name, const Node& argument, OnResul
 }
 
 void BackendLink::RunStatusFunction(const QString& name, const Node& argument, OnResult onResult,
-                                    FailureAction failureAction) {
-  const auto onReply = [=](const Node& reply) {
-    if (IsCode200(reply)) return Notify(onResult, reply);
-    Notify(failureAction, reply.IsObject() ? ErrorOfReply(reply, "message") : GenericFailure());
+                                    FailureAction failureAction, bool logResult) {
+  const auto onReply = [=, this](const Node& reply) {
+    if (logResult) LoggerUtils::Log(scene_, reply.ToText());
+    JudgeStatus(name, reply, onResult, failureAction);
   };
   RunFunction(name, argument, onReply, failureAction);
+}
+
+void BackendLink::JudgeStatus(const QString& name, const Node& reply, const OnResult& onResult,
+                              const FailureAction& failureAction) const {
+  if (!reply.IsObject()) {
+    LoggerUtils::Log(scene_, name + ": the result is not a JSON object: " + reply.ToText());
+    return Notify(failureAction, GenericFailure());
+  }
+  if (IsCode200(reply)) return Notify(onResult, reply);
+  Notify(failureAction, ErrorOfReply(reply, "message"));
 }
 
 void BackendLink::RequestGameSession(ResultAction<const hosted::Session&> onSession,

@@ -34,9 +34,13 @@ class BackendLink {
   // An execution error is logged and becomes the generic failure.
   void RunFunction(const QString& name, const json::Node& argument, OnResult onResult,
                    FailureAction failureAction, const QString& requestId = {});
-  // For functions that answer {"code", "message", ...}: any code but 200 is a failure.
+  // For functions that answer {"code", "message", ...}: any code but 200 is a failure. With
+  // `logResult` the result's text goes to the log first.
   void RunStatusFunction(const QString& name, const json::Node& argument, OnResult onResult,
-                         FailureAction failureAction);
+                         FailureAction failureAction, bool logResult = false);
+  // Judges the result of the function `name` as a status reply. One that is no object is logged.
+  void JudgeStatus(const QString& name, const json::Node& reply, const OnResult& onResult,
+                   const FailureAction& failureAction) const;
 
  private:
   void RequestGameSession(ResultAction<const hosted::Session&> onSession,

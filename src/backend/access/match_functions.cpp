@@ -62,7 +62,7 @@ void MatchFunctions::CreateMatch(GameMode mode, const QString& mainGameMode, Cas
                                       {"isBot", int{isBot}}});
   link_.RunStatusFunction(
       StaticStrings::MatchCreateECS, argument,
-      [=](const Node& reply) { ReportMatchCreated(reply, successAction); }, failureAction);
+      [=](const Node& reply) { ReportMatchCreated(reply, successAction); }, failureAction, true);
 }
 
 void MatchFunctions::SetMatchPlayer(const QString& MatchToken, const QStringList& PlayersInMatch,
@@ -75,7 +75,7 @@ void MatchFunctions::SetMatchPlayer(const QString& MatchToken, const QStringList
   const Node argument = Node::Object(
       {{"Token", MatchToken}, {"Players", json::ToNode(PlayersInMatch)}, {"DateTime", Now()}});
   link_.RunStatusFunction(StaticStrings::MatchPlayersECS, argument, IgnoringResult(successAction),
-                          failureAction);
+                          failureAction, true);
 }
 
 void MatchFunctions::SetMatchLogs(const QString& MatchToken, const QString& Action,

@@ -49,15 +49,25 @@ void Rewards::ValidateReferralCode(const QString& referralCode, SuccessAction su
   if (Refuses({CheckGiven(referralCode, BackendErrorCode::Referral_Empty, "Referral Code")},
               failureAction))
     return;
-  const auto onAccepted = [=, this](const Node& reply) {
-    LoggerUtils::Log(link_.scene(), "ValidateReferralCode result::" + reply.ToText());
+  // Whatever the answer, it is logged before it is judged.
+  const auto logged = [this](const QString& text) {
+    LoggerUtils::Log(link_.scene(), "ValidateReferralCode result::" + text);
+  };
+  const auto onAccepted = [=, this](const Node&) {
     data_.FetchPlayerReadOnlyData();
     data_.LoadPlayerData({StaticStrings::ReferralCountKey}, successAction,
                          IgnoringResult([=] { Notify(failureAction, GenericFailure()); }));
   };
-  link_.RunStatusFunction(StaticStrings::ValidateReferralCodeECS,
-                          Node::Object({{"referral_code", referralCode}}), onAccepted,
-                          failureAction);
+  link_.RunFunction(
+      StaticStrings::ValidateReferralCodeECS, Node::Object({{"referral_code", referralCode}}),
+      [=, this](const Node& reply) {
+        logged(reply.ToText());
+        link_.JudgeStatus(StaticStrings::ValidateReferralCodeECS, reply, onAccepted, failureAction);
+      },
+      [=](const BackendControllerError& error) {
+        logged(error.errorMessage);
+        Notify(failureAction, error);
+      });
 }
 
 void Rewards::InitPlayerData(SuccessAction onSuccess, FailureAction onFailed) {

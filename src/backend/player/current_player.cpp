@@ -146,15 +146,26 @@ void CurrentPlayer::SetAvatar(ProfilePicType kind, const QString& url) {
 }
 
 void CurrentPlayer::SetAvatarSprite() {
+  static const QStringList kKinds = {"None", "Index", "Url", "Facebook", "FBIndex", "Colorcode"};
   BackendPlayerData& record = CurrentPlayerData;
   bool numbered = false;
   const int number = record.AvatarUrl.toInt(&numbered);
+  const auto log = [this](const QString& text) {
+    LoggerUtils::Log(scene(), "SetAvatarSprite " + text);
+  };
+  log(kKinds.value(static_cast<int>(record.AvatarIndex)));
   switch (record.AvatarIndex) {
     case ProfilePicType::None:
       return SetAvatarIndex(RandomAvatar());
     case ProfilePicType::Index:
-      if (!numbered) return SetAvatarIndex(RandomAvatar());
-      record.AvatarSprite = GetProfilePicture(record.AvatarUrl);
+      if (numbered) {
+        record.AvatarSprite = GetProfilePicture(record.AvatarUrl);
+        log("1");
+      } else {
+        SetAvatarIndex(RandomAvatar());
+        log("2");
+      }
+      log(QString::number(number));
       return;
     case ProfilePicType::Colorcode:
       if (!numbered) return SetAvatarColorCode(RandomAvatar());

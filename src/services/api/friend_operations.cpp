@@ -36,10 +36,15 @@ std::optional<QString> NamedFriend(const Call& call) {
   return id;
 }
 
+// The friends, then those who ask to be one, so that the player can answer them by their ids.
 Node GetFriends(const Call& call) {
+  Friends& known = call.domain.friends;
   Node friends = Node::Array();
-  for (const QString& id : call.domain.friends.Of(call.caller.id)) {
-    friends.Append(PublicProfile(call, id));
+  for (const QString& id : known.Of(call.caller.id)) {
+    friends.Append(PublicProfile(call, id).Set("Request", false));
+  }
+  for (const QString& id : known.AskingFor(call.caller.id)) {
+    friends.Append(PublicProfile(call, id).Set("Request", true));
   }
   return Node::Object({{"Friends", friends}});
 }

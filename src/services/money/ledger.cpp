@@ -7,11 +7,16 @@ namespace {
 
 // The shares of a split prize are rounded one by one, so together they may exceed the pot by this.
 constexpr Paise kRoundingSlack = 2;
+constexpr char kPotPrefix[] = "@pot:";
+
+bool IsPot(const Place& place) {
+  return place.holder.startsWith(kPotPrefix);
+}
 
 }  // namespace
 
 Place Place::Pot(const QString& match_token, Currency currency) {
-  return {"@pot:" + match_token, PurseOf(currency)};
+  return {kPotPrefix + match_token, PurseOf(currency)};
 }
 
 Place Place::House(Currency currency) {
@@ -39,6 +44,14 @@ void Ledger::Move(const QString& reason, const QString& reference,
     if (transfer.paise == 0) continue;
     if (transfer.from.IsWallet() && Balance(transfer.from) < transfer.paise) {
       throw Refusal{"Low balance"};
+    }
+    // Whatever a table server asks, a pot pays out no more than was staked in it.
+    if (IsPot(transfer.from) && Balance(transfer.from) - transfer.paise < -kRoundingSlack) {
+      qWarning("Refused to take %s from the pot of match \"%s\", which holds %s (%s)",
+               qPrintable(RupeesText(transfer.paise)),
+               qPrintable(transfer.from.holder.mid(std::size(kPotPrefix) - 1)),
+               qPrintable(RupeesText(Balance(transfer.from))), qPrintable(reason));
+      throw Refusal{"The pot does not hold that much"};
     }
     Post(movement, transfer.from, -transfer.paise);
     Post(movement, transfer.to, transfer.paise);

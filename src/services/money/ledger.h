@@ -49,7 +49,8 @@ class Ledger {
  public:
   explicit Ledger(Context& context) : context_(context) {}
 
-  // Books the transfers as one movement, all or none. Refuses to overdraw a wallet.
+  // Books the transfers as one movement, all or none. Refuses to overdraw a wallet or a pot, but
+  // for the rounding of a split prize.
   void Move(const QString& reason, const QString& reference,
             std::initializer_list<Transfer> transfers);
   void Move(const QString& reason, const QString& reference,

@@ -98,8 +98,7 @@ Place TableMoney::PurseOf(const Stake& stake, Purse cash_purse) {
 }
 
 // A table may get its match token only after it has collected the entries, which then lie in the
-// pot without a token. A pot that is still short pays all the same, because the player is owed the
-// money; the audit reports it.
+// pot without a token. A pot that is still short refuses the payment in the ledger.
 Transfer TableMoney::GatherPot(const Stake& stake, Paise needed) {
   const Place unnamed = Place::Pot("", stake.currency);
   const Paise missing = stake.match_token.isEmpty() ? 0 : needed - ledger_.Balance(PotOf(stake));

@@ -29,8 +29,10 @@ bool Friends::Add(const QString& player, const QString& other) {
              {player, other}) > 0;
 }
 
+// Either side ends the friendship, or a request, for both.
 void Friends::Remove(const QString& player, const QString& other) {
-  db_.Run("DELETE FROM friends WHERE player = ? AND friend = ?", {player, other});
+  db_.Run("DELETE FROM friends WHERE (player = ? AND friend = ?) OR (player = ? AND friend = ?)",
+          {player, other, other, player});
 }
 
 QStringList Friends::Of(const QString& player) {
@@ -40,6 +42,16 @@ QStringList Friends::Of(const QString& player) {
     friends << row[0].toString();
   }
   return friends;
+}
+
+QStringList Friends::AskingFor(const QString& player) {
+  QStringList askers;
+  for (const auto& row :
+       db_.Rows("SELECT player FROM friends WHERE friend = ? AND NOT accepted ORDER BY player",
+                {player})) {
+    askers << row[0].toString();
+  }
+  return askers;
 }
 
 void Friends::Request(const QString& player, const QString& other) {

@@ -36,9 +36,9 @@ QString Photos::Add(const QString& player, const QByteArray& bytes) {
 
 std::optional<Photos::Photo> Photos::Find(const QString& name) {
   const auto row =
-      context_.db.First("SELECT content_type, bytes FROM photos WHERE name = ?", {name});
+      context_.db.First("SELECT player, content_type, bytes FROM photos WHERE name = ?", {name});
   if (!row) return std::nullopt;
-  return Photo{row->at(0).toByteArray(), row->at(1).toByteArray()};
+  return Photo{row->at(0).toString(), row->at(1).toByteArray(), row->at(2).toByteArray()};
 }
 
 void Photos::MarkSubmitted(const QString& player, const QString& address) {

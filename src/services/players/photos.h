@@ -13,6 +13,7 @@ class Photos {
   static constexpr qsizetype kLargestBytes = 8 * 1024 * 1024;
 
   struct Photo {
+    QString player;
     QByteArray content_type;
     QByteArray bytes;
   };
@@ -21,6 +22,7 @@ class Photos {
 
   // Returns the photo's address. Refuses what is too large or not a JPEG or PNG image.
   QString Add(const QString& player, const QByteArray& bytes);
+  // `name` ends the address: what follows its last slash.
   std::optional<Photo> Find(const QString& name);
   // Keeps the photo at this address for good. Refuses one that this player did not upload.
   void MarkSubmitted(const QString& player, const QString& address);

@@ -61,9 +61,15 @@ Texts PlayerData::UserData(const QString& player) {
   return data;
 }
 
+// The phone may write its own counts of games, so what others read of them are the services' own.
 Texts PlayerData::PublicUserData(const QString& player) {
   Texts data = Stored(player, Store::User, true);
-  std::erase_if(data, [](const auto& entry) { return !EveryoneMayRead(entry.first); });
+  std::erase_if(data, [](const auto& entry) {
+    return !EveryoneMayRead(entry.first) || IsPublicStatistic(entry.first);
+  });
+  for (const auto& [name, value] : PublicStatistics(player)) {
+    if (EveryoneMayRead(name)) data[name] = QString::number(value);
+  }
   return data;
 }
 

@@ -15,8 +15,8 @@ constexpr qsizetype kLargestUpload = Photos::kLargestBytes * 3 / 2;
 constexpr int kBankCodeLength = 4;
 
 // Only a signed-in player sends a photo, and only for themselves: a stranger's is refused by its
-// head, before its body is read.
-QString UploaderOf(Domain& domain, const Request& request) {
+// head, before its body is read. Only its owner's session sees it again.
+QString PlayerOfSession(Domain& domain, const Request& request) {
   const QString ticket = QString::fromUtf8(request.Header("authorization")).section(' ', 1);
   const std::optional<QString> player = domain.tokens.Subject(TokenPurpose::Session, ticket);
   if (!player || !domain.accounts.IsPlayer(*player)) {
@@ -27,7 +27,7 @@ QString UploaderOf(Domain& domain, const Request& request) {
 
 Response UploadPhoto(Domain& domain, const Request& request) {
   const http::Form fields = FieldsOf(request);
-  const Account player = domain.accounts.GetPlayer(UploaderOf(domain, request));
+  const Account player = domain.accounts.GetPlayer(PlayerOfSession(domain, request));
   if (http::FormValue(fields, "BackendID") != player.id) {
     throw Refusal{"A photo can only be sent for oneself", ErrorCode::Forbidden};
   }
@@ -38,9 +38,13 @@ Response UploadPhoto(Domain& domain, const Request& request) {
   return JsonResponse(Succeeded(domain.photos.Add(player.id, photo)));
 }
 
+// Another player's photo is answered as one that does not exist, whoever knows its address.
 Response ShowPhoto(Domain& domain, const Request& request) {
+  const QString viewer = PlayerOfSession(domain, request);
   const std::optional<Photos::Photo> photo = domain.photos.Find(request.url.fileName());
-  if (!photo) throw Refusal{"There is no such photo.", ErrorCode::UnknownFunction};
+  if (!photo || photo->player != viewer) {
+    throw Refusal{"There is no such photo.", ErrorCode::UnknownFunction};
+  }
   return {http::kOk, {{"content-type", photo->content_type}}, photo->bytes};
 }
 
@@ -82,7 +86,7 @@ Response LookUpIfsc(const Request& request) {
 void AddVerificationRoutes(Router& router, Domain& domain) {
   router.Add({"POST", paths::kFileUpload, std::bind_front(UploadPhoto, std::ref(domain)),
               RefuseInBody, kLargestUpload,
-              [&domain](const Request& head) { UploaderOf(domain, head); }});
+              [&domain](const Request& head) { PlayerOfSession(domain, head); }});
   router.Add({"GET", Photos::kPath + QString('*'), std::bind_front(ShowPhoto, std::ref(domain)),
               RefuseWithPage});
   router.Add({"GET", "/ifsc/*", LookUpIfsc, RefuseInBody});

@@ -37,7 +37,7 @@ engine::Routine TableDoor::WaitAndEnterGame() {
   if (choice.CurrentGameType == GameType::PRIVATE) {
     app_.privateRoomName = PrivateRoomName(choice, app_.privateRoomCode);
   }
-  app_.currentLobbyName = LobbyNameOf(choice);
+  app_.currentLobbyName = LobbyNameOf(choice, app_.privateRoomCode);
   scene().Get<TableConnection>().StartGame(static_cast<int>(choice.CurrentGameMode),
                                            app_.currentLobbyName);
 }

@@ -107,6 +107,8 @@ void MatchCommands::cmd_TestServer() {
   QStringList summaries;
   for (const TableRoomInfo& room : rooms_.roomList()) {
     if (summaries.size() == kMostListedRooms) break;
+    // Its names would give its code away to strangers.
+    if (room.isPrivate && !room.HasMember(Id())) continue;
     summaries.append(room.GenerateMiniGameData());
   }
   player_.target_TestServer(summaries);

@@ -10,6 +10,7 @@ TableRoomInfo::TableRoomInfo(QString room_name, QString lobby_name, const RummyG
                              GameManager& table, engine::Action on_emptied)
     : roomName(std::move(room_name)),
       lobbyName(std::move(lobby_name)),
+      isPrivate(choice.CurrentGameType == GameType::PRIVATE),
       gameType(static_cast<int>(choice.CurrentGameMode)),
       maxPlayerCount(choice.CurrentGamePlayerCount),
       gameManager(table),

@@ -21,6 +21,8 @@ class TableRoomInfo final : public TableRoom {
 
   const QString roomName;
   const QString lobbyName;
+  // Found only by its own lobby name, which holds its code.
+  const bool isPrivate;
   const int gameType;
   const int maxPlayerCount;
   bool isVisible = true;
