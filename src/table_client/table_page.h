@@ -16,6 +16,7 @@ class RummyGameUIHandler : public rummy::UIHandler {
   Q_PROPERTY(rummy::ScoreCard* scoreCard READ scoreCard CONSTANT)
   Q_PROPERTY(rummy::PoolOffer* poolOffer READ poolOffer CONSTANT)
   Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
+  Q_PROPERTY(rummy::BotCardsPannel* botCards READ botCards CONSTANT)
   Q_PROPERTY(bool infoShown MEMBER info_shown_ NOTIFY Changed)
   // Opened from the game information, and closed before it.
   Q_PROPERTY(bool rulesShown MEMBER rules_shown_ NOTIFY Changed)
@@ -43,6 +44,7 @@ class RummyGameUIHandler : public rummy::UIHandler {
   ScoreCard* scoreCard() { return &link_.screen().score_card; }
   PoolOffer* poolOffer() { return &link_.screen().pool_offer; }
   TableTalk* talk() { return &talk_; }
+  BotCardsPannel* botCards() { return &link_.screen().bot_cards; }
 
  private:
   // Tells the player when the answer is no.

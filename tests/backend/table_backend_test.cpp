@@ -111,7 +111,7 @@ TEST_P(TableMoney, TheNextRunReleasesTheMatchesThatARunLeftOpen) {
     run->Provide<ScriptRunner>(*this);
     AddTableServerBackend(*run, services.ServerSettings(),
                           {.isLocalServer = GetParam(),
-                           .script_prefix = "run",
+                           .scripts = {.prefix = "run"},
                            .open_matches_file = folder.filePath("open-matches")});
     run->Start();
     run->Get<TableBackend>().ReleaseEarlierMatches();
