@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/constants/script_commands.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/utils/avatars.h"
 #include "foundation/utils/common_functions.h"
@@ -85,6 +86,17 @@ TEST(Formatting, NumbersRemapWithoutClampingAndColoursWithin) {
 TEST(Formatting, BackendTimeStampsKeepTheirMilliseconds) {
   const QDateTime moment(QDate(2024, 3, 1), QTime(9, 5, 7, 123));
   EXPECT_EQ(moment.toString(StaticStrings::QtDateTimeFormat()), "20240301090507123");
+}
+
+TEST(Formatting, AScriptsLineIsTheFolderThenTheScriptCommandUnlessAWholePrefixIsGiven) {
+  ScriptCommands commands;
+  EXPECT_EQ(commands.Line(StaticStrings::MatchCreateECSCommand),
+            "cd /var/www/brenvale/api && php artisan command:executeServerScript MatchCreate ");
+  commands.Path = "cd /srv/backend";
+  EXPECT_EQ(commands.Line(StaticStrings::GetABotECSCommand),
+            "cd /srv/backend && php artisan command:executeServerScript GetABOT ");
+  commands.prefix = "run";
+  EXPECT_EQ(commands.Line(StaticStrings::MatchLogECSCommand), "run MatchLogs ");
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   explicit CommonFunctions(engine::Scene& scene);
 
   GameName currentGame = GameName::ORLENTA;
-  // The card theme of the table screens: the folder of the card pictures.
-  QString currentPlayingCards = "qrc:/pictures/cards";
+  // The card theme of the table screens: the folder of its pictures under the theme's pictures.
+  QString currentPlayingCards = "cards";
 
   bool CheckHasKey(const QString& key) const { return preferences().Has(key); }
 
