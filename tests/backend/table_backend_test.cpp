@@ -19,7 +19,7 @@ struct TableMoney : BackendWorld, testing::WithParamInterface<bool>, ScriptRunne
   TableMoney() {
     server.Provide<http::Client>(line);
     server.Provide<ScriptRunner>(*this);
-    AddTableServerBackend(server, services.ServerSettings(), {GetParam(), "run"});
+    AddTableServerBackend(server, services.ServerSettings(), {GetParam(), {.prefix = "run"}});
     server.Start();
     seat.playerID = EnterAsGuest();
     services.Fund(seat.playerID, 30);
