@@ -27,6 +27,8 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   }
   QObject::connect(&page, &RummyGameUIHandler::SwitchRequested, &session,
                    &TableSession::SwitchTable);
+  QObject::connect(&page, &RummyGameUIHandler::PreviousGameDataRequested, &session,
+                   &TableSession::GetPreviousMatchDetails);
   QObject::connect(&session, &TableSession::ChatMessageReceived, page.talk(), &TableTalk::Receive);
   QObject::connect(page.talk(), &TableTalk::Sent, &session, &TableSession::SendChatMessage);
   QObject::connect(&link->director(), &RoundDirector::MyTurnBegan,

@@ -31,6 +31,7 @@ void CommonFunctions::SetVibrationPref(OnOffOption option) {
 
 void CommonFunctions::SetVolumePref(float volume) {
   Store(Pref_VolumeKey, double(volume));
+  LoggerUtils::Log(scene(), QString::number(volume));
 }
 
 void CommonFunctions::SetTabAnimationPref(bool animated) {
