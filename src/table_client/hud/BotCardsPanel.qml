@@ -14,9 +14,10 @@ Item {
 
     IconButton {
         objectName: "botCardsButton"
+        // In the margin that the score card leaves beside it.
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.margins: 24
+        anchors.bottomMargin: 24
         visible: holder.panel.BotcardHolder.length > 0 && !holder.panel.open
         iconName: "robot"
         text: qsTr("Computer players' cards")
