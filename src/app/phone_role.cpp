@@ -10,6 +10,7 @@
 #include "app/frame_clock.h"
 #include "app/legacy_forms.h"
 #include "app/phone_scene.h"
+#include "foundation/constants/static_strings.h"
 #include "foundation/window/game_window.h"
 #include "platform/device/desktop/desktop_device.h"
 #include "platform/engine/real_scheduler.h"
@@ -71,6 +72,17 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   settings.Add("registration-code", options.practice_table.registration_code,
                "What the practice app's registration form sends as its code.");
   settings.Add("mail-domain", deployment.mail_domain, "The mail domain that may register.");
+  settings.Add("app-id", deployment.AppId, "The app's identifier on the device platform.");
+  settings.Add("title-id", options.phone.backend.BackendTitleID, "The backend's title id.");
+  settings.Add("sign-up-custom-id", options.phone.backend.Backend_SignUp_CustomLoginID,
+               "The custom id of the shared account that signs in before a player does.");
+  settings.Add("recovery-mail-template", options.phone.backend.Backend_EmailTemplateIdKey,
+               "The backend's template of password-recovery mails.");
+  settings.Add("room-service-app-id", options.phone.backend.RoomServiceAppID,
+               "The room service's application id.");
+  settings.Add("social-app-id", deployment.FB_AppID, "The social sign-in's application id.");
+  settings.Add("social-app-secret", deployment.FB_AppSecret,
+               "The social sign-in's application secret.");
   settings.Add("ifsc-lookup", options.ifsc_lookup,
                "The IFSC lookup's address, to which a branch code is appended. Empty: the "
                "services' own.");
@@ -111,7 +123,7 @@ int RunPhone(int argc, char** argv) {
   if (!HasDisplay()) return Refuse("there is no display on which to open the window");
 
   QApplication application(argc, argv);
-  QApplication::setWindowIcon(QIcon(":/pictures/marks/app_icon.svg"));
+  QApplication::setWindowIcon(QIcon(StaticStrings::AppIconResName));
   const FrameClock frames;
   engine::RealScheduler scheduler;
   engine::SecureRandom random;

@@ -46,7 +46,15 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
   settings.Add("credential-file", credential_file, "Holds this server's secret for the services.");
   settings.Add("bots", server.computer_players, "Fills free seats with computer players.");
   settings.Add("local-server", server.table.isLocalServer, "Moves money by running scripts.");
-  settings.Add("script-prefix", server.table.script_prefix, "The command that runs a script.");
+  ScriptCommands& scripts = server.table.scripts;
+  settings.Add("path", scripts.Path, "The shell command that changes into the backend's folder.");
+  settings.Add("script-command", scripts.server_script,
+               "The backend's command that runs a script.");
+  settings.Add("script-prefix", scripts.prefix,
+               "The whole command before a script's name, in place of path and script-command.");
+  settings.Add("title-id", server.backend.BackendTitleID, "The backend's title id.");
+  settings.Add("backend-secret-key", server.backend.BackendSecretKey,
+               "The backend title's developer key; it is never written to the log.");
   settings.Add("script-seconds", server.table.script_seconds,
                "A script still running after this many seconds is ended.", 0.1, 3600);
   if (const auto exit_code = settings.LoadOrExplain(QCoreApplication::arguments().mid(2))) {

@@ -8,11 +8,14 @@ namespace rummy {
 
 struct BackendSettings {
   QString address = "http://127.0.0.1:8470";
-  QString title_id = "10001";
+  QString BackendTitleID = "10001";
+  // The title's developer key. It comes from the settings alone and is never written to a log.
+  QString BackendSecretKey;
   // The public account under which a phone asks for codes before its player has signed in.
-  QString shared_custom_id = "BRENVALESIGNUPKEY";
-  QString recovery_template_id = "A1B2C3D4E5F6071";
-  QString room_service_app_id = "6f1d2c3a-8b47-4e59-a0c6-52d9e7b1f304";
+  QString Backend_SignUp_CustomLoginID = "BRENVALESIGNUPKEY";
+  // The template of password-recovery mails.
+  QString Backend_EmailTemplateIdKey = "A1B2C3D4E5F6071";
+  QString RoomServiceAppID = "6f1d2c3a-8b47-4e59-a0c6-52d9e7b1f304";
   QString app_version = "1.0.0";
   bool ToGenerateBackendEvent = false;
 

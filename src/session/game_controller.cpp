@@ -1,8 +1,10 @@
 #include "session/game_controller.h"
 
+#include "foundation/constants/deployment.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/sound_player.h"
 #include "foundation/utils/common_functions.h"
+#include "foundation/window/game_window.h"
 #include "platform/device/device.h"
 
 namespace rummy {
@@ -17,6 +19,8 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+  // The table reacts to one finger: a second one must not drag a second card.
+  if (auto* window = scene().Find<GameWindow>()) window->multiTouchEnabled = false;
   if (isServerBuild) return;
   const auto& saved = scene().Get<CommonFunctions>();
   isSound = saved.GetSavedSoundPref() == OnOffOption::ON;
@@ -47,6 +51,33 @@ void GameController::SetCurrentGameData(const RummyGameData& choice) {
   poolPoint = choice.poolPoint;
   game_table_ = choice.CurrentGameTable;
   CurrentGameModelTable = choice._GameModeModel;
+}
+
+LastTable GameController::GetLastTable() const {
+  return {.playerCount = CurrentGamePlayerCount,
+          .mode = int(CurrentGameMode),
+          .table = int(game_table_),
+          .type = int(CurrentGameType),
+          .amountType = int(CurrentAmountType),
+          .bootAmount = CurrentGameModelTable.BootAmount,
+          .name = CurrentGameModelTable.Name,
+          .potAmount = CurrentGameModelTable.PotAmount};
+}
+
+void GameController::OpenUrlInApp(const QString& url) {
+  scene().Get<device::Device>().system.OpenUrl(url);
+}
+
+void GameController::TearmsandPolicy_Click() {
+  scene().Get<device::Device>().system.OpenUrl(scene().Get<Deployment>().site_url);
+}
+
+void GameController::Privacey_Click() {
+  TearmsandPolicy_Click();
+}
+
+void GameController::QuitGame() {
+  scene().Quit();
 }
 
 void GameController::Vibrate() {

@@ -10,6 +10,17 @@
 
 namespace rummy {
 
+struct LastTable;
+
+// One mode of play on offer in the lobby, with its stakes for each kind of money.
+struct GameModeModel {
+  QString Name;
+  GameMode Id = GameMode::NONE;
+  bool IsEnable = false;
+  std::vector<GameTableModel> GoldGames;
+  std::vector<GameTableModel> SilverGames;
+};
+
 class GameController : public engine::SceneSingleton<GameController> {
   Q_OBJECT
 
@@ -25,6 +36,7 @@ class GameController : public engine::SceneSingleton<GameController> {
   GameMode CurrentGameMode = GameMode::NONE;
   int poolPoint = 0;
   GameTableModel CurrentGameModelTable;
+  int cardCount = 13;  // Cards in a hand.
   QString privateRoomName;
   QString privateRoomCode;
   bool IsprivateRoomCreate = false;
@@ -34,6 +46,10 @@ class GameController : public engine::SceneSingleton<GameController> {
   void SetCurrentGameTable(GameTable tier);
   RummyGameData GetCurrentGameData() const;
   void SetCurrentGameData(const RummyGameData& choice);
+  // The choice as the device remembers the last table entered.
+  LastTable GetLastTable() const;
+  const std::vector<GameModeModel>& GameModeModels() const { return _gameModeModels; }
+  void SetGameModeModels(std::vector<GameModeModel> models) { _gameModeModels = std::move(models); }
 
   const bool isServerBuild;
   bool isInGame = false;
@@ -50,12 +66,20 @@ class GameController : public engine::SceneSingleton<GameController> {
 
   // At most once a second, and only while vibration is on.
   void Vibrate();
+  // A page of the operator's in an in-app view with a black toolbar. There is no such view on a
+  // desktop, whose browser shows the page instead.
+  void OpenUrlInApp(const QString& url);
+  // Both open the operator's site.
+  void TearmsandPolicy_Click();
+  void Privacey_Click();
+  void QuitGame();
 
  private:
   void Awake() override;
   void Start() override;
 
   GameTable game_table_ = GameTable::NONE;
+  std::vector<GameModeModel> _gameModeModels;
   engine::TaskHandle vibration_pause_;
 };
 

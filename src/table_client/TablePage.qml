@@ -61,6 +61,7 @@ Item {
         }
         TalkLayer { anchors.fill: parent; talk: root.page.talk }
         ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.LeaveTable() }
+        BotCardsPanel { anchors.fill: parent; panel: root.page.botCards }
     }
     OfferPanels { anchors.fill: parent; offer: root.page.poolOffer }
     DiscardViewer { anchors.fill: parent; hud: root.page.hud }

@@ -1,6 +1,7 @@
 #include "table_client/table_client.h"
 
 #include "backend/backend_manager.h"
+#include "backend/gates/multiple_login_page.h"
 #include "backend/gates/player_refresh.h"
 #include "session/game_controller.h"
 #include "session/phone/table_session.h"
@@ -18,8 +19,16 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   });
   QObject::connect(&session, &TableSession::PlayersChanged, link, &TableLink::Redraw);
   QObject::connect(link, &TableLink::ExitRequested, &session, &TableSession::Leave);
+  // Signed in elsewhere: the player leaves even a table whose buy-in is locked.
+  if (auto* gate = page.scene().Find<MultipleLoginDetectionHandler>()) {
+    QObject::connect(gate, &MultipleLoginDetectionHandler::MustLeaveTable, &session, [&session] {
+      if (session.scene().Get<GameController>().isInGame) session.Leave();
+    });
+  }
   QObject::connect(&page, &RummyGameUIHandler::SwitchRequested, &session,
                    &TableSession::SwitchTable);
+  QObject::connect(&page, &RummyGameUIHandler::PreviousGameDataRequested, &session,
+                   &TableSession::GetPreviousMatchDetails);
   QObject::connect(&session, &TableSession::ChatMessageReceived, page.talk(), &TableTalk::Receive);
   QObject::connect(page.talk(), &TableTalk::Sent, &session, &TableSession::SendChatMessage);
   QObject::connect(&link->director(), &RoundDirector::MyTurnBegan,

@@ -16,6 +16,7 @@ class RummyGameUIHandler : public rummy::UIHandler {
   Q_PROPERTY(rummy::ScoreCard* scoreCard READ scoreCard CONSTANT)
   Q_PROPERTY(rummy::PoolOffer* poolOffer READ poolOffer CONSTANT)
   Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
+  Q_PROPERTY(rummy::BotCardsPannel* botCards READ botCards CONSTANT)
   Q_PROPERTY(bool infoShown MEMBER info_shown_ NOTIFY Changed)
   // Opened from the game information, and closed before it.
   Q_PROPERTY(bool rulesShown MEMBER rules_shown_ NOTIFY Changed)
@@ -33,9 +34,12 @@ class RummyGameUIHandler : public rummy::UIHandler {
   Q_INVOKABLE void LeaveTable();
   // Moves to another table at which the player has a seat.
   Q_INVOKABLE void SwithTable() { Q_EMIT SwitchRequested(); }
+  // Asks the player object about the previous match.
+  Q_INVOKABLE void GetPreviousGameData() { Q_EMIT PreviousGameDataRequested(); }
 
  Q_SIGNALS:
   void SwitchRequested();
+  void PreviousGameDataRequested();
 
  public:
   TableBoard* board() { return &link_.screen().board; }
@@ -43,6 +47,7 @@ class RummyGameUIHandler : public rummy::UIHandler {
   ScoreCard* scoreCard() { return &link_.screen().score_card; }
   PoolOffer* poolOffer() { return &link_.screen().pool_offer; }
   TableTalk* talk() { return &talk_; }
+  BotCardsPannel* botCards() { return &link_.screen().bot_cards; }
 
  private:
   // Tells the player when the answer is no.

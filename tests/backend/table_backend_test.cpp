@@ -19,7 +19,7 @@ struct TableMoney : BackendWorld, testing::WithParamInterface<bool>, ScriptRunne
   TableMoney() {
     server.Provide<http::Client>(line);
     server.Provide<ScriptRunner>(*this);
-    AddTableServerBackend(server, services.ServerSettings(), {GetParam(), "run"});
+    AddTableServerBackend(server, services.ServerSettings(), {GetParam(), {.prefix = "run"}});
     server.Start();
     seat.playerID = EnterAsGuest();
     services.Fund(seat.playerID, 30);
@@ -111,7 +111,7 @@ TEST_P(TableMoney, TheNextRunReleasesTheMatchesThatARunLeftOpen) {
     run->Provide<ScriptRunner>(*this);
     AddTableServerBackend(*run, services.ServerSettings(),
                           {.isLocalServer = GetParam(),
-                           .script_prefix = "run",
+                           .scripts = {.prefix = "run"},
                            .open_matches_file = folder.filePath("open-matches")});
     run->Start();
     run->Get<TableBackend>().ReleaseEarlierMatches();

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "backend/access/match_functions.h"
+#include "foundation/constants/static_strings.h"
 #include "platform/engine/virtual_scheduler.h"
 
 namespace rummy::test {
@@ -29,7 +30,8 @@ TEST_F(InZone, BackendTimesAreLocalToTheMillisecond) {
   engine::VirtualScheduler clock;
   for (const double step : {0.0, 0.001, 0.998, 1.5, 180 * 86400.0, 59.25}) {
     clock.Advance(step);
-    const QString expected = clock.UtcNow().toLocalTime().toString("yyyyMMddHHmmsszzz");
+    const QString expected =
+        clock.UtcNow().toLocalTime().toString(StaticStrings::QtDateTimeFormat());
     EXPECT_EQ(BackendTimestamp(clock), expected);
   }
   EXPECT_EQ(BackendTimestamp(clock).left(8), "20250714");

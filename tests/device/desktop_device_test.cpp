@@ -79,5 +79,56 @@ TEST_F(DesktopDeviceTest, TheSafeAreaIsTheWholeWindow) {
   }
 }
 
+TEST(MemoryPressure, ShortMemoryReadsFromThePressureOrElseTheFreeMemory) {
+  const QByteArray calm =
+      "some avg10=0.00 avg60=0.00 avg300=0.00 total=0\n"
+      "full avg10=0.00 avg60=0.00 avg300=0.00 total=0\n";
+  const QByteArray stalled = "some avg10=12.50 avg60=3.00 avg300=1.00 total=99\n";
+  const QByteArray roomy = "MemTotal:       16000000 kB\nMemAvailable:    4000000 kB\n";
+  const QByteArray tight = "MemTotal:       16000000 kB\nMemAvailable:     700000 kB\n";
+  struct Case {
+    QByteArray pressure, meminfo;
+    bool low;
+  };
+  const Case cases[] = {{calm, tight, false}, {stalled, roomy, true}, {"", tight, true},
+                        {"", roomy, false},   {"", "", false},        {"junk", "junk", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadsAsLow(c.pressure, c.meminfo), c.low) << c.pressure.data() << c.meminfo.data();
+  }
+}
+
+TEST_F(DesktopDeviceTest, WithoutTheKernelsTriggerMemoryIsReadEveryFewSecondsAndToldOnce) {
+  options.memory = {.pressure = folder.filePath("pressure"), .meminfo = folder.filePath("meminfo")};
+  const auto write = [&](const QByteArray& stalled) {
+    QFile file(options.memory.pressure);
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+    file.write("some avg10=" + stalled + " avg60=0.00 avg300=0.00 total=0\n");
+  };
+  write("0.00");
+  DesktopDevice desktop(clock, options);
+  EXPECT_FALSE(desktop.WatchesMemoryThroughKernel());
+  int warnings = 0;
+  QObject::connect(&desktop.services().system, &System::LowMemory, [&] { ++warnings; });
+
+  const auto after_polls = [&](const QByteArray& stalled, int polls) {
+    write(stalled);
+    clock.Advance(MemoryPressure::kPollSeconds * polls);
+    return warnings;
+  };
+  EXPECT_EQ(after_polls("30.00", 1), 1);
+  EXPECT_EQ(after_polls("30.00", 3), 1);
+  EXPECT_EQ(after_polls("1.00", 1), 1);
+  EXPECT_EQ(after_polls("30.00", 1), 2);
+}
+
+TEST_F(DesktopDeviceTest, TheKernelsPressureFileWakesTheWatchWhereItTakesATrigger) {
+  QFile probe(options.memory.pressure);
+  const bool takes_trigger = probe.open(QFile::ReadWrite | QFile::Unbuffered) &&
+                             probe.write("some 150000 2000000", 20) == 20;
+  if (!takes_trigger) GTEST_SKIP() << "this kernel takes no memory trigger from a program";
+  DesktopDevice desktop(clock, options);
+  EXPECT_TRUE(desktop.WatchesMemoryThroughKernel());
+}
+
 }  // namespace
 }  // namespace device

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/constants/script_commands.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/utils/avatars.h"
+#include "foundation/utils/common_functions.h"
 #include "support/printers.h"
 
 namespace rummy {
@@ -44,6 +46,57 @@ TEST(Formatting, AnAvatarTextThatIsNoIndexGivesTheFirstPicture) {
   EXPECT_EQ(AvatarIndexOf("11"), 11);
   for (const char* text : {"12", "-1", "", "https://example.com"})
     EXPECT_EQ(AvatarIndexOf(text), 0);
+}
+
+TEST(Formatting, RoundingToAMultipleGoesTheWayAsked) {
+  using FloatExtensions::ROUNDING;
+  using FloatExtensions::ToNearestMultiple;
+  struct Case {
+    float value;
+    ROUNDING towards;
+    float by_five;   // Whole multiple 5.
+    float by_tenth;  // Multiple 0.1, in hundredths.
+  };
+  const Case cases[] = {
+      {12.0f, ROUNDING::UP, 15, 12.0f},      {12.0f, ROUNDING::DOWN, 10, 12.0f},
+      {12.5f, ROUNDING::CLOSEST, 10, 12.5f}, {17.5f, ROUNDING::CLOSEST, 20, 17.5f},
+      {0.25f, ROUNDING::CLOSEST, 0, 0.2f},   {0.35f, ROUNDING::CLOSEST, 0, 0.4f},
+      {0.31f, ROUNDING::UP, 5, 0.4f},        {-0.31f, ROUNDING::DOWN, -5, -0.4f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(ToNearestMultiple(c.value, 5, c.towards), c.by_five) << c.value;
+    EXPECT_FLOAT_EQ(ToNearestMultiple(c.value, 0.1f, c.towards), c.by_tenth) << c.value;
+  }
+  EXPECT_EQ(ToPrettySize(3 * ConverterExtension::OneGb / 2, true, 2), "1.5Gb");
+  EXPECT_EQ(ToPrettySize(ConverterExtension::OneTb * 2, false, 0), "2");
+}
+
+TEST(Formatting, NumbersRemapWithoutClampingAndColoursWithin) {
+  EXPECT_FLOAT_EQ(InverseLerpFloat(10, 20, 15), 0.5f);
+  EXPECT_FLOAT_EQ(LerpFloat(10, 20, 0.25f), 12.5f);
+  EXPECT_FLOAT_EQ(ReMapFloat(0, 10, 100, 200, 15), 250);
+  EXPECT_FLOAT_EQ(ReMapFloat(0, 10, 100, 200, -5), 50);
+  const QColor from(0, 0, 0, 255);
+  const QColor to(200, 100, 0, 55);
+  EXPECT_EQ(ReMapColor(0, 10, from, to, 5), QColor(100, 50, 0, 155));
+  EXPECT_EQ(ReMapColor(0, 10, from, to, 30), to);
+  EXPECT_EQ(LerpColor(from, to, -1), from);
+}
+
+TEST(Formatting, BackendTimeStampsKeepTheirMilliseconds) {
+  const QDateTime moment(QDate(2024, 3, 1), QTime(9, 5, 7, 123));
+  EXPECT_EQ(moment.toString(StaticStrings::QtDateTimeFormat()), "20240301090507123");
+}
+
+TEST(Formatting, AScriptsLineIsTheFolderThenTheScriptCommandUnlessAWholePrefixIsGiven) {
+  ScriptCommands commands;
+  EXPECT_EQ(commands.Line(StaticStrings::MatchCreateECSCommand),
+            "cd /var/www/brenvale/api && php artisan command:executeServerScript MatchCreate ");
+  commands.Path = "cd /srv/backend";
+  EXPECT_EQ(commands.Line(StaticStrings::GetABotECSCommand),
+            "cd /srv/backend && php artisan command:executeServerScript GetABOT ");
+  commands.prefix = "run";
+  EXPECT_EQ(commands.Line(StaticStrings::MatchLogECSCommand), "run MatchLogs ");
 }
 
 }  // namespace

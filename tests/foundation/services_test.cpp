@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <QBuffer>
 #include <QDir>
 
+#include "foundation/constants/static_strings.h"
 #include "foundation/device_services/user_device_info.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/utils/common_functions.h"
+#include "foundation/utils/local_transform.h"
 #include "foundation/utils/textures.h"
 #include "foundation/web/image_cache_utils.h"
 #include "foundation/web/web_api_manager.h"
@@ -103,6 +106,85 @@ TEST_F(ServicesTest, OnlyARunningLocationServiceGivesAFix) {
   device.location.switched_on = false;
   device.permissions.missing = {device::kFineLocationPermission};
   EXPECT_THAT(fetch(State::Running), ElementsAre(DISABLED_BY_USER, USER_NOT_AUTHORIZED));
+}
+
+TEST_F(ServicesTest, LeavingARoomForgetsOnlyItsNames) {
+  auto& common = scene.Get<CommonFunctions>();
+  EXPECT_FALSE(common.CheckHasKey(StaticStrings::Pref_LastGameModeKey));
+  common.SetLastEnteredRoom("Room_1", "CASH_POINTS_2",
+                            {.playerCount = 6,
+                             .mode = 3,
+                             .table = 2,
+                             .type = 1,
+                             .amountType = 1,
+                             .bootAmount = 50,
+                             .name = "Primary",
+                             .potAmount = 300});
+  common.ClearLastEnteredRoom();
+  EXPECT_FALSE(common.CheckHasKey(StaticStrings::Pref_LastGameRoomKey));
+  EXPECT_EQ(common.GetLastEnteredLobby(), "");
+  const std::pair<int, int> kept[] = {
+      {common.GetLastEnteredPlayerCount(), 6},    {common.GetLastEnteredGameMode(), 3},
+      {common.GetLastEnteredGameTable(), 2},      {common.GetLastEnteredGameType(), 1},
+      {common.GetLastEnteredGameAmountType(), 1}, {common.GetLastEnteredBootAmount(), 50},
+      {common.GetLastEnteredGamePotAmount(), 300}};
+  for (const auto& [read, written] : kept) EXPECT_EQ(read, written);
+  EXPECT_EQ(common.GetLastEnteredGameName(), "Primary");
+}
+
+TEST_F(ServicesTest, PicturesAreReadFromFilesBytesAndBase64) {
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  QBuffer jpeg;
+  picture.save(&jpeg, "JPEG");
+  const QString file = device.system.DataFolder() + "/picture.png";
+  ASSERT_TRUE(picture.save(file));
+
+  const QImage decoded[] = {
+      TextureFromBytes(TextureToBytes(picture), 64, 64), TextureFromBytes(jpeg.data()),
+      TextureFromBase64(ImageToBase64String(picture)), TextureFromFile(file).value_or(QImage())};
+  for (const QImage& image : decoded) {
+    EXPECT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32);
+  }
+  EXPECT_TRUE(TextureFromBytes("not a picture").isNull());
+  EXPECT_FALSE(TextureFromFile(file + ".missing"));
+}
+
+TEST_F(ServicesTest, LowMemoryDropsTheYoungPicturesOfABigCache) {
+  auto& cache = scene.Get<ImageCacheUtils>();
+  const auto fill = [&](int old, int young) {
+    cache.DeleteAllCacheImages();
+    const QDateTime now = clock.UtcNow();
+    for (int entry = 0; entry < old + young; ++entry) {
+      const QDateTime made = entry < old ? now.addSecs(-11 * 60) : now.addSecs(-60);
+      cache.AddToCachedImage(QString::number(entry), {.cachedTime = made}, false);
+    }
+  };
+  const auto kept = [&] {
+    QStringList keys;
+    for (const char* key : {"0", "1", "2", "3", "4", "5"}) {
+      if (cache.HasCachedImage(key)) keys << key;
+    }
+    return keys.join(' ');
+  };
+  fill(2, 4);
+  Q_EMIT device.system.LowMemory();
+  EXPECT_EQ(kept(), "0 1");
+  fill(1, 4);
+  Q_EMIT device.system.LowMemory();
+  EXPECT_EQ(kept(), "0 1 2 3 4");
+}
+
+TEST_F(ServicesTest, ATransformSlidesOnTheClockAndANewSlideTakesOver) {
+  LocalTransform panel(clock, {5, 5});
+  CommonFunctions::Transform_Object({0, 2000}, {0, 0}, panel, 1);
+  EXPECT_EQ(panel.localPosition(), QPointF(0, 2000));
+  clock.Advance(0.5);
+  EXPECT_NEAR(panel.localPosition().y(), 500, 20);  // Three quarters of the way, eased out.
+  CommonFunctions::Transform_Object({0, 0}, {0, 2000}, panel, 1);
+  clock.Advance(1.1);
+  EXPECT_EQ(panel.localPosition(), QPointF(0, 2000));
 }
 
 }  // namespace

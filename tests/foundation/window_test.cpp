@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/pages/update_version_popup.h"
+#include "foundation/window/game_window.h"
 #include "foundation/window/screenshots.h"
 #include "support/bare_phone.h"
 #include "support/screen.h"
@@ -82,6 +87,46 @@ TEST_F(WindowTest, AScreenshotReportsOnceAfterItIsWritten) {
   shots.CaputureScreenShot("no/such/folder.png", note);
   screen.Wait(0.1);
   EXPECT_EQ(saved, QList<int>({1170, 936, 0}));
+}
+
+// Tells which fingers each touch event that reaches it carries.
+class Fingers final : public QQuickItem {
+ public:
+  explicit Fingers(QQuickItem* parent) {
+    setParentItem(parent);
+    setSize(parent->window()->size());
+    setZ(1000);
+    setAcceptTouchEvents(true);
+  }
+
+  QStringList events;
+
+ protected:
+  void touchEvent(QTouchEvent* touch) override {
+    QStringList ids;
+    for (const QEventPoint& point : touch->points()) ids << QString::number(point.id());
+    events << ids.join('+');
+    touch->accept();
+  }
+};
+
+TEST_F(WindowTest, WithMultiTouchOffOnlyTheFirstFingerDownIsFollowedUntilItLifts) {
+  GameWindow& window = scene.Get<GameWindow>();
+  QPointingDevice* const device = QTest::createTouchDevice();
+  const struct {
+    bool multi_touch;
+    const char* seen;
+  } cases[] = {{true, "1 1+2 1+2 2"}, {false, "1 1 1"}};
+  for (const auto& c : cases) {
+    window.multiTouchEnabled = c.multi_touch;
+    Fingers fingers(window.view().contentItem());
+    QQuickView* view = &window.view();
+    QTest::touchEvent(view, device).press(1, {100, 100});
+    QTest::touchEvent(view, device).move(1, {110, 100}).press(2, {300, 300});
+    QTest::touchEvent(view, device).release(1, {110, 100}).move(2, {310, 300});
+    QTest::touchEvent(view, device).release(2, {310, 300});
+    EXPECT_EQ(fingers.events.join(' '), c.seen) << c.multi_touch;
+  }
 }
 
 struct UpdateTest : WindowTest {

@@ -2,6 +2,7 @@
 
 #include "foundation/log/logger_utils.h"
 #include "foundation/table_entry.h"
+#include "foundation/utils/common_functions.h"
 #include "platform/net/server.h"
 #include "session/lobby_name.h"
 #include "session/server/shell_runner.h"
@@ -92,6 +93,33 @@ TEST_F(Session, ASwitchNeedsASeatAtAnotherTable) {
   EXPECT_EQ(second.app().currentRoomName, first_room);
   EXPECT_TRUE(second.IsAtTable() && second.app().GetCurrentGameData().IsPoints());
   EXPECT_FALSE(first.app().isInGame);
+}
+
+TEST_F(Session, ARefusedMoveToAnotherTableLeavesTheSwitchUnderWay) {
+  Phone& asha = Seat("asha");
+  Seat("bala");
+  asha.app().isTryToSwitchTable = true;
+  asha.session().localPlayer()->Cmd_ForceJoinGame(asha.app().currentRoomName, "Room_nowhere");
+  world.clock.Advance(1);
+  EXPECT_EQ(asha.AlertText(), "Previous game not found");
+  EXPECT_TRUE(asha.app().isTryToSwitchTable);
+  EXPECT_FALSE(asha.IsLoading());
+}
+
+TEST_F(Session, TheDeviceRemembersTheTableEnteredUntilTheServerLetsThePlayerGo) {
+  Phone& asha = Seat("asha", TableOf(DEALRUMMY, 2));
+  Seat("bala", TableOf(DEALRUMMY, 2));
+  const auto& saved = asha.scene.Get<CommonFunctions>();
+  EXPECT_EQ(saved.GetLastEnteredRoom(), asha.app().currentRoomName);
+  EXPECT_EQ(saved.GetLastEnteredLobby(), asha.app().currentLobbyName);
+  EXPECT_EQ(saved.GetLastEnteredGameMode(), int(DEALRUMMY));
+  EXPECT_EQ(saved.GetLastEnteredPlayerCount(), 2);
+  EXPECT_EQ(saved.GetLastEnteredBootAmount(), TableOf(DEALRUMMY, 2)._GameModeModel.BootAmount);
+
+  asha.session().Leave();
+  ASSERT_TRUE(Until([&] { return !asha.app().isInGame; }));
+  EXPECT_EQ(saved.GetLastEnteredRoom(), "");
+  EXPECT_EQ(saved.GetLastEnteredGameMode(), int(DEALRUMMY));
 }
 
 TEST_F(Session, TheServerTakesIdAndBalanceFromTheBackendAndNotFromThePhone) {

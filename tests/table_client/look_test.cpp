@@ -231,6 +231,17 @@ TEST_F(TableLook, ARoundAgainstAComputerPlayerEndsInTheScoreCardAndTheNextRound)
 
   // The computer player lays its cards down by itself.
   ASSERT_TRUE(screen.WaitFor("scoreCard", 60));
+  // Its hand, which the phone holds now, slides up on a panel of its own until the result ends.
+  ASSERT_TRUE(screen.WaitFor("botCardsButton"));
+  ASSERT_EQ(page.link().screen().table.phase(), TablePhase::Result);
+  screen.Click("botCardsButton");
+  screen.Wait(1.2);
+  screen.Shot("look_bot_cards");
+  EXPECT_EQ(screen.FindAll("botHand").size(), 1);
+  EXPECT_EQ(screen.FindAll("botHand/botCard").size(), 13);
+  screen.Click("botCardsClose");
+  screen.Wait(1.2);
+  EXPECT_FALSE(screen.Shows("botCardsPanel"));
   ASSERT_TRUE(screen.WaitUntil([&] { return screen.Text("scoreTimer").startsWith("New game"); }));
   screen.Shot("look_bot_score_card");
   const QList<QQuickItem*> rows = screen.FindAll("scoreRow");

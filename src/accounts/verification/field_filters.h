@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "foundation/utils/common_functions.h"
+
 namespace rummy {
 
 inline bool IsAsciiDigit(QChar c) {
@@ -21,7 +23,7 @@ inline bool IsAsciiLetterOrDigit(QChar c) {
 inline QString KeptInUpperCase(const QString& text, bool (*keep)(QChar)) {
   QString kept;
   for (QChar c : text) {
-    if (keep(c)) kept += c.toUpper();
+    if (keep(c)) kept += CommonFunctions::SetToUpper(c);
   }
   return kept;
 }

@@ -82,8 +82,9 @@ void BackendLink::RequestGameSession(ResultAction<const hosted::Session&> onSess
                    Node::Object({{"Credential", settings_.server_credential()}}), onSession,
                    failureAction);
   } else {
-    client_.SignIn("SignInByCustomId", Node::Object({{"CustomId", settings_.shared_custom_id}}),
-                   onSession, failureAction);
+    client_.SignIn("SignInByCustomId",
+                   Node::Object({{"CustomId", settings_.Backend_SignUp_CustomLoginID}}), onSession,
+                   failureAction);
   }
 }
 

@@ -19,8 +19,8 @@ void ReportMatchCreated(const Node& reply, const OnMatchCreated& successAction) 
   Notify(successAction, reply["success"]["token"].ToText(), reply["success"]["makeWin"] == 1);
 }
 
-// Local time as yyyyMMddHHmmsszzz. Qt's own conversion to local time looks up the zone's rules
-// each time, which costs more than the rest of a match-log row.
+// Local time in `StaticStrings::DateTimeFormat`. Qt's own conversion to local time looks up the
+// zone's rules each time, which costs more than the rest of a match-log row.
 QString BackendTimestamp(const engine::Scheduler& clock) {
   constexpr qint64 kMilliseconds = 1000;
   const qint64 since_epoch = clock.UtcNow().toMSecsSinceEpoch();

@@ -118,8 +118,8 @@ void SignInPaths::SendEmailForAccountRecovery(const QString& emailId, SuccessAct
                                               FailureAction failureAction) {
   if (Refuses({CheckEmail(emailId)}, failureAction)) return;
   const Node request = Node::Object({{"Email", emailId},
-                                     {"TitleId", link_.settings().title_id},
-                                     {"TemplateId", link_.settings().recovery_template_id}});
+                                     {"TitleId", link_.settings().BackendTitleID},
+                                     {"TemplateId", link_.settings().Backend_EmailTemplateIdKey}});
   link_.Call("SendRecoveryMail", request, IgnoringResult(successAction), failureAction);
 }
 
@@ -130,7 +130,7 @@ void SignInPaths::UnLinkDeviceId(BackendLink::OnResult successAction, FailureAct
 void SignInPaths::GetRoomServiceToken(BackendLink::OnResult successAction,
                                       FailureAction failureAction) {
   link_.Call("GetRoomServiceToken",
-             Node::Object({{"ApplicationId", link_.settings().room_service_app_id}}), successAction,
+             Node::Object({{"ApplicationId", link_.settings().RoomServiceAppID}}), successAction,
              failureAction);
 }
 

@@ -25,9 +25,9 @@ QString Base64Encode(const QString& plainText) {
   return plainText.toUtf8().toBase64();
 }
 
-BackendScripts::BackendScripts(engine::Scene& scene, QString prefix, QString creatorId)
+BackendScripts::BackendScripts(engine::Scene& scene, ScriptCommands commands, QString creatorId)
     : scene_(scene),
-      prefix_(std::move(prefix)),
+      commands_(std::move(commands)),
       creator_id_(std::move(creatorId)),
       tasks_(scene.scheduler()) {}
 
@@ -119,7 +119,7 @@ void BackendScripts::GetABot(double pot, const QString& gameName, const QStringL
 void BackendScripts::Run(const QString& script, const Node& argument,
                          ResultAction<const ScriptOutput&> onOutput) {
   scene_.Get<ScriptRunner>().ExecuteProcessTerminal(
-      prefix_ + ' ' + script + "  " + Base64Encode(argument.ToText()),
+      commands_.Line(script) + ' ' + Base64Encode(argument.ToText()),
       tasks_.Guard([=](const ScriptOutput& output) { Notify(onOutput, output); }));
 }
 

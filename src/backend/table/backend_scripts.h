@@ -4,6 +4,7 @@
 #include "backend/access/match_functions.h"
 #include "backend/access/money_functions.h"
 #include "backend/table/script_runner.h"
+#include "foundation/constants/script_commands.h"
 
 namespace rummy {
 
@@ -15,7 +16,7 @@ QString Base64Encode(const QString& plainText);
 // safe, since the services apply an operation once.
 class BackendScripts {
  public:
-  BackendScripts(engine::Scene& scene, QString prefix, QString creatorId);
+  BackendScripts(engine::Scene& scene, ScriptCommands commands, QString creatorId);
 
   void Subtract(double amount, const MatchSeat& seat, const MoneyCall& call);
   void Add(double amount, const MatchSeat& seat, const MoneyCall& call);
@@ -40,7 +41,7 @@ class BackendScripts {
   QString Now() const { return BackendTimestamp(scene_.scheduler()); }
 
   engine::Scene& scene_;
-  QString prefix_;
+  ScriptCommands commands_;
   QString creator_id_;
   engine::Tasks tasks_;
 };

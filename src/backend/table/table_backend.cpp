@@ -21,7 +21,7 @@ TableBackend::TableBackend(engine::Scene& scene, const Settings& settings)
     : SceneSingleton(scene),
       isLocalServer(settings.isLocalServer),
       backend_(scene.Get<BackendManager>()),
-      scripts_(scene, settings.script_prefix, settings.creator_id),
+      scripts_(scene, settings.scripts, settings.creator_id),
       queue_(scene),
       open_matches_(scene, settings.open_matches_file) {}
 

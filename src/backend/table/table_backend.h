@@ -26,8 +26,7 @@ class TableBackend : public engine::SceneSingleton<TableBackend> {
  public:
   struct Settings {
     bool isLocalServer = false;  // Takes the script road.
-    // The script's name and its Base64 argument are appended to this.
-    QString script_prefix = "cd /var/www/brenvale/api && php artisan command:executeServerScript";
+    ScriptCommands scripts;
     QString creator_id = "table-server";
     // Where the matches that are open are kept for the next run; empty keeps none.
     QString open_matches_file;

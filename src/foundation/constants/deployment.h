@@ -17,6 +17,11 @@ struct Deployment {
   QString mail_domain = "example.com";
   // The public IFSC lookup, to which a branch code is appended.
   QString ifsc_url = "http://127.0.0.1:8470/ifsc/";
+  // The app's identifier on the device platform.
+  QString AppId = "com.brenvale.rummy";
+  // The social sign-in's application; its secret is never compiled in.
+  QString FB_AppID;
+  QString FB_AppSecret;
 
   QString BASE_API_URL() const { return BASE_URL + "api/"; }
   QString GENERATE_OTP_URL() const { return BASE_API_URL() + "generateOtp"; }
@@ -26,6 +31,9 @@ struct Deployment {
   QString GET_CURRENT_IP_URL() const { return BASE_URL + "currentIp"; }
 
   QString ContactUsUrl() const { return site_url + "contact-us"; }
+  QString GAMEICON_URL() const { return site_url + "assets/images/logo.png"; }
+  QString CONTACT_US_URL() const { return site_url + "privacypolicy"; }
+  QString LEARNMORE_URL() const { return site_url + "#games"; }
   QString TEARMS_URL() const { return site_url + "Terms-Conditions"; }
   QString POLICY_URL() const { return site_url + "Privacy-Policy"; }
   QString REFUND_URL() const { return site_url + "refund"; }

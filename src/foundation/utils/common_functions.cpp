@@ -1,7 +1,12 @@
 #include "foundation/utils/common_functions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+
 #include "foundation/constants/static_strings.h"
 #include "foundation/log/logger_utils.h"
+#include "foundation/utils/local_transform.h"
 
 namespace rummy {
 
@@ -26,6 +31,7 @@ void CommonFunctions::SetVibrationPref(OnOffOption option) {
 
 void CommonFunctions::SetVolumePref(float volume) {
   Store(Pref_VolumeKey, double(volume));
+  LoggerUtils::Log(scene(), QString::number(volume));
 }
 
 void CommonFunctions::SetTabAnimationPref(bool animated) {
@@ -64,6 +70,69 @@ void CommonFunctions::ClearSavedSettings() {
 
 void CommonFunctions::ClearLastEnteredRoom() {
   Forget({Pref_LastGameLobbyKey, Pref_LastGameRoomKey});
+}
+
+void CommonFunctions::SetLastEnteredRoom(const QString& roomName, const QString& lobbyName,
+                                         const LastTable& table) {
+  auto& saved = preferences();
+  saved.Set(Pref_LastGameRoomKey, roomName);
+  saved.Set(Pref_LastGameLobbyKey, lobbyName);
+  saved.Set(Pref_LastGamePlayerCountKey, table.playerCount);
+  saved.Set(Pref_LastGameModeKey, table.mode);
+  saved.Set(Pref_LastGameTableKey, table.table);
+  saved.Set(Pref_LastGameTypeKey, table.type);
+  saved.Set(Pref_LastGameAmountTypeKey, table.amountType);
+  saved.Set(Pref_LastGameBootAmountKey, table.bootAmount);
+  saved.Set(Pref_LastGameNameKey, table.name);
+  saved.Set(Pref_LastGamePotAmountKey, table.potAmount);
+  saved.Save();
+}
+
+int CommonFunctions::GetLastEnteredPlayerCount() const {
+  return preferences().GetInt(Pref_LastGamePlayerCountKey);
+}
+
+int CommonFunctions::GetLastEnteredGameMode() const {
+  return preferences().GetInt(Pref_LastGameModeKey);
+}
+
+int CommonFunctions::GetLastEnteredGameTable() const {
+  return preferences().GetInt(Pref_LastGameTableKey);
+}
+
+int CommonFunctions::GetLastEnteredGameType() const {
+  return preferences().GetInt(Pref_LastGameTypeKey);
+}
+
+int CommonFunctions::GetLastEnteredGameAmountType() const {
+  return preferences().GetInt(Pref_LastGameAmountTypeKey);
+}
+
+int CommonFunctions::GetLastEnteredBootAmount() const {
+  return preferences().GetInt(Pref_LastGameBootAmountKey);
+}
+
+QString CommonFunctions::GetLastEnteredGameName() const {
+  return preferences().GetString(Pref_LastGameNameKey);
+}
+
+int CommonFunctions::GetLastEnteredGamePotAmount() const {
+  return preferences().GetInt(Pref_LastGamePotAmountKey);
+}
+
+void CommonFunctions::Transform_Object(QPointF startPos, QPointF endPos, LocalTransform& trans,
+                                       double delay) {
+  trans.Slide(startPos, endPos, delay);
+}
+
+void CommonFunctions::CopyToClipBoard(const QString& value) {
+  QGuiApplication::clipboard()->setText(value);
+}
+
+QColor LerpColor(const QColor& a, const QColor& b, float t) {
+  const float s = std::clamp(t, 0.0f, 1.0f);
+  return QColor::fromRgbF(LerpFloat(a.redF(), b.redF(), s), LerpFloat(a.greenF(), b.greenF(), s),
+                          LerpFloat(a.blueF(), b.blueF(), s), LerpFloat(a.alphaF(), b.alphaF(), s));
 }
 
 QString CommonFunctions::GetLastEnteredRoom() const {

@@ -1,6 +1,8 @@
 // Typed access to what the device remembers, and a few small services that many screens use.
 #pragma once
 
+#include <QColor>
+#include <QPointF>
 #include <optional>
 
 #include "platform/device/device.h"
@@ -11,6 +13,21 @@ namespace rummy {
 enum class GameName { ORLENTA = 0, QUESSA = 2 };
 enum class OnOffOption { OFF = 0, ON = 1 };
 enum class LoginType { None = 0, MobileNo = 1, EmailId = 2, Facebook = 3, DeviceId = 4 };
+
+class LocalTransform;
+
+// The table last entered, as the application controller chose it; the numbers are the wire values
+// of its kinds.
+struct LastTable {
+  int playerCount = 0;
+  int mode = 0;
+  int table = 0;
+  int type = 0;
+  int amountType = 0;
+  int bootAmount = 0;
+  QString name;
+  int potAmount = 0;
+};
 
 struct SavedLogin {
   QString name;        // The mobile number or the e-mail address.
@@ -24,6 +41,10 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   explicit CommonFunctions(engine::Scene& scene);
 
   GameName currentGame = GameName::ORLENTA;
+  // The card theme of the table screens: the folder of its pictures under the theme's pictures.
+  QString currentPlayingCards = "cards";
+
+  bool CheckHasKey(const QString& key) const { return preferences().Has(key); }
 
   // For the keys that have no accessor here.
   device::Preferences& preferences() const { return device_.preferences; }
@@ -42,10 +63,20 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   // Leaves the volume.
   void ClearSavedSettings();
 
-  // Forgets the room and the lobby of the last table entered.
+  void SetLastEnteredRoom(const QString& roomName, const QString& lobbyName,
+                          const LastTable& table);
+  // Forgets the room and the lobby of the last table entered, and keeps the rest.
   void ClearLastEnteredRoom();
   QString GetLastEnteredRoom() const;
   QString GetLastEnteredLobby() const;
+  int GetLastEnteredPlayerCount() const;
+  int GetLastEnteredGameMode() const;
+  int GetLastEnteredGameTable() const;
+  int GetLastEnteredGameType() const;
+  int GetLastEnteredGameAmountType() const;
+  int GetLastEnteredBootAmount() const;
+  QString GetLastEnteredGameName() const;
+  int GetLastEnteredGamePotAmount() const;
 
   LoginType GetSavedLoginType() const;
   void SaveMobileLogin(const QString& mobileNo, const QString& credential);
@@ -55,6 +86,13 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   void ClearSavedLogin();
 
   QString GenRandomAlphaNum(int length) const;
+
+  // Puts `trans` at `startPos` and slides it to `endPos` in `delay` seconds.
+  static void Transform_Object(QPointF startPos, QPointF endPos, LocalTransform& trans,
+                               double delay);
+  static void CopyToClipBoard(const QString& value);
+  // The one-time-code fields take letters in upper case.
+  static QChar SetToUpper(QChar c) { return c.toUpper(); }
   // Calls none of the actions when the permission is granted already.
   void RequestAnyPermission(const QString& permission, PermissionAction denied,
                             PermissionAction granted, PermissionAction denied_for_good);
@@ -67,5 +105,21 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
 
   device::Device& device_;
 };
+
+// Unclamped: a `v` outside the input range gives a value outside the output range.
+inline float InverseLerpFloat(float a, float b, float v) {
+  return (v - a) / (b - a);
+}
+inline float LerpFloat(float a, float b, float t) {
+  return (1 - t) * a + t * b;
+}
+inline float ReMapFloat(float Imin, float Imax, float oMin, float Omax, float v) {
+  return LerpFloat(oMin, Omax, InverseLerpFloat(Imin, Imax, v));
+}
+// Channel by channel, with `t` clamped to 0..1.
+QColor LerpColor(const QColor& a, const QColor& b, float t);
+inline QColor ReMapColor(float Imin, float Imax, const QColor& oMin, const QColor& Omax, float v) {
+  return LerpColor(oMin, Omax, InverseLerpFloat(Imin, Imax, v));
+}
 
 }  // namespace rummy

@@ -67,14 +67,45 @@ QString GetTruncatedPlayerName(const QString& playerName, int limit) {
 }
 
 QString ToPrettySize(qint64 value, bool toShowUnit, int decimalPlaces) {
-  static constexpr std::pair<int, const char*> kUnits[] = {
-      {40, "Tb"}, {30, "Gb"}, {20, "Mb"}, {10, "Kb"}};
-  for (const auto& [power, unit] : kUnits) {
-    const double size = RoundHalfToEven(std::ldexp(double(value), -power), decimalPlaces);
+  using namespace ConverterExtension;
+  static constexpr std::pair<qint64, const char*> kUnits[] = {
+      {OneTb, "Tb"}, {OneGb, "Gb"}, {OneMb, "Mb"}, {OneKb, "Kb"}};
+  for (const auto& [unit_size, unit] : kUnits) {
+    const double size = RoundHalfToEven(double(value) / double(unit_size), decimalPlaces);
     if (size > 1) return PlainNumber(size) + (toShowUnit ? unit : "");
   }
   return QString::number(value) + (toShowUnit ? "B" : "");
 }
+
+namespace FloatExtensions {
+namespace {
+
+double Rounded(double quotient, ROUNDING roundTowards) {
+  switch (roundTowards) {
+    case ROUNDING::UP:
+      return std::ceil(quotient);
+    case ROUNDING::DOWN:
+      return std::floor(quotient);
+    case ROUNDING::CLOSEST:
+      break;
+  }
+  return std::nearbyint(quotient);
+}
+
+}  // namespace
+
+float ToNearestMultiple(float f, int multiple, ROUNDING roundTowards) {
+  return float(Rounded(double(f) / multiple, roundTowards) * multiple);
+}
+
+float ToNearestMultiple(float f, float multiple, ROUNDING roundTowards) {
+  constexpr double kHundredths = 100;
+  const double value = std::nearbyint(double(f) * kHundredths);
+  const double step = std::nearbyint(double(multiple) * kHundredths);
+  return float(Rounded(value / step, roundTowards) * step / kHundredths);
+}
+
+}  // namespace FloatExtensions
 
 bool Matches(const QString& text, const QString& pattern) {
   return QRegularExpression(pattern).match(text).hasMatch();

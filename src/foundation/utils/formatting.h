@@ -19,6 +19,21 @@ std::optional<QString> ChangeDateFormat(const QString& inputDate,
 
 QString GetTruncatedPlayerName(const QString& playerName, int limit);
 
+namespace ConverterExtension {
+inline constexpr qint64 OneKb = 1024;
+inline constexpr qint64 OneMb = 1048576;
+inline constexpr qint64 OneGb = 1073741824;
+inline constexpr qint64 OneTb = 1099511627776;
+}  // namespace ConverterExtension
+
+namespace FloatExtensions {
+enum class ROUNDING { UP = 0, DOWN = 1, CLOSEST = 2 };
+// CLOSEST takes a half to the even multiple.
+float ToNearestMultiple(float f, int multiple, ROUNDING roundTowards);
+// Works in whole hundredths, so that 0.1 and 0.3 are exact.
+float ToNearestMultiple(float f, float multiple, ROUNDING roundTowards);
+}  // namespace FloatExtensions
+
 // A byte count in its largest unit above 1: 1024B, 1.5Kb.
 QString ToPrettySize(qint64 value, bool toShowUnit, int decimalPlaces);
 

@@ -32,6 +32,7 @@ class ImageCacheUtils : public engine::SceneSingleton<ImageCacheUtils> {
   bool HasCachedImage(const QString& key) const { return cached_images_.contains(key); }
   void AddToCachedImage(const QString& key, const CachedImage& value, bool forceUpdate);
   bool DeleteCachedImage(const QString& key) { return cached_images_.erase(key) > 0; }
+  void DeleteAllCacheImages() { cached_images_.clear(); }
 
  private:
   void Start() override;

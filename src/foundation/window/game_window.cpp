@@ -1,5 +1,6 @@
 #include "foundation/window/game_window.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -55,7 +56,22 @@ QImage GameWindow::Grab() const {
   return view_->grabWindow();
 }
 
-bool GameWindow::eventFilter(QObject*, QEvent* event) {
+bool GameWindow::KeepFirstFinger(QObject* watched, QTouchEvent& touch) {
+  if (touch.type() == QEvent::TouchBegin) first_finger_ = touch.points().first().id();
+  if (touch.pointCount() == 1 && touch.points().first().id() == first_finger_) return false;
+  const auto first = std::ranges::find(touch.points(), first_finger_, &QEventPoint::id);
+  if (first != touch.points().end()) {
+    QTouchEvent alone(touch.type(), touch.pointingDevice(), touch.modifiers(), {*first});
+    QCoreApplication::sendEvent(watched, &alone);
+  }
+  return true;
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool touch = event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchUpdate ||
+                     event->type() == QEvent::TouchEnd;
+  if (touch && !multiTouchEnabled)
+    return KeepFirstFinger(watched, *static_cast<QTouchEvent*>(event));
   if (event->type() != QEvent::KeyPress) return false;
   const auto& press = *static_cast<QKeyEvent*>(event);
   switch (press.key()) {

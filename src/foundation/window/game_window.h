@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <QTouchEvent>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "foundation/pages/ui_controller.h"
 
@@ -21,9 +23,12 @@ class GameWindow : public engine::SceneSingleton<GameWindow> {
   void Open(QSize room);
   QQuickView& view() const { return *view_; }
   QImage Grab() const;
+  // Off: the window follows the first finger down alone, until it lifts.
+  bool multiTouchEnabled = true;
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool KeepFirstFinger(QObject* watched, QTouchEvent& touch);
   void FitToStage();
   void TellSafeArea();
   void Watch(UIHandler* page);
@@ -36,6 +41,7 @@ class GameWindow : public engine::SceneSingleton<GameWindow> {
   std::unique_ptr<QQuickView> view_;
   std::map<const UIHandler*, QQuickItem*> hosts_;
   QSize room_;
+  std::optional<int> first_finger_;
 };
 
 }  // namespace rummy

@@ -3,6 +3,7 @@
 
 #include "backend/backend_manager.h"
 #include "backend/player/current_player.h"
+#include "foundation/log/logger_utils.h"
 #include "session/phone/signed_in_player.h"
 
 namespace rummy {
@@ -22,7 +23,10 @@ class BackendAccount final : public engine::Component, public SignedInPlayer {
   // Until its player signs in, a phone asks for codes under the shared account.
   void Start() override {
     auto& backend = scene().Get<BackendManager>();
-    if (!backend.HasSession()) backend.MasterLogin();
+    if (backend.HasSession()) return;
+    LoggerUtils::Log(scene(), "try for master login");
+    backend.MasterLogin();
+    LoggerUtils::Log(scene(), "exit master login");
   }
 };
 

@@ -67,14 +67,24 @@ void MatchRequests::HostGame(int gameType, const QString& lobbyName) const {
                       json::ToJson(app_.GetCurrentGameData()));
 }
 
+void MatchRequests::GetPreviousMatchDetails() const {
+  LoggerUtils::Log(scene_, "GetPreviousMatchDetails");
+}
+
 void MatchRequests::EnterRoom(const QString& matchID) {
   app_.currentRoomName = matchID;
-  scene_.Get<CommonFunctions>().preferences().Set(kLastEnteredRoom, matchID);
+  auto& saved = scene_.Get<CommonFunctions>();
+  saved.preferences().Set(kLastEnteredRoom, matchID);
+  saved.SetLastEnteredRoom(matchID, app_.currentLobbyName, app_.GetLastTable());
   join_.Start();
 }
 
 void MatchRequests::Refuse(const QString& message) const {
   app_.isTryToSwitchTable = false;
+  Tell(message);
+}
+
+void MatchRequests::Tell(const QString& message) const {
   scene_.Get<UIController>().HideLoading();
   scene_.Get<AlertPopuphandler>().ShowMessage(message);
 }
@@ -102,7 +112,8 @@ void MatchRequests::Target_SwitchTable(bool success, const QString& switchRoomNa
 }
 
 void MatchRequests::Target_ForceJoinGame(bool success, const QString& switchRoomName) {
-  if (!success) return Refuse(kNoPreviousGame);
+  // The switch counts as under way still: only a refused search for another table ends it.
+  if (!success) return Tell(kNoPreviousGame);
   app_.isForceJoin = false;
   app_.currentRoomName = switchRoomName;
   join_.Start();

@@ -17,11 +17,15 @@ class MatchRequests : public QObject {
   void JoinGame(const QString& matchID) const;
   void SearchPreviousGame() const;
   void SwitchTable() const;
+  // Only notes the question in the log.
+  void GetPreviousMatchDetails() const;
 
  private:
   void HostGame(int gameType, const QString& lobbyName) const;
   void EnterRoom(const QString& matchID);
+  // Ends the table switch, and tells.
   void Refuse(const QString& message) const;
+  void Tell(const QString& message) const;
 
   void TargetSearchGame(bool success, const QString& matchID, int gameType, const QString& lobby);
   void TargetHostGame(bool success, const QString& matchID, int gameType, const QString& lobby);

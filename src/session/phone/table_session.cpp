@@ -53,6 +53,10 @@ void TableSession::SwitchTable() {
   if (local_player_) requests().SwitchTable();
 }
 
+void TableSession::GetPreviousMatchDetails() {
+  if (local_player_) requests().GetPreviousMatchDetails();
+}
+
 void TableSession::Reconnect() {
   scene().Get<TableConnection>().Reconnect();
 }

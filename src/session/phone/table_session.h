@@ -38,6 +38,7 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   void Leave();
   // Moves to another table at which the player still has a seat.
   void SwitchTable();
+  void GetPreviousMatchDetails();
   void Reconnect();
   // The alert whose button reconnects, over the reconnection panel.
   void OfferReconnection(const QString& message = StaticStrings::Reconnectalert);

@@ -7,12 +7,6 @@ namespace {
 
 constexpr std::size_t kFewestArrangedCards = 4;
 
-QVariantList FacesOf(const PlayerState& seat, int wild_rank) {
-  const bool arranged = CardsOf(seat.declaredDeck).size() >= kFewestArrangedCards;
-  return FaceStrips(arranged ? seat.declaredDeck : GroupList{{.cardDataArray = seat.Hand()}},
-                    wild_rank);
-}
-
 double AmountOf(const PlayerState& seat, const GameState& state) {
   if (state.gameController.IsPoints()) {
     return seat.currentState == SeatState::Winner ? seat.amountWon : -seat.amountLost;
@@ -22,6 +16,12 @@ double AmountOf(const PlayerState& seat, const GameState& state) {
 }
 
 }  // namespace
+
+QVariantList FacesOf(const PlayerState& seat, int wild_rank) {
+  const bool arranged = CardsOf(seat.declaredDeck).size() >= kFewestArrangedCards;
+  return FaceStrips(arranged ? seat.declaredDeck : GroupList{{.cardDataArray = seat.Hand()}},
+                    wild_rank);
+}
 
 QVariantList FaceStrips(const GroupList& groups, int wild_rank) {
   QVariantList strips;

@@ -28,6 +28,8 @@ struct PlayerScore {
 
 // Each group a strip of faces, the wild ones marked; past the hand's thirteenth card none is drawn.
 QVariantList FaceStrips(const GroupList& groups, int wild_rank);
+// The seat's groups as it declared them, or its hand as one group when it declared none.
+QVariantList FacesOf(const PlayerState& seat, int wild_rank);
 
 // The winner, then those who declared by their points, then drops and wrong shows.
 std::vector<PlayerScore> ScoreRows(const TableSnapshot& table);

@@ -51,6 +51,7 @@ void RoundDirector::UpdateNetworkGame() {
 
   UpdateSeats();
   screen_.hud.Refresh();
+  screen_.bot_cards.Refresh();
   screen_.board.SetPot(table_.state.totalPot, table_.choice().IsCash());
   if (phase == TablePhase::Waiting) ShowWaiting();
   if (phase == TablePhase::Turns || phase == TablePhase::Result) screen_.hud.isAllowExit = true;
@@ -68,6 +69,7 @@ void RoundDirector::Reset() {
   for (PlayerUI& view : screen_.board.seats()) view.ClearUI();
   screen_.notice().DisableTableNotification();
   screen_.score_card.Hide();
+  screen_.bot_cards.CleareBotCards();
   screen_.pool_offer.Hide();
   screen_.hud.HideDeclarePanel();
   screen_.hud.HideDiscards();
@@ -157,6 +159,7 @@ Routine RoundDirector::StartGameTimerClient() {
   screen_.hud.isAllowExit = false;
   screen_.notice().DisableTableNotification();
   screen_.score_card.Hide();
+  screen_.bot_cards.CleareBotCards();
 }
 
 Routine RoundDirector::TossProcess() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "table_client/board/table_board.h"
+#include "table_client/hud/bot_cards_panel.h"
 #include "table_client/hud/game_hud.h"
 #include "table_client/result/pool_offer.h"
 
@@ -12,7 +13,8 @@ struct TableScreen {
       : board(scene, hand_table),
         hud(scene, table),
         score_card(scene),
-        pool_offer(scene, table, score_card) {}
+        pool_offer(scene, table, score_card),
+        bot_cards(scene, table) {}
 
   NoticeStrip& notice() { return *board.notice(); }
   HandCardManager& hand() { return *board.hand(); }
@@ -22,6 +24,7 @@ struct TableScreen {
   GameHUD hud;
   ScoreCard score_card;
   PoolOffer pool_offer;
+  BotCardsPannel bot_cards;
 };
 
 }  // namespace rummy

@@ -4,6 +4,7 @@
 #include "platform/device/desktop/desktop_dialogs.h"
 #include "platform/device/desktop/desktop_storage.h"
 #include "platform/device/desktop/desktop_system.h"
+#include "platform/device/desktop/memory_pressure.h"
 #include "platform/device/desktop/outbox_sms_listener.h"
 
 namespace device {
@@ -15,6 +16,7 @@ struct DesktopOptions {
   double longitude = 77.59456;
   bool use_keychain = true;
   bool needs_network = false;
+  MemoryPressureFiles memory;
 };
 
 class DesktopDevice {
@@ -24,7 +26,12 @@ class DesktopDevice {
         secrets_(options.data_folder + "/secrets.json", options.use_keychain),
         system_(options.data_folder, preferences_, options.needs_network),
         location_({float(options.latitude), float(options.longitude)}),
-        sms_(scheduler, options.sms_outbox) {}
+        sms_(scheduler, options.sms_outbox),
+        memory_(scheduler, options.memory) {
+    QObject::connect(&memory_, &MemoryPressure::Low, &system_, &System::LowMemory);
+  }
+
+  bool WatchesMemoryThroughKernel() const { return memory_.IsWoken(); }
 
   Device services() {
     return {system_,  preferences_, secrets_,  permissions_, location_,
@@ -41,6 +48,7 @@ class DesktopDevice {
   DesktopPictures pictures_;
   OutboxSmsListener sms_;
   BrowserUpdater updater_{system_};
+  MemoryPressure memory_;
 };
 
 }  // namespace device
