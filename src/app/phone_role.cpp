@@ -9,6 +9,7 @@
 #include "app/frame_clock.h"
 #include "app/legacy_forms.h"
 #include "app/phone_scene.h"
+#include "app/renderer_choice.h"
 #include "foundation/window/game_window.h"
 #include "platform/device/desktop/desktop_device.h"
 #include "platform/engine/real_scheduler.h"
@@ -110,6 +111,7 @@ int RunPhone(int argc, char** argv) {
   if (!HasDisplay()) return Refuse("there is no display on which to open the window");
 
   QApplication application(argc, argv);
+  ChooseRendererForThisMachine();
   QApplication::setWindowIcon(QIcon(":/pictures/marks/app_icon.svg"));
   const FrameClock frames;
   engine::RealScheduler scheduler;
