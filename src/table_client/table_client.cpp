@@ -17,7 +17,10 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
     return !session.IsConnected() || session.FindPlayer(id) != nullptr;
   });
   QObject::connect(&session, &TableSession::PlayersChanged, link, &TableLink::Redraw);
-  QObject::connect(link, &TableLink::ExitRequested, &session, &TableSession::Leave);
+  // A player whom the table does not list has nothing to give up there, and nobody to wait for.
+  QObject::connect(link, &TableLink::ExitRequested, &session, [&session](bool listed) {
+    listed ? session.Leave() : session.DisconnectClient();
+  });
   QObject::connect(&page, &RummyGameUIHandler::SwitchRequested, &session,
                    &TableSession::SwitchTable);
   QObject::connect(&session, &TableSession::ChatMessageReceived, page.talk(), &TableTalk::Receive);
