@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Measures the whole client's processor time, 30 s a screen, on a 1920 x 1080 window of a virtual
-# display with the software renderer. In the standard edition: the sign-in page, the lobby, the
+# display, with the renderer that the client chooses by itself as run.sh starts it, or with
+# `--renderer software` with Qt Quick's software renderer named outright. In the standard edition: the sign-in page, the lobby, the
 # menu page, the table picker and a table of two with a computer player; in the upright editions:
 # the sign-in page, the lobby as it opens and with a decorated mode in front, and pages with nothing
 # moving. It signs in as a guest, and clicks where those screens put their buttons at that size.
 # Prints a share of one core, the frames drawn and the load average for each screen.
 #
-#   bench/client_cpu.sh [--edition standard|gavrinel|hesteray] [DISPLAY_NUMBER] [SECONDS]
+#   bench/client_cpu.sh [--edition standard|gavrinel|hesteray] [--renderer own|software]
+#                       [DISPLAY_NUMBER] [SECONDS]
 #
 # Needs Xvfb and xdotool, and a build of rummy and rummy-services in build/.
 set -euo pipefail
@@ -17,6 +19,13 @@ if [ "${1:-}" = --edition ]; then
   shift 2
 fi
 case $edition in standard | gavrinel | hesteray) ;; *) echo "no edition $edition" >&2 && exit 2 ;; esac
+renderer=own
+if [ "${1:-}" = --renderer ]; then
+  renderer=${2:?--renderer needs own or software}
+  shift 2
+fi
+case $renderer in own) backend=() ;; software) backend=(QT_QUICK_BACKEND=software) ;;
+  *) echo "no renderer $renderer" >&2 && exit 2 ;; esac
 screen=:${1:-99} seconds=${2:-30}
 root=$(mktemp -d)
 port=$((20000 + RANDOM % 20000))
@@ -37,7 +46,7 @@ end() {
 trap end EXIT
 until grep -q 'rummy server: listening' "$root/servers.out"; do sleep 0.2; done
 
-QT_QUICK_BACKEND=software QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
+env "${backend[@]}" QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
   build/bin/rummy --edition "$edition" --data-dir "$root/phones/bench" --services "http://127.0.0.1:$port" \
   --server "ws://127.0.0.1:$((port + 1))" --rooms "ws://127.0.0.1:$((port + 2))" \
   >"$root/client.log" 2>&1 &
@@ -51,6 +60,7 @@ window_of_client() {
   done | sort -n | tail -n 1 | cut -d' ' -f2
 }
 until window=$(window_of_client) && [ -n "$window" ]; do sleep 0.2; done
+echo "$edition edition, renderer: $renderer; $(grep -m1 'software renderer' "$root/client.log" || echo "the client kept Qt's own")"
 xdotool windowsize "$window" 1920 1080
 sleep 3
 
