@@ -38,7 +38,7 @@ void HandKeeper::Update() {
 
 void HandKeeper::CheckForDealingCards() {
   if (screen_.board.IsDealing()) return;
-  if (last_dealing_time_ != 0 && screen_.table.now() <= last_dealing_time_ + kDealingCheckSeconds) {
+  if (last_dealing_time_ && screen_.table.now() <= *last_dealing_time_ + kDealingCheckSeconds) {
     return;
   }
   const int held = screen_.hand().GetCardCountInHandCards();

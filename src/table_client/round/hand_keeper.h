@@ -17,7 +17,7 @@ class HandKeeper {
   // Lays out again a hand that holds too few or too many cards for any move, at most once in 7 s.
   void CheckForDealingCards();
   // A new stay at a table: the next check may lay the hand out at once.
-  void Forget() { last_dealing_time_ = 0; }
+  void Forget() { last_dealing_time_.reset(); }
   void RefreshOffer();
   // The offered move has been sent: it is not offered again while the answer is on its way.
   void NoteSent();
@@ -29,7 +29,7 @@ class HandKeeper {
   engine::TaskHandle answer_;
   engine::TaskHandle turn_end_;
   Move sent_ = Move::None;
-  double last_dealing_time_ = 0;  // Network seconds; 0 before the first lay-out.
+  std::optional<double> last_dealing_time_;  // Network seconds.
 };
 
 }  // namespace rummy
