@@ -1,6 +1,9 @@
+#include <QQuickView>
+
 #include "accounts/profile/profile_handler.h"
 #include "app/phone_test.h"
 #include "foundation/sound_player.h"
+#include "foundation/window/game_window.h"
 #include "lobby/home/main_menu_handler.h"
 #include "lobby/tables/game_mode_selection.h"
 #include "lobby/tables/practice_handler.h"
@@ -54,6 +57,15 @@ TEST_F(LobbyTest, ShinesCrossWithoutEndButOnlyWhileTheLobbyIsInFront) {
     ASSERT_FALSE(crossing()) << "A shine under another page moves " << second << " s after.";
   }
   screen->Back();
+  EXPECT_TRUE(screen->WaitUntil(crossing, 5));
+
+  // Nor does a minimized window draw them.
+  QQuickView& window = scene->Get<GameWindow>().view();
+  window.showMinimized();
+  screen->Wait(1);
+  EXPECT_FALSE(crossing());
+  EXPECT_EQ(screen->FramesOver(10), 0);
+  window.showNormal();
   EXPECT_TRUE(screen->WaitUntil(crossing, 5));
 }
 
