@@ -30,7 +30,8 @@ case $renderer in own) backend=() ;; software) backend=(QT_QUICK_BACKEND=softwar
   *) echo "no renderer $renderer" >&2 && exit 2 ;; esac
 screen=:${1:-99} seconds=${2:-30}
 root=$(mktemp -d)
-port=$((20000 + RANDOM % 20000))
+# Below the ports that the system hands out to outgoing connections.
+port=$((20000 + RANDOM % 12000))
 export DISPLAY=$screen
 
 Xvfb "$screen" -screen 0 1920x1080x24 >/dev/null 2>&1 &
@@ -46,7 +47,10 @@ end() {
   rm -rf "$root"
 }
 trap end EXIT
-until grep -q 'rummy server: listening' "$root/servers.out"; do sleep 0.2; done
+until grep -q 'rummy server: listening' "$root/servers.out"; do
+  kill -0 "$servers" 2>/dev/null || { cat "$root/servers.out" >&2 && exit 1; }
+  sleep 0.2
+done
 
 env "${backend[@]}" QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
   build/bin/rummy --edition "$edition" --data-dir "$root/phones/bench" --services "http://127.0.0.1:$port" \
