@@ -66,7 +66,7 @@ window_of_client() {
   done | sort -n | tail -n 1 | cut -d' ' -f2
 }
 until window=$(window_of_client) && [ -n "$window" ]; do sleep 0.2; done
-echo "$edition edition, renderer: $renderer; $(grep -m1 'software renderer' "$root/client.log" || echo "the client kept Qt's own")"
+echo "$edition edition, renderer: $renderer; $(grep -m1 'software renderer' "$root/client.log" || echo "the renderer as named")"
 xdotool windowsize "$window" 1920 1080
 sleep 3
 
