@@ -10,6 +10,7 @@
 #include "app/frame_clock.h"
 #include "app/legacy_forms.h"
 #include "app/phone_scene.h"
+#include "app/renderer_choice.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/window/game_window.h"
 #include "platform/device/desktop/desktop_device.h"
@@ -123,6 +124,7 @@ int RunPhone(int argc, char** argv) {
   if (!HasDisplay()) return Refuse("there is no display on which to open the window");
 
   QApplication application(argc, argv);
+  ChooseRendererForThisMachine();
   QApplication::setWindowIcon(QIcon(StaticStrings::AppIconResName));
   const FrameClock frames;
   engine::RealScheduler scheduler;

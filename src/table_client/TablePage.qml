@@ -33,7 +33,7 @@ Item {
                 width: 380
 
                 PlainLabel { width: parent.width; text: root.page.hud.title; size: Theme.fontCaption; bold: true; color: Theme.goldLight; elide: Text.ElideRight }
-                Cells { pairs: true; size: 24; texts: root.page.hud.gameInfo }
+                Cells { pairs: true; size: 22; texts: root.page.hud.gameInfo }
             }
             Row {
                 anchors.right: parent.right

@@ -18,7 +18,10 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
     return !session.IsConnected() || session.FindPlayer(id) != nullptr;
   });
   QObject::connect(&session, &TableSession::PlayersChanged, link, &TableLink::Redraw);
-  QObject::connect(link, &TableLink::ExitRequested, &session, &TableSession::Leave);
+  // A player whom the table does not list has nothing to give up there, and nobody to wait for.
+  QObject::connect(link, &TableLink::ExitRequested, &session, [&session](bool listed) {
+    listed ? session.Leave() : session.DisconnectClient();
+  });
   // Signed in elsewhere: the player leaves even a table whose buy-in is locked.
   if (auto* gate = page.scene().Find<MultipleLoginDetectionHandler>()) {
     QObject::connect(gate, &MultipleLoginDetectionHandler::MustLeaveTable, &session, [&session] {

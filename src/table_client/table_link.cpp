@@ -39,6 +39,7 @@ void TableLink::Follow(GameManager* table) {
   watchdog_.Stop();
   screen_.table = {};
   director_.Reset();
+  keeper_.Forget();
   if (!table_) return;
 
   connect(table_, &QObject::destroyed, this, [this] { director_.StopClocks(); });
@@ -53,6 +54,12 @@ void TableLink::UpdateNetworkGame() {
   director_.UpdateNetworkGame();
   watchdog_.Stop();
   watchdog_ = tasks_.Invoke(kWatchdogSeconds, [this] { RefreshGame(); });
+}
+
+void TableLink::Exit() {
+  const bool listed =
+      table_ && table_->gameState.FindPlayerInGame(table_->phone().mirror.myPlayerID);
+  Q_EMIT ExitRequested(listed);
 }
 
 void TableLink::setTableNotification(const QString& message, double seconds) {
@@ -107,11 +114,21 @@ void TableLink::GetCardFromClosedDeck() {
 }
 
 void TableLink::SetAsDiscardCard(const CardData& card, engine::Action on_complete) {
+  if (RebuildsHandOutOfStep()) return;
   Send(&TableActions::SetAsDiscardCard, card, std::move(on_complete));
 }
 
 void TableLink::SetAsFinishCard(const CardData& card, engine::Action on_complete) {
+  if (RebuildsHandOutOfStep()) return;
   Send(&TableActions::SetAsFinishCardAndDeclareCards, card, std::move(on_complete));
+}
+
+// A discard or a show from a hand that holds other than a full hand and the taken card would hand
+// the table a wrong arrangement: the hand is laid out again from the table instead, at once.
+bool TableLink::RebuildsHandOutOfStep() {
+  if (hand_.GetCardCountInHandCards() == kCardCount + 1) return false;
+  ResetCards();
+  return true;
 }
 
 void TableLink::Drop() {

@@ -24,7 +24,7 @@ class TableLink final : public QObject, public TableView, public HandTable {
 
   void UpdateNetworkGame() override;
   void setTableNotification(const QString& message, double seconds) override;
-  void Exit() override { Q_EMIT ExitRequested(); }
+  void Exit() override;
   GroupList Arrangement() const override;
   bool IsDealing() const override { return screen_.board.IsDealing(); }
   void ResetCards() override;
@@ -47,7 +47,8 @@ class TableLink final : public QObject, public TableView, public HandTable {
   void Declare() override;
 
  Q_SIGNALS:
-  void ExitRequested();
+  // `listed`: the table holds a seat or a waiting place of the local player, to be given up.
+  void ExitRequested(bool listed);
 
  private:
   // Does nothing once the connection, and the table with it, has gone.
@@ -56,6 +57,7 @@ class TableLink final : public QObject, public TableView, public HandTable {
     if (table_) (table_->phone().actions.*operation)(std::move(args)...);
   }
   engine::Action WhenSent();
+  bool RebuildsHandOutOfStep();
   PlayerUI* AnimatedSeat(const QString& player_id);
   void TakeSnapshot();
   void RefreshGame();

@@ -3,6 +3,8 @@ pragma Singleton
 import QtQuick
 
 QtObject {
+    id: theme
+
     // Grounds, from the darkest up.
     readonly property color night: "#070C1F"
     readonly property color well: "#0B1330"
@@ -54,9 +56,20 @@ QtObject {
     // Milliseconds.
     readonly property int quick: 100
     readonly property int smooth: 250
-    // A decoration that moves by itself rests this long between two passes: the window draws only
-    // while something moves, and each frame costs a share of a core on the software renderer.
-    readonly property int decorationRest: 27000
+    // The decorations that move by themselves move without end, on one clock of their own: all of
+    // them step in the same frames, and at a lower rate than the table, since each frame of a
+    // lobby costs a share of a core on the software renderer. It ticks only while one of them is
+    // awake (`DecorationTime`), so that a screen without them draws nothing.
+    readonly property int decorationFramesPerSecond: 20
+    property int decorationsAwake: 0
+    // Seconds, counted only while the clock ticks.
+    property real decorationSeconds: 0
+    readonly property Timer decorationClock: Timer {
+        interval: Math.round(1000 / theme.decorationFramesPerSecond)
+        repeat: true
+        running: theme.decorationsAwake > 0
+        onTriggered: theme.decorationSeconds += interval / 1000
+    }
 
     // Screen pixels per stage unit, kept up to date by the window so that pictures stay sharp.
     property real pixelScale: 1

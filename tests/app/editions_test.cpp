@@ -239,17 +239,19 @@ TEST_F(PhoneTest, TheUprightLobbiesKeepTheirControlsWithinTheSafeArea) {
   }
 }
 
-// At rest an upright lobby draws only while its decorations make their passes, a few seconds in
-// each half minute, and nothing at all under a page of its tabs; back in front they move again.
-TEST_F(PhoneTest, AnUprightLobbyAtRestDrawsOnlyItsDecorationsPasses) {
+// At rest an upright lobby's decorations move without end, but on a clock of their own, slower
+// than the table's frames; under a page of its tabs it draws nothing, and back in front they move
+// again.
+TEST_F(PhoneTest, AnUprightLobbyAtRestDrawsItsDecorationsAtTheirOwnLowRate) {
+  // The rate at which the decorations step, and a margin for the few frames of anything else.
+  constexpr double kDecorationFramesPerSecond = 20;
+  constexpr double kSeconds = 120;
   const struct {
     Edition edition;
     const char* centre;
     const char* tab;
-    // Of each 30 s, the seconds of frames that its decorations' passes take at most.
-    double pass_seconds;
-  } lobbies[] = {{Edition::Gavrinel, "modeCard1", "portraitTab2", 8},
-                 {Edition::Hesteray, nullptr, "hesterayTab1", 5}};
+  } lobbies[] = {{Edition::Gavrinel, "modeCard1", "portraitTab2"},
+                 {Edition::Hesteray, nullptr, "hesterayTab1"}};
   for (const auto& lobby : lobbies) {
     SCOPED_TRACE(lobby.tab);
     settings.edition = lobby.edition;
@@ -258,10 +260,9 @@ TEST_F(PhoneTest, AnUprightLobbyAtRestDrawsOnlyItsDecorationsPasses) {
     if (lobby.centre) Tap(lobby.centre);
     screen->FramesOver(30);
 
-    constexpr double kSeconds = 120;
     const int frames = screen->FramesOver(kSeconds);
-    EXPECT_GT(frames, 0) << "its decorations are dead";
-    EXPECT_LE(frames, kSeconds / 30 * lobby.pass_seconds / Screen::kFrameSeconds);
+    EXPECT_GE(frames, kSeconds * kDecorationFramesPerSecond * 0.9) << "its decorations rest";
+    EXPECT_LE(frames, kSeconds * kDecorationFramesPerSecond * 1.1) << "they step with the table";
 
     Tap(lobby.tab);
     screen->Wait(1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "accounts/editions/gavrinel/wallet_gavrinel.h"
 #include "app/phone_test.h"
 #include "foundation/constants/deployment.h"
@@ -113,21 +115,29 @@ TEST_F(GavrinelEditionTest, ThePracticeCardChoosesItsModeAndComesBackToPoints) {
   EXPECT_EQ(screen->Text("stakePrompt"), "Select Point Value");
 }
 
-// The window draws only while something moves: the centred card's band of light crosses it once
-// a pass, rests long in between, and stays still while a tab's page covers the lobby.
-TEST_F(GavrinelEditionTest, TheCardsBandCrossesInPassesAndOnlyWhileTheLobbyIsInFront) {
+// Every card's band of light crosses it again and again, the side cards' too, and stays still
+// while a tab's page covers the lobby.
+TEST_F(GavrinelEditionTest, TheCardsBandsCrossWithoutEndButOnlyWhileTheLobbyIsInFront) {
   Tap("modeCard1");
   screen->Wait(1);
+  const auto x = [&](const char* band) { return screen->Property(band, "x").toDouble(); };
   const auto crossing = [&] {
-    return screen->Property("modeCard1Shine", "x").toDouble() >
-           screen->Property("modeCard1Shine", "minimum").toDouble();
+    return x("modeCard1Shine") > screen->Property("modeCard1Shine", "minimum").toDouble();
   };
   ASSERT_TRUE(screen->WaitUntil(crossing, 5));
-  screen->Wait(4.5);
-  for (int second = 0; second < 20; ++second) {
-    screen->Wait(1);
-    ASSERT_FALSE(crossing()) << "A band that rests only " << second
-                             << " s keeps the window drawing.";
+  // A pass takes 4 s, and each starts again from the left: some seven in 30 s, on each card.
+  for (const char* band : {"modeCard1Shine", "modeCard2Shine"}) {
+    SCOPED_TRACE(band);
+    int passes = 0;
+    double farthest = -1e9;
+    for (double last = 1e9, step = 0; step < 300; ++step) {
+      screen->Wait(0.1);
+      passes += x(band) < last;
+      last = x(band);
+      farthest = std::max(farthest, last);
+    }
+    EXPECT_GE(passes, 6);
+    EXPECT_GT(farthest, 0) << "it never reaches the card";
   }
 
   Tap("portraitTab2");

@@ -1,6 +1,9 @@
+#include <QQuickView>
+
 #include "accounts/profile/profile_handler.h"
 #include "app/phone_test.h"
 #include "foundation/sound_player.h"
+#include "foundation/window/game_window.h"
 #include "lobby/home/main_menu_handler.h"
 #include "lobby/tables/game_mode_selection.h"
 #include "lobby/tables/practice_handler.h"
@@ -32,13 +35,21 @@ TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   EXPECT_FALSE(screen->Shows("tablePicker"));
 }
 
-// The window draws only while something moves: a shine crosses its tile once a pass, rests in
-// between, and stays still while another page covers the lobby.
-TEST_F(LobbyTest, ShinesCrossInPassesAndOnlyWhileTheLobbyIsInFront) {
+// A shine crosses its tile again and again, without a rest, and stays still while another page
+// covers the lobby.
+TEST_F(LobbyTest, ShinesCrossWithoutEndButOnlyWhileTheLobbyIsInFront) {
   const auto crossing = [&] { return screen->Shows("dealsTileShine"); };
   ASSERT_TRUE(screen->WaitUntil(crossing, 5));
-  screen->Wait(4);
-  EXPECT_FALSE(crossing()) << "A shine that never rests keeps the window drawing.";
+  // Each new pass starts again from the left: a pass of 3 s starts ten times in 30 s.
+  int passes = 0;
+  for (double last = 1e9, step = 0; step < 300; ++step) {
+    screen->Wait(0.1);
+    const double x = screen->Property("dealsTileShine", "x").toDouble();
+    ASSERT_TRUE(crossing()) << "at " << step / 10 << " s";
+    passes += x < last;
+    last = x;
+  }
+  EXPECT_GE(passes, 9);
 
   Tap("menuButton");
   for (int second = 0; second < 40; ++second) {
@@ -46,6 +57,15 @@ TEST_F(LobbyTest, ShinesCrossInPassesAndOnlyWhileTheLobbyIsInFront) {
     ASSERT_FALSE(crossing()) << "A shine under another page moves " << second << " s after.";
   }
   screen->Back();
+  EXPECT_TRUE(screen->WaitUntil(crossing, 5));
+
+  // Nor does a minimized window draw them.
+  QQuickView& window = scene->Get<GameWindow>().view();
+  window.showMinimized();
+  screen->Wait(1);
+  EXPECT_FALSE(crossing());
+  EXPECT_EQ(screen->FramesOver(10), 0);
+  window.showNormal();
   EXPECT_TRUE(screen->WaitUntil(crossing, 5));
 }
 

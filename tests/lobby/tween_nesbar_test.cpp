@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/log/logger_utils.h"
+#include "support/test_scene.h"
+
 namespace rummy {
 namespace {
 
@@ -39,6 +42,23 @@ TEST(TweenNesbarTest, ASecondPressDuringTheTweenIsIgnored) {
   EXPECT_TRUE(panel.expanded());
   panel.OnClickExpandBtn(panel.height());
   EXPECT_EQ(tweens, 2);
+}
+
+TEST(TweenNesbarTest, EachPressLogsTheSnappedHeightAndThenTheTarget) {
+  test::TestScene world;
+  auto& log = world.scene.Add<LoggerUtils>();
+  log.ToogleLogOnDevice(true);
+  TweenNesbar panel;
+  panel.SetPage(&world.scene.Add<engine::Component>());
+  panel.OnClickExpandBtn(240);
+  panel.OnClickExpandBtn(240);  // ignored while the tween runs
+  panel.OnTweenComplete();
+  panel.OnClickExpandBtn(panel.height());
+  std::vector<std::string> lines;
+  for (const QString& line : log.Messages()) lines.push_back(line.toStdString());
+  EXPECT_THAT(lines, testing::ElementsAre(
+                         testing::EndsWith("ERROR: 200"), testing::EndsWith("ERROR: 500"),
+                         testing::EndsWith("ERROR: 500"), testing::EndsWith("ERROR: 200")));
 }
 
 }  // namespace

@@ -172,6 +172,35 @@ TEST_F(TablePlay, TheDealsCountdownStopsAsSoonAsARivalLeavesTheTable) {
   EXPECT_FALSE(notice().contains("starts in")) << notice().toStdString();
 }
 
+// A player whom the table no longer lists has nothing to give up there: the exit goes to the menu
+// at once, while a listed player's exit waits for the table's answer.
+TEST_F(TablePlay, AnExitByAPlayerWhomTheTableDoesNotListLeavesAtOnce) {
+  Sit(TableOf(GameMode::POINTRUMMY, 6), 1);
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] { return !world.rooms().roomList().empty() && world.state().Occupied() == 2; }));
+  screen.Wait(1);
+  bool rival_left = false;
+  QObject::connect(&rivals[0]->scene().Get<TableSession>(), &TableSession::Left,
+                   [&] { rival_left = true; });
+  rivals[0]->link().Exit();
+  EXPECT_FALSE(rival_left) << "before the table has given the seat up";
+  ASSERT_TRUE(screen.WaitUntil([&] { return world.state().Occupied() == 1 && rival_left; }, 3));
+
+  bool left = false;
+  QObject::connect(&me.session(), &TableSession::Left, [&] { left = true; });
+
+  GameManager& table = world.rooms().roomList().front().gameManager;
+  std::erase_if(ServerState().players,
+                [&](const PlayerState& seat) { return seat.Id() == me.id(); });
+  std::erase_if(ServerState().waitingPlayers,
+                [&](const PlayerState& seat) { return seat.Id() == me.id(); });
+  table.server().flow().table.Publish();
+  screen.Wait(0.5);
+  ASSERT_FALSE(left);
+  page.link().Exit();
+  EXPECT_TRUE(left) << "without a word to the table, nor a wait for its answer";
+}
+
 TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
   Sit(TableOf(GameMode::POOLRUMMY, 6, 50), 5);
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());

@@ -73,13 +73,19 @@ void GameHUD::setGameInfoData() {
   if (choice.IsDeals()) deal += QString(" / %1").arg(table_.state.dealCount);
   const QString round = (choice.IsDeals() ? "Round : " : "Round ") + deal;
 
-  QStringList info{choice.IsPoints() ? "Per Point" : "Amount", boot, "Max Win Amount", max_win};
+  // Caption and value by turns. Only the amount's caption changes with the mode; a Points table has
+  // no rounds to count, and its round shows a dash.
+  const QStringList info{choice.IsPoints() ? "Per Point" : "Amount",
+                         boot,
+                         "Game Mode",
+                         choice._GameModeModel.Name,
+                         "Max Win Amount",
+                         max_win,
+                         "Round",
+                         choice.IsPoints() ? "-" : round};
   QStringList details{choice.IsPoints() ? "Per Point Value" : "Game Amount", boot};
   details << "Number Of Decks" << (choice.HasTwoSeats() ? "1" : "2") << "Max Winnings" << max_win;
-  if (!choice.IsPoints()) {
-    info << (choice.IsDeals() ? "No Of Rounds" : "Current Round") << round;
-    details << "Current Round" << deal;
-  }
+  if (!choice.IsPoints()) details << "Current Round" << deal;
   Set(title_, choice._GameModeModel.Name);
   Set(rules_, RulesOf(choice));
   Set(game_info_, info);

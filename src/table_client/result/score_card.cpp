@@ -7,12 +7,21 @@ namespace {
 
 constexpr std::size_t kFewestArrangedCards = 4;
 
+// The match's winner is whoever holds the most points at its end; the first of them on a tie.
+const PlayerState* TopPlayer(const GameState& state) {
+  const auto top = std::ranges::max_element(
+      state.players,
+      [](const PlayerState& a, const PlayerState& b) { return a.totalPoints < b.totalPoints; });
+  return top == state.players.end() ? nullptr : &*top;
+}
+
 double AmountOf(const PlayerState& seat, const GameState& state) {
   if (state.gameController.IsPoints()) {
     return seat.currentState == SeatState::Winner ? seat.amountWon : -seat.amountLost;
   }
   if (!state.IsDealsMatchOver()) return 0;
-  return seat.amountWon > 0 ? seat.amountWon : -state.gameController.Boot();
+  const PlayerState* top = TopPlayer(state);
+  return top && top->Id() == seat.Id() ? state.totalPot : -seat.amountLost;
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 constexpr double kOutOfStepSeconds = 2;
 constexpr double kAnswerSeconds = 6;
 constexpr double kJustAfter = 0.01;
+constexpr double kDealingCheckSeconds = 7;
+constexpr int kFewestHeld = 5;
+constexpr int kMostHeld = 15;
 
 bool HoldsSeatsCards(TableScreen& screen) {
   return ArrangeLike(screen.hand().GetDeclareDeckCards(), screen.table.me().Hand()).has_value();
@@ -18,7 +21,7 @@ bool HoldsSeatsCards(TableScreen& screen) {
 }  // namespace
 
 void HandKeeper::Update() {
-  if (screen_.hand().GetCardCountInHandCards() == 0) ResetCards();
+  CheckForDealingCards();
   if (HoldsSeatsCards(screen_)) {
     rebuild_.Stop();
   } else if (!rebuild_.IsRunning()) {
@@ -33,8 +36,19 @@ void HandKeeper::Update() {
   RefreshOffer();
 }
 
+void HandKeeper::CheckForDealingCards() {
+  if (screen_.board.IsDealing()) return;
+  if (last_dealing_time_ && screen_.table.now() <= *last_dealing_time_ + kDealingCheckSeconds) {
+    return;
+  }
+  const int held = screen_.hand().GetCardCountInHandCards();
+  if (held >= kFewestHeld && held <= kMostHeld) return;
+  ResetCards();
+}
+
 void HandKeeper::ResetCards() {
   if (screen_.board.IsDealing() || HoldsSeatsCards(screen_)) return;
+  last_dealing_time_ = screen_.table.now();
   const PlayerState& me = screen_.table.me();
   const std::optional<GroupList> stored = ArrangeLike(me.declaredDeck, me.Hand());
   if (stored && stored->size() > 1) {

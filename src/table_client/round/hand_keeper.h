@@ -14,6 +14,10 @@ class HandKeeper {
   void Update();
   // Lays the hand out from the seat's stored groups, unless it holds the seat's cards already.
   void ResetCards();
+  // Lays out again a hand that holds too few or too many cards for any move, at most once in 7 s.
+  void CheckForDealingCards();
+  // A new stay at a table: the next check may lay the hand out at once.
+  void Forget() { last_dealing_time_.reset(); }
   void RefreshOffer();
   // The offered move has been sent: it is not offered again while the answer is on its way.
   void NoteSent();
@@ -25,6 +29,7 @@ class HandKeeper {
   engine::TaskHandle answer_;
   engine::TaskHandle turn_end_;
   Move sent_ = Move::None;
+  std::optional<double> last_dealing_time_;  // Network seconds.
 };
 
 }  // namespace rummy

@@ -22,7 +22,9 @@ Move MoveFor(const TableSnapshot& table, int cards_held) {
 
   const bool in_time = table.now() <= me.myTurnTime + timings::kTurnOnPhone;
   if (table.phase() != TablePhase::Turns || !me.isMyTurn || !in_time) return Move::Wait;
-  if (table.state.isTakeCard) return cards_held == kCardCount + 1 ? Move::Put : Move::Wait;
+  // Discard and Finish stay offered to a hand out of step, whose press lays it out again; a full
+  // hand is one whose discard the table has not yet heard of.
+  if (table.state.isTakeCard) return cards_held != kCardCount ? Move::Put : Move::Wait;
   return cards_held == kCardCount ? Move::Pick : Move::Wait;
 }
 

@@ -15,6 +15,7 @@ Panel {
     clip: true
 
     TweenNesbar { id: state }
+    Component.onCompleted: state.page = Theme.pageOf(card)
 
     NumberAnimation {
         id: tween

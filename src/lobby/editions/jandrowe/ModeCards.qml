@@ -78,13 +78,13 @@ Item {
                     GradientStop { position: 1; color: Theme.panel }
                 }
             }
-            // A band of light crosses the centred card now and then.
+            // A band of light crosses each card of a game without end, the side cards' too.
             Item {
                 readonly property var shine: tweens.shineOf(card.index)
 
                 anchors.fill: parent
                 anchors.margins: 12
-                visible: shine !== null && card.centre
+                visible: shine !== null
                 clip: true
 
                 ShineEffectHorizontal {

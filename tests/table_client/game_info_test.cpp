@@ -1,0 +1,46 @@
+// The information strip at the head of the table: the stake, the mode, the most one can win and the
+// round, captions and values by turns.
+#include <gmock/gmock.h>
+
+#include "foundation/utils/formatting.h"
+#include "support/test_scene.h"
+#include "table_client/hud/game_hud.h"
+
+namespace rummy::test {
+namespace {
+
+TEST(GameInfoTest, TheStripShowsTheModeUnderItsCaptionAndARoundPairAtEveryTable) {
+  const QString stake = GetAmountAbreviation(5);
+  const struct {
+    GameMode mode;
+    const char* name;
+    QString most;
+    QString round;
+  } cases[] = {
+      {GameMode::POINTRUMMY, "Point Rummy", GetAmountAbreviation(5 * 80 * 6), "-"},
+      {GameMode::DEALRUMMY, "Deals Rummy", GetAmountAbreviation(5 * 6), "Round : 2 / 3"},
+      {GameMode::POOLRUMMY, "Pool 101", GetAmountAbreviation(5 * 6), "Round 2"},
+  };
+  for (const auto& [mode, name, most, round] : cases) {
+    TestScene world;
+    TableSnapshot table;
+    table.state.currentState = TablePhase::Turns;
+    table.state.currentDeal = 2;
+    table.state.dealCount = 3;
+    RummyGameData& choice = table.state.gameController;
+    choice.CurrentGameMode = mode;
+    choice.CurrentGamePlayerCount = 6;
+    choice._GameModeModel.Name = name;
+    choice._GameModeModel.BootAmount = 5;
+    GameHUD hud(world.scene, table);
+    hud.Refresh();
+    const QString amount = mode == GameMode::POINTRUMMY ? "Per Point" : "Amount";
+    EXPECT_EQ(
+        hud.property("gameInfo").toStringList(),
+        QStringList({amount, stake, "Game Mode", name, "Max Win Amount", most, "Round", round}))
+        << name;
+  }
+}
+
+}  // namespace
+}  // namespace rummy::test

@@ -1,0 +1,70 @@
+// The amounts that the score card gives each player at a round's end.
+#include <gmock/gmock.h>
+
+#include "foundation/utils/formatting.h"
+#include "table_client/result/score_card.h"
+
+namespace rummy {
+namespace {
+
+struct Seat {
+  const char* id;
+  SeatState state;
+  int total;
+  double won;
+  double lost;
+};
+
+TableSnapshot DealsTable(int deal, const std::vector<Seat>& seats) {
+  TableSnapshot table;
+  table.state.gameController.CurrentGameMode = GameMode::DEALRUMMY;
+  table.state.dealCount = 2;
+  table.state.currentDeal = deal;
+  table.state.totalPot = 540;
+  for (const Seat& seat : seats) {
+    PlayerState& record = table.state.players.emplace_back();
+    record.playerData.playerID = record.playerData.playerName = seat.id;
+    record.currentState = seat.state;
+    record.totalPoints = seat.total;
+    record.amountWon = seat.won;
+    record.amountLost = seat.lost;
+  }
+  return table;
+}
+
+// Player name to the amount shown beside it.
+std::map<QString, QString> Amounts(const TableSnapshot& table) {
+  std::map<QString, QString> amounts;
+  for (const PlayerScore& row : ScoreRows(table)) amounts[row.player.name] = row.amount;
+  return amounts;
+}
+
+QString Minus(double amount) {
+  return "-" + GetAmountAbreviation(amount);
+}
+
+TEST(ScoreRowsTest, TheDealsMatchsEndGivesThePotToTheTopPlayerAndEachOtherTheirLoss) {
+  // The round's winner is not the match's: Kavya leads on points over both deals.
+  const std::vector<Seat> seats = {{"Arjun", SeatState::Winner, 150, 90, 0},
+                                   {"Kavya", SeatState::Declared, 170, 0, 0},
+                                   {"Meera", SeatState::Declared, 40, 0, 270}};
+  EXPECT_THAT(Amounts(DealsTable(3, seats)),
+              testing::ElementsAre(testing::Pair("Arjun", GetAmountAbreviation(0)),
+                                   testing::Pair("Kavya", GetAmountAbreviation(540)),
+                                   testing::Pair("Meera", Minus(270))));
+  // Before the last deal nobody's money has moved.
+  for (const auto& [name, amount] : Amounts(DealsTable(2, seats))) {
+    EXPECT_EQ(amount, GetAmountAbreviation(0)) << name.toStdString();
+  }
+}
+
+TEST(ScoreRowsTest, ATieForTheMostPointsGivesThePotToTheFirstSeatedOfThem) {
+  const std::vector<Seat> seats = {{"Arjun", SeatState::Declared, 160, 0, 30},
+                                   {"Kavya", SeatState::Winner, 160, 0, 40}};
+  const auto amounts = Amounts(DealsTable(3, seats));
+  EXPECT_EQ(amounts.at("Arjun"), GetAmountAbreviation(540));
+  EXPECT_EQ(amounts.at("Kavya"), Minus(40));
+}
+
+}  // namespace
+}  // namespace rummy
