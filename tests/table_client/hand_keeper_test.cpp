@@ -70,5 +70,16 @@ TEST_F(HandKeeperTest, TheCheckLaysTheHandOutAtMostOnceInSevenSeconds) {
   EXPECT_EQ(Held(), 13);
 }
 
+TEST_F(HandKeeperTest, ALayOutClearsTheNoticeOfTheHandItReplacesAndOnlyThen) {
+  screen.notice().setTableNotification("Please discard a card");
+  Hold(kSeatsHand);
+  keeper.ResetCards();
+  EXPECT_EQ(screen.notice().text(), "Please discard a card") << "the hand was already in step";
+  Hold("AS 2S");
+  keeper.ResetCards();
+  EXPECT_EQ(Held(), 13);
+  EXPECT_EQ(screen.notice().text(), "");
+}
+
 }  // namespace
 }  // namespace rummy::test

@@ -48,6 +48,8 @@ void HandKeeper::CheckForDealingCards() {
 
 void HandKeeper::ResetCards() {
   if (screen_.board.IsDealing() || HoldsSeatsCards(screen_)) return;
+  // Whatever the notice line said belonged to the hand being replaced.
+  screen_.notice().DisableTableNotification();
   last_dealing_time_ = screen_.table.now();
   const PlayerState& me = screen_.table.me();
   const std::optional<GroupList> stored = ArrangeLike(me.declaredDeck, me.Hand());
