@@ -151,8 +151,32 @@ PageFrame {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTr("Pay on the page that opened in your browser, then come back here. Cancel stops waiting and looks one last time.")
+                text: root.page.paymentAddress === ""
+                      ? qsTr("Pay on the page that opened in your browser, then come back here. Cancel stops waiting and looks one last time.")
+                      : qsTr("No browser opened. Open this address in a browser to pay, then come back here.")
                 color: Theme.textMuted
+            }
+            FormField {
+                id: address
+
+                objectName: "paymentAddress"
+                width: parent.width
+                visible: root.page.paymentAddress !== ""
+                label: qsTr("Payment page")
+                text: root.page.paymentAddress
+                readOnly: true
+
+                IconButton {
+                    objectName: "paymentAddressCopy"
+                    anchors.verticalCenter: parent.verticalCenter
+                    flat: true
+                    text: qsTr("Copy")
+                    iconName: "copy"
+                    onClicked: {
+                        address.input.selectAll();
+                        address.input.copy();
+                    }
+                }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
