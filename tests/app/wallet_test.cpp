@@ -407,6 +407,36 @@ TEST_F(WalletTest, AWithdrawalTheOperatorRefusesTakesTheFailurePath) {
   EXPECT_EQ(services.Winnings(id), 500);
 }
 
+// The request leaves a second after its token is stored, and is given 20 seconds to be answered.
+TEST_F(WalletTest, AWithdrawalWaitsTwentySecondsForItsAnswer) {
+  using Fault = http::MemoryClient::Fault;
+  services.Fund(id, 500, Purse::Winnings);
+  scene->Get<BackendManager>().data.FetchPlayerReadOnlyData();
+  screen->Settle();
+  // The operator's answer, which the services would give only to an approved player.
+  record().PaymentWithdrawUrl = Answering(R"({"code": 200})");
+  for (const auto& [round_trip, fault, message] : std::vector<std::tuple<double, Fault, QString>>{
+           {19.8, Fault::None, "Withdraw amount request sent successfully"},
+           {0, Fault::LoseRequests, "Something wrong, please try again later!"}}) {
+    SCOPED_TRACE(message.toStdString());
+    scene->Get<WithdrawHandeler>().ShowMe();
+    screen->Settle();
+    screen->Type("withdrawAmount", "100");
+    client.SetRoundTrip(round_trip);
+    client.SetFault(fault);
+    screen->Click("withdrawButton");
+    screen->Wait(1 + 19.7);
+    EXPECT_TRUE(screen->Shows("loadingPage"));
+    EXPECT_FALSE(screen->Shows("alertPopup"));
+    screen->Wait(0.4);
+    client.SetRoundTrip(0);
+    client.SetFault(Fault::None);
+    Alerted(message);
+    EXPECT_FALSE(screen->Shows("loadingPage"));
+    screen->Wait(3);
+  }
+}
+
 TEST_F(WalletTest, TheHistoryComesAPageAtATimeAndDropsWhatComesTooLate) {
   services::Domain& domain = services.domain();
   for (int order = 0; order < 12; ++order) {
