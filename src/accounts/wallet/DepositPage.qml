@@ -7,12 +7,15 @@ PageFrame {
     id: root
 
     required property DepositHandeler page
+    // Drawn within a tab that has its own way out, the page has no close button of its own.
+    property bool closable: true
 
     objectName: "depositPage"
     title: qsTr("Add cash")
     onBack: page.OnBack()
     actions: IconButton {
         objectName: "depositClose"
+        visible: root.closable
         text: qsTr("Close")
         iconName: "close"
         onClicked: root.page.Onclosebutton()
@@ -24,9 +27,25 @@ PageFrame {
         height: parent.height
 
         Column {
+            id: form
+
+            // On a tall page the rows spread out over it rather than bunch in its middle.
+            readonly property real rows: {
+                let total = 0;
+                let count = 0;
+                for (let i = 0; i < form.children.length; ++i) {
+                    const child = form.children[i];
+                    if (!child.visible)
+                        continue;
+                    total += child.height;
+                    ++count;
+                }
+                return count < 2 ? 28 : (parent.height - 2 * Theme.margin - total) / (count - 1);
+            }
+
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
-            spacing: 28
+            spacing: Math.max(28, Math.min(160, rows))
             visible: !root.page.waiting
 
             Row {
