@@ -99,7 +99,10 @@ void TableSession::TableClosed() {
 }
 
 void TableSession::ReadBalance(std::function<void(std::optional<double>)> then) {
-  DataAccess& data = scene().Get<BackendManager>().data;
+  // A scene without the backend, as a simulation's, has no wallet to read.
+  BackendManager* backend = scene().Find<BackendManager>();
+  if (!backend) return then({});
+  DataAccess& data = backend->data;
   const bool cash = app_.CurrentAmountType == CashType::CASH;
   data.FetchPlayerReadOnlyData({}, data.IntoRecord(tasks().Guard([this, then, cash] {
     const BackendPlayerData& record = scene().Get<SignedInPlayer>().Record();
