@@ -184,6 +184,8 @@ PageFrame {
                 label: qsTr("Payment page")
                 text: root.page.paymentAddress
                 readOnly: true
+                // The address reads from its start.
+                input.onTextChanged: address.input.cursorPosition = 0
 
                 IconButton {
                     objectName: "paymentAddressCopy"
