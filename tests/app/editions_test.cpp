@@ -298,12 +298,13 @@ TEST_F(PhoneTest, AnUprightLobbysGamesRiseFromTheFootAndOpenTheChosenTables) {
     screen->Wait(0.6);
     const double risen = top("gameOption");
     EXPECT_LT(risen, rising);
-    // Gavrinel's bar goes out of sight; Hesteray's lies over the lobby and stays.
+    // Both bars go out of sight: Gavrinel's with the foot, Hesteray's, which lies over the lobby,
+    // of its own.
     const double window_foot = screen->Find("stage")->window()->height();
-    const bool bar_goes = lobby.edition == Edition::Gavrinel;
     EXPECT_LT(Screen::PointOf(*screen->Find("gameOption"), 0.5, 1).y(),
-              bar_goes ? window_foot : tab_top);
-    EXPECT_TRUE(!bar_goes || top(foot) >= window_foot) << "out of sight";
+              lobby.edition == Edition::Gavrinel ? window_foot : tab_top);
+    EXPECT_GE(top(foot), window_foot) << "out of sight";
+    EXPECT_GE(top(lobby.bar), window_foot) << "out of sight";
     screen->Shot("games_" + QString::number(static_cast<int>(lobby.edition)));
 
     screen->Click(QPointF(20, 20));
@@ -311,6 +312,7 @@ TEST_F(PhoneTest, AnUprightLobbysGamesRiseFromTheFootAndOpenTheChosenTables) {
     EXPECT_NEAR(top(foot), foot_top, 1) << "back first";
     EXPECT_GT(top("gameOption"), risen) << "while the games go down";
     screen->Wait(0.5);
+    EXPECT_NEAR(top(lobby.tab), tab_top, 1);
     EXPECT_FALSE(screen->Shows("gameOption"));
 
     Tap("gameOptionButton");

@@ -115,6 +115,28 @@ TEST_F(GavrinelEditionTest, ThePracticeCardChoosesItsModeAndComesBackToPoints) {
   EXPECT_EQ(screen->Text("stakePrompt"), "Select Point Value");
 }
 
+TEST_F(GavrinelEditionTest, SeatsAndPoolPointsStartAgainFromTwoAnd101OnEachVisit) {
+  const GameTypeSelectionJandrowe& lobby = scene->Get<GameTypeSelectionJandrowe>();
+  Tap("modeCard1");
+  Tap("modeCard2");
+  screen->Wait(GameTypeSelectionJandrowe::kSlideSeconds);
+  screen->Settle();
+  Tap("poolPoints1");
+  Tap("seats1");
+  // Out of the lobby and back.
+  Tap("logoutButton");
+  Tap("confirmPositive");
+  Tap("guestButton");
+  EXPECT_EQ(lobby.seats(), 2);
+  EXPECT_EQ(lobby.poolPoint(), 101);
+  Tap("modeCard1");
+  Tap("modeCard2");
+  screen->Wait(GameTypeSelectionJandrowe::kSlideSeconds);
+  screen->Settle();
+  EXPECT_EQ(screen->Property("seats", "current").toInt(), 0);
+  EXPECT_EQ(screen->Property("poolPoints", "current").toInt(), 0);
+}
+
 // Every card's band of light crosses it again and again, the side cards' too, and stays still
 // while a tab's page covers the lobby.
 TEST_F(GavrinelEditionTest, TheCardsBandsCrossWithoutEndButOnlyWhileTheLobbyIsInFront) {

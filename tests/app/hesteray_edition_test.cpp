@@ -221,5 +221,30 @@ TEST_F(HesterayTest, TheReminderOpensItsTabOfBankAndIdentityAndClosingTheTabClos
   EXPECT_FALSE(UIController::IsShown(ui.bankPanel));
 }
 
+// The tabs use their whole page, above the bar: the profile's cards reach down to it whether the
+// bank card is open or not, the bank's line sits right over the toggles, and a money page drawn
+// in the bank tab leaves by the tab's own ways out, never by a close of its own.
+TEST_F(HesterayTest, TheProfileAndBankTabsFillTheirPageAndAMoneyPageHasNoCloseOfItsOwn) {
+  const auto top = [&](const char* name) {
+    return Screen::PointOf(*screen->Find(name), 0.5, 0).y();
+  };
+  const auto bottom = [&](const char* name) {
+    return Screen::PointOf(*screen->Find(name), 0.5, 1).y();
+  };
+  Tap("hesterayTab0");
+  const double bar = top("hesterayBar");
+  const double avatar = Screen::PointOf(*screen->Find("editButton"), 0.5, 0.5).y();
+  EXPECT_NEAR(bottom("bankCard"), bar, 60);
+  Tap("bankCardExpand");
+  screen->Wait(2);
+  EXPECT_NEAR(bottom("bankCard"), bar, 60) << "the player's card gave the room back";
+  EXPECT_LT(Screen::PointOf(*screen->Find("editButton"), 0.5, 0.5).y(), avatar);
+
+  Tap("hesterayTab1");
+  EXPECT_NEAR(bottom("bankStatusButton"), top("moneyToggle"), 20);
+  ASSERT_TRUE(screen->Shows("depositPage"));
+  EXPECT_FALSE(screen->Shows("depositClose"));
+}
+
 }  // namespace
 }  // namespace rummy::test

@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "app/phone_test.h"
@@ -125,12 +126,62 @@ TEST_F(TableFlowTest, ATableServerThatStaysGoneEndsInTheLobbyWithTheClocksStoppe
     ASSERT_TRUE(screen->WaitFor("confirmNegative", 60));
     EXPECT_EQ(screen->Text("confirmPositive"), "Lobby");
     EXPECT_FALSE(screen->Shows("loadingPage"));
+    EXPECT_FALSE(screen->Text("confirmMessage").contains("plays on")) << "nothing plays on";
     if (attempt == 0) Tap("confirmNegative");  // Try again.
   }
   screen->Shot("flow_table_server_gone");
   Tap("confirmPositive");
   EXPECT_TRUE(screen->Shows("mainMenu"));
   EXPECT_FALSE(screen->Shows("confirmNegative"));
+}
+
+// A table server that keeps the matches it leaves open, and gives their entries back when it
+// starts again.
+struct RestartedServerTest : TableFlowTest {
+  RestartedServerTest() { StartServer(); }
+
+  void StartServer() {
+    server.reset();
+    server.emplace(clock, server_random);
+    AssembleServer(*server, listener, server_client,
+                   {.backend = services.ServerSettings(),
+                    .table = {.open_matches_file = folder.filePath("open-matches")}});
+    server->Start();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(RestartedServerTest, TheTableThatClosedWithItsServerIsReportedWithTheEntryThatCameBack) {
+  const double chips = player().SilverVal;
+  Tap("pointsTile");
+  screen->Click("playButton");
+  ASSERT_TRUE(AwaitMyTurn());
+  const double entry =
+      server->Get<TableRoomManager>().roomList().front().gameState().gameController.Entry();
+  ASSERT_GT(entry, 0);
+
+  dialer.SetReachable(false);
+  server.reset();
+  ASSERT_TRUE(screen->WaitFor("alertPopup"));
+  Tap("alertPositive");  // Reconnect, while the server is still down.
+  ASSERT_TRUE(screen->WaitFor("confirmNegative", 60));
+  EXPECT_FALSE(screen->Text("confirmMessage").contains("plays on"));
+
+  StartServer();
+  dialer.SetReachable(true);
+  screen->Wait(5);
+  Tap("confirmNegative");  // Try again.
+  ASSERT_TRUE(screen->WaitFor("alertPopup", 60));
+  screen->Shot("flow_table_closed");
+  EXPECT_EQ(screen->Text("alertMessage"),
+            QString("The table closed while you were away. Your entry of %1 coins came back to "
+                    "your wallet.")
+                .arg(entry));
+  Tap("alertPositive");
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+  EXPECT_EQ(player().SilverVal, chips);
+  EXPECT_EQ(screen->Text("chipBalance"), QString::number(chips));
 }
 
 struct NoTableServerTest : PhoneTest {

@@ -313,8 +313,10 @@ TEST_F(WalletTest, AnUnpaidOrRefusedDepositIsReportedOnceAndCanBeTriedAgain) {
   EXPECT_EQ(device.system.opened_urls.size(), 2);
 }
 
-// The player need not come back by way of the focus: the page always offers a way out.
+// The player need not come back by way of the focus: the page always offers a way out, which
+// ends the order at the operator, so that the history says what the alert says.
 TEST_F(WalletTest, AWaitForThePaymentEndsWithOneCheckByBackOrClose) {
+  const auto newest = [&] { return services.domain().payments.List(id, 0, 1).at(0).status; };
   for (const QString way_out : {"back", "depositCancel", "depositClose"}) {
     SCOPED_TRACE(way_out.toStdString());
     Tap("tab1");  // Add cash
@@ -323,29 +325,52 @@ TEST_F(WalletTest, AWaitForThePaymentEndsWithOneCheckByBackOrClose) {
     screen->Wait(2);
     ASSERT_TRUE(screen->Shows("depositWaiting"));
     EXPECT_FALSE(screen->Shows("loadingPage"));
+    EXPECT_FALSE(screen->Shows("paymentAddress")) << "the browser has the page";
     screen->Shot("wallet_deposit_waiting");
+    ASSERT_EQ(newest(), services::Payment::Status::Pending);
     way_out == "back" ? screen->Back() : screen->Click(way_out);
+    screen->Back();  // Pressed again while the cancel is on its way.
     screen->Wait(0.5);
-    screen->Back();  // Pressed again while the check runs.
-    Alerted("Something went wrong, try again later.");
+    screen->Back();  // And while the check runs.
+    Alerted("Payment failed");
+    EXPECT_EQ(newest(), services::Payment::Status::Cancelled);
     screen->Wait(3);
     EXPECT_FALSE(screen->Shows("alertPopup")) << "one check for the attempt";
     EXPECT_FALSE(screen->Shows("loadingPage"));
     EXPECT_FALSE(screen->Shows("depositPage"));
   }
+  EXPECT_EQ(services.Deposits(id), 0);
+
+  // Paid in the browser just before the cancel: the payment stands and is reported.
+  Tap("tab1");
+  screen->Type("amountInput", "100");
+  screen->Click("depositButton");
+  screen->Wait(2);
+  ASSERT_TRUE(web.Answer(PaymentForm("pay")).body.contains("Payment received"));
+  Tap("depositCancel");
+  Alerted("Rs.110 deposited successfully");
+  EXPECT_EQ(newest(), services::Payment::Status::Success);
 }
 
-TEST_F(WalletTest, ABrowserThatCannotOpenIsReportedAtOnce) {
+TEST_F(WalletTest, ABrowserThatCannotOpenLeavesTheAddressOfThePaymentPageToCopy) {
   device.system.browser = false;
   Tap("tab1");  // Add cash
   Tap("quick500");
   screen->Click("depositButton");
   screen->Wait(2);
-  Alerted("The payment page could not be opened: no browser answered.");
-  screen->Wait(1);
   EXPECT_FALSE(screen->Shows("loadingPage"));
-  EXPECT_FALSE(screen->Shows("depositWaiting"));
-  EXPECT_TRUE(screen->IsEnabled("depositButton"));
+  ASSERT_TRUE(screen->Shows("depositWaiting"));
+  ASSERT_TRUE(screen->Shows("paymentAddress"));
+  screen->Shot("wallet_deposit_address");
+  const QString address = screen->Property("paymentAddress", "text").toString();
+  EXPECT_TRUE(address.startsWith(player().PaymentCollectUrl + "?amount=500"))
+      << address.toStdString();
+  // Opened in a browser elsewhere and paid there.
+  device.system.opened_urls << address;
+  ASSERT_TRUE(web.Answer(PaymentForm("pay")).body.contains("Payment received"));
+  Tap("depositCheck");
+  Alerted("Rs.550 deposited successfully");
+  EXPECT_EQ(services.Deposits(id), 550);
 }
 
 TEST_F(WalletTest, TheWalletReadsTheIdentityStatusAgainWhenItOpens) {
@@ -380,6 +405,36 @@ TEST_F(WalletTest, AWithdrawalTheOperatorRefusesTakesTheFailurePath) {
     EXPECT_TRUE(screen->IsEnabled("withdrawButton")) << "and then it works again";
   }
   EXPECT_EQ(services.Winnings(id), 500);
+}
+
+// The request leaves a second after its token is stored, and is given 20 seconds to be answered.
+TEST_F(WalletTest, AWithdrawalWaitsTwentySecondsForItsAnswer) {
+  using Fault = http::MemoryClient::Fault;
+  services.Fund(id, 500, Purse::Winnings);
+  scene->Get<BackendManager>().data.FetchPlayerReadOnlyData();
+  screen->Settle();
+  // The operator's answer, which the services would give only to an approved player.
+  record().PaymentWithdrawUrl = Answering(R"({"code": 200})");
+  for (const auto& [round_trip, fault, message] : std::vector<std::tuple<double, Fault, QString>>{
+           {19.8, Fault::None, "Withdraw amount request sent successfully"},
+           {0, Fault::LoseRequests, "Something wrong, please try again later!"}}) {
+    SCOPED_TRACE(message.toStdString());
+    scene->Get<WithdrawHandeler>().ShowMe();
+    screen->Settle();
+    screen->Type("withdrawAmount", "100");
+    client.SetRoundTrip(round_trip);
+    client.SetFault(fault);
+    screen->Click("withdrawButton");
+    screen->Wait(1 + 19.7);
+    EXPECT_TRUE(screen->Shows("loadingPage"));
+    EXPECT_FALSE(screen->Shows("alertPopup"));
+    screen->Wait(0.4);
+    client.SetRoundTrip(0);
+    client.SetFault(Fault::None);
+    Alerted(message);
+    EXPECT_FALSE(screen->Shows("loadingPage"));
+    screen->Wait(3);
+  }
 }
 
 TEST_F(WalletTest, TheHistoryComesAPageAtATimeAndDropsWhatComesTooLate) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -67,6 +68,19 @@ TEST_F(DesktopDeviceTest, APickedPictureShrinksToFitAndOtherFilesAreRefused) {
   const QByteArray file = QByteArray::fromBase64(pick("large.png")["imageBase64"].Text().toUtf8());
   EXPECT_EQ(QImage::fromData(file).size(), QSize(612, 306));
   EXPECT_EQ(pick("missing.png")["errorCode"].Number(), 2);
+}
+
+// The chooser of a photo opens among the user's pictures, wherever the program was started.
+TEST_F(DesktopDeviceTest, ThePhotoChooserOpensInThePicturesOrElseAtHome) {
+  const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", folder.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
+  QDir(folder.path()).mkpath("config");
+  EXPECT_EQ(DesktopPictures::StartingFolder(), folder.path()) << "no folder of pictures yet";
+  QDir(folder.path()).mkpath("Pictures");
+  EXPECT_EQ(DesktopPictures::StartingFolder(), folder.filePath("Pictures"));
+  qputenv("HOME", home);
+  config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
 }
 
 // A desktop window has nothing of the system over it, whatever its size.

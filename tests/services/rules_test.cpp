@@ -150,6 +150,29 @@ TEST_F(Services, CancelADepositLeftUnpaid) {
   EXPECT_EQ(host.Deposits(id), 0);
 }
 
+TEST_F(Services, ThePhoneCancelsOnlyItsOwnOpenDepositAndAPaymentMadeFirstStands) {
+  const auto cancel = [&](const QString& token) {
+    return Api("POST", "/api/cancelDeposit", {{"uniqueId", id}, {"paymentToken", token}});
+  };
+  const http::Form deposit = Paying("open", "100");
+  ASSERT_TRUE(Send("GET", "/api/transactions", deposit).Ok());
+  EXPECT_NE(cancel("forged")["code"].Int(), 200);
+  EXPECT_NE(cancel("")["code"].Int(), 200);
+  const Node cancelled = cancel("open");
+  EXPECT_EQ(cancelled["code"].Int(), 200);
+  EXPECT_EQ(cancelled["success"]["transaction_status"].Text(), "Cancelled");
+  EXPECT_EQ(domain.data.Get(id, Store::User, "LatestPaymentStatus"), "2");
+  EXPECT_TRUE(Send("POST", "/pay", deposit).body.contains("Payment cancelled"));
+  EXPECT_EQ(host.Deposits(id), 0) << "the page no longer takes the payment";
+
+  const http::Form paid = Paying("paid", "100");
+  ASSERT_TRUE(Send("GET", "/api/transactions", paid).Ok());
+  ASSERT_TRUE(Send("POST", "/pay", paid).Ok());
+  EXPECT_EQ(cancel("paid")["success"]["transaction_status"].Text(), "Success");
+  EXPECT_EQ(host.Deposits(id), 110);
+  EXPECT_EQ(domain.data.Get(id, Store::User, "LatestPaymentStatus"), "1");
+}
+
 TEST_F(Services, PayOutOnlyApprovedPlayersWinningsAndOnlyOnce) {
   const auto accepted = [&](const http::Form& form) {
     return Api("POST", "/api/withdraw", form)["code"] == 200;

@@ -7,12 +7,15 @@ PageFrame {
     id: root
 
     required property DepositHandeler page
+    // Drawn within a tab that has its own way out, the page has no close button of its own.
+    property bool closable: true
 
     objectName: "depositPage"
     title: qsTr("Add cash")
     onBack: page.OnBack()
     actions: IconButton {
         objectName: "depositClose"
+        visible: root.closable
         text: qsTr("Close")
         iconName: "close"
         onClicked: root.page.Onclosebutton()
@@ -24,9 +27,25 @@ PageFrame {
         height: parent.height
 
         Column {
+            id: form
+
+            // On a tall page the rows spread out over it rather than bunch in its middle.
+            readonly property real rows: {
+                let total = 0;
+                let count = 0;
+                for (let i = 0; i < form.children.length; ++i) {
+                    const child = form.children[i];
+                    if (!child.visible)
+                        continue;
+                    total += child.height;
+                    ++count;
+                }
+                return count < 2 ? 28 : (parent.height - 2 * Theme.margin - total) / (count - 1);
+            }
+
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
-            spacing: 28
+            spacing: Math.max(28, Math.min(160, rows))
             visible: !root.page.waiting
 
             Row {
@@ -151,8 +170,34 @@ PageFrame {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTr("Pay on the page that opened in your browser, then come back here. Cancel stops waiting and looks one last time.")
+                text: root.page.paymentAddress === ""
+                      ? qsTr("Pay on the page that opened in your browser, then come back here. Cancel stops waiting and looks one last time.")
+                      : qsTr("No browser opened. Open this address in a browser to pay, then come back here.")
                 color: Theme.textMuted
+            }
+            FormField {
+                id: address
+
+                objectName: "paymentAddress"
+                width: parent.width
+                visible: root.page.paymentAddress !== ""
+                label: qsTr("Payment page")
+                text: root.page.paymentAddress
+                readOnly: true
+                // The address reads from its start.
+                input.onTextChanged: address.input.cursorPosition = 0
+
+                IconButton {
+                    objectName: "paymentAddressCopy"
+                    anchors.verticalCenter: parent.verticalCenter
+                    flat: true
+                    text: qsTr("Copy")
+                    iconName: "copy"
+                    onClicked: {
+                        address.input.selectAll();
+                        address.input.copy();
+                    }
+                }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

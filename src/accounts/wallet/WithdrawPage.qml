@@ -6,12 +6,15 @@ PageFrame {
     id: root
 
     required property WithdrawHandeler page
+    // Drawn within a tab that has its own way out, the page has no close button of its own.
+    property bool closable: true
 
     objectName: "withdrawPage"
     title: qsTr("Withdraw")
     onBack: page.OnBack()
     actions: IconButton {
         objectName: "withdrawClose"
+        visible: root.closable
         text: qsTr("Close")
         iconName: "close"
         onClicked: root.page.Onclosebutton()

@@ -4,6 +4,7 @@
 #include "accounts/wallet/money_request.h"
 #include "backend/backend_manager.h"
 #include "foundation/constants/backend_names.h"
+#include "foundation/constants/deployment.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
 #include "platform/device/device.h"
@@ -69,7 +70,17 @@ void DepositHandeler::Onclosebutton() {
 void DepositHandeler::EndAttempt(bool resetTabs) {
   leaving_ = true;
   reset_tabs_ = resetTabs;
-  CheckPayment();
+  if (checking_ || std::exchange(cancelling_, true)) return;
+  ui().ShowLoading();
+  // Whatever the answer, the status says what became of the order.
+  const auto onReply = [this](bool, const QString&, const QString&) {
+    cancelling_ = false;
+    CheckPayment();
+  };
+  scene().Get<WebApiManager>().GetNetWorkCall(
+      NetworkCallType::POST_METHOD_USING_FORMDATA, scene().Get<Deployment>().CANCEL_DEPOSIT_URL(),
+      {{"uniqueId", record().BackendID}, {"paymentToken", token_}, {"gameName", kGameName}},
+      tasks().Guard(onReply));
 }
 
 QString DepositHandeler::goldAmount() const {
@@ -141,8 +152,8 @@ void DepositHandeler::OnDepositBtnClick() {
   Q_EMIT Changed();
   ui().ShowLoading();
   player().SetLatestPaymentStatus("0");
-  query_ = WebApiManager::getEncodedParams(
-      DepositParameters(record(), amount_value_, player().SetPaymentToken()));
+  token_ = player().SetPaymentToken();
+  query_ = WebApiManager::getEncodedParams(DepositParameters(record(), amount_value_, token_));
   tasks().Invoke(kTokenSeconds, [this] { StartPayment(); });
 }
 
@@ -154,12 +165,10 @@ void DepositHandeler::StartPayment() {
                                                    kFailed);
       return UpdatePaymentStatus();
     }
-    if (!scene().Get<device::Device>().system.OpenUrl(record().PaymentCollectUrl + query_)) {
-      query_.clear();
-      scene().Get<AlertPopuphandler>().ShowMessage(
-          "The payment page could not be opened: no browser answered.", kFailed);
-      return UpdatePaymentStatus();
-    }
+    const QString address = record().PaymentCollectUrl + query_;
+    // Without a browser the player can still pay from another one, at the address shown.
+    const bool opened = scene().Get<device::Device>().system.OpenUrl(address);
+    payment_address_ = opened ? QString() : address;
     attempt_open_ = true;
     checking_ = leaving_ = false;
     // The page, not a spinner, waits: it says what to do and offers the way back.
@@ -175,7 +184,7 @@ void DepositHandeler::OnApplicationFocus(bool focused) {
 }
 
 void DepositHandeler::CheckPayment() {
-  if (!attempt_open_ || std::exchange(checking_, true)) return;
+  if (!attempt_open_ || cancelling_ || std::exchange(checking_, true)) return;
   ui().ShowLoading();
   tasks().Invoke(kStatusSeconds, [this] { ReadStatus(); });
 }

@@ -20,6 +20,8 @@ class DepositHandeler : public rummy::PlayerPage {
   Q_PROPERTY(bool canMinus READ canMinus NOTIFY Changed)
   // The payment page is open in the browser, and the page waits for the player to come back.
   Q_PROPERTY(bool waiting READ isPaymentAttemp NOTIFY Changed)
+  // Where no browser opened: the payment page's address, for the player to open elsewhere.
+  Q_PROPERTY(QString paymentAddress READ paymentAddress NOTIFY Changed)
 
  public:
   static constexpr int kLeast = 25;
@@ -47,6 +49,7 @@ class DepositHandeler : public rummy::PlayerPage {
 
   int amountValue() const { return amount_value_; }
   bool isPaymentAttemp() const { return attempt_open_; }
+  const QString& paymentAddress() const { return payment_address_; }
 
   const QString& amountText() const { return amount_text_; }
   const QString& errorCode() const { return error_; }
@@ -63,7 +66,8 @@ class DepositHandeler : public rummy::PlayerPage {
   void ButtonsActivator();
   void ShowErrorMessage(const QString& message);
   void StartPayment();
-  // Back or close while waiting: one last look at the outcome, then the page closes.
+  // Back or close while waiting: the order is cancelled at the operator, then one last look at
+  // the outcome, which is a payment made before the cancel, and the page closes.
   void EndAttempt(bool resetTabs);
   void ReadStatus();
   void OnStatusRead();
@@ -84,7 +88,10 @@ class DepositHandeler : public rummy::PlayerPage {
   bool checking_ = false;
   bool leaving_ = false;
   bool reset_tabs_ = false;
+  bool cancelling_ = false;
   QString query_;
+  QString token_;
+  QString payment_address_;
   engine::TaskHandle clearing_;
 };
 

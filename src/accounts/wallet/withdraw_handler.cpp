@@ -13,6 +13,7 @@ namespace rummy {
 namespace {
 
 constexpr double kMessageSeconds = 2.5;
+constexpr int kRequestSeconds = 20;
 constexpr auto kSomethingWrong = "Something wrong, please try again later!";
 
 // What the player typed, as rupees; 0 for what is not a finite number.
@@ -126,7 +127,8 @@ void WithdrawHandeler::OnClickWithdraw() {
   tasks().Invoke(kTokenSeconds, [this, form] {
     scene().Get<WebApiManager>().GetNetWorkCall(
         NetworkCallType::POST_METHOD_USING_FORMDATA, record().PaymentWithdrawUrl, form,
-        tasks().Guard([this](bool ok, const QString&, const QString& body) { OnReply(ok, body); }));
+        tasks().Guard([this](bool ok, const QString&, const QString& body) { OnReply(ok, body); }),
+        kRequestSeconds);
   });
 }
 

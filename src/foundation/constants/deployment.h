@@ -29,6 +29,8 @@ struct Deployment {
   QString FILE_UPLOAD_URL() const { return BASE_API_URL() + "fileUpload"; }
   QString VALIDATE_MOBILE_URL() const { return BASE_API_URL() + "validateMobile"; }
   QString GET_CURRENT_IP_URL() const { return BASE_URL + "currentIp"; }
+  // Ends an open deposit order that the player gave up on.
+  QString CANCEL_DEPOSIT_URL() const { return BASE_API_URL() + "cancelDeposit"; }
 
   QString ContactUsUrl() const { return site_url + "contact-us"; }
   QString GAMEICON_URL() const { return site_url + "assets/images/logo.png"; }

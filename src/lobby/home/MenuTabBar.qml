@@ -32,9 +32,11 @@ Rectangle {
 
         Behavior on x { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutQuad } }
     }
+    // Never without a target: without one the place would be read from the mark that it moves.
+    // Before the tabs are made, the bar's corner is the first tab's place.
     VariationPopUpPosition {
         item: mark
-        target: tabRow.count > 0 ? tabRow.itemAt(bar.tabs.current) : null
+        target: (tabRow.count > 0 ? tabRow.itemAt(bar.tabs.current) : null) ?? bar
         offsetX: 8
         offsetY: 8
     }

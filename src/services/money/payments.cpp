@@ -96,6 +96,11 @@ Payment Payments::CloseDeposit(const Payer& payer, bool paid) {
   return order;
 }
 
+Payment Payments::CancelDeposit(const Payer& payer) {
+  Authorise(payer);
+  return CloseDeposit(payer, false);
+}
+
 void Payments::Credit(const Payment& order) {
   const bool first = !context_.db.Exists(
       "SELECT 1 FROM payments WHERE player = ? AND kind = ? AND status = ? LIMIT 1",

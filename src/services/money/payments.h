@@ -47,6 +47,8 @@ class Payments {
   Payment DepositOrder(const Payer& payer);
   // Pays or cancels a pending order; one that is already closed stays as it is.
   Payment CloseDeposit(const Payer& payer, bool paid);
+  // The phone that opened the order gives up on it; refuses a token that is not the stored one.
+  Payment CancelDeposit(const Payer& payer);
 
   // Pays winnings out to the stored, approved bank account. A token serves once.
   Payment Withdraw(const Payer& payer, Paise amount);

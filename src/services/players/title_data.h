@@ -13,6 +13,8 @@ inline constexpr char kPaymentPage[] = "/pay";
 inline constexpr char kPaymentStatus[] = "/api/paymentStatus/";
 inline constexpr char kTransactions[] = "/api/transactions";
 inline constexpr char kWithdraw[] = "/api/withdraw";
+// Not announced: the phone finds it beside the other addresses of the web API.
+inline constexpr char kCancelDeposit[] = "/api/cancelDeposit";
 inline constexpr char kFileUpload[] = "/api/fileUpload";
 inline constexpr char kGenerateOtp[] = "/api/generateOtp";
 inline constexpr char kValidateOtp[] = "/api/validateOtp";

@@ -72,6 +72,12 @@ Response Withdraw(Domain& domain, const Request& request) {
   return JsonResponse(Succeeded(domain.payments.Withdraw(PayerOf(fields), AmountOf(fields)).id));
 }
 
+// A payment made before the cancel arrived stays made, and the reply says so.
+Response CancelDeposit(Domain& domain, const Request& request) {
+  return JsonResponse(
+      Succeeded(Describe(domain.payments.CancelDeposit(PayerOf(FieldsOf(request))))));
+}
+
 Response PaymentStatus(Domain& domain, const Request& request) {
   const Payment payment = domain.payments.Get(request.url.fileName());
   return JsonResponse(Succeeded(Describe(payment).Set("amount", ToRupees(payment.paise))));
@@ -95,6 +101,7 @@ void AddMoneyRoutes(Router& router, Domain& domain) {
   router.Add({"GET", paths::kTransactions, with_domain(OrderOrList), RefuseOrder});
   router.Add({"GET", paths::kTransactions + QString("/*"), with_domain(ListPage), RefuseList});
   router.Add({"POST", paths::kWithdraw, with_domain(Withdraw), RefuseInBody});
+  router.Add({"POST", paths::kCancelDeposit, with_domain(CancelDeposit), RefuseInBody});
   router.Add(
       {"GET", paths::kPaymentStatus + QString('*'), with_domain(PaymentStatus), RefuseInBody});
 }

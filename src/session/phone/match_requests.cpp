@@ -104,7 +104,8 @@ void MatchRequests::TargetHostGame(bool success, const QString& matchID, int gam
 }
 
 void MatchRequests::TargetJoinGame(bool success, const QString& matchID) {
-  success ? EnterRoom(matchID) : session_.DisconnectClient();
+  // Only a phone that comes back to its table asks to join one by name.
+  success ? EnterRoom(matchID) : session_.TableClosed();
 }
 
 void MatchRequests::Target_SwitchTable(bool success, const QString& switchRoomName) {

@@ -81,7 +81,7 @@ Routine TableConnection::CheckAndConnectTableNetwork(int gameType, QString lobby
     app_.isForceJoin = false;
     returning ? requests.JoinGame(app_.currentRoomName) : requests.SearchGame(gameType, lobbyName);
   } else if (returning) {
-    session_.OfferLobby();
+    session_.OfferLobby(step != Step::NoServer);
   } else {
     ShowFailure(step, step <= Step::NoInternet ? "Internet Issue" : "Alert");
     pages_.HideLoading();

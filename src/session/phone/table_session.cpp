@@ -1,8 +1,10 @@
 #include "session/phone/table_session.h"
 
+#include "backend/backend_manager.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
+#include "foundation/utils/formatting.h"
 #include "platform/net/client.h"
 #include "session/game_controller.h"
 #include "session/phone/match_requests.h"
@@ -67,13 +69,50 @@ void TableSession::OfferReconnection(const QString& message) {
   UIController::Show(pages_.reconnectionPanel);
 }
 
-void TableSession::OfferLobby() {
+void TableSession::OfferLobby(bool seatPlaysOn) {
   pages_.HideLoading();
   UIController::Hide(pages_.reconnectionPanel);
   scene().Get<AlertDialogPopupAction>().ShowMessageWithAction(
-      "The table cannot be reached. Your seat plays on without you while you are away.",
+      seatPlaysOn
+          ? "The table cannot be reached. Your seat plays on without you while you are away."
+          : "The table server does not answer, and no game goes on there now. Try again once it "
+            "is back, or go to the lobby.",
       tasks().Guard([this] { DisconnectClient(); }), tasks().Guard([this] { Reconnect(); }),
       "RECONNECTION", "Lobby", "Try again");
+}
+
+void TableSession::TableClosed() {
+  const std::optional<double> before = std::exchange(balance_when_lost_, std::nullopt);
+  const bool cash = app_.CurrentAmountType == CashType::CASH;
+  DisconnectClient();
+  ReadBalance([this, before, cash](std::optional<double> after) {
+    // Only what the wallet shows to have come back is said to have come back; without it the
+    // seat may as well have been given up at a table that plays on.
+    QString message =
+        "You are no longer seated at that table: it ended or went on without you "
+        "while you were away.";
+    if (before && after && *after - *before >= 0.005) {
+      const QString amount = PlainNumber(*after - *before);
+      message = QString(
+                    "The table closed while you were away. Your entry of %1 came back to "
+                    "your wallet.")
+                    .arg(cash ? "₹" + amount : amount + " coins");
+    }
+    scene().Get<AlertPopuphandler>().ShowMessage(message, "TABLE CLOSED");
+  });
+}
+
+void TableSession::ReadBalance(std::function<void(std::optional<double>)> then) {
+  // A scene without the backend, as a simulation's, has no wallet to read.
+  BackendManager* backend = scene().Find<BackendManager>();
+  if (!backend) return then({});
+  DataAccess& data = backend->data;
+  const bool cash = app_.CurrentAmountType == CashType::CASH;
+  data.FetchPlayerReadOnlyData({}, data.IntoRecord(tasks().Guard([this, then, cash] {
+    const BackendPlayerData& record = scene().Get<SignedInPlayer>().Record();
+    then(cash ? record.GoldVal : record.SilverVal);
+  })),
+                               tasks().Guard([then](const BackendControllerError&) { then({}); }));
 }
 
 void TableSession::SendChatMessage(const QString& message) {
@@ -153,7 +192,11 @@ void TableSession::OnConnectionLost() {
   if (app_.isAttemptingToReconnect) return;
   pages_.HideLoading();
   app_.isTryToSwitchTable = false;
-  if (app_.isInGame) return OfferReconnection();
+  if (app_.isInGame) {
+    balance_when_lost_.reset();
+    ReadBalance([this](std::optional<double> balance) { balance_when_lost_ = balance; });
+    return OfferReconnection();
+  }
   scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::InternetWarning, "Alert");
   if (UIController::IsShown(pages_.rummygame)) DisconnectClient();
 }

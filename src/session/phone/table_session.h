@@ -42,9 +42,12 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   void Reconnect();
   // The alert whose button reconnects, over the reconnection panel.
   void OfferReconnection(const QString& message = StaticStrings::Reconnectalert);
-  // For when a reconnection has failed: the player may try again or go to the lobby, while the
-  // seat plays on.
-  void OfferLobby();
+  // For when a reconnection has failed: the player may try again or go to the lobby. Only while
+  // the table server answers others does the seat play on.
+  void OfferLobby(bool seatPlaysOn);
+  // The table that the phone came back for has no seat for it, as when its server started again:
+  // the lobby shows, and says so, with the entry that the wallet got back.
+  void TableClosed();
   void SendChatMessage(const QString& message);
   // Ends the connection and shows the lobby.
   void DisconnectClient();
@@ -72,6 +75,8 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   void OnPlayerStopped(PlayerManager& player);
   void ForwardTableCalls(PlayerManager& player);
   void OnConnectionLost();
+  // The balance of the table's money, as the wallet holds it now, into `then`.
+  void ReadBalance(std::function<void(std::optional<double>)> then);
 
   GameController& app_;
   UIController& pages_;
@@ -80,6 +85,8 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   GameManager* table_ = nullptr;
   PlayerManager* local_player_ = nullptr;
   std::vector<PlayerManager*> players_;
+  // What the wallet held when the link to the table was lost, while the entry was in the pot.
+  std::optional<double> balance_when_lost_;
 };
 
 }  // namespace rummy

@@ -6,5 +6,5 @@ HesterayMoneySheet {
 
     required property DepositHandeler page
 
-    DepositPage { anchors.fill: parent; page: root.page }
+    DepositPage { anchors.fill: parent; page: root.page; closable: false }
 }

@@ -46,11 +46,12 @@ Item {
             title: qsTr("Bank")
             onBack: root.page.OnBack()
 
+            // The balance reaches down to the bank's line, which sits right over the toggles.
             Panel {
                 id: balance
 
                 width: parent.width
-                height: 420
+                height: toggles.y - 140 - 2 * Theme.gap
 
                 Column {
                     anchors.centerIn: parent
@@ -99,6 +100,8 @@ Item {
             }
 
             Segments {
+                id: toggles
+
                 objectName: "moneyToggle"
                 y: Theme.sheetTop - 160 - Theme.control - Theme.gap
                 width: parent.width

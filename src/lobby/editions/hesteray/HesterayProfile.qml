@@ -22,27 +22,53 @@ Item {
         onBack: root.page.OnBack()
 
         Column {
+            id: column
+
             width: parent.width
             spacing: Theme.gap
 
+            // The player's card takes what the others leave of the page, and gives it back as the
+            // bank card opens.
             Panel {
-                width: parent.width
-                height: 300
+                id: hero
 
-                Row {
-                    x: Theme.margin
+                readonly property real others: {
+                    let total = 0;
+                    for (let i = 0; i < column.children.length; ++i) {
+                        const child = column.children[i];
+                        if (child !== hero && child.visible)
+                            total += child.height + column.spacing;
+                    }
+                    return total;
+                }
+
+                width: parent.width
+                height: Math.max(300, column.parent.height - others)
+
+                // Tall, the card stands the picture over the name; short, beside it.
+                Grid {
+                    readonly property bool tall: hero.height >= 640
+
+                    x: tall ? (parent.width - width) / 2 : Theme.margin
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.margin
+                    columns: tall ? 1 : 2
+                    spacing: tall ? Theme.gap * 2 : Theme.margin
+                    horizontalItemAlignment: tall ? Grid.AlignHCenter : Grid.AlignLeft
+                    verticalItemAlignment: Grid.AlignVCenter
 
                     Pressable {
+                        id: edit
+
+                        readonly property int size: parent.tall ? Math.min(360, hero.height - 340) : 200
+
                         objectName: "editButton"
-                        width: 200
-                        height: 200
-                        radius: 100
+                        width: size
+                        height: size
+                        radius: size / 2
                         text: qsTr("Picture and name")
                         onClicked: root.page.OpenAvatarPicker()
 
-                        Avatar { size: 200; source: root.page.picture }
+                        Avatar { size: edit.size; source: root.page.picture }
                         Rectangle {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
@@ -55,11 +81,10 @@ Item {
                         }
                     }
                     Column {
-                        anchors.verticalCenter: parent.verticalCenter
                         spacing: 20
 
-                        PlainLabel { objectName: "profileName"; text: root.page.profileName; size: Theme.fontTitle; bold: true }
-                        Amount { objectName: "profileAmount"; text: root.page.cash; cash: true; size: Theme.fontLarge }
+                        PlainLabel { objectName: "profileName"; anchors.horizontalCenter: parent.horizontalCenter; text: root.page.profileName; size: Theme.fontTitle; bold: true }
+                        Amount { objectName: "profileAmount"; anchors.horizontalCenter: parent.horizontalCenter; text: root.page.cash; cash: true; size: Theme.fontLarge }
                     }
                 }
             }

@@ -13,6 +13,13 @@ Item {
     readonly property var pics: ["person", "bank", "settings", "person", "bank", "settings"]
 
     objectName: "hesterayTabs"
+    transform: Translate {
+        x: root.page.place.x
+        y: root.page.place.y
+
+        Behavior on x { NumberAnimation { duration: Math.round(root.page.slideSeconds * 1000) } }
+        Behavior on y { NumberAnimation { duration: Math.round(root.page.slideSeconds * 1000) } }
+    }
 
     // Above the bar of the system, where a phone has one; its ground reaches on under that bar.
     Safearea {

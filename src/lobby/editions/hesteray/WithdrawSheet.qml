@@ -6,5 +6,5 @@ HesterayMoneySheet {
 
     required property WithdrawHandeler page
 
-    WithdrawPage { anchors.fill: parent; page: root.page }
+    WithdrawPage { anchors.fill: parent; page: root.page; closable: false }
 }

@@ -7,6 +7,7 @@
 #include "backend/player/current_player.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
+#include "lobby/home/main_menu_handler.h"
 
 namespace rummy {
 namespace {
@@ -34,6 +35,10 @@ HesterayTabsHandler::HesterayTabsHandler(engine::Scene& scene, UIHandler& profil
     DrawWith(*lobby);
     connect(lobby, &UIHandler::ShownChanged, this, [this, lobby] { SetActive(lobby->IsShown()); });
   }
+  if (auto* lobby = qobject_cast<MainMenuHandler*>(ui().mainmenu)) {
+    connect(lobby, &UIHandler::Changed, this,
+            [this, lobby] { lobby->gameOptionOut() ? TabOpen() : SlideTo({}); });
+  }
   connect(&bank_, &BankTabHesteray::toggleChosen, this, &HesterayTabsHandler::Choose);
   Watch(&profile_, ProfileTab);
   Watch(&bank_, BankTab);
@@ -41,6 +46,20 @@ HesterayTabsHandler::HesterayTabsHandler(engine::Scene& scene, UIHandler& profil
   WatchToggle(ui().DepositPanel, Deposit);
   WatchToggle(ui().WithdrawPanel, Withdraw);
   WatchToggle(ui().TransactionHistory, History);
+}
+
+void HesterayTabsHandler::OnEnable() {
+  SlideTo({});
+}
+
+void HesterayTabsHandler::TabOpen() {
+  SlideTo(kOpenPlace);
+}
+
+void HesterayTabsHandler::SlideTo(QPointF place) {
+  if (place == place_) return;
+  place_ = place;
+  Q_EMIT Changed();
 }
 
 void HesterayTabsHandler::Watch(UIHandler* page, Tab tab) {

@@ -3,6 +3,8 @@
 // drawn within the tab. The bank tab opens on the deposit toggle every time.
 #pragma once
 
+#include <QPointF>
+
 #include "foundation/pages/ui_handler.h"
 
 namespace rummy {
@@ -18,12 +20,19 @@ class HesterayTabsHandler : public rummy::UIHandler {
   // For the profile, bank and settings icons, the index of its picture in `pics`: 0, 1 and 2
   // are the three icons lit, 3, 4 and 5 the same unlit.
   Q_PROPERTY(QList<int> icons READ icons NOTIFY Changed)
+  // Where the bar stands, from its place at the foot; it slides there in `slideSeconds`.
+  Q_PROPERTY(QPointF place READ place NOTIFY Changed)
+  Q_PROPERTY(double slideSeconds READ slideSeconds CONSTANT)
 
  public:
   enum Tab { NoTab = -1, ProfileTab, BankTab, SettingsTab };
   Q_ENUM(Tab)
   enum Toggle { Deposit, Withdraw, History };
   Q_ENUM(Toggle)
+
+  // Below the foot of the screen, out of the way of the lobby's panel of all games.
+  static constexpr QPointF kOpenPlace{0, 2900};
+  static constexpr double kSlideSeconds = 0.3;
 
   // `profile` and `settings` are pages of the scene; `bank` draws the pages of the toggles.
   HesterayTabsHandler(engine::Scene& scene, UIHandler& profile, BankTabHesteray& bank,
@@ -41,10 +50,14 @@ class HesterayTabsHandler : public rummy::UIHandler {
   Q_INVOKABLE void Choose(int toggle);
   void ResetToggle();
   void ResetToggleWithDraw();
+  // The bar slides away while the panel of all games is up, and back when it goes.
+  void TabOpen();
 
   int tab() const { return tab_; }
   int toggle() const { return toggle_; }
   const QList<int>& icons() const { return icons_; }
+  QPointF place() const { return place_; }
+  double slideSeconds() const { return kSlideSeconds; }
 
  private:
   void OnclickDeposit(bool on);
@@ -60,12 +73,16 @@ class HesterayTabsHandler : public rummy::UIHandler {
   void Reveal(UIHandler* page);
   void HideMoneyPages();
 
+  void OnEnable() override;
+  void SlideTo(QPointF place);
+
   UIHandler& profile_;
   BankTabHesteray& bank_;
   UIHandler& settings_;
   Tab tab_ = NoTab;
   int toggle_ = Deposit;
   QList<int> icons_;
+  QPointF place_;
   // Set while the bar itself opens and closes pages.
   bool arranging_ = false;
 };

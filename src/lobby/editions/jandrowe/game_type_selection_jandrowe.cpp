@@ -66,6 +66,16 @@ void GameTypeSelectionJandrowe::RestToggle() {
   Q_EMIT Changed();
 }
 
+void GameTypeSelectionJandrowe::ResetToggleShowMe() {
+  RestToggle();
+}
+
+void GameTypeSelectionJandrowe::ResetToggleHideMe() {
+  seats_ = 2;
+  pool_points_ = 101;
+  Q_EMIT Changed();
+}
+
 void GameTypeSelectionJandrowe::ToggleHandler(int value) {
   OptionsManager(value < 2 ? Point : value == 2 ? Pool : Deal);
 }
@@ -81,7 +91,7 @@ void GameTypeSelectionJandrowe::OptionsManager(CardType type) {
       Q_EMIT Changed();
     });
   }
-  if (type == Practice) RestToggle();
+  if (type == Practice) ResetToggleShowMe();
   mode_ = type == Pool   ? GameMode::POOLRUMMY
           : type == Deal ? GameMode::DEALRUMMY
                          : GameMode::POINTRUMMY;

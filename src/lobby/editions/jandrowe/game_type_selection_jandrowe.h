@@ -48,6 +48,10 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
   Q_INVOKABLE void onClickToggle(int index);
   // Back to the first mode toggle, as the practice card shows it.
   void RestToggle();
+  // The practice card comes to the centre: a mode is always chosen, and it is the first.
+  void ResetToggleShowMe();
+  // The lobby goes: the next visit starts again from 2 seats and 101 points.
+  void ResetToggleHideMe();
   // Points below 2, Pool for 2, Deals from 3.
   void ToggleHandler(int value);
   void OptionsManager(CardType type);
@@ -75,6 +79,7 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
 
  private:
   void OnEnable() override;
+  void OnDisable() override { ResetToggleHideMe(); }
   void Update(double seconds) override;
   static int RowOf(GameMode mode);
   void Play();

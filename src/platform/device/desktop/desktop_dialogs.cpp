@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -105,7 +107,8 @@ void DesktopPictures::Pick(const Request& request, std::function<void(QByteArray
 }
 
 Camera::Access DesktopPictures::TakePicture(std::function<void(QString)> done) {
-  auto* dialog = new QFileDialog(nullptr, "Choose a picture", {}, "Pictures (*.png *.jpg *.jpeg)");
+  auto* dialog = new QFileDialog(nullptr, "Choose a picture", StartingFolder(),
+                                 "Pictures (*.png *.jpg *.jpeg)");
   dialog->setFileMode(QFileDialog::ExistingFile);
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog, done](int result) {
     done(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
@@ -113,6 +116,11 @@ Camera::Access DesktopPictures::TakePicture(std::function<void(QString)> done) {
   choosing_ = dialog;
   Present(dialog);
   return Access::Granted;
+}
+
+QString DesktopPictures::StartingFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 QByteArray DesktopPictures::Describe(const QString& path, const Request& request) {

@@ -30,6 +30,8 @@ class DesktopPictures final : public ImagePicker, public Camera {
   void Pick(const Request& request, std::function<void(QByteArray)> done) override;
   bool IsBusy() const override { return choosing_; }
   Access TakePicture(std::function<void(QString)> done) override;
+  // Where the chooser opens: the user's pictures, or their home where they have none.
+  static QString StartingFolder();
 
   // The picker's answer for the file at `path`; an empty path is a cancelled choice.
   static QByteArray Describe(const QString& path, const Request& request);
