@@ -103,6 +103,31 @@ TEST_F(ThreePlayers, TheFirstTimeOutIsPlayedAndTheSecondDropsTheSeat) {
   EXPECT_THAT(room.calls, Contains("extra " + me));
 }
 
+// What a seat is charged at the settlement is what the groups it shows make.
+TEST_F(ThreePlayers, EverySeatIsChargedWhatItsGroupsMake) {
+  const auto judged = [&](const PlayerState& seat) {
+    return RummyRules::JudgeInPlace(seat.declaredDeck, state.WildRank()).points;
+  };
+  for (const PlayerState& seat : state.players) {
+    EXPECT_THAT(seat.declaredDeck.front().cardDataArray, testing::Each(testing::Not(CardData{})))
+        << "the dealt hand of " << seat.Id().toStdString();
+    EXPECT_EQ(seat.point, judged(seat)) << seat.Id().toStdString();
+  }
+
+  // The phone lays its hand out anew as it picks, and the turn then times out.
+  const QString flat = QString(kThirtyPointHand).remove("| ");
+  Rig(me, flat);
+  ASSERT_TRUE(Pick(me));
+  ASSERT_TRUE(Put(me, state.TakenCard, SlotType::OpenPile, Record(kThirtyPointHand)));
+  ASSERT_EQ(Seat(me).point, 30);
+  while (OnTurn() != me) Play();
+  ASSERT_TRUE(server.TakeCloseCard(me, 0, {}, Record(flat)));
+  clock.Advance(44.5);
+  ASSERT_NE(OnTurn(), me);
+  EXPECT_EQ(Names(Seat(me).declaredDeck), flat);
+  EXPECT_EQ(Seat(me).point, kMaxPoints);
+}
+
 TEST_F(ThreePlayers, AShowerWhoDoesNotDeclareHasShownWronglyAndPlayGoesOn) {
   Play(SlotType::Finish);
   clock.Advance(31.9);

@@ -61,9 +61,7 @@ engine::Routine Declarations::CheckDeclardMaster() {
 }
 
 void Declarations::TakeArrangement(PlayerState& seat, const QByteArray& data) const {
-  const JudgedHand hand = Rearrange(seat.declaredDeck, GroupsIn(data), state_.WildRank());
-  seat.SetGroups(hand.groups);
-  seat.point = hand.points;
+  seat.SetJudgedHand(Rearrange(seat.declaredDeck, GroupsIn(data), state_.WildRank()));
 }
 
 void Declarations::UpdateDeclareSuccessMaster(PlayerState& seat, const QByteArray& data) {
