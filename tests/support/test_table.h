@@ -120,6 +120,14 @@ struct TestTable : TestScene, net::Clock {
           {.playerData = {.playerID = id, .playerName = id, .silver = money, .money = money}});
     }
   }
+  // Lets `seconds` pass while the phones of `ids` answer every activity check in time.
+  void AnswerFor(const QString& ids, double seconds) {
+    const double until = clock.Now() + seconds;
+    while (clock.Now() < until) {
+      for (const QString& id : ids.split(' ')) server.PlayerActive(id);
+      clock.Advance(std::min(1.0, until - clock.Now()));
+    }
+  }
   bool Reach(TablePhase phase, double limit = 120) {
     return clock.AdvanceUntil([&] { return state.currentState == phase; }, limit);
   }
