@@ -43,6 +43,7 @@ struct FakeRoom final : TableRoom {
   void PlayerDisconnected(const QString& id) override { members.erase(id); }
   bool AddBot(const PlayerData& bot) override { return members.insert(bot.playerID).second; }
   void RemoveBot(const QString& id) override { destroyed << id; }
+  void SetPlayerState(const PlayerState& record) override { records[record.Id()] = record; }
 
   void TakeOpenCardClient(int, int, int, int, const QString& id) override { calls << "open " + id; }
   void TakeCloseCardClient(int, int, const QString& id) override { calls << "closed " + id; }
@@ -56,6 +57,7 @@ struct FakeRoom final : TableRoom {
   bool visible = true;
   std::set<QString> members;
   std::map<QString, QString> kicks;
+  std::map<QString, PlayerState> records;  // What each member's player object was last handed.
   QStringList destroyed;
   QStringList calls;
 };

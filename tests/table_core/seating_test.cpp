@@ -10,9 +10,10 @@ using testing::IsEmpty;
 TEST(Seating, TwoPlayersAreChargedAndDealtAfterTheCountdown) {
   TestTable table(Choice(POINTRUMMY, 6));
   table.Join("a b");
-  table.clock.Advance(8.5);
+  // The countdown ticks on its whole seconds; the tick with 2 seconds left hides the room.
+  table.clock.Advance(9.5);
   EXPECT_TRUE(table.room.visible);
-  table.clock.Advance(1);
+  table.clock.Advance(0.6);
   EXPECT_FALSE(table.room.visible);
 
   ASSERT_TRUE(table.Reach(TablePhase::Toss));

@@ -128,6 +128,14 @@ TEST_F(ThreePlayers, EverySeatIsChargedWhatItsGroupsMake) {
   EXPECT_EQ(Seat(me).point, kMaxPoints);
 }
 
+TEST_F(ThreePlayers, EachPublishHandsThePlayerObjectsTheirRecords) {
+  ASSERT_TRUE(Pick(me));
+  for (const QString& id : {me, other, QString("waiting")}) {
+    EXPECT_TRUE(room.records[id] == state.GetPlayerState(id)) << id.toStdString();
+  }
+  EXPECT_TRUE(room.records[me].isMyTurn);
+}
+
 TEST_F(ThreePlayers, AShowerWhoDoesNotDeclareHasShownWronglyAndPlayGoesOn) {
   Play(SlotType::Finish);
   clock.Advance(31.9);
@@ -135,8 +143,18 @@ TEST_F(ThreePlayers, AShowerWhoDoesNotDeclareHasShownWronglyAndPlayGoesOn) {
   clock.Advance(0.2);
   EXPECT_EQ(state.currentState, TablePhase::Turns);
   EXPECT_EQ(Seat(me).amountLost, 800);
-  EXPECT_EQ(room.calls.mid(room.calls.size() - 2), QStringList({"failed", "put " + me}));
+  EXPECT_EQ(room.calls.back(), "failed");  // Two play on, who see the card on the open pile.
   EXPECT_NE(OnTurn(), me);
+}
+
+TEST(WrongShow, TheCardFliesToTheOpenPileWhenThreeOrMorePlayOn) {
+  TestTable table(Choice(POINTRUMMY, 6));
+  table.Start("a b c d");
+  const QString shower = table.OnTurn();
+  table.Play(SlotType::Finish);
+  table.clock.Advance(32.1);
+  EXPECT_EQ(table.room.calls.mid(table.room.calls.size() - 2),
+            QStringList({"failed", "put " + shower}));
 }
 
 TEST_F(ThreePlayers, ALoserPaysAtLeastTwoAndASilentOneIsRefundedToo) {
