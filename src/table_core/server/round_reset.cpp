@@ -1,6 +1,5 @@
 #include "table_core/server/round_reset.h"
 
-#include "foundation/log/logger_utils.h"
 #include "foundation/utils/formatting.h"
 
 namespace rummy {
@@ -22,12 +21,8 @@ Routine RoundReset::ResetGameServer() {
 
   // Everyone has been sent away from a Pool or Deals match that is over.
   const bool match_over = table_.choice.IsPoints() || state_.players.empty();
-  const std::size_t seats = state_.players.size();
-  state_.InitNewRoundState(match_over, table_.random());
+  table_.manager.InitNewRoundState(match_over);
   if (match_over) {
-    for (std::size_t seat = 0; seat < seats; ++seat)
-      LoggerUtils::Log(table_.scene(), "reset point");
-    LoggerUtils::Log(table_.scene(), "##### player count " + QString::number(state_.playerCount));
     seating_.CheckForRemoveAllBots();
     if (state_.Occupied() > 0) table_.room.SetVisible(true);
   }
