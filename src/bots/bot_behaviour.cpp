@@ -63,7 +63,7 @@ void BotBehaviour::Take(const QString& playerId, Pile pile) {
 }
 
 // A dealt hand is one heap; a computer player sorts it as a person would, so that a round that
-// ends before its first discard shows its melds. What the hand counts is left to its turns.
+// ends before its first discard shows its melds, and is charged what they make.
 void BotBehaviour::ArrangeDealtHands() {
   const int wild_rank = table_.state.WildRank();
   for (PlayerState& seat : table_.state.players) {
@@ -71,7 +71,7 @@ void BotBehaviour::ArrangeDealtHands() {
     const auto melded = [](const GroupCardData& group) { return !group.cardDataArray.empty(); };
     if (std::ranges::count_if(seat.declaredDeck, melded) > 1) continue;
     const ArrangedHand sorted = SortCard(seat.Hand(), wild_rank);
-    seat.SetGroups(Rearrange(seat.declaredDeck, sorted.groups, wild_rank).groups);
+    seat.SetJudgedHand(Rearrange(seat.declaredDeck, sorted.groups, wild_rank));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/net/operations.h"
 #include "platform/net/synced.h"
+#include "table_core/state/player_state.h"
 
 namespace rummy {
 
@@ -36,6 +37,15 @@ class PlayerManager : public net::Object {
   net::Synced<RoomId> roomName{*this};
   net::Synced<int> playerIndex{*this};
   net::Synced<bool> isBot{*this};
+
+  // On the table server, the seat or waiting place of the player as the table last published it.
+  const PlayerState& GetPlayerState() const { return myPlayerState; }
+  void SetPlayerState(const PlayerState& record) {
+    myPlayerData = record.playerData;
+    myPlayerState = record;
+  }
+  PlayerData myPlayerData;
+  PlayerState myPlayerState;
 
   // A phone's first word: its backend session, which tells the server who it is.
   net::Command<QString> CmdPresentSession{*this, "CmdPresentSession"};

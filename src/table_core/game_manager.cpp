@@ -1,5 +1,6 @@
 #include "table_core/game_manager.h"
 
+#include "foundation/log/logger_utils.h"
 #include "platform/engine/scene.h"
 #include "platform/net/clock.h"
 #include "table_core/phone/table_phone.h"
@@ -16,7 +17,7 @@ GameManager::~GameManager() = default;
 TableServer& GameManager::Host(const RummyGameData& choice, TableRoom& room, TableLedger& ledger) {
   gameController = choice;
   gameState.gameController = choice;
-  gameState.InitNewRoundState(/*newMatch=*/true, scene().random());
+  InitNewRoundState(/*newMatch=*/true);
   server_half_ = std::make_unique<TableServer>(*this, room, ledger);
   return *server_half_;
 }
@@ -24,6 +25,14 @@ TableServer& GameManager::Host(const RummyGameData& choice, TableRoom& room, Tab
 TablePhone& GameManager::Follow(const QString& myPlayerID, TableChannel& channel) {
   phone_half_ = std::make_unique<TablePhone>(*this, myPlayerID, channel);
   return *phone_half_;
+}
+
+void GameManager::InitNewRoundState(bool newMatch) {
+  const std::size_t seats = gameState.players.size();
+  gameState.InitNewRoundState(newMatch, scene().random());
+  if (!newMatch) return;
+  for (std::size_t seat = 0; seat < seats; ++seat) LoggerUtils::Log(scene(), "reset point");
+  LoggerUtils::Log(scene(), "##### player count " + QString::number(gameState.playerCount));
 }
 
 double GameManager::GetCurrentTime() const {

@@ -38,6 +38,9 @@ class GameManager : public net::Object {
   // Seconds on the network clock.
   double GetCurrentTime() const;
 
+  // Clears the table for the next round, or for a new match with `newMatch`, and logs it.
+  void InitNewRoundState(bool newMatch);
+
   // The table itself on the server; on a phone, the copy that was decoded last.
   GameState gameState;
 

@@ -122,6 +122,22 @@ TEST_F(Session, TheDeviceRemembersTheTableEnteredUntilTheServerLetsThePlayerGo) 
   EXPECT_EQ(saved.GetLastEnteredGameMode(), int(DEALRUMMY));
 }
 
+// Two accounts sit down at tables that wait for every seat, and their phones vanish without a
+// word, again and again on new devices: each room they leave still empties and is cleared.
+TEST_F(Session, PhonesThatVanishFromTablesStillFillingLeaveNoRoomBehind) {
+  const RummyGameData table = TableOf(DEALRUMMY, kMaxSeats);
+  for (int device = 0; device < 3; ++device) {
+    Phone& mallory = Seat("mallory", table);
+    Phone& trudy = Seat("trudy", table);
+    ASSERT_TRUE(
+        Until([&] { return world.rooms().roomList().back().gameState().players.size() == 2; }));
+    mallory.dialer.Cut();
+    trudy.dialer.Cut();
+  }
+  EXPECT_TRUE(Until([&] { return world.rooms().roomList().empty(); }, 120));
+  EXPECT_EQ(world.server.Get<net::Server>().ObjectCount(), 0);
+}
+
 TEST_F(Session, TheServerTakesIdAndBalanceFromTheBackendAndNotFromThePhone) {
   Phone& liar = world.AddPhone("liar");
   world.services.domain().accounts.SetDisplayName(liar.id(), "Liar");

@@ -43,6 +43,7 @@ struct FakeRoom final : TableRoom {
   void PlayerDisconnected(const QString& id) override { members.erase(id); }
   bool AddBot(const PlayerData& bot) override { return members.insert(bot.playerID).second; }
   void RemoveBot(const QString& id) override { destroyed << id; }
+  void SetPlayerState(const PlayerState& record) override { records[record.Id()] = record; }
 
   void TakeOpenCardClient(int, int, int, int, const QString& id) override { calls << "open " + id; }
   void TakeCloseCardClient(int, int, const QString& id) override { calls << "closed " + id; }
@@ -56,6 +57,7 @@ struct FakeRoom final : TableRoom {
   bool visible = true;
   std::set<QString> members;
   std::map<QString, QString> kicks;
+  std::map<QString, PlayerState> records;  // What each member's player object was last handed.
   QStringList destroyed;
   QStringList calls;
 };
@@ -118,6 +120,14 @@ struct TestTable : TestScene, net::Clock {
       room.members.insert(id);
       server.AddPlayersToWaitingList(
           {.playerData = {.playerID = id, .playerName = id, .silver = money, .money = money}});
+    }
+  }
+  // Lets `seconds` pass while the phones of `ids` answer every activity check in time.
+  void AnswerFor(const QString& ids, double seconds) {
+    const double until = clock.Now() + seconds;
+    while (clock.Now() < until) {
+      for (const QString& id : ids.split(' ')) server.PlayerActive(id);
+      clock.Advance(std::min(1.0, until - clock.Now()));
     }
   }
   bool Reach(TablePhase phase, double limit = 120) {

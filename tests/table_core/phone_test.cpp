@@ -109,6 +109,22 @@ TEST_F(Phone, DecodesItsOwnHandAloneAndRebuildsItOnJoining) {
   EXPECT_EQ(Names(view.hand), kWinningHand);
 }
 
+TEST_F(Phone, KnowsTheSeatOnTurnAndPutsTheFirstOnTurnWhenNobodyIs) {
+  TableMirror& mirror = phone->mirror;
+  const int on_turn = state.GetCurrentPlayingPlayerIndex();
+  EXPECT_EQ(mirror.playingPlayerIndex, on_turn);
+  EXPECT_EQ(mirror.playingPlayerState.Id(), OnTurn());
+  EXPECT_EQ(mirror.GetPlayerIndex("stranger"), on_turn);
+  EXPECT_EQ(mirror.GetPlayerIndex(state.players[1 - on_turn].Id()), 1 - on_turn);
+
+  GameState& copy = mirror.manager().gameState;
+  for (PlayerState& seat : copy.players) seat.isMyTurn = false;
+  mirror.UpdatePlayingPlayer();
+  EXPECT_TRUE(copy.players[0].isMyTurn);
+  EXPECT_EQ(mirror.playingPlayerIndex, 0);
+  EXPECT_EQ(mirror.GetPlayerIndex("stranger"), 0);
+}
+
 TEST_F(Phone, SendsOnePickAndOneDiscardEachInItsTime) {
   TableActions& actions = phone->actions;
   actions.SetAsDiscardCard(Card("AS"));

@@ -48,6 +48,25 @@ TEST(Rules, MeldsCountOnlyOnceTheHandHasItsLives) {
   }
 }
 
+TEST(Rules, TheWildCardsAreSetApartInOrderOfRank) {
+  const std::tuple<const char*, int, const char*, const char*> cases[] = {
+      {"KD JK 5S 2C", 5, "5S JK", "2C KD"},
+      {"KD 9S 2C", 9, "9S", "2C KD"},
+      {"KD 4S", 9, "", "4S KD"},
+      {"", 9, "", ""}};
+  for (const auto& [cards, wild_rank, wild, natural] : cases) {
+    EXPECT_EQ(Names(RummyRules::GetAllJoker(Cards(cards), wild_rank)), wild) << cards;
+    EXPECT_EQ(Names(RummyRules::RemoveAllJoker(Cards(cards), wild_rank)), natural) << cards;
+  }
+}
+
+// A set short of its second life costs points too, but only invalid groups are noted.
+TEST(Rules, EachInvalidGroupOfAHandIsNotedWithItsPoints) {
+  const JudgedHand hand = RummyRules::JudgeInPlace(Groups("2C 2D 2S | 4H 5H 6H | AS 9D | KC"), 16);
+  EXPECT_EQ(hand.points, 35);
+  EXPECT_EQ(hand.notes, QStringList({"19 points added INVALID", "10 points added INVALID"}));
+}
+
 TEST(Rules, TheTossGoesToTheHigherRankAndThenTheLowerSuit) {
   EXPECT_TRUE(WinsToss(Card("AS"), Card("KC")));
   EXPECT_TRUE(WinsToss(Card("7C"), Card("7H")));

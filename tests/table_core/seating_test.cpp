@@ -10,9 +10,10 @@ using testing::IsEmpty;
 TEST(Seating, TwoPlayersAreChargedAndDealtAfterTheCountdown) {
   TestTable table(Choice(POINTRUMMY, 6));
   table.Join("a b");
-  table.clock.Advance(8.5);
+  // The countdown ticks on its whole seconds; the tick with 2 seconds left hides the room.
+  table.clock.Advance(9.5);
   EXPECT_TRUE(table.room.visible);
-  table.clock.Advance(1);
+  table.clock.Advance(0.6);
   EXPECT_FALSE(table.room.visible);
 
   ASSERT_TRUE(table.Reach(TablePhase::Toss));
@@ -28,11 +29,26 @@ TEST(Seating, DealsWaitsForEverySeatAndPlaysOnWithoutAMatchToken) {
   TestTable table(Choice(DEALRUMMY, 6));
   table.ledger.creates_matches = false;
   table.Join("a b c d e");
-  table.clock.Advance(60);
+  table.AnswerFor("a b c d e", 60);
   EXPECT_EQ(table.state.currentState, TablePhase::Waiting);
+  EXPECT_EQ(table.state.players.size(), 5);
   table.Start("f");
   EXPECT_EQ(table.ledger.creations, 3);
   EXPECT_EQ(table.Seat("a").totalPoints, 480);
+}
+
+// Before a match is dealt, a seat whose phone is gone would hold a table up that waits for every
+// seat; once the match is dealt, the seat is kept for its player to come back to.
+TEST(Seating, BeforeTheDealASilentSeatLeavesAndOneThatAnswersStays) {
+  TestTable table(Choice(DEALRUMMY, 6));
+  table.Join("a b c");
+  table.AnswerFor("a b", 20);
+  EXPECT_THAT(table.state.PlayerIds(), ElementsAre("a", "b"));
+  EXPECT_EQ(table.room.kicks["c"], "You have been removed from the previous game.");
+
+  table.state.currentDeal = 2;
+  table.AnswerFor("a", 20);
+  EXPECT_THAT(table.state.PlayerIds(), ElementsAre("a", "b"));
 }
 
 TEST(Seating, ACountdownThatLosesAPlayerStartsAfreshAndChargesOnce) {

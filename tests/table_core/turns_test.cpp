@@ -103,6 +103,39 @@ TEST_F(ThreePlayers, TheFirstTimeOutIsPlayedAndTheSecondDropsTheSeat) {
   EXPECT_THAT(room.calls, Contains("extra " + me));
 }
 
+// What a seat is charged at the settlement is what the groups it shows make.
+TEST_F(ThreePlayers, EverySeatIsChargedWhatItsGroupsMake) {
+  const auto judged = [&](const PlayerState& seat) {
+    return RummyRules::JudgeInPlace(seat.declaredDeck, state.WildRank()).points;
+  };
+  for (const PlayerState& seat : state.players) {
+    EXPECT_THAT(seat.declaredDeck.front().cardDataArray, testing::Each(testing::Not(CardData{})))
+        << "the dealt hand of " << seat.Id().toStdString();
+    EXPECT_EQ(seat.point, judged(seat)) << seat.Id().toStdString();
+  }
+
+  // The phone lays its hand out anew as it picks, and the turn then times out.
+  const QString flat = QString(kThirtyPointHand).remove("| ");
+  Rig(me, flat);
+  ASSERT_TRUE(Pick(me));
+  ASSERT_TRUE(Put(me, state.TakenCard, SlotType::OpenPile, Record(kThirtyPointHand)));
+  ASSERT_EQ(Seat(me).point, 30);
+  while (OnTurn() != me) Play();
+  ASSERT_TRUE(server.TakeCloseCard(me, 0, {}, Record(flat)));
+  clock.Advance(44.5);
+  ASSERT_NE(OnTurn(), me);
+  EXPECT_EQ(Names(Seat(me).declaredDeck), flat);
+  EXPECT_EQ(Seat(me).point, kMaxPoints);
+}
+
+TEST_F(ThreePlayers, EachPublishHandsThePlayerObjectsTheirRecords) {
+  ASSERT_TRUE(Pick(me));
+  for (const QString& id : {me, other, QString("waiting")}) {
+    EXPECT_TRUE(room.records[id] == state.GetPlayerState(id)) << id.toStdString();
+  }
+  EXPECT_TRUE(room.records[me].isMyTurn);
+}
+
 TEST_F(ThreePlayers, AShowerWhoDoesNotDeclareHasShownWronglyAndPlayGoesOn) {
   Play(SlotType::Finish);
   clock.Advance(31.9);
@@ -110,8 +143,18 @@ TEST_F(ThreePlayers, AShowerWhoDoesNotDeclareHasShownWronglyAndPlayGoesOn) {
   clock.Advance(0.2);
   EXPECT_EQ(state.currentState, TablePhase::Turns);
   EXPECT_EQ(Seat(me).amountLost, 800);
-  EXPECT_EQ(room.calls.mid(room.calls.size() - 2), QStringList({"failed", "put " + me}));
+  EXPECT_EQ(room.calls.back(), "failed");  // Two play on, who see the card on the open pile.
   EXPECT_NE(OnTurn(), me);
+}
+
+TEST(WrongShow, TheCardFliesToTheOpenPileWhenThreeOrMorePlayOn) {
+  TestTable table(Choice(POINTRUMMY, 6));
+  table.Start("a b c d");
+  const QString shower = table.OnTurn();
+  table.Play(SlotType::Finish);
+  table.clock.Advance(32.1);
+  EXPECT_EQ(table.room.calls.mid(table.room.calls.size() - 2),
+            QStringList({"failed", "put " + shower}));
 }
 
 TEST_F(ThreePlayers, ALoserPaysAtLeastTwoAndASilentOneIsRefundedToo) {

@@ -132,6 +132,7 @@ int Run(const QCoreApplication& application) {
   options.addOptions({
       {"matches", "How many matches to play.", "N", "16"},
       {"seed", "The first match's seed; each further match takes the next.", "S", "1"},
+      {"seeds", "Play one match of each seed of this list instead, such as 7,12,40.", "LIST"},
       {"faults", "Delay and cut the phones' links, and take the services away for a while."},
       {"hostile", "Add a signed-in client that sends any command, and garbage, at any time."},
       {"bots", "Seat one or two people at each table, and let computer players fill it."},
@@ -150,9 +151,17 @@ int Run(const QCoreApplication& application) {
   const Flags flags{.faults = options.isSet("faults"),
                     .hostile = options.isSet("hostile"),
                     .bots = options.isSet("bots")};
-  for (int match = 0; match < options.value("matches").toInt(); ++match) {
-    PlayMatch(options.value("seed").toULongLong() + match, flags, trace.isOpen() ? &trace : nullptr,
-              totals);
+  std::vector<quint64> seeds;
+  for (const QString& seed : options.value("seeds").split(',', Qt::SkipEmptyParts)) {
+    seeds.push_back(seed.toULongLong());
+  }
+  if (seeds.empty()) {
+    for (int match = 0; match < options.value("matches").toInt(); ++match) {
+      seeds.push_back(options.value("seed").toULongLong() + match);
+    }
+  }
+  for (const quint64 seed : seeds) {
+    PlayMatch(seed, flags, trace.isOpen() ? &trace : nullptr, totals);
   }
   totals.wallSeconds = static_cast<double>(wall.elapsed()) / 1000;
   std::puts(json::ToJson(totals).constData());

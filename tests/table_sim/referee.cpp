@@ -37,6 +37,31 @@ bool HoldsACard(const PlayerState& seat) {
          !CardsOf(seat.declaredDeck).empty() || !CardsOf(seat.declaredDeckTemp).empty();
 }
 
+bool HoldsABlank(const PlayerState& seat) {
+  for (const GroupList* groups : {&seat.declaredDeck, &seat.declaredDeckTemp}) {
+    for (const GroupCardData& group : *groups) {
+      if (std::ranges::any_of(group.cardDataArray, &CardData::IsBlank)) return true;
+    }
+  }
+  return false;
+}
+
+// What a loser pays: the points of the groups it shows, or the fixed points of its kind of loss.
+std::optional<int> LoserPoints(const PlayerState& seat, int wildRank) {
+  switch (seat.currentState) {
+    case SeatState::FirstDrop:
+    case SeatState::MiddleDrop:
+      return seat.DropPoints();
+    case SeatState::WrongShow:
+      return kMaxPoints;
+    case SeatState::Declared:
+      return std::clamp(RummyRules::JudgeInPlace(seat.declaredDeck, wildRank).points,
+                        kMinLoserPoints, kMaxPoints);
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 Referee::Referee(test::World& world, QIODevice* trace)
@@ -73,6 +98,7 @@ void Referee::Watch(TableRoomInfo& room) {
     last_change_[room.roomName] = world_.clock.Now();
     const GameState& state = room.gameState();
     if (state.currentState != TablePhase::Waiting) last_play_ = world_.clock.Now();
+
     std::deque<GameState>& published = published_[room.gameManager.net_id()];
     published.push_back(state);
     if (published.size() > kStatesInFlight) published.pop_front();
@@ -113,12 +139,19 @@ void Referee::CheckPhone(const GameManager& mirror, const QString& id) {
   }
 }
 
+void Referee::CheckHands(const GameState& state) {
+  for (const PlayerState& seat : state.players) {
+    if (HoldsABlank(seat)) Report(QString("%1 holds a blank card").arg(seat.Id()));
+  }
+}
+
 void Referee::CheckTurn(const GameState& state) {
   if (std::ranges::count_if(state.players, &PlayerState::isMyTurn) != 1) {
     Report("not exactly one seat is on turn");
   }
   if (state.isTakeCard) return;  // A card may be on its way.
 
+  CheckHands(state);
   CardList cards = state.currentDeck;
   const auto add = [&](const CardList& more) {
     cards.insert(cards.end(), more.begin(), more.end());
@@ -162,6 +195,22 @@ void Referee::CheckBotTurn(const TableRoomInfo& room) {
 
 void Referee::NoteSettlement(const GameState& state) {
   ++rounds_;
+  CheckHands(state);
+  for (const PlayerState& seat : state.players) {
+    if (seat.isSpectator || seat.currentState == SeatState::Winner) continue;
+    const std::optional<int> owed = LoserPoints(seat, state.WildRank());
+    if (!owed) {
+      Report(QString("%1 is in state %2 at the settlement")
+                 .arg(seat.Id())
+                 .arg(static_cast<int>(seat.currentState)));
+    } else if (seat.point != *owed) {
+      Report(QString("%1 is charged %2 points in state %3, not %4")
+                 .arg(seat.Id())
+                 .arg(seat.point)
+                 .arg(static_cast<int>(seat.currentState))
+                 .arg(*owed));
+    }
+  }
   for (const PlayerState& seat : state.players) {
     const bool valid = seat.Hand().size() == kCardCount &&
                        RummyRules::JudgeInPlace(seat.declaredDeck, state.WildRank()).points == 0;

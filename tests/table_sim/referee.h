@@ -36,6 +36,8 @@ class Referee : public QObject {
  private:
   void Watch(TableRoomInfo& room);
   void CheckTurn(const GameState& state);
+  // No hand on the server holds an empty slot as a card.
+  void CheckHands(const GameState& state);
   void CheckBotTurn(const TableRoomInfo& room);
   void NoteSettlement(const GameState& state);
   void CheckPhone(const GameManager& mirror, const QString& id);

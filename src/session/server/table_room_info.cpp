@@ -107,6 +107,10 @@ void TableRoomInfo::RemoveBot(const QString& playerId) {
   player->Destroy();
 }
 
+void TableRoomInfo::SetPlayerState(const PlayerState& record) {
+  if (PlayerManager* player = ObjectOf(record.Id())) player->SetPlayerState(record);
+}
+
 template <class Call, class... Args>
 void TableRoomInfo::Broadcast(Call PlayerManager::*call, const Args&... args) const {
   for (const TableRoomMember& member : players_) {

@@ -52,6 +52,7 @@ class TableRoomInfo final : public TableRoom {
   void PlayerDisconnected(const QString& playerId) override;
   bool AddBot(const PlayerData& bot) override;
   void RemoveBot(const QString& playerId) override;
+  void SetPlayerState(const PlayerState& record) override;
 
   void TakeOpenCardClient(int rank, int suit, int rank1, int suit1, const QString& id) override;
   void TakeCloseCardClient(int rank, int suit, const QString& id) override;

@@ -1,6 +1,7 @@
 #include "table_core/phone/table_actions.h"
 
 #include "foundation/constants/table_constants.h"
+#include "foundation/log/logger_utils.h"
 #include "foundation/pages/alert_popup.h"
 #include "table_core/connectivity_probe.h"
 
@@ -108,7 +109,10 @@ std::pair<QByteArray, QByteArray> TableActions::PickRecords(const CardData& card
 }
 
 JudgedHand TableActions::Hand() const {
-  return RummyRules::JudgeInPlace(mirror_.view()->Arrangement(), mirror_.state().WildRank());
+  JudgedHand hand =
+      RummyRules::JudgeInPlace(mirror_.view()->Arrangement(), mirror_.state().WildRank());
+  for (const QString& note : hand.notes) LoggerUtils::Log(mirror_.manager().scene(), note);
+  return hand;
 }
 
 }  // namespace rummy

@@ -56,6 +56,24 @@ void TableMirror::UpdateGameState() {
   Q_EMIT manager_.StateDecoded();
 }
 
+void TableMirror::UpdatePlayingPlayer() {
+  std::vector<PlayerState>& seats = manager_.gameState.players;
+  if (seats.empty()) return;
+  if (std::ranges::none_of(seats, &PlayerState::isMyTurn)) {
+    seats.front().SetMyTurn(true, GetCurrentTime());
+  }
+  for (int index = 0; index < std::ssize(seats); ++index) {
+    if (!seats[index].isMyTurn) continue;
+    playingPlayerIndex = index;
+    playingPlayerState = seats[index];
+  }
+}
+
+int TableMirror::GetPlayerIndex(const QString& playerId) const {
+  const int index = state().GetPlayerIndex(playerId);
+  return index >= 0 ? index : playingPlayerIndex;
+}
+
 int TableMirror::GetCardCountInHandCards() const {
   return view_ ? static_cast<int>(CardsOf(view_->Arrangement()).size()) : 0;
 }
@@ -72,6 +90,7 @@ void TableMirror::Redraw() {
   if (std::exchange(is_first_update_, false) && AreHandsOut(state().currentState) && holds_cards) {
     view_->ResetCards();
   }
+  if (state().currentState == TablePhase::Turns) UpdatePlayingPlayer();
   view_->UpdateNetworkGame();
 }
 

@@ -27,6 +27,15 @@ class TableMirror {
   double GetCurrentTime() const { return manager_.GetCurrentTime(); }
 
   bool HasPicked() const { return myPlayerState().isMyTurn && state().isTakeCard; }
+
+  // The seat that the screen last saw on turn.
+  int playingPlayerIndex = 0;
+  PlayerState playingPlayerState{};
+  // Notes the seat on turn. A state in the turns phase with nobody on turn puts the first seat on
+  // turn in this copy, so that the screen always has a seat to show on turn.
+  void UpdatePlayingPlayer();
+  // The seat of that player, or else the one last seen on turn.
+  int GetPlayerIndex(const QString& playerId) const;
   int GetCardCountInHandCards() const;
 
  private:

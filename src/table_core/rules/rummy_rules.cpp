@@ -107,9 +107,12 @@ CardList RemoveAllJoker(const CardList& cards, int wildRank) {
   return SortedCardsWhere(cards, [=](const CardData& card) { return !card.IsJokerCard(wildRank); });
 }
 
+CardList GetAllJoker(const CardList& cards, int wildRank) {
+  return SortedCardsWhere(cards, [=](const CardData& card) { return card.IsJokerCard(wildRank); });
+}
+
 bool IsAllJoker(const CardList& cards, int wildRank) {
-  return std::ranges::all_of(cards,
-                             [=](const CardData& card) { return card.IsJokerCard(wildRank); });
+  return GetAllJoker(cards, wildRank).size() == cards.size();
 }
 
 int GetRankCount(const CardList& cards, int wildRank) {
@@ -156,21 +159,27 @@ JudgedHand IsValidDeclaredGroup(GroupList groups, int wildRank) {
 
   Lives lives;
   int points = 0;
+  QStringList notes;
   for (GroupCardData& group : groups) {
     group.cardsCombination = lives.Label(group.cardsCombination);
-    if (CostsPoints(group.cardsCombination)) points += GetRankCount(group.cardDataArray, wildRank);
+    if (!CostsPoints(group.cardsCombination)) continue;
+    const int cost = GetRankCount(group.cardDataArray, wildRank);
+    points += cost;
+    if (group.cardsCombination == CardsCombination::INVALID) {
+      notes << QString::number(cost) + " points added INVALID";
+    }
   }
-  return {std::move(groups), std::min(points, kMaxPoints)};
+  return {std::move(groups), std::min(points, kMaxPoints), std::move(notes)};
 }
 
 JudgedHand JudgeInPlace(GroupList groups, int wildRank) {
   GroupList numbered = groups;
   for (int i = 0; i < std::ssize(numbered); ++i) numbered[i].groupId = i;
-  const JudgedHand judged = IsValidDeclaredGroup(std::move(numbered), wildRank);
+  JudgedHand judged = IsValidDeclaredGroup(std::move(numbered), wildRank);
   for (const GroupCardData& group : judged.groups) {
     groups[group.groupId].cardsCombination = group.cardsCombination;
   }
-  return {std::move(groups), judged.points};
+  return {std::move(groups), judged.points, std::move(judged.notes)};
 }
 
 }  // namespace rummy::RummyRules

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ inline constexpr int kMinLoserPoints = 2;
 struct JudgedHand {
   GroupList groups;
   int points = 0;
+  // A line for the log of each group that costs points for being no meld, such as
+  // "25 points added INVALID".
+  QStringList notes{};
 };
 
 namespace RummyRules {
@@ -35,6 +39,8 @@ std::array<CardList, 5> SortCardDataForGrps(const CardList& cards);
 std::vector<std::pair<QString, std::vector<int>>> GetSuitGroupedCardList(const CardList& cards);
 
 CardList RemoveAllJoker(const CardList& cards, int wildRank);
+// The wild cards alone, sorted by rank.
+CardList GetAllJoker(const CardList& cards, int wildRank);
 bool IsAllJoker(const CardList& cards, int wildRank);
 
 // The penalty points of cards that form no meld.

@@ -9,6 +9,8 @@ namespace {
 constexpr double kPauseBeforeEntries = 2;
 constexpr double kPauseBetweenCharges = 0.1;
 constexpr int kMatchCreationAttempts = 3;
+// Newcomers are let in until no more whole seconds than this are left of the countdown.
+constexpr int kHiddenAtSecondsLeft = 2;
 
 }  // namespace
 
@@ -32,8 +34,9 @@ Routine Countdown::StartGameTimerServer() {
     if (!match_creation_.IsRunning()) table_.tasks().Restart(match_creation_, GetMatchToken());
   }
   while (!table_.HasPassed(timings::kCountdown) && state_.HasEnoughPlayers()) {
-    if (table_.HasPassed(timings::kCountdown - timings::kLastSeating))
+    if (table_.WholeSecondsUntil(timings::kCountdown) <= kHiddenAtSecondsLeft) {
       table_.room.SetVisible(false);
+    }
     co_await Seconds(1);
   }
   table_.room.SetVisible(false);

@@ -19,10 +19,8 @@ void Dealer::Deal(GameState& state, engine::RandomSource& random) {
     seat.tossCard = state.GetRandomTossCard(random);
     CardList hand(kCardCount);
     for (CardData& card : hand) card = state.GetRandomCard(random);
-    seat.SetHand(std::move(hand));
-    seat.declaredDeck = seat.declaredDeckTemp = {{.cardDataArray = seat.currentCards}};
+    seat.SetJudgedHand(RummyRules::JudgeInPlace({{.cardDataArray = hand}}, state.WildRank()));
     seat.currentState = SeatState::Playing;
-    seat.point = kMaxPoints;
   }
   random.Shuffle(state.currentDeck);
   state.currentState = TablePhase::Toss;

@@ -4,6 +4,12 @@
 #include "table_core/state/timings.h"
 
 namespace rummy {
+namespace {
+
+// The phones show a wrongly shown card fly to the open pile when at least so many play on.
+constexpr int kPlayersToSeeTheCardMove = 3;
+
+}  // namespace
 
 void Declarations::OpenWindow() {
   if (!window_.IsRunning()) table_.tasks().Restart(window_, CheckDeclardMaster());
@@ -61,9 +67,7 @@ engine::Routine Declarations::CheckDeclardMaster() {
 }
 
 void Declarations::TakeArrangement(PlayerState& seat, const QByteArray& data) const {
-  const JudgedHand hand = Rearrange(seat.declaredDeck, GroupsIn(data), state_.WildRank());
-  seat.SetGroups(hand.groups);
-  seat.point = hand.points;
+  seat.SetJudgedHand(Rearrange(seat.declaredDeck, GroupsIn(data), state_.WildRank()));
 }
 
 void Declarations::UpdateDeclareSuccessMaster(PlayerState& seat, const QByteArray& data) {
@@ -81,7 +85,7 @@ void Declarations::UpdateDeclareFailedMaster(PlayerState& seat, const QByteArray
   state_.FinishCard.playerid = seat.Id();
   state_.PutOnOpenPile(state_.FinishCard, seat.Id());
   table_.room.DeclareFailedClient();
-  if (state_.GetActivePlayerCount() > 1) {
+  if (state_.GetActivePlayerCount() >= kPlayersToSeeTheCardMove) {
     table_.ShowCardPut(seat, state_.FinishCard, SlotType::OpenPile);
   }
   state_.currentState = TablePhase::Turns;

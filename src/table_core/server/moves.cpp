@@ -83,10 +83,7 @@ std::optional<CardData> Moves::PutDown(const QString& playerId, const CardData& 
   std::optional<CardData> card = TakeOut(hand, face);
   if (!card) return std::nullopt;
 
-  const JudgedHand rest =
-      Rearrange(WithoutCard(seat->declaredDeck, face), groups, state_.WildRank());
-  seat->SetGroups(rest.groups);
-  seat->point = rest.points;
+  seat->SetJudgedHand(Rearrange(WithoutCard(seat->declaredDeck, face), groups, state_.WildRank()));
   return card;
 }
 
@@ -104,9 +101,12 @@ void Moves::NotePick(const PlayerState& seat, MatchLogType kind, const CardData&
 void Moves::TakeIntoHand(PlayerState& seat, const CardData& card, const GroupList& after,
                          const GroupList& before) {
   const int wild_rank = state_.WildRank();
-  seat.declaredDeckTemp = Rearrange(seat.declaredDeckTemp, before, wild_rank).groups;
+  // The phone may lay out the hand it had anew; a time-out goes back to that layout, and charges
+  // what it makes.
+  JudgedHand held = Rearrange(seat.declaredDeckTemp, before, wild_rank);
+  seat.declaredDeckTemp = std::move(held.groups);
+  seat.pointTemp = held.points;
   seat.declaredDeck = Rearrange(WithCard(seat.declaredDeckTemp, card), after, wild_rank).groups;
-  seat.pointTemp = seat.point;
   seat.currentCards[kCardCount] = card;
 }
 
@@ -150,7 +150,8 @@ engine::Routine Moves::PlayAutomatically() {
 }
 
 void Moves::ThrowTakenCard(PlayerState& seat) {
-  seat.SetGroups(seat.declaredDeckTemp);
+  // The pick of an automatic turn left the groups as they were, with no points of their own.
+  seat.SetJudgedHand(RummyRules::JudgeInPlace(seat.declaredDeckTemp, state_.WildRank()));
   state_.TakenCard.playerid = seat.Id();
   state_.PutOnOpenPile(state_.TakenCard, seat.Id());
   table_.ShowCardPut(seat, state_.TakenCard, SlotType::OpenPile, /*isServer=*/true);

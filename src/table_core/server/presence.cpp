@@ -8,8 +8,15 @@ constexpr double kAnswerSeconds = 1.5;
 }  // namespace
 
 engine::Routine Presence::CheckForKickInactivePlayer() {
-  if (table_.state.players.empty()) co_return;
-  engine::Routine roll_call = RollCall(IdsOf(table_.state.waitingPlayers));
+  const GameState& state = table_.state;
+  if (state.players.empty()) co_return;
+  std::vector<QString> ids = IdsOf(state.waitingPlayers);
+  // Before a match is dealt a seat holds nothing but the table, which one who is gone must not
+  // hold up: a table that waits for every seat would otherwise wait for them for ever.
+  if (state.currentState == TablePhase::Waiting && state.IsFirstDeal()) {
+    std::ranges::copy(IdsOf(state.players), std::back_inserter(ids));
+  }
+  engine::Routine roll_call = RollCall(std::move(ids));
   co_await roll_call;
   table_.Publish();
 }

@@ -9,7 +9,7 @@ class Presence {
  public:
   explicit Presence(Table& table) : table_(table) {}
 
-  // Examines the waiting list, unless nobody is seated.
+  // Examines the waiting list, unless nobody is seated, and the seats of a match not yet dealt.
   engine::Routine CheckForKickInactivePlayer();
   // Asks every phone, and lists those of `playerIds` who stay silent.
   engine::Routine RollCall(std::vector<QString> playerIds);

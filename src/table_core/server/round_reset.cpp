@@ -21,7 +21,7 @@ Routine RoundReset::ResetGameServer() {
 
   // Everyone has been sent away from a Pool or Deals match that is over.
   const bool match_over = table_.choice.IsPoints() || state_.players.empty();
-  state_.InitNewRoundState(match_over, table_.random());
+  table_.manager.InitNewRoundState(match_over);
   if (match_over) {
     seating_.CheckForRemoveAllBots();
     if (state_.Occupied() > 0) table_.room.SetVisible(true);

@@ -35,6 +35,7 @@ void Seating::AddPlayersToWaitingList(PlayerData player, bool isSpectator) {
   PlayerState record{
       .myIndex = state_.getUiIndex(), .playerData = std::move(player), .isSpectator = isSpectator};
   record.ResetState(/*newMatch=*/true);
+  LoggerUtils::Log(table_.scene(), "reset point");
   if (!record.IsBot()) {
     if (state_.GetPlayerCount() == 0) state_.GameCreatePlayerID = record.Id();
     if (!state_.currentMatchToken.isEmpty()) {

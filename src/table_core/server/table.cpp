@@ -27,10 +27,19 @@ void Table::EnterPhase(TablePhase phase) {
   state.gameStartTime = Now();
 }
 
+namespace {
+
+// Whole seconds added up one at a time can fall a hair short of their sum.
+constexpr double kRounding = 1e-6;
+
+}  // namespace
+
 bool Table::HasPassed(double seconds) const {
-  // Whole seconds added up one at a time can fall a hair short of their sum.
-  constexpr double kRounding = 1e-6;
   return SecondsUntil(seconds) < kRounding;
+}
+
+int Table::WholeSecondsUntil(double seconds) const {
+  return static_cast<int>(SecondsUntil(seconds) + kRounding);
 }
 
 void Table::ShowCardPut(const PlayerState& seat, const CardData& card, SlotType slot,

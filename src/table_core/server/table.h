@@ -41,6 +41,8 @@ class Table {
   // Both count from the start of the phase or offer.
   double SecondsUntil(double seconds) const { return state.gameStartTime + seconds - Now(); }
   bool HasPassed(double seconds) const;
+  // What is left, truncated toward zero.
+  int WholeSecondsUntil(double seconds) const;
 
   // Sends the state to the phones and lets the dispatcher act on it, which may move seats: hold no
   // reference to one across this call.

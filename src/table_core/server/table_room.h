@@ -34,6 +34,8 @@ class TableRoom : public TableCalls {
   virtual bool AddBot(const PlayerData& bot) = 0;
   // Destroys a member's player object, a person's too. `PlayerDisconnected` follows.
   virtual void RemoveBot(const QString& playerId) = 0;
+  // Hands the member's player object, if it has one, the record of its seat or waiting place.
+  virtual void SetPlayerState(const PlayerState& record) = 0;
 };
 
 }  // namespace rummy

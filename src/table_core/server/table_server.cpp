@@ -144,6 +144,9 @@ void TableServer::UpdateGameStateToServer() try {
   dispatching_ = false;
 
   manager_.UpdateClientGameState();
+  for (const PlayerState& record : table_->state.players) table_->room.SetPlayerState(record);
+  for (const PlayerState& record : table_->state.waitingPlayers)
+    table_->room.SetPlayerState(record);
   watchdog_.Stop();
   watchdog_ = table_->tasks().Invoke(kWatchdogSeconds, [this] { RefreshGameServer(); });
   Q_EMIT manager_.StatePublished();

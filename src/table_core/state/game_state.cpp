@@ -92,8 +92,9 @@ int GameState::GetActiveRealPlayerCount() const {
 }
 
 PlayerState& GameState::GetActivePlayerState() {
-  PlayerState* seat = FirstWhere(players, std::not_fn(&PlayerState::hasDrop));
-  return seat ? *seat : players.at(0);
+  const auto undropped =
+      std::find_if(players.rbegin(), players.rend(), std::not_fn(&PlayerState::hasDrop));
+  return undropped != players.rend() ? *undropped : players.at(0);
 }
 
 int GameState::getUiIndex() const {

@@ -92,7 +92,7 @@ struct GameState {
   int GetBotCountInGame(bool seatedOnly = false) const;
   int GetActivePlayerCount() const;
   int GetActiveRealPlayerCount() const;
-  // The first seat that has not dropped, or else the first seat. Someone must be seated.
+  // The last seat that has not dropped, or else the first seat. Someone must be seated.
   PlayerState& GetActivePlayerState();
   // The lowest free position on the screen, or -1.
   int getUiIndex() const;

@@ -20,6 +20,11 @@ void PlayerState::SetGroups(GroupList groups) {
   declaredDeckTemp = std::move(groups);
 }
 
+void PlayerState::SetJudgedHand(JudgedHand hand) {
+  point = hand.points;
+  SetGroups(std::move(hand.groups));
+}
+
 void PlayerState::ResetState(bool newMatch) {
   *this = {.myIndex = myIndex,
            .playerData = playerData,

@@ -7,6 +7,7 @@
 #include "platform/json/record.h"
 #include "table_core/rules/card.h"
 #include "table_core/rules/card_group.h"
+#include "table_core/rules/rummy_rules.h"
 
 namespace rummy {
 
@@ -100,6 +101,8 @@ struct PlayerState {
   void SetHand(CardList cards);
   // Makes `groups` the hand, its arrangement, and what a time-out goes back to.
   void SetGroups(GroupList groups);
+  // The same, charging what the groups make, so that a loser always pays for the hand it shows.
+  void SetJudgedHand(JudgedHand hand);
 
   // Clears the seat for a new round; `newMatch` clears its totals too.
   void ResetState(bool newMatch);
