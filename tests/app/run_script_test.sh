@@ -64,12 +64,12 @@ close() { kill "$(window_of "$1")" && until_true script_ended "$1"; }
 interrupt() { kill -INT -- "-${scripts[$1]}" && until_true script_ended "$1"; }
 
 end() {
-  local name
+  local status=$? name
   for name in "${!scripts[@]}"; do kill -- "-${scripts[$name]}" 2>/dev/null || true; done
   # Whatever the checks left running.
   for pid in $(pids_of_servers); do kill "$pid" 2>/dev/null || true; done
   until_true servers_gone "" || true
-  if [ "$failures" -gt 0 ]; then tail -n 5 "$root"/*.out "$data"/*.log >&2 || true; fi
+  if [ "$failures" -gt 0 ] || [ "$status" != 0 ]; then tail -n 5 "$root"/*.out "$data"/*.log >&2 || true; fi
   rm -rf "$root"
 }
 trap end EXIT
@@ -83,11 +83,12 @@ fail() { say "$(basename "$0"): $*"; exit 1; }
 install_missing_packages() { :; }
 build() { :; }
 EOF
-port=$((20000 + RANDOM % 20000))
+# Below the ports that the system hands out to outgoing connections, which other tests hold.
+port=$((20000 + RANDOM % 12000))
 
 # The order that once failed: the first window closes while the second is open.
 open first
-until_true window_open first
+check "the first window opens" until_true window_open first
 check "the first window starts the servers" until_true listening
 check "the servers run while the first window is open" servers_alive
 first_servers=$(pids_of_servers)
