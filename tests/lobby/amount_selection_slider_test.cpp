@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 struct StripTest : testing::Test {
   StripTest() {
-    QObject::connect(&strip, &AmountSelectionSlider::OnvalueChnage,
+    QObject::connect(&strip.OnvalueChnage, &OnValueChangeEvent::Raised,
                      [this](float index) { events.push_back(index); });
   }
 

@@ -57,7 +57,7 @@ void AmountSelectionSlider::OnLeftArrow() {
 
 void AmountSelectionSlider::SetText() {
   Q_EMIT Changed();
-  if (count_ > 0) Q_EMIT OnvalueChnage(float(index_));
+  if (count_ > 0) OnvalueChnage.Invoke(float(index_));
 }
 
 }  // namespace rummy

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "foundation/utils/value_change_event.h"
+
 namespace rummy {
 
 class AmountSelectionSlider : public QObject {
@@ -58,8 +60,10 @@ class AmountSelectionSlider : public QObject {
 
  Q_SIGNALS:
   void Changed();
-  // The new 0-based index.
-  void OnvalueChnage(float index);
+
+ public:
+  // Raised with the new 0-based index.
+  OnValueChangeEvent OnvalueChnage;
 
  protected:
   void SetText();
@@ -83,7 +87,7 @@ class GameModeControllerLumaq : public rummy::AmountSelectionSlider {
 
  public:
   GameModeControllerLumaq() {
-    connect(this, &AmountSelectionSlider::OnvalueChnage, this,
+    connect(&OnvalueChnage, &OnValueChangeEvent::Raised, this,
             &GameModeControllerLumaq::OnValueChange);
   }
 

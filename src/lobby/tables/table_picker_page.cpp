@@ -11,7 +11,7 @@ void TablePickerPage::ReplaceStrip(AmountSelectionSlider* strip) {
   delete strip_;
   strip_ = strip;
   strip_->setParent(this);
-  connect(strip_, &AmountSelectionSlider::OnvalueChnage, this,
+  connect(&strip_->OnvalueChnage, &OnValueChangeEvent::Raised, this,
           [this](float index) { OnSliderValueChanged(index + 1); });
 }
 
