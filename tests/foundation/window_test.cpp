@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <memory>
 
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
@@ -112,7 +113,9 @@ class Fingers final : public QQuickItem {
 
 TEST_F(WindowTest, WithMultiTouchOffOnlyTheFirstFingerDownIsFollowedUntilItLifts) {
   GameWindow& window = scene.Get<GameWindow>();
-  QPointingDevice* const device = QTest::createTouchDevice();
+  // The test's own device, which leaves with the test.
+  const std::unique_ptr<QPointingDevice> owned(QTest::createTouchDevice());
+  QPointingDevice* const device = owned.get();
   const struct {
     bool multi_touch;
     const char* seen;
