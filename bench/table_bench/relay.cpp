@@ -15,7 +15,10 @@ class Relay {
     listener_.SetAcceptor([this](std::unique_ptr<net::Link> link) { Accept(std::move(link)); });
   }
 
-  std::optional<QString> Listen() { return listener_.Listen({}); }
+  std::optional<QString> Listen() {
+    return listener_.Listen(
+        {.connections = {.in_all = kEveryConnection, .per_address = kEveryConnection}});
+  }
   QUrl url() const { return listener_.url(); }
 
  private:

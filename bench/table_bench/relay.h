@@ -10,6 +10,10 @@
 
 namespace bench {
 
+// Every socket of the benchmark comes from this machine's one address, and the table server and
+// the relay alike must take them all, or the floor would be measured on the few groups let in.
+inline constexpr int kEveryConnection = 1000000;
+
 // Runs until its input closes. Prints the address it listens on.
 int RunRelay();
 

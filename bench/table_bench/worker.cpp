@@ -368,7 +368,11 @@ class Worker {
     pacer_.stop();
     QJsonArray latencies;
     for (const qint64 latency : latencies_us_) latencies.append(latency);
-    Say("floor " + QJsonDocument(QJsonObject{{"actions", actions_}, {"latenciesUs", latencies}})
+    const auto open = std::ranges::count_if(
+        groups_, [](const FloorGroup& group) { return group.opened == kSeats; });
+    Say("floor " + QJsonDocument(QJsonObject{{"actions", actions_},
+                                             {"groups", static_cast<qint64>(open)},
+                                             {"latenciesUs", latencies}})
                        .toJson(QJsonDocument::Compact));
     QCoreApplication::quit();
   }
