@@ -117,12 +117,12 @@ void Slots::LoosenLast(PlayerCardData& meld) {
   loose().push_back(TakeAt(meld.group, meld.group.size() - 1));
 }
 
-void Slots::LogStep(const QString& text) const {
-  if (log_) log_(text + GetCardCountInGroup());
+void Slots::LogStep(QAnyStringView text) const {
+  if (log_) log_(text.toString() + GetCardCountInGroup());
 }
 
-void Slots::LogLine(const QString& text) const {
-  if (log_) log_(text);
+void Slots::LogLine(QAnyStringView text) const {
+  if (log_) log_(text.toString());
 }
 
 QString Slots::GetCardCountInGroup() const {

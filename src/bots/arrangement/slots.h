@@ -1,6 +1,7 @@
 // A computer player's hand while it is being arranged: the loose cards, and up to six melds.
 #pragma once
 
+#include <QAnyStringView>
 #include <array>
 #include <functional>
 #include <span>
@@ -65,8 +66,8 @@ class Slots {
 
   bool Logs() const { return static_cast<bool>(log_); }
   // The line, followed by every card of every slot.
-  void LogStep(const QString& text) const;
-  void LogLine(const QString& text) const;
+  void LogStep(QAnyStringView text) const;
+  void LogLine(QAnyStringView text) const;
   // The cards in all, then each slot's cards, a slot a line.
   QString GetCardCountInGroup() const;
   // Of a meld, 1 to 6.

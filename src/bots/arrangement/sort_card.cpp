@@ -1,6 +1,6 @@
 #include "bots/arrangement/sort_card.h"
 
-#include <array>
+#include <tuple>
 
 #include "bots/arrangement/discard_choice.h"
 #include "bots/arrangement/searches.h"
@@ -39,13 +39,16 @@ void FindRuns(Slots& slots, const ArrangementStyle& style) {
 }
 
 void FindSequences(Slots& slots, const ArrangementStyle& style) {
-  const std::array<std::pair<AcePlace, int>, 2> passes = {
-      {{AcePlace::Lowest, 1}, {OtherAcePlace(style), 2}}};
-  for (const auto& [ace, pass] : passes) {
+  const std::tuple<AcePlace, const char*, const char*> passes[] = {
+      {AcePlace::Lowest, "BOT :: check sequance 1 enter success :: card count ",
+       "BOT :: check sequance 1 success :: card count "},
+      {OtherAcePlace(style), "BOT :: check sequance 2 enter success :: card count ",
+       "BOT :: check sequance 2 success :: card count "}};
+  for (const auto& [ace, entered, done] : passes) {
     slots.SortGroupForSequeance(ace);
-    slots.LogStep(QString("BOT :: check sequance %1 enter success :: card count ").arg(pass));
+    slots.LogStep(entered);
     checkSequence(slots, style);
-    slots.LogStep(QString("BOT :: check sequance %1 success :: card count ").arg(pass));
+    slots.LogStep(done);
   }
   slots.SortGroupForSequeance(OtherAcePlace(style));
   const int sequences =
