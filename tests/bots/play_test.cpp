@@ -55,7 +55,8 @@ TEST(BotSeating, ADealsMatchKeepsItsBotsAndTheirScoresFromRoundToRound) {
   for (const QString& bot : bots) scores[bot] = table.Seat(bot).amountWon;
   ASSERT_TRUE(table.Reach(TablePhase::Turns));
   EXPECT_EQ(table.state.GetBotList(), bots);
-  for (const QString& bot : bots) EXPECT_EQ(table.Seat(bot).amountWon, scores[bot]) << bot.toStdString();
+  for (const QString& bot : bots)
+    EXPECT_EQ(table.Seat(bot).amountWon, scores[bot]) << bot.toStdString();
 }
 
 TEST(BotTurn, ADiscardWaitsForTheProbe) {
