@@ -188,9 +188,12 @@ class Bench {
                    << report["unfilled"].toInt() << " that did not fill), gave up on "
                    << report["givenUp"].toInteger() << ", held back by the phone "
                    << report["heldBack"].toInteger() << " times; per action and phone "
-                   << report["messages"].toInt() << " messages of "
+                   << QString::number(report["messages"].toDouble(), 'f', 2) << " messages of "
                    << report["bytesPerMessage"].toInt() << " bytes, commands of "
-                   << report["commandBytes"].toInt() << " bytes" << Qt::endl;
+                   << report["commandBytes"].toInt() << " bytes; per action and table "
+                   << QString::number(report["pings"].toDouble(), 'f', 2) << " pings of "
+                   << report["pingBytes"].toInt() << " bytes, answered with pongs of "
+                   << report["pongBytes"].toInt() << " bytes" << Qt::endl;
       };
       worker.Tell("floor");
     }
