@@ -72,6 +72,11 @@ class Relay {
   std::map<int, QByteArray> pongs_;
 };
 
+QByteArray Padded(QByteArray request, int padded_to) {
+  if (request.size() < padded_to) request.append(padded_to - request.size(), ' ');
+  return request;
+}
+
 }  // namespace
 
 QByteArray JoinRequest(int group) {
@@ -79,16 +84,13 @@ QByteArray JoinRequest(int group) {
 }
 
 QByteArray ActRequest(int group, int messages, int bytes, int padded_to) {
-  QByteArray request = "act " + QByteArray::number(group) + ' ' + QByteArray::number(messages) +
-                       ' ' + QByteArray::number(bytes) + ' ';
-  if (request.size() < padded_to) request.append(padded_to - request.size(), ' ');
-  return request;
+  return Padded("act " + QByteArray::number(group) + ' ' + QByteArray::number(messages) + ' ' +
+                    QByteArray::number(bytes) + ' ',
+                padded_to);
 }
 
 QByteArray PingRequest(int pong_bytes, int padded_to) {
-  QByteArray request = "ping " + QByteArray::number(pong_bytes) + ' ';
-  if (request.size() < padded_to) request.append(padded_to - request.size(), ' ');
-  return request;
+  return Padded("ping " + QByteArray::number(pong_bytes) + ' ', padded_to);
 }
 
 bool IsPong(const QByteArray& message) {

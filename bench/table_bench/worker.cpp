@@ -378,9 +378,9 @@ class Worker {
     }
   }
 
-  // A phone was sent a fraction more than a whole number of messages an action on average (a
-  // pick from the closed deck, say, is two calls): the actions get the whole number and the one
-  // above it in turn, so that the floor's messages add up to the tables'.
+  // A phone was sent a fraction more than a whole number of messages an action on average: the
+  // actions get the whole number and the one above it in turn, so that the floor's messages add
+  // up to the tables'.
   int NextActionMessages() {
     owed_messages_ += floor_traffic_.messages;
     const int messages = static_cast<int>(owed_messages_);
