@@ -10,11 +10,18 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-// What every link of one process has carried.
+// What every link of one process has carried. Pings and their pongs are counted apart from the
+// rest, and are not in the other figures.
 struct Traffic {
   qint64 sent_bytes = 0;
   qint64 received_bytes = 0;
   qint64 received_messages = 0;
+  qint64 sent_pings = 0;
+  qint64 sent_ping_bytes = 0;
+  qint64 received_pongs = 0;
+  qint64 received_pong_bytes = 0;
+
+  Traffic operator-(const Traffic& start) const;
 };
 
 class CountingLink final : public net::Link {

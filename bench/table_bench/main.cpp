@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
       "at one action every 3 seconds a table for SECONDS, then a bare relay that sends the same "
       "bytes to as many sockets for as long, and prints one JSON line: tables (those played), "
       "unfilled (those left out), actions, p50Ms and p99Ms (from a command to the last phone that "
-      "holds its result), cpuUsPerAction, "
-      "floorCpuUsPerAction and kbPerTable. Progress goes to standard error.");
+      "holds its result), cpuUsPerAction, floorActions, "
+      "floorCpuUsPerAction (null when the floor played fewer than nine in ten of the tables' "
+      "actions) and kbPerTable. Progress goes to standard error.");
   parser.addHelpOption();
   const QCommandLineOption tables("tables", "Six-seat tables to play.", "TABLES", "10");
   const QCommandLineOption seconds("seconds", "Seconds to play, and as many for the floor.",

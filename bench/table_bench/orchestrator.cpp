@@ -21,6 +21,7 @@
 
 #include "platform/engine/stop_signals.h"
 #include "table_bench/proc_stats.h"
+#include "table_bench/relay.h"
 #include "table_bench/worker.h"
 
 namespace bench {
@@ -33,8 +34,6 @@ constexpr int kStartPatienceMs = 30000;
 constexpr int kProgressSeconds = 5;
 constexpr int kSeats = 6;
 constexpr int kCheckMs = 50;
-// Every phone of the bench comes from this machine's one address.
-constexpr char kEveryConnection[] = "1000000";
 
 QTextStream& Progress() {
   static QTextStream err(stderr);
@@ -139,6 +138,11 @@ void RunFor(
   }
 }
 
+// Whether the floor played nine in ten of the tables' actions, or more.
+bool FloorIsWhole(qint64 floor_actions, qint64 table_actions) {
+  return floor_actions * 10 >= table_actions * 9;
+}
+
 class Bench {
  public:
   explicit Bench(const BenchOptions& options) : options_(options) {}
@@ -184,9 +188,12 @@ class Bench {
                    << report["unfilled"].toInt() << " that did not fill), gave up on "
                    << report["givenUp"].toInteger() << ", held back by the phone "
                    << report["heldBack"].toInteger() << " times; per action and phone "
-                   << report["messages"].toInt() << " messages of "
+                   << QString::number(report["messages"].toDouble(), 'f', 2) << " messages of "
                    << report["bytesPerMessage"].toInt() << " bytes, commands of "
-                   << report["commandBytes"].toInt() << " bytes" << Qt::endl;
+                   << report["commandBytes"].toInt() << " bytes; per action and table "
+                   << QString::number(report["pings"].toDouble(), 'f', 2) << " pings of "
+                   << report["pingBytes"].toInt() << " bytes, answered with pongs of "
+                   << report["pongBytes"].toInt() << " bytes" << Qt::endl;
       };
       worker.Tell("floor");
     }
@@ -205,12 +212,14 @@ class Bench {
 
     std::vector<qint64> floor_latencies;
     qint64 floor_actions = 0;
+    qint64 floor_groups = 0;
     int floor_reported = 0;
     for (Child& worker : workers_) {
       worker.on_line = [&](const QByteArray& line) {
         if (!line.startsWith("floor ")) return;
         const QJsonObject report = QJsonDocument::fromJson(line.mid(6)).object();
         floor_actions += report["actions"].toInteger();
+        floor_groups += report["groups"].toInteger();
         Collect(report, floor_latencies);
         ++floor_reported;
       };
@@ -229,15 +238,27 @@ class Bench {
     Progress() << "table-bench: server memory " << idle.rss_kb << " kB idle, " << start.rss_kb
                << " kB seated, " << end.rss_kb << " kB at the end; floor p50 "
                << Percentile(floor_latencies, 0.5) << " ms, p99 "
-               << Percentile(floor_latencies, 0.99) << " ms over " << floor_actions << " actions"
+               << Percentile(floor_latencies, 0.99) << " ms over " << floor_actions
+               << " actions, in " << floor_groups << " of " << played_tables << " groups"
                << Qt::endl;
+    // The relay's time divided by a handful of actions says nothing of what one costs it.
+    const bool floor_whole = FloorIsWhole(floor_actions, actions);
+    if (floor_whole) {
+      Progress() << "table-bench: the server took " << QString::number(cpu / floor_cpu, 'f', 2)
+                 << " times the floor's processor time per action" << Qt::endl;
+    } else {
+      Progress() << "table-bench: the floor played only " << floor_actions << " of the tables' "
+                 << actions << " actions, fewer than nine in ten; its processor time per action "
+                 << "is no measure, and no ratio is given" << Qt::endl;
+    }
     // In this order, which a JSON object of Qt would sort.
     QTextStream(stdout) << "{\"tables\":" << played_tables
                         << ",\"unfilled\":" << options_.tables - played_tables
                         << ",\"actions\":" << actions << ",\"p50Ms\":" << Percentile(latencies, 0.5)
                         << ",\"p99Ms\":" << Percentile(latencies, 0.99)
                         << ",\"cpuUsPerAction\":" << qRound64(cpu)
-                        << ",\"floorCpuUsPerAction\":" << qRound64(floor_cpu)
+                        << ",\"floorActions\":" << floor_actions << ",\"floorCpuUsPerAction\":"
+                        << (floor_whole ? QString::number(qRound64(floor_cpu)) : "null")
                         << ",\"kbPerTable\":" << (end.rss_kb - idle.rss_kb) / options_.tables << '}'
                         << Qt::endl;
     return actions > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -253,21 +274,20 @@ class Bench {
     environment_.insert("XDG_CONFIG_HOME", data_.filePath("config"));
     environment_.insert("XDG_DATA_HOME", data_.filePath("data"));
     const QString services_dir = data_.filePath("services");
-    services_.Start(
-        Program("rummy-services"),
-        // Every phone of the bench is a new account from this one address.
-        {"--data-dir", services_dir, "--port", "0", "--rooms-port", "0", "--connections",
-         kEveryConnection, "--connections-per-address", kEveryConnection, "--accounts-per-address",
-         kEveryConnection, "--accounts-per-address-daily", kEveryConnection},
-        environment_, data_.filePath("services.log"));
+    const QString every = QString::number(kEveryConnection);
+    services_.Start(Program("rummy-services"),
+                    // Every phone of the bench is a new account from this one address.
+                    {"--data-dir", services_dir, "--port", "0", "--rooms-port", "0",
+                     "--connections", every, "--connections-per-address", every,
+                     "--accounts-per-address", every, "--accounts-per-address-daily", every},
+                    environment_, data_.filePath("services.log"));
     services_url_ = services_.WaitForWord("listening on");
     if (services_url_.isEmpty()) return Fail("the services did not start");
     server_.Start(Program("rummy"),
                   // People only: a computer player would take the seat of a phone on its way.
                   {"server", "--data-dir", data_.filePath("server"), "--port", "0", "--bots=false",
-                   "--connections", kEveryConnection, "--connections-per-address", kEveryConnection,
-                   "--services", services_url_, "--credential-file",
-                   services_dir + "/table-server.credential"},
+                   "--connections", every, "--connections-per-address", every, "--services",
+                   services_url_, "--credential-file", services_dir + "/table-server.credential"},
                   environment_, data_.filePath("server.log"));
     server_url_ = server_.WaitForWord("listening on");
     if (server_url_.isEmpty()) return Fail("the table server did not start");

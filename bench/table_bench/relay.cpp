@@ -5,9 +5,24 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <array>
 
 namespace bench {
 namespace {
+
+// The numbers after a request's first word, read in place: the relay does no more work for a
+// message than it must.
+template <std::size_t N>
+std::array<int, N> NumbersAfter(QByteArrayView request, qsizetype from) {
+  std::array<int, N> numbers{};
+  for (int& number : numbers) {
+    while (from < request.size() && request[from] == ' ') ++from;
+    for (; from < request.size() && request[from] >= '0' && request[from] <= '9'; ++from) {
+      number = number * 10 + (request[from] - '0');
+    }
+  }
+  return numbers;
+}
 
 class Relay {
  public:
@@ -15,7 +30,10 @@ class Relay {
     listener_.SetAcceptor([this](std::unique_ptr<net::Link> link) { Accept(std::move(link)); });
   }
 
-  std::optional<QString> Listen() { return listener_.Listen({}); }
+  std::optional<QString> Listen() {
+    return listener_.Listen(
+        {.connections = {.in_all = kEveryConnection, .per_address = kEveryConnection}});
+  }
   QUrl url() const { return listener_.url(); }
 
  private:
@@ -27,29 +45,37 @@ class Relay {
   }
 
   void Handle(net::Link* from, const QByteArray& message) {
-    const QList<QByteArray> words = message.left(64).simplified().split(' ');
-    if (words.size() >= 2 && words[0] == "join") {
-      groups_[words[1].toInt()].push_back(from);
-    } else if (words.size() >= 4 && words[0] == "act") {
-      const int messages = words[2].toInt();
-      const QByteArray& payload = PayloadOf(words[3].toInt());
-      for (net::Link* member : groups_[words[1].toInt()]) {
+    if (message.startsWith("ping ")) {
+      const auto [bytes] = NumbersAfter<1>(message, 4);
+      from->Send(PayloadOf(pongs_, bytes, 'p'));
+    } else if (message.startsWith("act ")) {
+      const auto [group, messages, bytes] = NumbersAfter<3>(message, 3);
+      const QByteArray& payload = PayloadOf(answers_, bytes, 'x');
+      for (net::Link* member : groups_[group]) {
         for (int sent = 0; sent < messages; ++sent) member->Send(payload);
       }
+    } else if (message.startsWith("join ")) {
+      groups_[NumbersAfter<1>(message, 4)[0]].push_back(from);
     }
   }
 
-  const QByteArray& PayloadOf(int bytes) {
-    auto [found, added] = payloads_.try_emplace(bytes);
-    if (added) found->second = QByteArray(std::clamp(bytes, 1, net::kLargestMessageBytes), 'x');
+  static const QByteArray& PayloadOf(std::map<int, QByteArray>& made, int bytes, char filler) {
+    auto [found, added] = made.try_emplace(bytes);
+    if (added) found->second = QByteArray(std::clamp(bytes, 1, net::kLargestMessageBytes), filler);
     return found->second;
   }
 
   net::SocketListener listener_;
   std::vector<std::unique_ptr<net::Link>> links_;
   std::map<int, std::vector<net::Link*>> groups_;
-  std::map<int, QByteArray> payloads_;
+  std::map<int, QByteArray> answers_;
+  std::map<int, QByteArray> pongs_;
 };
+
+QByteArray Padded(QByteArray request, int padded_to) {
+  if (request.size() < padded_to) request.append(padded_to - request.size(), ' ');
+  return request;
+}
 
 }  // namespace
 
@@ -58,10 +84,17 @@ QByteArray JoinRequest(int group) {
 }
 
 QByteArray ActRequest(int group, int messages, int bytes, int padded_to) {
-  QByteArray request = "act " + QByteArray::number(group) + ' ' + QByteArray::number(messages) +
-                       ' ' + QByteArray::number(bytes) + ' ';
-  if (request.size() < padded_to) request.append(padded_to - request.size(), ' ');
-  return request;
+  return Padded("act " + QByteArray::number(group) + ' ' + QByteArray::number(messages) + ' ' +
+                    QByteArray::number(bytes) + ' ',
+                padded_to);
+}
+
+QByteArray PingRequest(int pong_bytes, int padded_to) {
+  return Padded("ping " + QByteArray::number(pong_bytes) + ' ', padded_to);
+}
+
+bool IsPong(const QByteArray& message) {
+  return message.startsWith('p');
 }
 
 int RunRelay() {

@@ -16,6 +16,7 @@
 #include "platform/engine/real_scheduler.h"
 #include "platform/hosted/client.h"
 #include "platform/http/socket_client.h"
+#include "platform/net/heartbeat.h"
 #include "session/lobby_name.h"
 #include "table_bench/bench_phone.h"
 #include "table_bench/relay.h"
@@ -73,16 +74,23 @@ struct Table {
 struct FloorGroup {
   std::vector<std::unique_ptr<net::Link>> links;
   std::vector<int> received;
+  std::vector<Clock::time_point> next_ping;
   int opened = 0;
+  // What each member is sent for the action on its way.
+  int expected = 0;
   Clock::time_point next;
   std::optional<Clock::time_point> asked;
 };
 
-// Averages of the real phase, which the floor repeats.
+// Averages of the real phase, which the floor repeats. A phone's pings and their pongs are apart
+// from its commands and the rest that it was sent.
 struct ActionTraffic {
-  int messages = 1;
+  double messages = 1;  // to each phone, for one action
   int bytes_per_message = 1;
   int command_bytes = 1;
+  int ping_bytes = 1;
+  int pong_bytes = 1;
+  double pings = 0;  // from a table's six phones, for one action
 };
 
 class Worker {
@@ -278,16 +286,18 @@ class Worker {
 
   void OpenFloor() {
     pacer_.stop();
-    const Traffic used{traffic_.sent_bytes - start_traffic_.sent_bytes,
-                       traffic_.received_bytes - start_traffic_.received_bytes,
-                       traffic_.received_messages - start_traffic_.received_messages};
+    const Traffic used = traffic_ - start_traffic_;
     const qint64 actions = std::max<qint64>(actions_, 1);
     const qint64 deliveries = actions * kSeats;
-    floor_traffic_.messages = std::max<int>(
-        1, static_cast<int>(std::lround(double(used.received_messages) / deliveries)));
-    floor_traffic_.bytes_per_message = std::max<int>(
-        1, static_cast<int>(used.received_bytes / deliveries / floor_traffic_.messages));
-    floor_traffic_.command_bytes = std::max<int>(1, static_cast<int>(used.sent_bytes / actions));
+    const auto average = [](qint64 bytes, qint64 count) {
+      return std::max<int>(1, static_cast<int>(bytes / std::max<qint64>(count, 1)));
+    };
+    floor_traffic_.messages = std::max(1.0, double(used.received_messages) / deliveries);
+    floor_traffic_.bytes_per_message = average(used.received_bytes, used.received_messages);
+    floor_traffic_.command_bytes = average(used.sent_bytes, actions);
+    floor_traffic_.ping_bytes = average(used.sent_ping_bytes, used.sent_pings);
+    floor_traffic_.pong_bytes = average(used.received_pong_bytes, used.received_pongs);
+    floor_traffic_.pings = double(used.sent_pings) / actions;
 
     QJsonArray latencies;
     for (const qint64 latency : latencies_us_) latencies.append(latency);
@@ -299,6 +309,9 @@ class Worker {
                                             {"messages", floor_traffic_.messages},
                                             {"bytesPerMessage", floor_traffic_.bytes_per_message},
                                             {"commandBytes", floor_traffic_.command_bytes},
+                                            {"pings", floor_traffic_.pings},
+                                            {"pingBytes", floor_traffic_.ping_bytes},
+                                            {"pongBytes", floor_traffic_.pong_bytes},
                                             {"latenciesUs", latencies}})
                       .toJson(QJsonDocument::Compact));
     latencies_us_.clear();
@@ -314,6 +327,7 @@ class Worker {
     const int id = options_.index * 100000 + number;
     FloorGroup& group = groups_.emplace_back();
     group.received.assign(kSeats, 0);
+    group.next_ping.resize(kSeats);
     for (int seat = 0; seat < kSeats; ++seat) {
       net::Link& link = *group.links.emplace_back(relay_dialer_.Dial());
       QObject::connect(&link, &net::Link::Opened, [this, &group, &link, id] {
@@ -321,7 +335,9 @@ class Worker {
         if (++group.opened == kSeats && ++groups_open_ == floor_groups_) Say("floor-ready");
       });
       QObject::connect(&link, &net::Link::Received,
-                       [this, &group, seat] { OnFloorMessage(group, seat); });
+                       [this, &group, seat](const QByteArray& message) {
+                         if (!IsPong(message)) OnFloorMessage(group, seat);
+                       });
     }
   }
 
@@ -329,33 +345,54 @@ class Worker {
     const Clock::time_point now = Clock::now();
     for (FloorGroup& group : groups_) {
       group.next = now + std::chrono::milliseconds(random_.Below(kActionSeconds * 1000));
+      for (Clock::time_point& ping : group.next_ping) {
+        ping = now + std::chrono::milliseconds(random_.Below(net::kPingSeconds * 1000));
+      }
     }
     QObject::disconnect(&pacer_, nullptr, nullptr, nullptr);
     QObject::connect(&pacer_, &QTimer::timeout, [this] { PaceFloor(); });
     pacer_.start();
   }
 
+  // Each member pings at a phone's own pace, whether or not its group is acting, as a phone does.
   void PaceFloor() {
     const Clock::time_point now = Clock::now();
+    const auto ping_period = std::chrono::milliseconds(static_cast<int>(net::kPingSeconds * 1000));
     int id = options_.index * 100000;
     for (FloorGroup& group : groups_) {
       const int this_id = id++;
+      if (group.opened < kSeats) continue;
+      for (int seat = 0; seat < kSeats; ++seat) {
+        if (now < group.next_ping[seat]) continue;
+        group.next_ping[seat] += ping_period;
+        group.links[seat]->Send(PingRequest(floor_traffic_.pong_bytes, floor_traffic_.ping_bytes));
+      }
       if (group.asked && SecondsSince(*group.asked) > kGiveUpSeconds) group.asked.reset();
-      if (group.asked || now < group.next || group.opened < kSeats) continue;
+      if (group.asked || now < group.next) continue;
       group.asked = now;
       group.next = now + std::chrono::milliseconds(static_cast<int>(kActionSeconds * 1000));
       std::ranges::fill(group.received, 0);
-      group.links.front()->Send(ActRequest(this_id, floor_traffic_.messages,
-                                           floor_traffic_.bytes_per_message,
-                                           floor_traffic_.command_bytes));
+      group.expected = NextActionMessages();
+      group.links.front()->Send(ActRequest(
+          this_id, group.expected, floor_traffic_.bytes_per_message, floor_traffic_.command_bytes));
     }
+  }
+
+  // A phone was sent a fraction more than a whole number of messages an action on average: the
+  // actions get the whole number and the one above it in turn, so that the floor's messages add
+  // up to the tables'.
+  int NextActionMessages() {
+    owed_messages_ += floor_traffic_.messages;
+    const int messages = static_cast<int>(owed_messages_);
+    owed_messages_ -= messages;
+    return messages;
   }
 
   void OnFloorMessage(FloorGroup& group, int seat) {
     if (!group.asked) return;
     ++group.received[seat];
     if (std::ranges::any_of(group.received,
-                            [this](int count) { return count < floor_traffic_.messages; })) {
+                            [&group](int count) { return count < group.expected; })) {
       return;
     }
     latencies_us_.push_back(
@@ -368,7 +405,11 @@ class Worker {
     pacer_.stop();
     QJsonArray latencies;
     for (const qint64 latency : latencies_us_) latencies.append(latency);
-    Say("floor " + QJsonDocument(QJsonObject{{"actions", actions_}, {"latenciesUs", latencies}})
+    const auto open = std::ranges::count_if(
+        groups_, [](const FloorGroup& group) { return group.opened == kSeats; });
+    Say("floor " + QJsonDocument(QJsonObject{{"actions", actions_},
+                                             {"groups", static_cast<qint64>(open)},
+                                             {"latenciesUs", latencies}})
                        .toJson(QJsonDocument::Compact));
     QCoreApplication::quit();
   }
@@ -390,6 +431,7 @@ class Worker {
   std::map<QString, Table> tables_;
   std::list<FloorGroup> groups_;
   ActionTraffic floor_traffic_;
+  double owed_messages_ = 0.5;
   QTimer pacer_;
   QTimer report_;
   int next_sign_in_ = 0;

@@ -1,6 +1,7 @@
 #include "bots/bot_behaviour.h"
 
 #include "bots/arrangement/sort_card.h"
+#include "foundation/log/logger_utils.h"
 #include "table_core/connectivity_probe.h"
 #include "table_core/server/arrangement.h"
 
@@ -43,8 +44,10 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
     engine::Reply<bool> probe;
     ProbeConnectivity(table_.scene(), probe.Callback());
     const bool reachable = co_await probe;
-    if (reachable && flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record))
+    if (reachable && flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
+      LogOpenPile();
       break;
+    }
   }
   table_.Publish();
 }
@@ -52,7 +55,19 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
 TurnPlan BotBehaviour::Plan(const PlayerState& seat) const {
   const GameState& state = table_.state;
   if (table_.Now() - seat.myTurnTime > kLateSeconds) return PickandDropCloseCard(state, seat);
-  return PlanTurn(state, seat, table_.isBotWin || state.GetActiveRealPlayerCount() == 0);
+  return PlanTurn(state, seat, table_.isBotWin || state.GetActiveRealPlayerCount() == 0, Log());
+}
+
+Slots::Log BotBehaviour::Log() const {
+  return [&scene = table_.scene()](const QString& line) { LoggerUtils::Log(scene, line); };
+}
+
+void BotBehaviour::LogOpenPile() const {
+  QString line = "open card added ";
+  for (const CardData& card : table_.state.opencard) {
+    line += QString::number(card.rankCard) + " : " + SuitName(card.suitCard) + "   |  ";
+  }
+  LoggerUtils::Log(table_.scene(), line);
 }
 
 // The seat keeps its groups until the discard, so that a time-out finds them as they were.
@@ -70,7 +85,7 @@ void BotBehaviour::ArrangeDealtHands() {
     if (!seat.IsBot() || !seat.IsPlaying() || seat.turnCount > 0) continue;
     const auto melded = [](const GroupCardData& group) { return !group.cardDataArray.empty(); };
     if (std::ranges::count_if(seat.declaredDeck, melded) > 1) continue;
-    const ArrangedHand sorted = SortCard(seat.Hand(), wild_rank);
+    const ArrangedHand sorted = SortCard(seat.Hand(), wild_rank, {}, Log());
     seat.SetJudgedHand(Rearrange(seat.declaredDeck, sorted.groups, wild_rank));
   }
 }

@@ -18,6 +18,9 @@ class BotBehaviour {
   void Take(const QString& playerId, Pile pile);
   void ArrangeDealtHands();
   double ThinkingTime() const;
+  // Into the device log.
+  Slots::Log Log() const;
+  void LogOpenPile() const;
 
   TableFlow& flow_;
   Table& table_;

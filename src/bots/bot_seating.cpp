@@ -1,6 +1,7 @@
 #include "bots/bot_seating.h"
 
 #include "bots/bot_identity.h"
+#include "foundation/log/logger_utils.h"
 #include "table_core/state/timings.h"
 
 namespace rummy {
@@ -36,6 +37,7 @@ bool BotSeating::HasRoomForBot() const {
 
 void BotSeating::FetchBot() {
   if (!HasRoomForBot()) return;
+  LoggerUtils::Log(table_.scene(), "7");
   state_.hasBot = true;
   if (!script_) return Seat(LocalBot(state_, table_.random()));
 

@@ -13,11 +13,12 @@ GroupList WithoutDiscard(ArrangedHand hand) {
 
 }  // namespace
 
-TurnPlan PlanTurn(const GameState& state, const PlayerState& seat, bool fullStrength) {
+TurnPlan PlanTurn(const GameState& state, const PlayerState& seat, bool fullStrength,
+                  const Slots::Log& log) {
   const auto arrange = [&](std::optional<CardData> picked) {
     CardList cards = seat.Hand();
     if (picked) cards.push_back(*picked);
-    return SortCard(std::move(cards), state.WildRank(), {.fullStrength = fullStrength});
+    return SortCard(std::move(cards), state.WildRank(), {.fullStrength = fullStrength}, log);
   };
 
   const ArrangedHand closed = arrange(state.GetCloseCard());

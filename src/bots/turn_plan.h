@@ -1,6 +1,7 @@
 // What a computer player decides to do with its turn: a pure function of the table state.
 #pragma once
 
+#include "bots/arrangement/slots.h"
 #include "table_core/state/game_state.h"
 
 namespace rummy {
@@ -15,7 +16,9 @@ struct TurnPlan {
 
 // For practice chips the player peeks at the closed card before it chooses a pile. For cash it
 // chooses by what a person in its seat could see. The closed deck must hold a card.
-TurnPlan PlanTurn(const GameState& state, const PlayerState& seat, bool fullStrength);
+// Each arrangement tells its steps to `log`.
+TurnPlan PlanTurn(const GameState& state, const PlayerState& seat, bool fullStrength,
+                  const Slots::Log& log = {});
 
 // Takes the closed card and throws it again.
 TurnPlan PickandDropCloseCard(const GameState& state, const PlayerState& seat);

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "bots/arrangement/discard_choice.h"
 #include "bots/arrangement/sort_card.h"
 #include "bots/turn_plan.h"
 #include "support/test_table.h"
@@ -53,6 +56,114 @@ TEST(BotArrangement, NeverLosesACardAndThrowsALooseOne) {
       ASSERT_TRUE(ArrangeLike(hand.groups, cards)) << Names(cards).toStdString();
       ASSERT_TRUE(!hand.discard || TakeOut(hand.groups.front().cardDataArray, *hand.discard));
     }
+  }
+}
+
+// Melds as tests write them, "2S 3S 4S | 9S 9H", each made in turn, with nothing loose.
+Slots Melded(const QString& melds, int wildRank) {
+  Slots slots(Cards(QString(melds).replace('|', ' ')), wildRank);
+  for (const QString& meld : melds.split('|')) {
+    const CardList cards = Cards(meld);
+    Slots::Positions positions(cards.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    // Only wild cards: a sequence that costs nothing. Any other: a run.
+    const bool wild = std::ranges::all_of(cards, std::bind_front(&Slots::IsWild, &slots));
+    slots.MakeMeld(positions, wild ? CardsCombination::SEQUENCE : CardsCombination::PURE_SEQUENCE);
+  }
+  return slots;
+}
+
+TEST(BotDiscard, AHandMeldedToTheLastCardGivesUpTheFirstCardOfItsSmallestMeld) {
+  struct Case {
+    const char* melds;
+    const char* discard;  // Empty for none.
+    const char* loosened;
+  };
+  const Case cases[] = {
+      // All six meld slots are taken, and none costs anything or can spare a card.
+      {"2S 3S 4S | 5H 6H 7H | 9S 9H | 9D 9C | JK JK | 9S 9H", "9S", "9H"},
+      {"2S 3S 4S | JK 9D | 5H 6H 7H | 9S 9H | JK 9C | 9S 9H", "JK", "9D"},
+      // Three cards and more the smallest keeps; with a slot unused, it is that one, and empty.
+      {"2S 3S 4S | 5H 6H 7H | 2D 3D 4D | JC QC KC | 5C 6C 7C | JD QD KD", "", ""},
+      {"2S 3S 4S | 5H 6H 7H | 9S 9H | 9D 9C | JK JK", "", ""},
+  };
+  for (const Case& c : cases) {
+    Slots slots = Melded(c.melds, 9);
+    const std::optional<CardData> discard = Selectdiscard(slots, {});
+    EXPECT_EQ(discard ? Names(*discard) : "", c.discard) << c.melds;
+    if (!discard) continue;
+    EXPECT_EQ(Names(slots.loose()), c.discard);
+    const auto given_up =
+        std::ranges::find(slots.melds(), CardsCombination::NONE, &PlayerCardData::cardCombination);
+    ASSERT_NE(given_up, slots.melds().end()) << c.melds;
+    EXPECT_EQ(Names(given_up->group), c.loosened);
+    EXPECT_EQ(given_up->point, slots.GeneratePointForGroup(given_up->group));
+  }
+}
+
+// How many cards a line's account of the slots shows.
+qsizetype CardsShown(const QString& line) {
+  return line.count("  /  ");
+}
+
+TEST(BotArrangement, TellsItsStepsWithEveryCardWhereItLies) {
+  struct Case {
+    const char* cards;
+    int wildRank;
+    QStringList lines;  // Among those told, in this order.
+  };
+  const Case cases[] = {
+      // A run of seven is two melds.
+      {"2S 3S 4S 5S 6S 7S 8S 5S QD",
+       9,
+       {"BOT :: init :: Bot Turn xx check data4/2--4/3--4/4--4/5--4/6--4/7--4/8--4/5--2/12--",
+        "BOT :: init :: card count 9  :::  ", "BOT :: sort :: card count ", "group count is 0",
+        "group count is 0", "BOT :: checkPureSequence 1 success :: card count ",
+        "BOT :: checkPureSequence 2 success :: card count ",
+        "BOT :: remove unused jocker success :: card count ",
+        "BOT :: check pure set enter success :: card count ",
+        "BOT :: check pure set success :: card count ",
+        "BOT :: check sequance 1 enter success :: card count ",
+        "BOT :: check sequance 2 success :: card count ", "joker card count is : 0",
+        "BOT :: Update check9 ", "BOT :: Update check11 ", "BOT :: Update check13 "}},
+      // The sequence that waits for the wild card costs points, and gives its cards up to a
+      // hand with nothing but a wild card loose.
+      {"6H 5H 9S",
+       9,
+       {"BOT :: init :: Bot Turn xx check data3/6--3/5--4/9--",
+        "BOT :: check sequance 1 enter success :: card count ",
+        "6 / Hearts      checkSequence bot sort11 count (i+count+l) :: 1 i 0 count 1 l 0 count "
+        "group :: 3",
+        "BOT :: 0", "Add", "Add", "Remove", "Remove", "joker card count is : 1", "enter",
+        "enter check 2", "enter check 1", "exit", "BOT :: Update check13 "}},
+  };
+  for (const Case& c : cases) {
+    QStringList told;
+    const ArrangedHand hand =
+        SortCard(Cards(c.cards), c.wildRank, {}, [&](const QString& line) { told << line; });
+    qsizetype next = 0;
+    for (const QString& line : c.lines) {
+      const auto found = std::find_if(told.begin() + next, told.end(),
+                                      [&](const QString& one) { return one.startsWith(line); });
+      ASSERT_NE(found, told.end()) << c.cards << ": no \"" << line.toStdString() << "\" after "
+                                   << (next > 0 ? told[next - 1] : QString()).toStdString();
+      next = found - told.begin() + 1;
+    }
+    const auto total = static_cast<qsizetype>(Cards(c.cards).size());
+    for (const QString& line : told) {
+      if (line.contains("  :::  ")) {
+        EXPECT_EQ(CardsShown(line), total) << line.toStdString();
+      }
+    }
+    // The last account shows the hand as it is handed back, a slot a line.
+    QStringList shown = told.last().section("  :::  ", 1).split('\n', Qt::SkipEmptyParts);
+    QStringList groups;
+    for (const GroupCardData& group : hand.groups) {
+      for (const CardData& card : group.cardDataArray) {
+        groups << QString::number(card.rankCard) + "  /  " + SuitName(card.suitCard) + "   :   ";
+      }
+    }
+    EXPECT_EQ(shown, groups) << c.cards;
   }
 }
 

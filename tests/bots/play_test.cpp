@@ -42,6 +42,23 @@ TEST(BotSeating, OnlyAScriptReplyThatNamesSomeoneNewSeatsABot) {
   }
 }
 
+// Only between rounds of Points do many people send the bots away: in a running match a bot's
+// seat holds its entry and its score.
+TEST(BotSeating, ADealsMatchKeepsItsBotsAndTheirScoresFromRoundToRound) {
+  TestTable table(Choice(DEALRUMMY, 6));
+  AddComputerPlayers(table.manager);
+  table.Start("a b c");
+  const std::vector<QString> bots = table.state.GetBotList();
+  ASSERT_EQ(bots.size(), 3);
+  ASSERT_NO_FATAL_FAILURE(table.PlayRoundWonBy("a"));
+  std::map<QString, double> scores;
+  for (const QString& bot : bots) scores[bot] = table.Seat(bot).amountWon;
+  ASSERT_TRUE(table.Reach(TablePhase::Turns));
+  EXPECT_EQ(table.state.GetBotList(), bots);
+  for (const QString& bot : bots)
+    EXPECT_EQ(table.Seat(bot).amountWon, scores[bot]) << bot.toStdString();
+}
+
 TEST(BotTurn, ADiscardWaitsForTheProbe) {
   TestTable table(Choice(POINTRUMMY, 2));
   AddComputerPlayers(table.manager);

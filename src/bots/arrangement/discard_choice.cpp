@@ -26,11 +26,39 @@ PlayerCardData* MeldToGiveUp(Slots& slots, const ArrangementStyle& style) {
   return set ? set : slots.GetMaxPointGroup({SEQUENCE});
 }
 
+// Moves the meld's cards to the loose ones, its first card each time.
+void GiveUp(Slots& slots, PlayerCardData& meld) {
+  slots.LogLine("enter");
+  for (auto size = meld.group.size(); size > 0; --size) {
+    slots.LogLine("enter check " + QString::number(size));
+  }
+  slots.LogLine("exit");
+  slots.BreakUp(meld);
+}
+
 // When no meld costs anything and no card is loose.
-std::optional<CardData> CardFromAMeld(Slots& slots) {
+std::optional<CardData> CardFromALongMeld(Slots& slots) {
   const auto long_meld = std::ranges::find_if(slots.melds(), CanSpareACard);
   if (long_meld == slots.melds().end()) return std::nullopt;
   LoosenAnEnd(slots, *long_meld);
+  return slots.loose().back();
+}
+
+// The first of the six meld slots that holds fewest cards; an unused slot holds none.
+PlayerCardData* GetMinCardIndex(Slots& slots) {
+  if (slots.FreeSlot()) return nullptr;
+  return &*std::ranges::min_element(slots.melds(), {},
+                                    [](const PlayerCardData& meld) { return meld.group.size(); });
+}
+
+// With no meld long enough to spare a card, one of two cards or fewer gives its first card up,
+// and counts as loose cards from then on. A larger one, or an empty one, has none to give.
+std::optional<CardData> CardFromTheSmallestMeld(Slots& slots) {
+  PlayerCardData* smallest = GetMinCardIndex(slots);
+  if (!smallest || smallest->group.empty() || smallest->group.size() > 2) return std::nullopt;
+  slots.LoosenFirst(*smallest);
+  smallest->cardCombination = NONE;
+  smallest->point = slots.GeneratePointForGroup(smallest->group);
   return slots.loose().back();
 }
 
@@ -52,22 +80,33 @@ CardData HighestLooseCard(const Slots& slots, const ArrangementStyle& style) {
 }  // namespace
 
 void FreeACard(Slots& slots) {
-  if (PlayerCardData* dearest = slots.GetMaxPointGroup({SET, SEQUENCE})) {
-    return slots.BreakUp(*dearest);
-  }
+  slots.LogStep("BOT :: Update check3 ");
+  PlayerCardData* dearest = slots.GetMaxPointGroup({SET, SEQUENCE});
   const std::span melds = slots.melds();
   const auto meld = std::find_if(melds.rbegin(), melds.rend(), CanSpareACard);
+  slots.LogStep("BOT :: Update check4 ");
+  if (dearest) {
+    slots.BreakUp(*dearest);
+    return slots.LogStep("BOT :: Update check5 ");
+  }
+  slots.LogStep("BOT :: Update check6 ");
   if (meld == melds.rend()) return;
-  if (meld->Is(SET)) return slots.LoosenFirst(*meld);
+  if (meld->Is(SET)) {
+    slots.LoosenFirst(*meld);
+    return slots.LogStep("BOT :: Update check8 ");
+  }
   RummyRules::SortCardModelList(meld->group);
   LoosenAnEnd(slots, *meld);
+  slots.LogStep("BOT :: Update check7 ");
 }
 
 std::optional<CardData> Selectdiscard(Slots& slots, const ArrangementStyle& style) {
   if (slots.GetJockerCardCount() == std::ssize(slots.loose())) {
-    if (PlayerCardData* meld = MeldToGiveUp(slots, style)) slots.BreakUp(*meld);
+    if (PlayerCardData* meld = MeldToGiveUp(slots, style)) GiveUp(slots, *meld);
   }
-  return slots.loose().empty() ? CardFromAMeld(slots) : HighestLooseCard(slots, style);
+  if (!slots.loose().empty()) return HighestLooseCard(slots, style);
+  if (std::optional<CardData> card = CardFromALongMeld(slots)) return card;
+  return CardFromTheSmallestMeld(slots);
 }
 
 }  // namespace rummy

@@ -19,7 +19,24 @@ struct Window {
   int start = 0;   // The loose cards are collected from `start` + the number of those.
   bool skips_wild = false;
   std::function<bool(const CardList&)> is_meld;
+  bool logs_cards = false;  // Each card that it looks at.
 };
+
+void LogLookedAt(const Slots& slots, const Window& window, int position, int skipped) {
+  const CardData& card = slots.loose()[position];
+  slots.LogLine(QString::number(card.rankCard) + " / " + SuitName(card.suitCard) +
+                "      checkSequence bot sort11 count (i+count+l) :: " + QString::number(position) +
+                " i " + QString::number(window.start) + " count " +
+                QString::number(window.cards.size()) + " l " + QString::number(skipped) +
+                " count group :: " + QString::number(slots.loose().size()));
+}
+
+// "group count is ", and the size of the slot that is about to be filled.
+void LogGroupCount(const Slots& slots) {
+  if (const PlayerCardData* slot = slots.FreeSlot(); slot && slots.Logs()) {
+    slots.LogLine("group count is " + QString::number(slot->group.size()));
+  }
+}
 
 // Adds loose cards, passing over a second card of a rank, for as long as they form a meld.
 Positions Grow(const Slots& slots, const ArrangementStyle& style, Window window) {
@@ -27,9 +44,15 @@ Positions Grow(const Slots& slots, const ArrangementStyle& style, Window window)
   const auto room = std::ssize(loose) - window.start - (style.reachesLastCard ? 0 : 1);
   Positions collected;
   Positions meld;
+  int skipped = 0;
   for (auto i = window.start + std::ssize(window.cards); i < std::ssize(loose); ++i) {
-    if (window.skips_wild && slots.IsWild(loose[i])) continue;
-    if (!window.cards.empty() && window.cards.back().rankCard == loose[i].rankCard) continue;
+    if (window.logs_cards && slots.Logs()) LogLookedAt(slots, window, static_cast<int>(i), skipped);
+    const bool same_rank =
+        !window.cards.empty() && window.cards.back().rankCard == loose[i].rankCard;
+    if ((window.skips_wild && slots.IsWild(loose[i])) || same_rank) {
+      ++skipped;
+      continue;
+    }
     window.cards.push_back(loose[i]);
     collected.push_back(static_cast<int>(i));
     if (std::ssize(window.cards) < kShortestMeld) continue;
@@ -41,9 +64,11 @@ Positions Grow(const Slots& slots, const ArrangementStyle& style, Window window)
 
 bool MakeRun(Slots& slots, const Positions& run) {
   if (std::ssize(run) < 2 * kShortestMeld) return slots.MakeMeld(run, PURE_SEQUENCE);
+  LogGroupCount(slots);
   if (!slots.MakeMeld({run.begin(), run.begin() + kShortestMeld}, PURE_SEQUENCE)) return false;
   Positions rest(run.begin() + kShortestMeld, run.end());
   for (int& position : rest) position -= kShortestMeld;
+  LogGroupCount(slots);
   slots.MakeMeld(rest, PURE_SEQUENCE);
   return true;
 }
@@ -62,8 +87,20 @@ void MakeSets(Slots& slots, int most_sets, int fewest_cards, int most_cards) {
   for (int rank = kAce; rank <= kKing && slots.Count(SET) < most_sets; ++rank) {
     if (rank == slots.wildRank) continue;
     const Positions set = OneOfEachSuit(slots.loose(), rank);
-    if (std::ssize(set) >= fewest_cards && std::ssize(set) <= most_cards) slots.MakeMeld(set, SET);
+    if (std::ssize(set) < fewest_cards || std::ssize(set) > most_cards) continue;
+    LogGroupCount(slots);
+    slots.MakeMeld(set, SET);
   }
+}
+
+// "BOT :: " and the size of the slot before it is filled, then a word for each card that goes in
+// and for each that leaves the loose cards.
+void LogFilling(const Slots& slots, const Positions& cards) {
+  if (const PlayerCardData* slot = slots.FreeSlot()) {
+    slots.LogLine("BOT :: " + QString::number(slot->group.size()));
+  }
+  for (std::size_t i = 0; i < cards.size(); ++i) slots.LogLine("Add");
+  for (std::size_t i = 0; i < cards.size(); ++i) slots.LogLine("Remove");
 }
 
 }  // namespace
@@ -95,7 +132,8 @@ void checkSequence(Slots& slots, const ArrangementStyle& style) {
   int start = imagined ? slots.GetJockerCardCount() - 1 : 1;
   while (start <= std::ssize(slots.loose()) - 2) {
     const CardData lead = imagined ? CardData{CardSuit::Joker, kPrintedJoker} : slots.loose()[0];
-    const Positions sequence = Grow(slots, style, {{lead}, start, imagined, is_sequence});
+    const Positions sequence = Grow(slots, style, {{lead}, start, imagined, is_sequence, true});
+    if (!sequence.empty() && slots.Logs()) LogFilling(slots, sequence);
     if (sequence.empty() || !slots.MakeMeld(sequence, SEQUENCE)) {
       ++start;
     } else if (!imagined) {

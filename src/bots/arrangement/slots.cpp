@@ -24,7 +24,7 @@ std::pair<CardSuit, int> Height(const CardData& card, AcePlace ace) {
 
 }  // namespace
 
-Slots::Slots(CardList cards, int wildRank) : wildRank(wildRank) {
+Slots::Slots(CardList cards, int wildRank, Log log) : wildRank(wildRank), log_(std::move(log)) {
   loose() = std::move(cards);
 }
 
@@ -115,6 +115,53 @@ void Slots::LoosenFirst(PlayerCardData& meld) {
 
 void Slots::LoosenLast(PlayerCardData& meld) {
   loose().push_back(TakeAt(meld.group, meld.group.size() - 1));
+}
+
+void Slots::LogStep(QAnyStringView text) const {
+  if (log_) log_(text.toString() + GetCardCountInGroup());
+}
+
+void Slots::LogLine(QAnyStringView text) const {
+  if (log_) log_(text.toString());
+}
+
+QString Slots::GetCardCountInGroup() const {
+  std::size_t total = 0;
+  for (const PlayerCardData& slot : slots_) total += slot.group.size();
+  QString dump = QString::number(total) + "  :::  ";
+  for (const PlayerCardData& slot : slots_) {
+    for (const CardData& card : slot.group) {
+      dump += '\n' + QString::number(card.rankCard) + "  /  " + SuitName(card.suitCard) + "   :   ";
+    }
+    dump += '\n';
+  }
+  return dump;
+}
+
+int Slots::IndexOf(const PlayerCardData& meld) const {
+  return static_cast<int>(&meld - slots_.data());
+}
+
+const PlayerCardData* Slots::FreeSlot() const {
+  return meld_count_ + 1 < slots_.size() ? &slots_[meld_count_ + 1] : nullptr;
+}
+
+QString SuitName(CardSuit suit) {
+  switch (suit) {
+    case CardSuit::Clubs:
+      return "Clubs";
+    case CardSuit::Diamonds:
+      return "Diamonds";
+    case CardSuit::Hearts:
+      return "Hearts";
+    case CardSuit::Spade:
+      return "Spade";
+    case CardSuit::Joker:
+      return "Joker";
+    case CardSuit::None:
+      break;
+  }
+  return "None";
 }
 
 }  // namespace rummy

@@ -1,7 +1,9 @@
 // A computer player's hand while it is being arranged: the loose cards, and up to six melds.
 #pragma once
 
+#include <QAnyStringView>
 #include <array>
+#include <functional>
 #include <span>
 
 #include "table_core/rules/card_group.h"
@@ -21,8 +23,10 @@ enum class AcePlace { Lowest, AboveKing };
 class Slots {
  public:
   using Positions = std::vector<int>;  // Among the loose cards, ascending.
+  // Takes the lines that tell the steps of an arrangement; without one, no line is made.
+  using Log = std::function<void(const QString&)>;
 
-  Slots(CardList cards, int wildRank);
+  Slots(CardList cards, int wildRank, Log log = {});
 
   const int wildRank;
 
@@ -60,9 +64,24 @@ class Slots {
   void LoosenFirst(PlayerCardData& meld);
   void LoosenLast(PlayerCardData& meld);
 
+  bool Logs() const { return static_cast<bool>(log_); }
+  // The line, followed by every card of every slot.
+  void LogStep(QAnyStringView text) const;
+  void LogLine(QAnyStringView text) const;
+  // The cards in all, then each slot's cards, a slot a line.
+  QString GetCardCountInGroup() const;
+  // Of a meld, 1 to 6.
+  int IndexOf(const PlayerCardData& meld) const;
+  // The slot that the next meld takes, if one is left.
+  const PlayerCardData* FreeSlot() const;
+
  private:
   std::array<PlayerCardData, 7> slots_;
   std::size_t meld_count_ = 0;
+  Log log_;
 };
+
+// As the logs name it.
+QString SuitName(CardSuit suit);
 
 }  // namespace rummy

@@ -1,5 +1,7 @@
 #include "bots/arrangement/sort_card.h"
 
+#include <tuple>
+
 #include "bots/arrangement/discard_choice.h"
 #include "bots/arrangement/searches.h"
 #include "bots/arrangement/wild_placement.h"
@@ -23,32 +25,69 @@ bool HasWildCardsToSpare(const Slots& slots) {
 }
 
 void FindRuns(Slots& slots, const ArrangementStyle& style) {
-  for (const AcePlace ace : {OtherAcePlace(style), AcePlace::Lowest}) {
+  const std::pair<AcePlace, const char*> passes[] = {
+      {OtherAcePlace(style), "BOT :: checkPureSequence 1 success :: card count "},
+      {AcePlace::Lowest, "BOT :: checkPureSequence 2 success :: card count "}};
+  for (const auto& [ace, done] : passes) {
     slots.SortGroupForPureSequeance(ace);
+    slots.LogStep("BOT :: sort :: card count ");
     checkPureSequence(slots, style);
+    slots.LogStep(done);
   }
   GetPureUnusedJoker(slots, style);
+  slots.LogStep("BOT :: remove unused jocker success :: card count ");
 }
 
 void FindSequences(Slots& slots, const ArrangementStyle& style) {
-  for (const AcePlace ace : {AcePlace::Lowest, OtherAcePlace(style)}) {
+  const std::tuple<AcePlace, const char*, const char*> passes[] = {
+      {AcePlace::Lowest, "BOT :: check sequance 1 enter success :: card count ",
+       "BOT :: check sequance 1 success :: card count "},
+      {OtherAcePlace(style), "BOT :: check sequance 2 enter success :: card count ",
+       "BOT :: check sequance 2 success :: card count "}};
+  for (const auto& [ace, entered, done] : passes) {
     slots.SortGroupForSequeance(ace);
+    slots.LogStep(entered);
     checkSequence(slots, style);
+    slots.LogStep(done);
   }
   slots.SortGroupForSequeance(OtherAcePlace(style));
   const int sequences =
       style.countsWaitingSequences ? slots.Count(SEQUENCE) : slots.GetSequeanceCount();
-  if (HasWildCardsToSpare(slots) && slots.GetPureCount() + sequences == 1) twoJockerSequance(slots);
+  if (HasWildCardsToSpare(slots) && slots.GetPureCount() + sequences == 1) {
+    slots.LogStep("BOT :: check 2 jocker sequance enter success :: card count ");
+    twoJockerSequance(slots);
+    slots.LogStep("BOT :: check 2 jocker sequance success :: card count ");
+  }
 }
 
 void FindMelds(Slots& slots, const ArrangementStyle& style) {
   FindRuns(slots, style);
   // With both lives at hand, a set is worth more than a sequence that needs a wild card.
-  if (style.fullStrength && slots.GetPureCount() > 1) CheckSet(slots, kAnyNumberOfSets);
+  if (style.fullStrength && slots.GetPureCount() > 1) {
+    slots.LogStep("BOT :: check pure set enter success :: card count ");
+    CheckSet(slots, kAnyNumberOfSets);
+    slots.LogStep("BOT :: check pure set success :: card count ");
+  }
   FindSequences(slots, style);
   if (!style.fullStrength) return;
   CheckSet(slots, kUsefulSets);
-  if (slots.GetPureCount() > 0 && slots.melds().size() > 1) CheckSetWithJocker(slots, kUsefulSets);
+  if (slots.GetPureCount() > 0 && slots.melds().size() > 1) {
+    slots.LogStep("BOT :: check set enter :: card count ");
+    CheckSetWithJocker(slots, kUsefulSets);
+    slots.LogStep("BOT :: check set success :: card count ");
+  }
+}
+
+// The hand as dealt, and the card that the player might pick when it is the fourteenth.
+void LogHand(const Slots& slots) {
+  if (!slots.Logs()) return;
+  const CardList& cards = slots.loose();
+  QString line = "BOT :: init :: Bot Turn xx check data";
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    line += QString::number(cards[i].Suit()) + '/' + QString::number(cards[i].rankCard);
+    if (i + 1 < cards.size() || cards.size() <= kCardCount) line += "--";
+  }
+  slots.LogLine(line);
 }
 
 bool HoldsUp(const PlayerCardData& meld, int lives, int wildRank) {
@@ -61,6 +100,8 @@ void RecheckMelds(Slots& slots) {
   const int runs = slots.GetPureCount();
   const int lives = runs > 0 ? runs + slots.GetSequeanceCount() : 0;
   for (PlayerCardData& meld : slots.melds()) {
+    // A meld that gave up a card is loose cards, and costs what it was given.
+    if (meld.Is(NONE)) continue;
     const bool valid = HoldsUp(meld, lives, slots.wildRank);
     meld.point = valid ? 0 : slots.GeneratePointForGroup(meld.group);
     if (!valid) meld.cardCombination = INVALID;
@@ -75,17 +116,24 @@ int GetPoint(const Slots& slots) {
 
 }  // namespace
 
-ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style) {
-  Slots slots(std::move(cards), wildRank);
+ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style, Slots::Log log) {
+  Slots slots(std::move(cards), wildRank, std::move(log));
+  LogHand(slots);
+  slots.LogStep("BOT :: init :: card count ");
   FindMelds(slots, style);
   PlaceWildCards(slots, style);
   if (slots.loose().empty()) FreeACard(slots);
+  slots.LogStep("BOT :: Update check9 ");
+  slots.LogStep("BOT :: Update check10 ");
   if (style.savesWildCards && HasWildCardsToSpare(slots) && slots.GetPureCount() > 0) {
     slots.SortGroupForSequeance(OtherAcePlace(style));
     twoJockerSequance(slots);
+    slots.LogStep("BOT :: Update check12 ");
   }
   slots.SortGroupForPureSequeance(OtherAcePlace(style));
+  slots.LogStep("BOT :: Update check11 ");
   const std::optional<CardData> discard = Selectdiscard(slots, style);
+  slots.LogStep("BOT :: Update check13 ");
 
   if (style.rechecksMelds) RecheckMelds(slots);
   const int points = GetPoint(slots);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "bots/arrangement/slots.h"
 #include "bots/arrangement/style.h"
 #include "table_core/rules/card_group.h"
 
@@ -16,7 +17,8 @@ struct ArrangedHand {
   int pointsAfterDiscard = 0;
 };
 
-// `cards` is usually the hand and a card that the player might pick.
-ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style = {});
+// `cards` is usually the hand and a card that the player might pick. The steps go to `log`.
+ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style = {},
+                      Slots::Log log = {});
 
 }  // namespace rummy

@@ -22,6 +22,10 @@ class Connection {
   bool closing_ = false;
 };
 
+struct RoomHash {
+  std::size_t operator()(const QUuid& room) const noexcept { return qHash(room); }
+};
+
 class Server : public engine::SceneSingleton<Server>, public Clock {
  public:
   // Adds the object for a new client to the scene.
@@ -76,7 +80,8 @@ class Server : public engine::SceneSingleton<Server>, public Clock {
   quint64 last_connection_ = 0;
   std::unordered_map<NetId, Object*> objects_;
   NetId last_net_id_ = 0;
-  std::map<QUuid, std::vector<Object*>> rooms_;
+  // Found on every packet sent to a room, and never walked, so kept by hash.
+  std::unordered_map<QUuid, std::vector<Object*>, RoomHash> rooms_;
   Object* command_sender_ = nullptr;
 
   std::vector<Object*> changed_objects_;
