@@ -6,11 +6,35 @@
 #include "foundation/utils/common_functions.h"
 #include "foundation/window/game_window.h"
 #include "platform/device/device.h"
+#include "session/lobby_name.h"
 
 namespace rummy {
+namespace {
+
+// What the lobby offers: every mode, at the stakes that a cash table may be hosted at, for chips
+// and money alike.
+std::vector<GameModeModel> OfferedModes() {
+  const std::pair<GameMode, QString> modes[] = {{GameMode::POINTRUMMY, "Point Rummy"},
+                                                {GameMode::DEALRUMMY, "Deal Rummy"},
+                                                {GameMode::POOLRUMMY, "Pool Rummy"}};
+  std::vector<GameModeModel> offered;
+  for (const auto& [mode, name] : modes) {
+    std::vector<GameTableModel> stakes;
+    for (const int stake : StakesOf(mode))
+      stakes.push_back(
+          {.Name = name, .Id = GameTable::PRIMARY, .IsEnable = true, .BootAmount = stake});
+    offered.push_back(
+        {.Name = name, .Id = mode, .IsEnable = true, .GoldGames = stakes, .SilverGames = stakes});
+  }
+  return offered;
+}
+
+}  // namespace
 
 GameController::GameController(engine::Scene& scene, Role role)
-    : SceneSingleton(scene), isServerBuild(role == Role::TableServer) {}
+    : SceneSingleton(scene),
+      isServerBuild(role == Role::TableServer),
+      _gameModeModels(OfferedModes()) {}
 
 void GameController::Awake() {
   auto& logger = scene().Get<LoggerUtils>();

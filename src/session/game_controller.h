@@ -48,6 +48,7 @@ class GameController : public engine::SceneSingleton<GameController> {
   void SetCurrentGameData(const RummyGameData& choice);
   // The choice as the device remembers the last table entered.
   LastTable GetLastTable() const;
+  // The lobby's mode entries, from which its pickers take the stakes that they show.
   const std::vector<GameModeModel>& GameModeModels() const { return _gameModeModels; }
   void SetGameModeModels(std::vector<GameModeModel> models) { _gameModeModels = std::move(models); }
 

@@ -205,6 +205,42 @@ TEST_F(LobbyTest, TheTabBarGoesBackHomeWhenItsPageCloses) {
   EXPECT_EQ(tabs.current(), MenuTab::Home);
 }
 
+// The pickers show, and play, the stakes that the lobby's mode entries hold for each money.
+TEST_F(LobbyTest, ThePickersOfferTheStakesOfTheModeEntries) {
+  const auto stakes = [](std::initializer_list<int> boots) {
+    std::vector<GameTableModel> entries;
+    for (const int boot : boots) entries.push_back({.IsEnable = true, .BootAmount = boot});
+    return entries;
+  };
+  auto& controller = scene->Get<GameController>();
+  controller.SetGameModeModels(
+      {{.Name = "Point Rummy",
+        .Id = GameMode::POINTRUMMY,
+        .IsEnable = true,
+        .GoldGames = stakes({3, 7}),
+        .SilverGames = stakes({4})},
+       {.Name = "Deal Rummy", .Id = GameMode::DEALRUMMY, .GoldGames = stakes({30})}});
+  Tap("pointsTile");
+  EXPECT_EQ(screen->Text("stakeText"), "Point Value : 4");
+  EXPECT_FALSE(screen->IsEnabled("addValueButton"));
+  Tap("money1");
+  Tap("stake1");
+  EXPECT_EQ(screen->Text("stakeText"), "Point Value : 7");
+  EXPECT_EQ(screen->Text("entryAmount"), "560");
+  EXPECT_EQ(screen->Find("stake2"), nullptr);
+
+  // A mode whose entry is off, or that has none, offers no table.
+  for (const char* mode : {"mode1", "mode2"}) {
+    Tap(mode);
+    EXPECT_EQ(screen->Find("stake0"), nullptr) << mode;
+    EXPECT_FALSE(screen->IsEnabled("addValueButton")) << mode;
+    EXPECT_FALSE(screen->IsEnabled("playButton")) << mode;
+    scene->Get<GameModeSelection>().OnPlayButtonClick();
+    EXPECT_EQ(controller.CurrentGameMode, GameMode::NONE) << mode;
+    EXPECT_EQ(entry.joins, 0) << mode;
+  }
+}
+
 TEST_F(LobbyTest, ATableThePlayerCannotAffordIsRefused) {
   for (const char* name : {"pointsTile", "money1", "stake1", "stake2", "playButton"}) Tap(name);
   EXPECT_EQ(screen->Text("alertMessage"), "You need a minimum of 400 cash to play this game.");

@@ -70,7 +70,7 @@ Item {
         objectName: "addValueButton"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        enabled: strip.slider.plusEnabled
+        enabled: strip.slider.plusEnabled && strip.stakes.length > 0
         text: qsTr("Higher stake")
         iconName: "plus"
         onClicked: strip.lumaq ? strip.lumaq.OnRightBtnPressed() : strip.slider.OnPlusButtonPressed()

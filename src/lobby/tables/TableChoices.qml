@@ -74,6 +74,7 @@ Panel {
             anchors.horizontalCenter: parent.horizontalCenter
             from: 1
             to: panel.stakes.length
+            enabled: panel.stakes.length > 0
             stepSize: 1
             snapMode: T.Slider.SnapAlways
             value: panel.stakeIndex + 1
@@ -91,6 +92,8 @@ Panel {
             fontSize: Theme.fontLarge
             text: qsTr("Play")
             iconName: "play"
+            // A mode that the lobby does not offer has no stake to play at.
+            enabled: panel.stakes.length > 0
             onClicked: panel.play()
         }
     }

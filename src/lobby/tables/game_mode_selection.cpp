@@ -3,7 +3,10 @@
 namespace rummy {
 
 void GameModeSelection::SetCash(bool cash) {
+  const std::size_t stakes = offer_.Stakes().size();
   offer_.money = cash ? CashType::CASH : CashType::SILVER;
+  // The other money's stakes may be other ones: the strip then starts again from the lowest.
+  if (offer_.Stakes().size() != stakes) return Offer({.mode = offer_.mode, .money = offer_.money});
   Q_EMIT Changed();
 }
 

@@ -6,7 +6,6 @@
 #include "foundation/pages/ui_controller.h"
 #include "foundation/table_entry.h"
 #include "session/game_controller.h"
-#include "session/lobby_name.h"
 
 namespace rummy {
 namespace {
@@ -24,8 +23,20 @@ void WriteChoice(GameController& controller, const TableOffer& offer) {
 
 }  // namespace
 
-std::span<const int> TableOffer::Stakes() const {
-  return StakesOf(mode);
+std::vector<int> TableOffer::Stakes() const {
+  std::vector<int> stakes;
+  if (!modes) return stakes;
+  const auto entry = std::ranges::find(*modes, mode, &GameModeModel::Id);
+  if (entry == modes->end() || !entry->IsEnable) return stakes;
+  for (const GameTableModel& stake :
+       money == CashType::CASH ? entry->GoldGames : entry->SilverGames)
+    stakes.push_back(stake.BootAmount);
+  return stakes;
+}
+
+int TableOffer::Stake() const {
+  const std::vector<int> stakes = Stakes();
+  return stake_index < int(stakes.size()) ? stakes[stake_index] : 0;
 }
 
 QStringList TableOffer::StakeTexts() const {
@@ -35,7 +46,7 @@ QStringList TableOffer::StakeTexts() const {
 }
 
 void TableOffer::Choose(int index) {
-  stake_index = std::clamp(index, 0, int(Stakes().size()) - 1);
+  stake_index = std::clamp(index, 0, std::max(0, int(Stakes().size()) - 1));
 }
 
 int TableOffer::RequiredBalance() const {
@@ -47,7 +58,13 @@ QString TableOffer::Name() const {
   return mode == GameMode::POINTRUMMY ? "Point Rummy" : "Deal Rummy";
 }
 
+TableOffer OfferIn(engine::Scene& scene, TableOffer offer) {
+  offer.modes = &scene.Get<GameController>().GameModeModels();
+  return offer;
+}
+
 bool EnterTable(engine::Scene& scene, const TableOffer& offer) {
+  if (offer.Stake() <= 0) return false;
   const BackendPlayerData& player = scene.Get<CurrentPlayer>().CurrentPlayerData;
   const bool cash = offer.money == CashType::CASH;
   if ((cash ? player.GoldVal : player.SilverVal) < offer.RequiredBalance()) {

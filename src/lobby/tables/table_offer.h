@@ -1,12 +1,14 @@
 // What every table picker ends in: a chosen table, the balance check, and the hand-off.
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "platform/engine/scene.h"
 #include "table_core/state/table_choice.h"
 
 namespace rummy {
+
+struct GameModeModel;
 
 struct TableOffer {
   GameMode mode = GameMode::POINTRUMMY;
@@ -14,10 +16,14 @@ struct TableOffer {
   int seats = 2;
   int pool_points = 101;
   int stake_index = 0;  // The one index behind what is shown and what is played.
+  // The lobby's mode entries, which hold the stakes of each mode for each kind of money. Without
+  // them, or when the mode is not on offer, there is no stake.
+  const std::vector<GameModeModel>* modes = nullptr;
 
-  // Money per point in Points, otherwise the buy-in.
-  std::span<const int> Stakes() const;
-  int Stake() const { return Stakes()[stake_index]; }
+  // Money per point in Points, otherwise the buy-in, as the mode's entry lists them.
+  std::vector<int> Stakes() const;
+  // 0 when there is no stake to choose.
+  int Stake() const;
   QStringList StakeTexts() const;
   // Keeps the index within the stakes.
   void Choose(int index);
@@ -25,7 +31,11 @@ struct TableOffer {
   QString Name() const;
 };
 
-// False, after an alert and with nothing written, when the player cannot afford the table.
+// `offer` with the mode entries of the scene's application controller.
+TableOffer OfferIn(engine::Scene& scene, TableOffer offer);
+
+// False, with nothing written, when the mode has no stake on offer, or, after an alert, when the
+// player cannot afford the table.
 bool EnterTable(engine::Scene& scene, const TableOffer& offer);
 
 }  // namespace rummy

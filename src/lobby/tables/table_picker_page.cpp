@@ -3,7 +3,7 @@
 namespace rummy {
 
 TablePickerPage::TablePickerPage(engine::Scene& scene, const QString& view, TableOffer offer)
-    : PlayerPage(scene, view), offer_(offer) {
+    : PlayerPage(scene, view), offer_(OfferIn(scene, offer)) {
   ReplaceStrip(new AmountSelectionSlider);
 }
 
@@ -43,7 +43,7 @@ void TablePickerPage::SetPoolPoint(int points) {
 }
 
 void TablePickerPage::Offer(TableOffer offer) {
-  offer_ = offer;
+  offer_ = OfferIn(scene(), offer);
   // One page for each stake.
   const int stakes = int(offer_.Stakes().size());
   strip_->Reset(stakes, stakes);

@@ -13,7 +13,7 @@ GameTypeSelectionJandrowe::GameTypeSelectionJandrowe(engine::Scene& scene, UIHan
     : UIHandler(scene, {}) {
   cards_.SetCount(4);
   for (std::size_t row = 0; row < rows_.size(); ++row) {
-    rows_[row].SetCount(int(TableOffer{.mode = kModes[row]}.Stakes().size()));
+    rows_[row].SetCount(int(OfferIn(scene, {.mode = kModes[row]}).Stakes().size()));
     connect(&rows_[row], &ScrollSnapping::Changed, this, &UIHandler::Changed);
     connect(&rows_[row], &ScrollSnapping::Changed, this, [this] { WantFrames(true); });
   }
@@ -100,10 +100,10 @@ void GameTypeSelectionJandrowe::OptionsManager(CardType type) {
 }
 
 TableOffer GameTypeSelectionJandrowe::Offer() const {
-  TableOffer offer{.mode = mode_,
-                   .money = cash() ? CashType::CASH : CashType::SILVER,
-                   .seats = seats_,
-                   .pool_points = pool_points_};
+  TableOffer offer = OfferIn(scene(), {.mode = mode_,
+                                       .money = cash() ? CashType::CASH : CashType::SILVER,
+                                       .seats = seats_,
+                                       .pool_points = pool_points_});
   offer.Choose(rows_[RowOf(mode_)].current());
   return offer;
 }

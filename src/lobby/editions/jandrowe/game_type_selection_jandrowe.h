@@ -59,7 +59,7 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
   ScrollSnapping* cards() { return &cards_; }
   ScrollSnapping* options() { return &options_; }
   ScrollSnapping* stakes() { return &rows_[RowOf(mode_)]; }
-  QStringList stakeTexts() const { return TableOffer{.mode = mode_}.StakeTexts(); }
+  QStringList stakeTexts() const { return Offer().StakeTexts(); }
   int mode() const { return int(mode_); }
   int option() const { return option_; }
   const QString& pointValue() const { return pointValue_; }
