@@ -1,7 +1,10 @@
 // Rounds played with the mouse on the real screen, against the real table server.
 #include <gmock/gmock.h>
 
+#include <QQuickWindow>
+
 #include "foundation/pages/confirm_dialog.h"
+#include "foundation/utils/common_functions.h"
 #include "support/cards.h"
 #include "support/printers.h"
 #include "support/screen.h"
@@ -137,6 +140,50 @@ TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
   screen.Shot("table_score_card");
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
   EXPECT_TRUE(HandMatchesServer());
+}
+
+// The test build also holds the shipped card pictures under "other_cards", as a second theme.
+TEST_F(TablePlay, EveryCardIsDrawnFromTheChosenCardTheme) {
+  me.scene.Get<CommonFunctions>().currentPlayingCards.pictures = "other_cards";
+  QQuickItem* root = nullptr;
+  const auto pictures = [&] {
+    std::vector<std::string> shown;
+    std::vector<const QQuickItem*> items = {root};
+    while (!items.empty()) {
+      const QQuickItem* item = items.back();
+      items.pop_back();
+      if (!item->isVisible()) continue;
+      if (item->property("face").isValid())
+        shown.push_back(item->property("source").toString().toStdString());
+      for (const QQuickItem* child : item->childItems()) items.push_back(child);
+    }
+    return shown;
+  };
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  root = screen.Find("closedDeck")->window()->contentItem();
+  const std::vector<std::string> table = pictures();
+  EXPECT_GE(table.size(), 15) << "the hand, the open card and the cut joker";
+  EXPECT_THAT(table, testing::Each(testing::HasSubstr("qrc:/pictures/other_cards/")));
+
+  screen.Click(CardAt(2));
+  screen.Click("discardButton");
+  screen.Wait(1);
+
+  Rig("AS 2S 3S | 4H 5H 6H | 9C 9D 9S | 7D 8D 9D 10D");
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Drag(CardAt(13), screen.Centre("finishSlot"));
+  ASSERT_TRUE(screen.WaitFor("declarePanel"));
+  screen.Click("declareButton");
+  screen.Wait(2);
+  rivals[0]->board()->controls()->OnDeclareBtnClicked();
+  ASSERT_TRUE(screen.WaitFor("scoreCard"));
+  screen.Shot("table_other_cards");
+  const std::vector<std::string> scores = pictures();
+  EXPECT_GE(scores.size(), 13) << "the winner's groups at least";
+  EXPECT_THAT(scores, testing::Each(testing::HasSubstr("qrc:/pictures/other_cards/")));
 }
 
 TEST_F(TablePlay, ATossSoonAfterTheCountdownBeganNamesTheWinnerUntilTheDeal) {

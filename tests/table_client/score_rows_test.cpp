@@ -35,7 +35,8 @@ TableSnapshot DealsTable(int deal, const std::vector<Seat>& seats) {
 // Player name to the amount shown beside it.
 std::map<QString, QString> Amounts(const TableSnapshot& table) {
   std::map<QString, QString> amounts;
-  for (const PlayerScore& row : ScoreRows(table)) amounts[row.player.name] = row.amount;
+  for (const PlayerScore& row : ScoreRows(table, CardAssets()))
+    amounts[row.player.name] = row.amount;
   return amounts;
 }
 

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <optional>
 
+#include "foundation/utils/card_assets.h"
 #include "platform/device/device.h"
 #include "platform/engine/scene_singleton.h"
 
@@ -41,8 +42,8 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   explicit CommonFunctions(engine::Scene& scene);
 
   GameName currentGame = GameName::ORLENTA;
-  // The card theme of the table screens: the folder of its pictures under the theme's pictures.
-  QString currentPlayingCards = "cards";
+  // The card theme of the table screens, chosen before they open.
+  CardAssets currentPlayingCards;
 
   bool CheckHasKey(const QString& key) const { return preferences().Has(key); }
 

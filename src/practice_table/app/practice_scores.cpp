@@ -22,7 +22,7 @@ QString StatusOf(const PlayerState& seat) {
 
 }  // namespace
 
-std::vector<PlayerScore> ScoreRows(const GameState& state) {
+std::vector<PlayerScore> ScoreRows(const GameState& state, const CardAssets& theme) {
   std::vector<PlayerState> seats = state.players;
   std::ranges::stable_sort(
       seats, {}, [](const PlayerState& seat) { return std::pair(seat.currentState, seat.point); });
@@ -40,7 +40,7 @@ std::vector<PlayerScore> ScoreRows(const GameState& state) {
                                      : "-" + GetAmountAbreviation(seat.amountLost),
                     .groups = FaceStrips(
                         arranged ? seat.declaredDeck : GroupList{{.cardDataArray = seat.Hand()}},
-                        state.wildRank())});
+                        state.wildRank(), theme)});
   }
   return rows;
 }

@@ -8,6 +8,6 @@ namespace rummy::practice {
 
 // The winner, then the others by their state and points; a seat that declared shows its groups,
 // any other its hand.
-std::vector<PlayerScore> ScoreRows(const GameState& state);
+std::vector<PlayerScore> ScoreRows(const GameState& state, const CardAssets& theme);
 
 }  // namespace rummy::practice

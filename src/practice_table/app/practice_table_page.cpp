@@ -259,7 +259,7 @@ void PracticeTablePage::DrawScores() {
     return;
   }
   scored_game_ = state.gameStartTime;
-  score_card_.ShowRows(ScoreRows(state));
+  score_card_.ShowRows(ScoreRows(state, CardThemeOf(scene())));
 }
 
 void PracticeTablePage::DrawDiscards() {

@@ -145,7 +145,7 @@ void TableBoard::Fly(const Flight& flight, engine::Action on_arrival) {
   const auto idle = std::ranges::find(flights_, false, &CardSprite::IsShown);
   if (idle == flights_.end()) return;  // A backlog of moves; the next table state catches up.
 
-  idle->Show(FaceOf(flight.card, wild_rank_), flight.from);
+  idle->Show(FaceOf(scene(), flight.card, wild_rank_), flight.from);
   idle->MoveTo(flight.to, flight.motion, flight.spin);
   tasks().Invoke(flight.motion.seconds, [this, idle, on_arrival] {
     idle->Hide();

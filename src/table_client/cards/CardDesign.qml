@@ -11,7 +11,7 @@ Picture {
 
     width: TableLayout.handCard.width
     height: TableLayout.handCard.height
-    name: covered ? "cards/back" : face.picture
+    name: covered ? face.theme + "/back" : face.picture
     fillMode: Image.Stretch
     Accessible.role: Accessible.Graphic
     Accessible.name: face.name
@@ -19,14 +19,14 @@ Picture {
     Picture {
         anchors.fill: parent
         visible: card.face.suitHidden && !card.covered
-        name: "cards/wild_suit"
+        name: card.face.theme + "/wild_suit"
         fillMode: Image.Stretch
         smooth: card.smooth
     }
     Picture {
         anchors.fill: parent
         visible: card.face.marked && !card.covered
-        name: "cards/wild_mark"
+        name: card.face.theme + "/wild_mark"
         fillMode: Image.Stretch
         smooth: card.smooth
     }

@@ -1,5 +1,7 @@
 #include "table_client/cards/card_face.h"
 
+#include "foundation/utils/common_functions.h"
+
 namespace rummy {
 namespace {
 
@@ -23,16 +25,35 @@ QString SuitName(CardSuit suit) {
 
 }  // namespace
 
-CardFace FaceOf(const CardData& card, int wild_rank) {
-  if (card.suitCard == CardSuit::Joker) return {.picture = "cards/joker", .name = "Joker"};
+CardFace BackOf(const CardAssets& theme) {
+  return {.theme = theme.pictures, .picture = theme.Picture("back")};
+}
 
+CardFace FaceOf(const CardData& card, int wild_rank, const CardAssets& theme) {
+  if (card.suitCard == CardSuit::Joker) {
+    return {.theme = theme.pictures, .picture = theme.Picture("joker"), .name = "Joker"};
+  }
   const QString suit = SuitName(card.suitCard);
-  if (suit.isEmpty() || card.rankCard < kAce || card.rankCard > kKing) return {};
+  if (suit.isEmpty() || card.rankCard < kAce || card.rankCard > kKing) return BackOf(theme);
   const bool wild = card.IsJokerCard(wild_rank);
-  return {.picture = QString("cards/%1_%2").arg(suit).arg(card.rankCard),
+  return {.theme = theme.pictures,
+          .picture = theme.Picture(QString("%1_%2").arg(suit).arg(card.rankCard)),
           .name = GetCardRanktext(card.rankCard) + " of " + suit + (wild ? ", wild" : ""),
           .marked = wild,
           .suitHidden = wild && card.rankCard <= kHighestNumber};
+}
+
+CardAssets CardThemeOf(const engine::Scene& scene) {
+  const auto* settings = scene.Find<CommonFunctions>();
+  return settings ? settings->currentPlayingCards : CardAssets();
+}
+
+CardFace BackOf(const engine::Scene& scene) {
+  return BackOf(CardThemeOf(scene));
+}
+
+CardFace FaceOf(const engine::Scene& scene, const CardData& card, int wild_rank) {
+  return FaceOf(card, wild_rank, CardThemeOf(scene));
 }
 
 QString GetCardRanktext(int rank) {

@@ -5,21 +5,26 @@
 
 #include <QObject>
 
+#include "foundation/utils/card_assets.h"
+#include "platform/engine/scene.h"
 #include "table_core/rules/card.h"
 
 namespace rummy {
 
-// Made without a card, it is the back.
+// Made without a card, it is the back of the shipped theme.
 struct CardFace {
   Q_GADGET
   QML_ANONYMOUS
+  // The theme's folder of pictures, where the back and the wild card's marks are too.
+  Q_PROPERTY(QString theme MEMBER theme)
   Q_PROPERTY(QString picture MEMBER picture)
   Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(bool marked MEMBER marked)
   Q_PROPERTY(bool suitHidden MEMBER suitHidden)
 
  public:
-  QString picture = "cards/back";
+  QString theme = CardAssets().pictures;
+  QString picture = CardAssets().Picture("back");
   QString name = "Face-down card";
   bool marked = false;  // Wild by its rank. A printed joker needs no mark.
   // A wild card shows the mark where its large suit would be; court cards have none.
@@ -31,7 +36,15 @@ struct CardFace {
 // Until the joker is cut, only printed jokers are wild.
 inline constexpr int kNoWildRank = 0;
 
-CardFace FaceOf(const CardData& card, int wild_rank);
+CardFace BackOf(const CardAssets& theme);
+// In the scene's card theme.
+CardFace BackOf(const engine::Scene& scene);
+// A card that is not one of the pack shows the back.
+CardFace FaceOf(const CardData& card, int wild_rank, const CardAssets& theme);
+// The scene's card theme; a table that runs without the foundation has the shipped one.
+CardAssets CardThemeOf(const engine::Scene& scene);
+// In the scene's card theme.
+CardFace FaceOf(const engine::Scene& scene, const CardData& card, int wild_rank);
 
 // The text for a card's corner: "A", "2" to "10", "J", "Q", "K".
 QString GetCardRanktext(int rank);

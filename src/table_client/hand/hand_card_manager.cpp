@@ -71,7 +71,7 @@ engine::Routine HandCardManager::ShowCardDealAnimation(CardList cards) {
   for (int index = 0; const CardId id : dealt) {
     cards_[id].face_down = true;
     SpriteOf(id).SetLayer(index);
-    SpriteOf(id).Show({}, layout::kCentreDeck);
+    SpriteOf(id).Show(BackOf(scene()), layout::kCentreDeck);
     SpriteOf(id).MoveTo(row.CardRect({0, index++}), kDeal);
     PlayAudio(scene(), Audio::DEALINGCARD);
     co_await Seconds(kBetweenDealtSeconds);
@@ -92,7 +92,7 @@ void HandCardManager::AddTakenCard(const CardData& card, QRectF from, bool face_
   cards_[id].face_down = face_down;
   arrangement_.AddToNewOrLastGroup({id});
 
-  SpriteOf(id).Show({}, from);
+  SpriteOf(id).Show(BackOf(scene()), from);
   SpriteOf(id).MoveTo(RowLayout(arrangement_).CardRect(*arrangement_.Find(id)), kTake);
   if (face_down) tasks().Invoke(kTake.seconds, [this, id] { TurnUp(id); });
   Settle(arrangement_);
@@ -224,7 +224,7 @@ std::optional<CardId> HandCardManager::Hold(const CardData& card, const Arrangem
 
 void HandCardManager::TurnUp(CardId id) {
   cards_[id].face_down = false;
-  SpriteOf(id).ToFront(FaceOf(CardAt(id), wild_rank_));
+  SpriteOf(id).ToFront(FaceOf(scene(), CardAt(id), wild_rank_));
   if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).highlighted();
 }
 
@@ -247,7 +247,7 @@ void HandCardManager::Place(const Arrangement& arrangement, std::optional<CardId
 
     const double raise = Contains(selection_, id) ? StaticStrings::CARD_SELECTION_YOFFSET : 0;
     const QRectF rect = row.CardRect(*place).translated(0, -raise);
-    const CardFace face = card.face_down ? CardFace() : FaceOf(card.data, wild_rank_);
+    const CardFace face = card.face_down ? BackOf(scene()) : FaceOf(scene(), card.data, wild_rank_);
     if (!card.sprite.IsShown()) card.sprite.Show(face, rect);
     card.sprite.SetFace(face);
     card.sprite.SetLayer(place->group * static_cast<int>(cards_.size()) + place->index);

@@ -28,7 +28,7 @@ void BotCardsPannel::Refresh() {
   std::vector<BotHand> hands;
   for (const PlayerState& seat : table_.state.players) {
     if (!seat.IsBot()) continue;
-    QVariantList groups = FacesOf(seat, table_.state.WildRank());
+    QVariantList groups = FacesOf(seat, table_.state.WildRank(), CardThemeOf(scene()));
     if (!groups.isEmpty()) hands.push_back({.name = seat.Name(), .groups = std::move(groups)});
   }
   Set(hands_, std::move(hands));

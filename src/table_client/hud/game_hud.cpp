@@ -105,7 +105,7 @@ void GameHUD::RefreshDiscardCards() {
   if (discard_tab_ >= 0 && discard_tab_ < std::ssize(seats)) {
     for (const CardData& card : table_.state.opencard) {
       if (!card.playerid.isEmpty() && card.playerid != seats[discard_tab_]->Id()) continue;
-      faces.push_back(FaceOf(card, table_.state.WildRank()));
+      faces.push_back(FaceOf(scene(), card, table_.state.WildRank()));
     }
   }
   if (std::exchange(discards_, faces) != faces) Q_EMIT DiscardsChanged();

@@ -32,7 +32,7 @@ QPointF PointInDisc(engine::RandomSource& random, double radius) {
 void Piles::Lay(const PileCards& cards) {
   wild_rank_ = cards.joker.rankCard;
   Set(slots_shown_, true);
-  joker_.Show(FaceOf(cards.joker, wild_rank_), kJokerAtRest, kJokerTilt);
+  joker_.Show(FaceOf(scene(), cards.joker, wild_rank_), kJokerAtRest, kJokerTilt);
   SetClosedCount(cards.closed_count, layout::kClosedDeck);
   SetOpenCards(cards.open);
   if (cards.finish.IsBlank()) return ClearFinishSlot();
@@ -61,7 +61,8 @@ void Piles::TakeClosedCard() {
 }
 
 void Piles::Throw(const CardData& card, SlotType slot) {
-  if (slot == SlotType::Finish) return finish_.Show(FaceOf(card, wild_rank_), layout::kFinishSlot);
+  if (slot == SlotType::Finish)
+    return finish_.Show(FaceOf(scene(), card, wild_rank_), layout::kFinishSlot);
   pile_.push_back({card, RandomTilt()});
   DrawOpenCards();
 }
@@ -73,7 +74,7 @@ void Piles::ShowCentreDeck() {
 engine::Routine Piles::OpenFirstCard(CardList open) {
   Set(slots_shown_, true);
   CardSprite& first = open_.front();
-  first.Show({}, layout::kCentreDeck);
+  first.Show(BackOf(scene()), layout::kCentreDeck);
   first.MoveTo(layout::kOpenPile, kStep);
   co_await Seconds(kDeckFollowsSeconds);
   deck_.MoveTo(layout::kClosedDeck, kStep);
@@ -84,11 +85,11 @@ engine::Routine Piles::OpenFirstCard(CardList open) {
 }
 
 engine::Routine Piles::CutJoker(CardData joker) {
-  joker_.Show({}, layout::kClosedDeck);
+  joker_.Show(BackOf(scene()), layout::kClosedDeck);
   joker_.MoveTo(kJokerOut, kStep);
   co_await Seconds(kStep.seconds);
   wild_rank_ = joker.rankCard;
-  joker_.ToFront(FaceOf(joker, wild_rank_));
+  joker_.ToFront(FaceOf(scene(), joker, wild_rank_));
   DrawOpenCards();
   tasks().Start(SettleJoker());
 }
@@ -146,7 +147,7 @@ void Piles::DrawOpenCards() {
       sprite.Hide();
       continue;
     }
-    sprite.Show(FaceOf(lying->card, wild_rank_), layout::kOpenPile, lying->tilt);
+    sprite.Show(FaceOf(scene(), lying->card, wild_rank_), layout::kOpenPile, lying->tilt);
     ++lying;
   }
 }
@@ -154,7 +155,7 @@ void Piles::DrawOpenCards() {
 void Piles::SetClosedCount(int count, QRectF place) {
   Set(closed_count_, count);
   if (count == 0) return deck_.Hide();
-  deck_.Show({}, place);
+  deck_.Show(BackOf(scene()), place);
 }
 
 int Piles::RandomTilt() {

@@ -26,26 +26,26 @@ double AmountOf(const PlayerState& seat, const GameState& state) {
 
 }  // namespace
 
-QVariantList FacesOf(const PlayerState& seat, int wild_rank) {
+QVariantList FacesOf(const PlayerState& seat, int wild_rank, const CardAssets& theme) {
   const bool arranged = CardsOf(seat.declaredDeck).size() >= kFewestArrangedCards;
   return FaceStrips(arranged ? seat.declaredDeck : GroupList{{.cardDataArray = seat.Hand()}},
-                    wild_rank);
+                    wild_rank, theme);
 }
 
-QVariantList FaceStrips(const GroupList& groups, int wild_rank) {
+QVariantList FaceStrips(const GroupList& groups, int wild_rank, const CardAssets& theme) {
   QVariantList strips;
   int room = kCardCount;
   for (const GroupCardData& group : groups) {
     std::vector<CardFace> faces;
     for (const CardData& card : WithoutBlanks(group.cardDataArray)) {
-      if (room-- > 0) faces.push_back(FaceOf(card, wild_rank));
+      if (room-- > 0) faces.push_back(FaceOf(card, wild_rank, theme));
     }
     if (!faces.empty()) strips.append(QVariant(AsModel(faces)));
   }
   return strips;
 }
 
-std::vector<PlayerScore> ScoreRows(const TableSnapshot& table) {
+std::vector<PlayerScore> ScoreRows(const TableSnapshot& table, const CardAssets& theme) {
   std::vector<PlayerState> seats = table.state.players;
   std::ranges::stable_sort(
       seats, {}, [](const PlayerState& seat) { return std::pair(seat.currentState, seat.point); });
@@ -62,13 +62,13 @@ std::vector<PlayerScore> ScoreRows(const TableSnapshot& table) {
                     .points = table.choice().IsDeals() ? -points : points,
                     .total = seat.totalPoints,
                     .amount = (amount < 0 ? "-" : "") + GetAmountAbreviation(std::abs(amount)),
-                    .groups = FacesOf(seat, table.state.WildRank())});
+                    .groups = FacesOf(seat, table.state.WildRank(), theme)});
   }
   return rows;
 }
 
 void ScoreCard::Show(const TableSnapshot& table) {
-  ShowRows(ScoreRows(table), !table.choice().IsPoints());
+  ShowRows(ScoreRows(table, CardThemeOf(scene())), !table.choice().IsPoints());
 }
 
 void ScoreCard::ShowRows(std::vector<PlayerScore> rows, bool has_totals) {

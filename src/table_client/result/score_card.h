@@ -1,6 +1,7 @@
 // The card that ends a round: a row for each player, with their hand and what it cost or won.
 #pragma once
 
+#include "foundation/utils/card_assets.h"
 #include "table_client/round/table_snapshot.h"
 
 namespace rummy {
@@ -27,12 +28,12 @@ struct PlayerScore {
 };
 
 // Each group a strip of faces, the wild ones marked; past the hand's thirteenth card none is drawn.
-QVariantList FaceStrips(const GroupList& groups, int wild_rank);
+QVariantList FaceStrips(const GroupList& groups, int wild_rank, const CardAssets& theme);
 // The seat's groups as it declared them, or its hand as one group when it declared none.
-QVariantList FacesOf(const PlayerState& seat, int wild_rank);
+QVariantList FacesOf(const PlayerState& seat, int wild_rank, const CardAssets& theme);
 
 // The winner, then those who declared by their points, then drops and wrong shows.
-std::vector<PlayerScore> ScoreRows(const TableSnapshot& table);
+std::vector<PlayerScore> ScoreRows(const TableSnapshot& table, const CardAssets& theme);
 
 class ScoreCard : public rummy::ViewModel {
   Q_OBJECT

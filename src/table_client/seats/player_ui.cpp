@@ -25,7 +25,7 @@ void PlayerUI::UpdateStatus(const SeatDetails& details) {
 
 void PlayerUI::PutTossCard(const CardData& card, bool is_winner) {
   const QPointF spot = layout::kSeats[view_].toss_card;
-  toss_card_.Show({}, layout::kCentreDeck);
+  toss_card_.Show(BackOf(scene()), layout::kCentreDeck);
   if (isMine()) {
     PlayAudio(scene(), Audio::DEALINGCARD);
     toss_card_.MoveTo(layout::Around(spot, layout::kHandCard),
@@ -34,7 +34,7 @@ void PlayerUI::PutTossCard(const CardData& card, bool is_winner) {
     toss_card_.MoveTo(layout::Around(spot, layout::kPileCard), {kTossSeconds});
   }
   toss_flight_ = tasks().Invoke(kTossSeconds, [this, card, is_winner] {
-    toss_card_.ToFront(FaceOf(card, kNoWildRank));
+    toss_card_.ToFront(FaceOf(scene(), card, kNoWildRank));
     if (is_winner) Q_EMIT toss_card_.celebrated();
   });
 }
