@@ -5,6 +5,7 @@
 #include "foundation/utils/common_functions.h"
 #include "platform/net/server.h"
 #include "session/lobby_name.h"
+#include "session/phone/join_flow.h"
 #include "session/server/shell_runner.h"
 #include "support/test_scene.h"
 #include "support/world.h"
@@ -106,20 +107,20 @@ TEST_F(Session, ARefusedMoveToAnotherTableLeavesTheSwitchUnderWay) {
   EXPECT_FALSE(asha.IsLoading());
 }
 
-TEST_F(Session, TheDeviceRemembersTheTableEnteredUntilTheServerLetsThePlayerGo) {
+// The room to reconnect to outlasts the table. The practice app's last room, which it rejoins at
+// its start, is never this table's.
+TEST_F(Session, TheDeviceRemembersTheRoomEnteredAndLeavesThePracticeAppsLastRoomAlone) {
   Phone& asha = Seat("asha", TableOf(DEALRUMMY, 2));
   Seat("bala", TableOf(DEALRUMMY, 2));
   const auto& saved = asha.scene.Get<CommonFunctions>();
-  EXPECT_EQ(saved.GetLastEnteredRoom(), asha.app().currentRoomName);
-  EXPECT_EQ(saved.GetLastEnteredLobby(), asha.app().currentLobbyName);
-  EXPECT_EQ(saved.GetLastEnteredGameMode(), int(DEALRUMMY));
-  EXPECT_EQ(saved.GetLastEnteredPlayerCount(), 2);
-  EXPECT_EQ(saved.GetLastEnteredBootAmount(), TableOf(DEALRUMMY, 2)._GameModeModel.BootAmount);
+  const QString room = asha.app().currentRoomName;
+  EXPECT_EQ(saved.preferences().GetString(kLastEnteredRoom), room);
 
   asha.session().Leave();
   ASSERT_TRUE(Until([&] { return !asha.app().isInGame; }));
-  EXPECT_EQ(saved.GetLastEnteredRoom(), "");
-  EXPECT_EQ(saved.GetLastEnteredGameMode(), int(DEALRUMMY));
+  EXPECT_EQ(saved.preferences().GetString(kLastEnteredRoom), room);
+  for (const char* key : {"LastGameRoom", "LastGameLobby", "LastGameMode"})
+    EXPECT_FALSE(saved.CheckHasKey(key)) << key;
 }
 
 // Two accounts sit down at tables that wait for every seat, and their phones vanish without a

@@ -73,9 +73,8 @@ void MatchRequests::GetPreviousMatchDetails() const {
 
 void MatchRequests::EnterRoom(const QString& matchID) {
   app_.currentRoomName = matchID;
-  auto& saved = scene_.Get<CommonFunctions>();
-  saved.preferences().Set(kLastEnteredRoom, matchID);
-  saved.SetLastEnteredRoom(matchID, app_.currentLobbyName, app_.GetLastTable());
+  // The practice app's own last room is another key, which this table leaves alone.
+  scene_.Get<CommonFunctions>().preferences().Set(kLastEnteredRoom, matchID);
   join_.Start();
 }
 

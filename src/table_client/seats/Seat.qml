@@ -9,9 +9,13 @@ Item {
 
     required property PlayerUI view
     required property bool cash
-    readonly property color ringColor: Qt.tint(Theme.good, Qt.alpha(Theme.bad, view.ring.urgency))
+    readonly property color ringColor: view.ring.color
 
     signal tapped
+
+    // The ring fades between the theme's own calm and urgent colours.
+    Binding { target: seat.view.ring; property: "calm"; value: Theme.good }
+    Binding { target: seat.view.ring; property: "urgent"; value: Theme.bad }
 
     x: view.place.x
     y: view.place.y

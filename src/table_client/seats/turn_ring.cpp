@@ -1,6 +1,7 @@
 #include "table_client/seats/turn_ring.h"
 
 #include "foundation/sound_player.h"
+#include "foundation/utils/common_functions.h"
 
 namespace rummy {
 namespace {
@@ -23,8 +24,8 @@ void TurnRing::Stop() {
   Set(spent_, 1);
 }
 
-double TurnRing::urgency() const {
-  return std::clamp((spent_ - kGreenUntil) / (kRedFrom - kGreenUntil), 0.0, 1.0);
+QColor TurnRing::color() const {
+  return ReMapColor(kGreenUntil, kRedFrom, calm_, urgent_, float(spent_));
 }
 
 engine::Routine TurnRing::Count(Warning warning) {

@@ -1,6 +1,8 @@
 // The ring around an avatar that empties as a player's time runs out.
 #pragma once
 
+#include <QColor>
+
 #include "table_client/view_model.h"
 
 namespace rummy {
@@ -11,7 +13,11 @@ class TurnRing : public rummy::ViewModel {
   QML_UNCREATABLE("")
   Q_PROPERTY(bool running READ IsRunning NOTIFY Changed)
   Q_PROPERTY(double fill READ fill NOTIFY Changed)
-  Q_PROPERTY(double urgency READ urgency NOTIFY Changed)
+  // Calm until half the time is gone, then fading to urgent, which it is from four fifths on.
+  Q_PROPERTY(QColor color READ color NOTIFY Changed)
+  // The two ends of that fade, which the screen takes from its theme.
+  Q_PROPERTY(QColor calm MEMBER calm_ NOTIFY Changed)
+  Q_PROPERTY(QColor urgent MEMBER urgent_ NOTIFY Changed)
   Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY Changed)
 
  public:
@@ -25,8 +31,7 @@ class TurnRing : public rummy::ViewModel {
 
   bool IsRunning() const { return spent_ < 1; }
   double fill() const { return 1 - spent_; }
-  // 0 is green and 1 is red.
-  double urgency() const;
+  QColor color() const;
   int secondsLeft() const { return static_cast<int>(fill() * length_); }
 
  private:
@@ -36,6 +41,8 @@ class TurnRing : public rummy::ViewModel {
   double started_ = 0;
   double length_ = 1;
   double spent_ = 1;
+  QColor calm_ = Qt::green;
+  QColor urgent_ = Qt::red;
 };
 
 }  // namespace rummy
