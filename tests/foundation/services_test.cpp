@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QSignalSpy>
 
 #include "foundation/constants/static_strings.h"
 #include "foundation/device_services/user_device_info.h"
@@ -38,6 +39,20 @@ TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {
     clock.Advance(1);
   }
   EXPECT_EQ(QDir(device.system.DataFolder() + "/AppLogs").entryList(QDir::Files).size(), 8);
+}
+
+TEST_F(ServicesTest, TheSettingsWriteTheirLinesAboveTheDroppedLevel) {
+  auto& log = scene.Get<LoggerUtils>();
+  auto& common = scene.Get<CommonFunctions>();
+  log.ToogleLogOnDevice(true);
+  log.SetLogProfile(LoggerUtils::EngineDebug);
+  common.SetVolumePref(0.25);
+  common.ClearSavedSettings();
+  ASSERT_EQ(log.Messages().size(), 2);
+  EXPECT_TRUE(log.Messages()[0].endsWith(": 0.25")) << log.Messages()[0].toStdString();
+  EXPECT_TRUE(log.Messages()[1].endsWith(": ERROR: Called Clear settings"))
+      << log.Messages()[1].toStdString();
+  EXPECT_FLOAT_EQ(common.GetVolumeValue(), 0.25) << "the volume stays";
 }
 
 TEST_F(ServicesTest, TheRememberedCredentialStaysOutOfThePreferences) {
@@ -168,12 +183,14 @@ TEST_F(ServicesTest, LowMemoryDropsTheYoungPicturesOfABigCache) {
     }
     return keys.join(' ');
   };
+  QSignalSpy unloads(&cache, &ImageCacheUtils::UnloadUnusedAssets);
   fill(2, 4);
   Q_EMIT device.system.LowMemory();
   EXPECT_EQ(kept(), "0 1");
   fill(1, 4);
   Q_EMIT device.system.LowMemory();
   EXPECT_EQ(kept(), "0 1 2 3 4");
+  EXPECT_EQ(unloads.count(), 2) << "whatever the count of pictures";
 }
 
 TEST_F(ServicesTest, ATransformSlidesOnTheClockAndANewSlideTakesOver) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -110,6 +111,21 @@ class Fingers final : public QQuickItem {
     touch->accept();
   }
 };
+
+TEST_F(WindowTest, LowMemoryCollectsTheScriptObjectsThatNothingReaches) {
+  QQmlEngine& engine = *scene.Get<GameWindow>().view().engine();
+  QPointer<QObject> dropped = engine.newQObject(new QObject).toQObject();
+  QPointer<QObject> held = new QObject;
+  const QJSValue holder = engine.newQObject(held);
+  const auto sweep = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+  sweep();
+  ASSERT_TRUE(dropped) << "collected before the warning";
+
+  Q_EMIT device.system.LowMemory();
+  sweep();
+  EXPECT_FALSE(dropped);
+  EXPECT_TRUE(held);
+}
 
 TEST_F(WindowTest, WithMultiTouchOffOnlyTheFirstFingerDownIsFollowedUntilItLifts) {
   GameWindow& window = scene.Get<GameWindow>();

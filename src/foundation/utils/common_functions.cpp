@@ -31,7 +31,7 @@ void CommonFunctions::SetVibrationPref(OnOffOption option) {
 
 void CommonFunctions::SetVolumePref(float volume) {
   Store(Pref_VolumeKey, double(volume));
-  LoggerUtils::Log(scene(), QString::number(volume));
+  LoggerUtils::Log(scene(), QString::number(volume), LogLevel::Verbose);
 }
 
 void CommonFunctions::SetTabAnimationPref(bool animated) {
@@ -65,7 +65,7 @@ float CommonFunctions::GetVolumeValue() const {
 void CommonFunctions::ClearSavedSettings() {
   Forget({Pref_PortraitToggleKey, Pref_TabAnimationKey, Pref_OrientationKey, Pref_SoundToggleKey,
           Pref_VibrateToggleKey});
-  LoggerUtils::Log(scene(), "Called Clear settings", LogLevel::Verbose);
+  LoggerUtils::LogError(scene(), "Called Clear settings");
 }
 
 void CommonFunctions::ClearLastEnteredRoom() {

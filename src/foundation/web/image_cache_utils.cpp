@@ -59,11 +59,13 @@ void ImageCacheUtils::Finish(CachedImage entry, const QImage& downloaded) {
 
 void ImageCacheUtils::OnLowMemory() {
   LoggerUtils::LogError(scene(), "Device running on low memory");
-  if (cached_images_.size() < kEntriesWorthEvicting) return;
-  const QDateTime now = scene().scheduler().UtcNow();
-  std::erase_if(cached_images_, [&](const auto& entry) {
-    return entry.second.cachedTime.secsTo(now) <= kYoungSeconds;
-  });
+  if (cached_images_.size() >= kEntriesWorthEvicting) {
+    const QDateTime now = scene().scheduler().UtcNow();
+    std::erase_if(cached_images_, [&](const auto& entry) {
+      return entry.second.cachedTime.secsTo(now) <= kYoungSeconds;
+    });
+  }
+  Q_EMIT UnloadUnusedAssets();
 }
 
 }  // namespace rummy

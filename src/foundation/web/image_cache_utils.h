@@ -19,6 +19,8 @@ struct CachedImage {
 };
 
 class ImageCacheUtils : public engine::SceneSingleton<ImageCacheUtils> {
+  Q_OBJECT
+
  public:
   using Callback = std::function<void(const QUrl& sprite)>;
 
@@ -33,6 +35,11 @@ class ImageCacheUtils : public engine::SceneSingleton<ImageCacheUtils> {
   void AddToCachedImage(const QString& key, const CachedImage& value, bool forceUpdate);
   bool DeleteCachedImage(const QString& key) { return cached_images_.erase(key) > 0; }
   void DeleteAllCacheImages() { cached_images_.clear(); }
+
+ Q_SIGNALS:
+  // On every low-memory warning, after the eviction: whoever holds the pictures' textures and
+  // the screens' compiled components lets go of those that nothing uses any more.
+  void UnloadUnusedAssets();
 
  private:
   void Start() override;

@@ -6,6 +6,7 @@
 #include <QQuickView>
 
 #include "foundation/constants/static_strings.h"
+#include "foundation/web/image_cache_utils.h"
 #include "platform/device/device.h"
 
 namespace rummy {
@@ -27,6 +28,9 @@ GameWindow::GameWindow(engine::Scene& scene)
     if (QQuickItem* front = FrontItem()) front->forceActiveFocus();
   });
   connect(&ui_, &UIController::PageAdded, this, &GameWindow::Watch);
+  if (auto* cache = ImageCacheUtils::Instance(scene)) {
+    connect(cache, &ImageCacheUtils::UnloadUnusedAssets, this, &GameWindow::UnloadUnusedAssets);
+  }
   connect(view_.get(), &QWindow::widthChanged, this, &GameWindow::TellSafeArea);
   connect(view_.get(), &QWindow::heightChanged, this, &GameWindow::TellSafeArea);
   // Later, so that the one who asked goes on first.
@@ -54,6 +58,12 @@ void GameWindow::Open(QSize room) {
 
 QImage GameWindow::Grab() const {
   return view_->grabWindow();
+}
+
+void GameWindow::UnloadUnusedAssets() {
+  view_->releaseResources();
+  view_->engine()->trimComponentCache();
+  view_->engine()->collectGarbage();
 }
 
 bool GameWindow::KeepFirstFinger(QObject* watched, QTouchEvent& touch) {

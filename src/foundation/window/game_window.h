@@ -23,6 +23,9 @@ class GameWindow : public engine::SceneSingleton<GameWindow> {
   void Open(QSize room);
   QQuickView& view() const { return *view_; }
   QImage Grab() const;
+  // Frees the graphics resources and compiled components that nothing shown uses, and collects
+  // the screens' unreachable script objects.
+  void UnloadUnusedAssets();
   // Off: the window follows the first finger down alone, until it lifts.
   bool multiTouchEnabled = true;
 
