@@ -109,15 +109,26 @@ TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
 
 TEST_F(LobbyTest, TheGamePanelSlidesInAndLeavesHalfASecondAfterItSlidesOut) {
   auto& lobby = scene->Get<MainMenuHandler>();
-  Tap("gameOptionButton");
+  const auto left = [&] { return screen->Property("gameOption", "x").toDouble(); };
+  const double hidden = lobby.gameOptionStart.x(), shown = lobby.gameOptionEnd.x();
+  screen->Click("gameOptionButton");
+  EXPECT_EQ(left(), hidden);
+  screen->Wait(0.25);
+  EXPECT_GT(left(), hidden + (shown - hidden) / 2) << "eased out, more than half way in";
+  EXPECT_LT(left(), shown);
+  screen->Wait(0.25);
+  EXPECT_EQ(left(), shown);
+  EXPECT_EQ(screen->Property("gameOption", "y").toDouble(), lobby.gameOptionEnd.y());
   EXPECT_TRUE(screen->Shows("gameOption"));
   screen->Shot("lobby_game_option");
   lobby.HideGameSelectPannel();
   screen->Wait(0.4);
   EXPECT_TRUE(lobby.gameOptionActive()) << "while it slides out";
+  EXPECT_LT(left(), hidden + (shown - hidden) / 2);
   lobby.ShowGameSelectPannel();
   screen->Wait(1);
   EXPECT_TRUE(screen->Shows("gameOption")) << "a panel shown again stays";
+  EXPECT_EQ(left(), shown);
   lobby.HideGameSelectPannel();
   screen->Wait(0.6);
   EXPECT_FALSE(screen->Shows("gameOption"));

@@ -116,11 +116,9 @@ Item {
     }
     GameOptionPanel {
         page: root.page
-        x: root.page.gameOptionOut ? Theme.margin : -width
-        y: 160
+        x: root.page.gameOptionPosition.x
+        y: root.page.gameOptionPosition.y
         width: 720
-
-        Behavior on x { NumberAnimation { duration: Math.round(root.page.gameOptionSeconds * 1000); easing.type: Easing.OutQuad } }
     }
 
     TouchSparkle { anchors.fill: parent }

@@ -6,6 +6,7 @@
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/table_entry.h"
+#include "foundation/utils/common_functions.h"
 #include "lobby/editions/ferrolin/menu_panel_ferrolin.h"
 #include "lobby/settings/settings_handler.h"
 #include "lobby/spin/spinner.h"
@@ -23,7 +24,9 @@ constexpr double kSpinRestSeconds = 1.5;
 MainMenuHandler::MainMenuHandler(engine::Scene& scene)
     : PlayerPage(scene, "Rummy/Lobby/home/MainMenu.qml"),
       tabs_(scene),
-      modes_(scene.Add<PlayerSelectionManager>()) {
+      modes_(scene.Add<PlayerSelectionManager>()),
+      game_option_(scene.scheduler(), gameOptionStart) {
+  connect(&game_option_, &LocalTransform::Moved, this, &MainMenuHandler::gameOptionMoved);
   connect(&scene.Get<SignInGates>(), &SignInGates::LoggedOut, this,
           [this] { looked_for_game_ = false; });
 }
@@ -110,11 +113,15 @@ void MainMenuHandler::ShowGameSelectPannel() {
   game_option_close_.Stop();
   game_option_active_ = game_option_out_ = true;
   Q_EMIT Changed();
+  CommonFunctions::Transform_Object(gameOptionStart, gameOptionEnd, game_option_,
+                                    kGameOptionSeconds);
 }
 
 void MainMenuHandler::HideGameSelectPannel() {
   game_option_out_ = false;
   Q_EMIT Changed();
+  CommonFunctions::Transform_Object(gameOptionEnd, gameOptionStart, game_option_,
+                                    kGameOptionSeconds);
   game_option_close_.Stop();
   game_option_close_ = tasks().Invoke(kGameOptionSeconds, [this] { CoseGameSelectPannel(); });
 }

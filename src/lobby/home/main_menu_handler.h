@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accounts/profile/player_page.h"
+#include "foundation/utils/local_transform.h"
 #include "lobby/editions/jandrowe/game_type_selection_jandrowe.h"
 #include "lobby/home/bottom_tab_rummyportrait.h"
 #include "lobby/home/menu_tab.h"
@@ -20,13 +21,19 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_PROPERTY(rummy::GameTypeSelectionJandrowe* cardLobby READ cardLobby CONSTANT)
   // The wheel's button rests for a moment each time the lobby comes up.
   Q_PROPERTY(bool spinReady READ spinReady NOTIFY Changed)
-  // The game-option panel is on screen while active; out at its shown end, else at its start.
+  // The game-option panel is on screen while active, and out once asked to slide to its shown
+  // end. A lobby whose panel slides in from the side places it by `gameOptionPosition`.
   Q_PROPERTY(bool gameOptionActive READ gameOptionActive NOTIFY Changed)
   Q_PROPERTY(bool gameOptionOut READ gameOptionOut NOTIFY Changed)
   Q_PROPERTY(double gameOptionSeconds READ gameOptionSeconds CONSTANT)
+  Q_PROPERTY(QPointF gameOptionPosition READ gameOptionPosition NOTIFY gameOptionMoved)
 
  public:
   static constexpr double kGameOptionSeconds = 0.5;
+
+  // Where the game-option panel rests when hidden, just left of the screen, and when shown.
+  QPointF gameOptionStart{-720, 160};
+  QPointF gameOptionEnd{56, 160};
 
   explicit MainMenuHandler(engine::Scene& scene);
 
@@ -53,11 +60,13 @@ class MainMenuHandler : public rummy::PlayerPage {
   bool gameOptionActive() const { return game_option_active_; }
   bool gameOptionOut() const { return game_option_out_; }
   double gameOptionSeconds() const { return kGameOptionSeconds; }
+  QPointF gameOptionPosition() const { return game_option_.localPosition(); }
   MenuTab* tabs() { return &tabs_; }
 
  Q_SIGNALS:
   // The settings opened from the lobby have closed again.
   void settingsClosed();
+  void gameOptionMoved();
 
  public:
   PlayerSelectionManager* modes() const { return &modes_; }
@@ -75,6 +84,7 @@ class MainMenuHandler : public rummy::PlayerPage {
   engine::TaskHandle spin_rest_;
   bool game_option_active_ = false;
   bool game_option_out_ = false;
+  LocalTransform game_option_;
   engine::TaskHandle game_option_close_;
   QMetaObject::Connection settings_watch_;
 };
