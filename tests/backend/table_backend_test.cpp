@@ -81,6 +81,18 @@ TEST_P(TableMoney, AMatchLeavesItsPotEmptyAndTheBooksClean) {
   EXPECT_TRUE(services.Audit().isEmpty());
 }
 
+// The table server learns of maintenance from its own account, each time it reloads statistics.
+TEST_P(TableMoney, EachStatisticsReloadTakesTheMaintenanceFlag) {
+  if (GetParam()) GTEST_SKIP() << "the scripts reload nothing";
+  const bool& maintenance = server.Get<CurrentPlayer>().CurrentPlayerData.IsServerUnderMaintenance;
+  for (const auto& [state, expected] : {std::pair{"on", true}, {"off", false}, {"on", true}}) {
+    ASSERT_TRUE(services.Operate({"maintenance", state}));
+    table().UpdateMatchDetailsStatics(0, 10, seat);
+    Settle();
+    EXPECT_EQ(maintenance, expected) << state;
+  }
+}
+
 // A Pool rejoin is another entry into the same match. A refund returns each part of them to the
 // purse that it came from, so that no withdrawable winnings turn into deposits.
 TEST_P(TableMoney, ARefundReturnsEveryEntryOfTheMatchToItsOwnPurse) {

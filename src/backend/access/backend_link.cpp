@@ -44,8 +44,10 @@ void BackendLink::Call(const QString& operation, const Node& request, OnResult o
 }
 
 void BackendLink::RunFunction(const QString& name, const Node& argument, OnResult onResult,
-                              FailureAction failureAction, const QString& requestId) {
+                              FailureAction failureAction, const QString& requestId,
+                              SuccessAction onReplied) {
   const auto onReply = [=, this](const hosted::FunctionReply& reply) {
+    Notify(onReplied);
     if (reply.ExecutionError.isEmpty()) return Notify(onResult, reply.FunctionResult);
     LoggerUtils::LogError(scene_, name + " failed: " + reply.ExecutionError);
     Notify(failureAction, GenericFailure());

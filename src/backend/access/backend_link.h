@@ -31,9 +31,11 @@ class BackendLink {
 
   void Call(const QString& operation, const json::Node& request, OnResult onResult,
             FailureAction failureAction);
-  // An execution error is logged and becomes the generic failure.
+  // An execution error is logged and becomes the generic failure. `onReplied` runs first on any
+  // reply of the function, whether it ran or not.
   void RunFunction(const QString& name, const json::Node& argument, OnResult onResult,
-                   FailureAction failureAction, const QString& requestId = {});
+                   FailureAction failureAction, const QString& requestId = {},
+                   SuccessAction onReplied = {});
   // For functions that answer {"code", "message", ...}: any code but 200 is a failure. With
   // `logResult` the result's text goes to the log first.
   void RunStatusFunction(const QString& name, const json::Node& argument, OnResult onResult,

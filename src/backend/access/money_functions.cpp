@@ -1,5 +1,6 @@
 #include "backend/access/money_functions.h"
 
+#include "backend/player/current_player.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/utils/formatting.h"
@@ -70,9 +71,10 @@ void MoneyFunctions::UpdateStaticsECS(double winAmount, double spentAmount, cons
                                       {"winAmount", winAmount},
                                       {"spendAmount", spentAmount},
                                       {"playerID", seat.playerID}});
-  RunPlain(
+  link_.RunFunction(
       StaticStrings::UpdateStaticsECS, argument,
-      {[=, this] { ReloadStatistics(call.successAction); }, call.failureAction, call.requestId});
+      [=, this](const Node&) { ReloadStatistics(call.successAction); }, call.failureAction,
+      call.requestId, [this] { LoggerUtils::Log(link_.scene(), "Statics updated"); });
 }
 
 void MoneyFunctions::AddAmountToUserECS(double amount, const QString& matchToken, CashType cash,
@@ -117,14 +119,24 @@ void MoneyFunctions::RunAndReload(const QString& name, const Node& argument,
 }
 
 // The statistics have been updated either way, so a failed read still ends in `done`.
+// The maintenance flag comes along in the user data; only its own setter reads its text, and
+// only into the record of the account that asked.
 void MoneyFunctions::ReloadStatistics(const SuccessAction& done) {
-  LoggerUtils::Log(link_.scene(), "Statics updated");
-  data_.GetPlayerCombinedInfo(
-      {.GetUserData = true,
-       .GetUserReadOnlyData = true,
-       .StatisticNames = {StaticStrings::PlayerXPKey}},
-      [load = data_.IntoRecord(done)](const Node& info) { load(FlattenPlayerData(info)); },
-      IgnoringResult(done));
+  const auto onInfo = [this, load = data_.IntoRecord(done),
+                       owner = link_.session().PlayerId](const Node& info) {
+    Node flat = FlattenPlayerData(info);
+    if (const Node* maintenance = flat.Find(StaticStrings::IsServerUnderMaintenanceKey)) {
+      if (link_.session().PlayerId == owner) {
+        link_.scene().Get<CurrentPlayer>().CurrentPlayerData.SetServerStatus(maintenance->Text());
+      }
+      flat.Remove(StaticStrings::IsServerUnderMaintenanceKey);
+    }
+    load(flat);
+  };
+  data_.GetPlayerCombinedInfo({.GetUserData = true,
+                               .GetUserReadOnlyData = true,
+                               .StatisticNames = {StaticStrings::PlayerXPKey}},
+                              onInfo, IgnoringResult(done));
 }
 
 }  // namespace rummy
