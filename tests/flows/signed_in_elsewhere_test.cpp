@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/gates/multiple_login_page.h"
+#include "foundation/pages/alert_popup.h"
 #include "session/game_controller.h"
 #include "session/phone/table_session.h"
 #include "support/screen_phone.h"
@@ -44,6 +45,7 @@ TEST(SignedInElsewhere, ThePlayerLeavesTheTableAtOnceAndEndsOnTheSignInPage) {
     EXPECT_FALSE(UIController::IsShown(ui.mainmenu));
     EXPECT_FALSE(UIController::IsShown(ui.rummygame));
     EXPECT_FALSE(UIController::IsShown(ui.reconnectionPanel));
+    EXPECT_FALSE(phone.scene().Get<AlertPopuphandler>().IsShown());
     // The seat plays on under the turn timer until the round ends, as after any leave.
     EXPECT_EQ(std::ranges::count(world.state().removedPlayers, phone.id()), c.server_answers);
   }
