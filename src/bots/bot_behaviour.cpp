@@ -59,7 +59,7 @@ TurnPlan BotBehaviour::Plan(const PlayerState& seat) const {
 }
 
 Slots::Log BotBehaviour::Log() const {
-  return [&scene = table_.scene()](const QString& line) { LoggerUtils::Log(scene, line); };
+  return LoggerUtils::Listener(table_.scene());
 }
 
 void BotBehaviour::LogOpenPile() const {
@@ -85,8 +85,9 @@ void BotBehaviour::ArrangeDealtHands() {
     if (!seat.IsBot() || !seat.IsPlaying() || seat.turnCount > 0) continue;
     const auto melded = [](const GroupCardData& group) { return !group.cardDataArray.empty(); };
     if (std::ranges::count_if(seat.declaredDeck, melded) > 1) continue;
-    const ArrangedHand sorted = SortCard(seat.Hand(), wild_rank, {}, Log());
-    seat.SetJudgedHand(Rearrange(seat.declaredDeck, sorted.groups, wild_rank));
+    const Slots::Log log = Log();
+    const ArrangedHand sorted = SortCard(seat.Hand(), wild_rank, {}, log);
+    seat.SetJudgedHand(Rearrange(seat.declaredDeck, sorted.groups, wild_rank, log));
   }
 }
 

@@ -25,7 +25,9 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   // Signed in elsewhere: the player leaves even a table whose buy-in is locked.
   if (auto* gate = page.scene().Find<MultipleLoginDetectionHandler>()) {
     QObject::connect(gate, &MultipleLoginDetectionHandler::MustLeaveTable, &session, [&session] {
-      if (session.scene().Get<GameController>().isInGame) session.Leave();
+      if (session.scene().Get<GameController>().isInGame) {
+        session.Leave(TableSession::AfterLeaving::SignIn);
+      }
     });
   }
   QObject::connect(&page, &RummyGameUIHandler::SwitchRequested, &session,

@@ -136,6 +136,12 @@ TEST(BotArrangement, TellsItsStepsWithEveryCardWhereItLies) {
         "group :: 3",
         "BOT :: 0", "Add", "Add", "Remove", "Remove", "joker card count is : 1", "enter",
         "enter check 2", "enter check 1", "exit", "BOT :: Update check13 "}},
+      // Wild cards to spare beside a run: the loose cards are sorted before the spare ones make
+      // a sequence of their own.
+      {"2S 3S 4S JK JK 9H 9D 9C 9S",
+       9,
+       {"BOT :: Update check9 ", "BOT :: Update check10 ", "BOT :: Update check11 ",
+        "BOT :: Update check12 ", "BOT :: Update check13 "}},
   };
   for (const Case& c : cases) {
     QStringList told;
@@ -165,6 +171,16 @@ TEST(BotArrangement, TellsItsStepsWithEveryCardWhereItLies) {
     }
     EXPECT_EQ(shown, groups) << c.cards;
   }
+}
+
+// Each size of window collects its cards anew, and tells of each of them again.
+TEST(BotArrangement, TellsOfEveryCardEachWindowLooksAt) {
+  QStringList told;
+  SortCard(Cards("5H 7H 8H 9S"), 9, {}, [&](const QString& line) {
+    if (line.contains("checkSequence bot sort11")) told << line.section(' ', 0, 2);
+  });
+  EXPECT_EQ(told,
+            QStringList({"8 / Hearts", "7 / Hearts", "8 / Hearts", "7 / Hearts", "5 / Hearts"}));
 }
 
 TEST(BotPlan, PeeksAtTheClosedCardForChipsButNeverForCash) {

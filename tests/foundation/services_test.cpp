@@ -55,6 +55,30 @@ TEST_F(ServicesTest, TheSettingsWriteTheirLinesAboveTheDroppedLevel) {
   EXPECT_FLOAT_EQ(common.GetVolumeValue(), 0.25) << "the volume stays";
 }
 
+TEST_F(ServicesTest, AListenerIsOfferedOnlyForLinesTheLogKeeps) {
+  auto& log = scene.Get<LoggerUtils>();
+  struct Case {
+    bool on;
+    LogLevel level;
+    bool listens;
+  };
+  const Case cases[] = {{false, LogLevel::Verbose, false},
+                        {true, LogLevel::Normal, false},
+                        {true, LogLevel::Verbose, true},
+                        {true, LogLevel::None, true}};
+  for (const Case& c : cases) {
+    log.ToogleLogOnDevice(c.on);
+    const qsizetype before = log.Messages().size();
+    EXPECT_EQ(LoggerUtils::Records(scene, c.level), c.listens);
+    const LoggerUtils::Line listener = LoggerUtils::Listener(scene, c.level);
+    ASSERT_EQ(static_cast<bool>(listener), c.listens);
+    if (!listener) continue;
+    listener("heard");
+    ASSERT_EQ(log.Messages().size(), before + 1);
+    EXPECT_TRUE(log.Messages().back().endsWith(": heard"));
+  }
+}
+
 TEST_F(ServicesTest, TheRememberedCredentialStaysOutOfThePreferences) {
   auto& common = scene.Get<CommonFunctions>();
   common.SaveMobileLogin("9000000001", "token");

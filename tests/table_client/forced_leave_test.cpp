@@ -27,8 +27,11 @@ TEST(ForcedLeave, ASignInOnAnotherDeviceLeavesEvenATableThatRefusesAnExit) {
   ASSERT_TRUE(me.app().isInGame);
 
   gate.LogoutFromPrimaryAccounts();
-  EXPECT_TRUE(screen.WaitUntil([&] { return !me.app().isInGame; }, 5));
+  EXPECT_FALSE(me.app().isInGame);
+  EXPECT_FALSE(UIController::IsShown(&page));
+  screen.Wait(3);
   EXPECT_EQ(me.session().localPlayer(), nullptr);
+  EXPECT_FALSE(UIController::IsShown(&page));
 }
 
 }  // namespace

@@ -30,6 +30,16 @@ TEST(Rules, AGroupIsLabelledByItsCardsAndTheWildRank) {
   }
 }
 
+// Copies of one card from several decks; the cut joker's rank makes no card stand in for another.
+TEST(Rules, ADubleeOrTunnelaIsThreeOrMoreOfOneCard) {
+  const std::pair<const char*, bool> cases[] = {
+      {"7H 7H 7H", true},  {"9S 9S 9S 9S", true}, {"7H 7H", false},    {"7H 7H 7D", false},
+      {"7H 7H 8H", false}, {"7H 7H 9S", false},   {"7H 7H JK", false}, {"", false}};
+  for (const auto& [cards, holds] : cases) {
+    EXPECT_EQ(RummyRules::IsValidDubleeOrTunnela(Cards(cards)), holds) << cards;
+  }
+}
+
 TEST(Rules, MeldsCountOnlyOnceTheHandHasItsLives) {
   const std::tuple<const char*, int, std::vector<CardsCombination>> cases[] = {
       {"2C 2D 2S | 4H 5H JK | JK", 15, {FIRST_LIFE_REQUIRED, FIRST_LIFE_REQUIRED, JOKER_ONLY}},
@@ -62,9 +72,16 @@ TEST(Rules, TheWildCardsAreSetApartInOrderOfRank) {
 
 // A set short of its second life costs points too, but only invalid groups are noted.
 TEST(Rules, EachInvalidGroupOfAHandIsNotedWithItsPoints) {
-  const JudgedHand hand = RummyRules::JudgeInPlace(Groups("2C 2D 2S | 4H 5H 6H | AS 9D | KC"), 16);
+  QStringList notes;
+  const JudgedHand hand = RummyRules::JudgeInPlace(Groups("2C 2D 2S | 4H 5H 6H | AS 9D | KC"), 16,
+                                                   [&](const QString& note) { notes << note; });
   EXPECT_EQ(hand.points, 35);
-  EXPECT_EQ(hand.notes, QStringList({"19 points added INVALID", "10 points added INVALID"}));
+  EXPECT_EQ(notes, QStringList({"19 points added INVALID", "10 points added INVALID"}));
+  // Nobody listening changes nothing of the verdict.
+  const JudgedHand unheard =
+      RummyRules::JudgeInPlace(Groups("2C 2D 2S | 4H 5H 6H | AS 9D | KC"), 16);
+  EXPECT_EQ(unheard.points, hand.points);
+  EXPECT_EQ(unheard.groups, hand.groups);
 }
 
 TEST(Rules, TheTossGoesToTheHigherRankAndThenTheLowerSuit) {

@@ -22,13 +22,13 @@ struct Window {
   bool logs_cards = false;  // Each card that it looks at.
 };
 
-void LogLookedAt(const Slots& slots, const Window& window, int position, int skipped) {
+QString LookedAt(const Slots& slots, const Window& window, int position, int skipped) {
   const CardData& card = slots.loose()[position];
-  slots.LogLine(QString::number(card.rankCard) + " / " + SuitName(card.suitCard) +
-                "      checkSequence bot sort11 count (i+count+l) :: " + QString::number(position) +
-                " i " + QString::number(window.start) + " count " +
-                QString::number(window.cards.size()) + " l " + QString::number(skipped) +
-                " count group :: " + QString::number(slots.loose().size()));
+  return QString::number(card.rankCard) + " / " + SuitName(card.suitCard) +
+         "      checkSequence bot sort11 count (i+count+l) :: " + QString::number(position) +
+         " i " + QString::number(window.start) + " count " + QString::number(window.cards.size()) +
+         " l " + QString::number(skipped) +
+         " count group :: " + QString::number(slots.loose().size());
 }
 
 // "group count is ", and the size of the slot that is about to be filled.
@@ -45,8 +45,14 @@ Positions Grow(const Slots& slots, const ArrangementStyle& style, Window window)
   Positions collected;
   Positions meld;
   int skipped = 0;
+  // A window one card larger is collected anew from the start, and tells again of every card.
+  QStringList told;
+  const bool tells = window.logs_cards && slots.Logs();
   for (auto i = window.start + std::ssize(window.cards); i < std::ssize(loose); ++i) {
-    if (window.logs_cards && slots.Logs()) LogLookedAt(slots, window, static_cast<int>(i), skipped);
+    if (tells) {
+      told << LookedAt(slots, window, static_cast<int>(i), skipped);
+      slots.LogLine(told.back());
+    }
     const bool same_rank =
         !window.cards.empty() && window.cards.back().rankCard == loose[i].rankCard;
     if ((window.skips_wild && slots.IsWild(loose[i])) || same_rank) {
@@ -58,6 +64,9 @@ Positions Grow(const Slots& slots, const ArrangementStyle& style, Window window)
     if (std::ssize(window.cards) < kShortestMeld) continue;
     if (std::ssize(window.cards) > room || !window.is_meld(window.cards)) break;
     meld = collected;
+    // No larger window fits.
+    if (std::ssize(window.cards) == room) break;
+    for (const QString& line : told) slots.LogLine(line);
   }
   return meld;
 }

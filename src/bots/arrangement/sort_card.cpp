@@ -125,13 +125,17 @@ ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& styl
   if (slots.loose().empty()) FreeACard(slots);
   slots.LogStep("BOT :: Update check9 ");
   slots.LogStep("BOT :: Update check10 ");
-  if (style.savesWildCards && HasWildCardsToSpare(slots) && slots.GetPureCount() > 0) {
-    slots.SortGroupForSequeance(OtherAcePlace(style));
-    twoJockerSequance(slots);
-    slots.LogStep("BOT :: Update check12 ");
-  }
+  const CardList before_sort = slots.loose();
   slots.SortGroupForPureSequeance(OtherAcePlace(style));
   slots.LogStep("BOT :: Update check11 ");
+  if (style.savesWildCards && HasWildCardsToSpare(slots) && slots.GetPureCount() > 0) {
+    // The wild cards come to the front for the step, in the order they had before the sort.
+    slots.loose() = before_sort;
+    slots.SortGroupForSequeance(OtherAcePlace(style));
+    twoJockerSequance(slots);
+    slots.SortGroupForPureSequeance(OtherAcePlace(style));
+    slots.LogStep("BOT :: Update check12 ");
+  }
   const std::optional<CardData> discard = Selectdiscard(slots, style);
   slots.LogStep("BOT :: Update check13 ");
 

@@ -32,6 +32,16 @@ void LoggerUtils::Log(const engine::Scene& scene, const QString& message, LogLev
   if (auto* log = Instance(scene)) log->Record(QtInfoMsg, ": " + message, level);
 }
 
+bool LoggerUtils::Records(const engine::Scene& scene, LogLevel level) {
+  const LoggerUtils* log = Instance(scene);
+  return level != LogLevel::Normal && log && log->enabled_on_device_;
+}
+
+LoggerUtils::Line LoggerUtils::Listener(const engine::Scene& scene, LogLevel level) {
+  if (!Records(scene, level)) return {};
+  return [&scene, level](const QString& line) { Log(scene, line, level); };
+}
+
 void LoggerUtils::LogWarning(const engine::Scene& scene, const QString& message, LogLevel level) {
   if (auto* log = Instance(scene)) log->Record(QtWarningMsg, ": WARNING: " + message, level);
 }

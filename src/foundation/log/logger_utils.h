@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 #include "platform/engine/scene_singleton.h"
 
@@ -33,6 +34,13 @@ class LoggerUtils : public engine::SceneSingleton<LoggerUtils> {
   static void LogWarning(const engine::Scene& scene, const QString& message,
                          LogLevel level = LogLevel::Normal);
   static void LogError(const engine::Scene& scene, const QString& message);
+
+  // Whether `Log` at this level would keep the line, so that a caller builds no line that is
+  // dropped anyway.
+  static bool Records(const engine::Scene& scene, LogLevel level = LogLevel::Normal);
+  using Line = std::function<void(const QString&)>;
+  // Logs each line it is given at this level; empty when nothing of that level is recorded.
+  static Line Listener(const engine::Scene& scene, LogLevel level = LogLevel::Normal);
 
   void ToogleLogOnDevice(bool isEnable) { enabled_on_device_ = isEnable; }
   void SetLogProfile(LogProfile profile) { profile_ = profile; }

@@ -43,9 +43,14 @@ MatchRequests& TableSession::requests() const {
   return *local_player_->findChild<MatchRequests*>();
 }
 
-void TableSession::Leave() {
+void TableSession::Leave(AfterLeaving next) {
   // The server's answer ends the stay, unless the link has died unnoticed.
   constexpr double kPatienceSeconds = 2;
+  after_leaving_ = next;
+  if (next == AfterLeaving::SignIn) {
+    app_.isInGame = false;
+    UIController::Hide(pages_.rummygame);
+  }
   if (!local_player_) return DisconnectClient();
   local_player_->CmdDisconnectGame();
   local_player_->tasks().Invoke(kPatienceSeconds, [this] { DisconnectClient(); });
@@ -125,7 +130,11 @@ void TableSession::DisconnectClient() {
   client_.Shutdown();
   pages_.HideLoading();
   UIController::Hide(pages_.reconnectionPanel);
-  pages_.ShowMainMenu();
+  if (std::exchange(after_leaving_, AfterLeaving::MainMenu) == AfterLeaving::MainMenu) {
+    pages_.ShowMainMenu();
+  } else {
+    UIController::Hide(pages_.rummygame);
+  }
   Q_EMIT Left();
 }
 

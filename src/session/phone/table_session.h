@@ -21,6 +21,13 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   Q_OBJECT
 
  public:
+  // The page that a stay at a table ends on.
+  enum class AfterLeaving : std::uint8_t {
+    MainMenu,
+    // Signed out: the stay ends at once, and the sign-in page that is showing stays.
+    SignIn,
+  };
+
   explicit TableSession(engine::Scene& scene);
 
   // The table controller of the room that the phone is in; null away from a room.
@@ -34,8 +41,9 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   // The round trip in whole milliseconds, or -1.
   int GetPing() const;
 
-  // Gives up the seat and returns to the lobby, with or without a connection.
-  void Leave();
+  // Gives up the seat and returns to the lobby, with or without a connection. Signed out, the
+  // player is away from the table at once, however long the table takes to answer.
+  void Leave(AfterLeaving next = AfterLeaving::MainMenu);
   // Moves to another table at which the player still has a seat.
   void SwitchTable();
   void GetPreviousMatchDetails();
@@ -49,7 +57,7 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   // the lobby shows, and says so, with the entry that the wallet got back.
   void TableClosed();
   void SendChatMessage(const QString& message);
-  // Ends the connection and shows the lobby.
+  // Ends the connection and shows the lobby, or nothing after a leave to sign in again.
   void DisconnectClient();
 
   // Those of the local player, which must exist.
@@ -62,7 +70,8 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   // the table's state. The table page is open, `isInGame` is set, and the table choice of the
   // application controller is this table's.
   void Joined();
-  // The stay is over: the player left or was sent away, and the lobby is showing.
+  // The stay is over: the player left or was sent away, and the lobby is showing (unless the
+  // player signed out).
   void Left();
   void ChatMessageReceived(const QString& playerId, const QString& message);
   // A player's connection to the room has come or gone.
@@ -87,6 +96,7 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   std::vector<PlayerManager*> players_;
   // What the wallet held when the link to the table was lost, while the entry was in the pot.
   std::optional<double> balance_when_lost_;
+  AfterLeaving after_leaving_ = AfterLeaving::MainMenu;
 };
 
 }  // namespace rummy

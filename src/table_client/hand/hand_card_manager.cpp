@@ -1,5 +1,6 @@
 #include "table_client/hand/hand_card_manager.h"
 
+#include "foundation/log/logger_utils.h"
 #include "foundation/sound_player.h"
 #include "table_client/hand/row_layout.h"
 #include "table_client/table_layout.h"
@@ -229,7 +230,8 @@ void HandCardManager::TurnUp(CardId id) {
 }
 
 void HandCardManager::Judge() {
-  judged_ = RummyRules::IsValidDeclaredGroup(GetDeclareDeckCards(), wild_rank_);
+  judged_ = RummyRules::IsValidDeclaredGroup(GetDeclareDeckCards(), wild_rank_,
+                                             LoggerUtils::Listener(scene()));
   const RowLayout row(arrangement_);
   labels_.assign(arrangement_.groups().size(), {});
   for (const GroupCardData& group : judged_.groups) {

@@ -109,10 +109,8 @@ std::pair<QByteArray, QByteArray> TableActions::PickRecords(const CardData& card
 }
 
 JudgedHand TableActions::Hand() const {
-  JudgedHand hand =
-      RummyRules::JudgeInPlace(mirror_.view()->Arrangement(), mirror_.state().WildRank());
-  for (const QString& note : hand.notes) LoggerUtils::Log(mirror_.manager().scene(), note);
-  return hand;
+  return RummyRules::JudgeInPlace(mirror_.view()->Arrangement(), mirror_.state().WildRank(),
+                                  LoggerUtils::Listener(mirror_.manager().scene()));
 }
 
 }  // namespace rummy

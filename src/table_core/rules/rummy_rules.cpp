@@ -140,6 +140,11 @@ bool IsValidSet(const CardList& cards, int wildRank) {
   return suits.size() == naturals.size();
 }
 
+bool IsValidDubleeOrTunnela(const CardList& cards) {
+  return cards.size() >= kShortestMeld && AllShare(cards, &CardData::rankCard) &&
+         AllShare(cards, &CardData::suitCard);
+}
+
 CardsCombination findGroupCombination(const CardList& cards, int wildRank) {
   using enum CardsCombination;
   if (cards.empty()) return NONE;
@@ -149,7 +154,7 @@ CardsCombination findGroupCombination(const CardList& cards, int wildRank) {
   return IsAllJoker(cards, wildRank) ? JOKER_ONLY : INVALID;
 }
 
-JudgedHand IsValidDeclaredGroup(GroupList groups, int wildRank) {
+JudgedHand IsValidDeclaredGroup(GroupList groups, int wildRank, const Note& note) {
   std::erase_if(groups, [](const GroupCardData& group) { return group.cardDataArray.empty(); });
   for (GroupCardData& group : groups) {
     group.cardsCombination = findGroupCombination(group.cardDataArray, wildRank);
@@ -159,27 +164,26 @@ JudgedHand IsValidDeclaredGroup(GroupList groups, int wildRank) {
 
   Lives lives;
   int points = 0;
-  QStringList notes;
   for (GroupCardData& group : groups) {
     group.cardsCombination = lives.Label(group.cardsCombination);
     if (!CostsPoints(group.cardsCombination)) continue;
     const int cost = GetRankCount(group.cardDataArray, wildRank);
     points += cost;
-    if (group.cardsCombination == CardsCombination::INVALID) {
-      notes << QString::number(cost) + " points added INVALID";
+    if (note && group.cardsCombination == CardsCombination::INVALID) {
+      note(QString::number(cost) + " points added INVALID");
     }
   }
-  return {std::move(groups), std::min(points, kMaxPoints), std::move(notes)};
+  return {std::move(groups), std::min(points, kMaxPoints)};
 }
 
-JudgedHand JudgeInPlace(GroupList groups, int wildRank) {
+JudgedHand JudgeInPlace(GroupList groups, int wildRank, const Note& note) {
   GroupList numbered = groups;
   for (int i = 0; i < std::ssize(numbered); ++i) numbered[i].groupId = i;
-  JudgedHand judged = IsValidDeclaredGroup(std::move(numbered), wildRank);
+  JudgedHand judged = IsValidDeclaredGroup(std::move(numbered), wildRank, note);
   for (const GroupCardData& group : judged.groups) {
     groups[group.groupId].cardsCombination = group.cardsCombination;
   }
-  return {std::move(groups), judged.points, std::move(judged.notes)};
+  return {std::move(groups), judged.points};
 }
 
 }  // namespace rummy::RummyRules

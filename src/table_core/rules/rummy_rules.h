@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -22,12 +22,13 @@ inline constexpr int kMinLoserPoints = 2;
 struct JudgedHand {
   GroupList groups;
   int points = 0;
-  // A line for the log of each group that costs points for being no meld, such as
-  // "25 points added INVALID".
-  QStringList notes{};
 };
 
 namespace RummyRules {
+
+// Hears a line for the log of each group that costs points for being no meld, such as
+// "25 points added INVALID". Empty when nobody listens, and then no line is made.
+using Note = std::function<void(const QString&)>;
 
 void SortCardModelList(CardList& cards);
 CardList GetCloneCardDataList(CardList cards);
@@ -50,15 +51,17 @@ int GetRankCount(const CardList& cards, int wildRank);
 bool IsPureSequence(const CardList& cards);
 bool IsValidSequence(const CardList& cards, int wildRank);
 bool IsValidSet(const CardList& cards, int wildRank);
+// Three or more copies of one card, from several decks. A wild card counts as the card it is.
+bool IsValidDubleeOrTunnela(const CardList& cards);
 
 // What one group is by itself.
 CardsCombination findGroupCombination(const CardList& cards, int wildRank);
 
 // Judges a whole hand. The labels that the groups carry in are ignored. They come back without
 // the empty ones, pure sequences first, then sequences, sets, wild cards and invalid groups.
-JudgedHand IsValidDeclaredGroup(GroupList groups, int wildRank);
+JudgedHand IsValidDeclaredGroup(GroupList groups, int wildRank, const Note& note = {});
 // The same verdict, with every group left in its place.
-JudgedHand JudgeInPlace(GroupList groups, int wildRank);
+JudgedHand JudgeInPlace(GroupList groups, int wildRank, const Note& note = {});
 
 }  // namespace RummyRules
 }  // namespace rummy

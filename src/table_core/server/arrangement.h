@@ -9,7 +9,8 @@ namespace rummy {
 GroupList GroupsIn(const QByteArray& record);
 
 // The cards of `held`, laid out like `wanted` if that holds exactly the same faces and as they
-// were otherwise, and labelled and scored by the rules.
-JudgedHand Rearrange(const GroupList& held, const GroupList& wanted, int wildRank);
+// were otherwise, and labelled and scored by the rules, which tell `note` what they charge for.
+JudgedHand Rearrange(const GroupList& held, const GroupList& wanted, int wildRank,
+                     const RummyRules::Note& note);
 
 }  // namespace rummy

@@ -1,5 +1,6 @@
 #include "table_core/server/dealer.h"
 
+#include "foundation/log/logger_utils.h"
 #include "table_core/state/turn_order.h"
 
 namespace rummy {
@@ -11,7 +12,7 @@ constexpr double kDealingSeconds = 10.5;
 
 }  // namespace
 
-void Dealer::Deal(GameState& state, engine::RandomSource& random) {
+void Dealer::Deal(GameState& state, engine::RandomSource& random, const RummyRules::Note& note) {
   state.NewDeck(random);
   state.jockerCard = state.GetRandomCard(random);
   state.opencard = {state.GetRandomCard(random)};
@@ -19,11 +20,15 @@ void Dealer::Deal(GameState& state, engine::RandomSource& random) {
     seat.tossCard = state.GetRandomTossCard(random);
     CardList hand(kCardCount);
     for (CardData& card : hand) card = state.GetRandomCard(random);
-    seat.SetJudgedHand(RummyRules::JudgeInPlace({{.cardDataArray = hand}}, state.WildRank()));
+    seat.SetJudgedHand(RummyRules::JudgeInPlace({{.cardDataArray = hand}}, state.WildRank(), note));
     seat.currentState = SeatState::Playing;
   }
   random.Shuffle(state.currentDeck);
   state.currentState = TablePhase::Toss;
+}
+
+void Dealer::Deal() {
+  Deal(state_, table_.random(), LoggerUtils::Listener(table_.scene()));
 }
 
 void Dealer::StartToss() {

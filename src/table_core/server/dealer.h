@@ -11,8 +11,9 @@ class Dealer {
 
   // Shuffles new decks, cuts the wild card, turns up the open card and deals every seat its toss
   // card and hand. Needs nothing but chance, so that the fairness of deals can be measured.
-  static void Deal(GameState& state, engine::RandomSource& random);
-  void Deal() { Deal(state_, table_.random()); }
+  static void Deal(GameState& state, engine::RandomSource& random,
+                   const RummyRules::Note& note = {});
+  void Deal();
   // Does nothing while the toss runs.
   void StartToss();
 

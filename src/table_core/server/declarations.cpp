@@ -1,5 +1,6 @@
 #include "table_core/server/declarations.h"
 
+#include "foundation/log/logger_utils.h"
 #include "table_core/server/arrangement.h"
 #include "table_core/state/timings.h"
 
@@ -28,7 +29,8 @@ bool Declarations::DeclareShow(const QString& playerId, const QByteArray& data) 
 bool Declarations::botDeclare(const QString& playerId, const CardData& finishCard,
                               const GroupList& groups) {
   const GroupList held = WithoutCard(state_.GetPlayerState(playerId).declaredDeck, finishCard);
-  if (Rearrange(held, groups, state_.WildRank()).points != 0) return false;
+  const RummyRules::Note note = LoggerUtils::Listener(table_.scene());
+  if (Rearrange(held, groups, state_.WildRank(), note).points != 0) return false;
   const std::optional<CardData> card = moves_.PutDown(playerId, finishCard, groups);
   if (!card) return false;
 
@@ -67,7 +69,8 @@ engine::Routine Declarations::CheckDeclardMaster() {
 }
 
 void Declarations::TakeArrangement(PlayerState& seat, const QByteArray& data) const {
-  seat.SetJudgedHand(Rearrange(seat.declaredDeck, GroupsIn(data), state_.WildRank()));
+  seat.SetJudgedHand(Rearrange(seat.declaredDeck, GroupsIn(data), state_.WildRank(),
+                               LoggerUtils::Listener(table_.scene())));
 }
 
 void Declarations::UpdateDeclareSuccessMaster(PlayerState& seat, const QByteArray& data) {

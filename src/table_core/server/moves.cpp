@@ -1,5 +1,6 @@
 #include "table_core/server/moves.h"
 
+#include "foundation/log/logger_utils.h"
 #include "table_core/server/arrangement.h"
 
 namespace rummy {
@@ -83,7 +84,8 @@ std::optional<CardData> Moves::PutDown(const QString& playerId, const CardData& 
   std::optional<CardData> card = TakeOut(hand, face);
   if (!card) return std::nullopt;
 
-  seat->SetJudgedHand(Rearrange(WithoutCard(seat->declaredDeck, face), groups, state_.WildRank()));
+  seat->SetJudgedHand(Rearrange(WithoutCard(seat->declaredDeck, face), groups, state_.WildRank(),
+                                LoggerUtils::Listener(table_.scene())));
   return card;
 }
 
@@ -101,12 +103,14 @@ void Moves::NotePick(const PlayerState& seat, MatchLogType kind, const CardData&
 void Moves::TakeIntoHand(PlayerState& seat, const CardData& card, const GroupList& after,
                          const GroupList& before) {
   const int wild_rank = state_.WildRank();
+  const RummyRules::Note note = LoggerUtils::Listener(table_.scene());
   // The phone may lay out the hand it had anew; a time-out goes back to that layout, and charges
   // what it makes.
-  JudgedHand held = Rearrange(seat.declaredDeckTemp, before, wild_rank);
+  JudgedHand held = Rearrange(seat.declaredDeckTemp, before, wild_rank, note);
   seat.declaredDeckTemp = std::move(held.groups);
   seat.pointTemp = held.points;
-  seat.declaredDeck = Rearrange(WithCard(seat.declaredDeckTemp, card), after, wild_rank).groups;
+  seat.declaredDeck =
+      Rearrange(WithCard(seat.declaredDeckTemp, card), after, wild_rank, note).groups;
   seat.currentCards[kCardCount] = card;
 }
 
@@ -151,7 +155,8 @@ engine::Routine Moves::PlayAutomatically() {
 
 void Moves::ThrowTakenCard(PlayerState& seat) {
   // The pick of an automatic turn left the groups as they were, with no points of their own.
-  seat.SetJudgedHand(RummyRules::JudgeInPlace(seat.declaredDeckTemp, state_.WildRank()));
+  seat.SetJudgedHand(RummyRules::JudgeInPlace(seat.declaredDeckTemp, state_.WildRank(),
+                                              LoggerUtils::Listener(table_.scene())));
   state_.TakenCard.playerid = seat.Id();
   state_.PutOnOpenPile(state_.TakenCard, seat.Id());
   table_.ShowCardPut(seat, state_.TakenCard, SlotType::OpenPile, /*isServer=*/true);

@@ -136,6 +136,8 @@ struct GameState {
   bool CanPickOpenCard() const;
   // Turns the open pile, but for its top card, into the closed deck.
   void RefillClosedDeck(engine::RandomSource& random);
+  // The server shows no card face down or up on its own, so there is nothing to close.
+  void CloseAllCards() {}
 };
 
 }  // namespace rummy
