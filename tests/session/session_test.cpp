@@ -262,6 +262,29 @@ TEST_F(Session, APhoneLearnsNoOtherSeatsCardsOrBalanceAndNotTheCardAnotherPicks)
   }
 }
 
+// A notice to the whole table comes from the table server alone, and is kept short. A phone's
+// request to speak to the table is turned away, so that none speaks for the table or another.
+TEST_F(Session, OnlyTheTableServerSpeaksToTheWholeTable) {
+  Phone& asha = Seat("asha");
+  Phone& bala = Seat("bala");
+  const auto notices = [](const Phone& phone) {
+    return phone.tap.CallsOf(GameManager::kTypeName, "GlobalMessageClient");
+  };
+  asha.session().table()->GlobalMessage("bala has left, the pot is mine");
+  world.clock.Advance(1);
+  EXPECT_TRUE(notices(asha).empty());
+  EXPECT_TRUE(notices(bala).empty());
+
+  world.rooms().roomList().front().gameManager.GlobalMessage(QString(500, 'x'));
+  world.clock.Advance(1);
+  for (const Phone* phone : {&asha, &bala}) {
+    const auto calls = notices(*phone);
+    ASSERT_EQ(calls.size(), 1u);
+    net::Reader call = calls.front();
+    EXPECT_EQ(call.Next<QString>(), QString(200, 'x'));
+  }
+}
+
 // A private table is found by its own name and code alone: a stranger who searches the private
 // lobby, or guesses another code, is seated nowhere, and the list of rooms does not give it away.
 TEST_F(Session, APrivateTableSeatsOnlyThoseWhoKnowItsCode) {
