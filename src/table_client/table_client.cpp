@@ -11,8 +11,8 @@ namespace {
 
 void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   TableLink* link = &page.link();
-  QObject::connect(&session, &TableSession::Joined, link,
-                   [link, &session] { link->Follow(session.table()); });
+  QObject::connect(&session, &TableSession::Joined, &page,
+                   [&page, &session] { page.CheckJoinStatus(session.table()); });
   // Without its own connection a phone knows nothing of the others'.
   link->SetPresence([&session](const QString& id) {
     return !session.IsConnected() || session.FindPlayer(id) != nullptr;

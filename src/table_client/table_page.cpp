@@ -12,6 +12,11 @@ RummyGameUIHandler::RummyGameUIHandler(engine::Scene& scene)
   ui().rummygame = this;
 }
 
+void RummyGameUIHandler::CheckJoinStatus(GameManager* table) {
+  GetPreviousGameData();
+  link_.Follow(table);
+}
+
 void RummyGameUIHandler::HideMe() {
   setProperty("infoShown", false);
   setProperty("rulesShown", false);

@@ -26,6 +26,8 @@ class RummyGameUIHandler : public rummy::UIHandler {
   explicit RummyGameUIHandler(engine::Scene& scene);
 
   TableLink& link() { return link_; }
+  // The player has come to `table`, for the first time or again: the screen starts afresh.
+  void CheckJoinStatus(GameManager* table);
 
   void HideMe() override;
   void OnBack() override;

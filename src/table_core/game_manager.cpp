@@ -8,8 +8,19 @@
 
 namespace rummy {
 
+namespace {
+
+constexpr int kLongestGlobalMessage = 200;
+
+}  // namespace
+
 GameManager::GameManager(engine::Scene& scene) : Object(scene, kTypeName) {
-  GlobalMessageServer.Handle([this](const QString& message) { GlobalMessageClient(message); });
+  GlobalMessageServer.Handle([this](const QString& message) { GlobalMessage(message); });
+}
+
+void GameManager::GlobalMessage(const QString& message) {
+  if (IsClient()) return GlobalMessageServer(message);
+  GlobalMessageClient(message.left(kLongestGlobalMessage));
 }
 
 GameManager::~GameManager() = default;

@@ -35,6 +35,11 @@ class GameManager : public net::Object {
   TableServer& server() const { return *server_half_; }
   TablePhone& phone() const { return *phone_half_; }
 
+  // A notice in the notification line of every phone at the table, for three seconds. Only the
+  // table server speaks to the room: the table has no owning phone, so the network turns away a
+  // phone's request to speak, and none may speak for the table or for another player.
+  void GlobalMessage(const QString& message);
+
   // Seconds on the network clock.
   double GetCurrentTime() const;
 

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include "foundation/log/logger_utils.h"
 #include "foundation/table_entry.h"
@@ -76,6 +77,53 @@ TEST_F(Session, ASecondDeviceTakesTheSeatOverAndTheFirstCannotUnseatIt) {
   EXPECT_EQ(first.AlertText(), "Kicked out. Same player joined in different device");
   EXPECT_TRUE(second.IsAtTable());
   EXPECT_EQ(second.app().GetCurrentGameData(), TableOf(POINTRUMMY, 2));
+}
+
+// The lines that a device keeps of the way into a room and out of it: the errors.
+TEST_F(Session, TheWayIntoARoomAndOutOfItLeavesItsErrorLines) {
+  Phone& first = Seat("asha");
+  Phone& bala = Seat("bala");
+  UntilTurns();
+  Phone& second = world.AddPhone("asha");
+  second.scene.Get<TableEntry>().CheckPreviousGame();
+  Phone& stranger = world.AddPhone("chitra");
+  stranger.scene.Get<TableEntry>().CheckPreviousGame();
+  world.clock.Advance(20);
+  ASSERT_TRUE(second.IsAtTable());
+
+  const QString choice = json::ToJsonText(first.app().GetCurrentGameData());
+  const struct {
+    engine::Scene& scene;
+    QString line;
+    qsizetype count;
+  } cases[] = {
+      {first.scene, "host host " + choice, 1},
+      {first.scene, "TargetSearchGame failed", 1},
+      {first.scene, "TargetSearchGame success", 0},
+      {first.scene, "Kicked out. Kicked out. Same player joined in different device", 1},
+      {bala.scene, "TargetSearchGame success", 1},
+      {second.scene, "search previous game", 1},
+      {second.scene, "TargetSearchGame success", 1},
+      {second.scene, "host host " + choice, 0},
+      {stranger.scene, "search previous game", 1},
+      {stranger.scene, "TargetSearchGame success", 0},
+      {world.server, "cmd host", 1},
+      {world.server, "previous game not found", 1},
+  };
+  for (const auto& [scene, line, count] : cases) {
+    const QStringList& lines = scene.Get<LoggerUtils>().Messages();
+    EXPECT_EQ(lines.filter(QRegularExpression(": ERROR: " + QRegularExpression::escape(line) + '$'))
+                  .size(),
+              count)
+        << line.toStdString();
+  }
+
+  // Every publish counts the waiting players; a seat has waited, and none does once cards are out.
+  const QStringList counts = world.server.Get<LoggerUtils>().Messages().filter(
+      QRegularExpression(": ERROR: Waiting Player count \\d+$"));
+  EXPECT_FALSE(counts.filter(QRegularExpression("count 1$")).isEmpty());
+  ASSERT_FALSE(counts.isEmpty());
+  EXPECT_TRUE(counts.back().endsWith("count 0"));
 }
 
 TEST_F(Session, ASwitchNeedsASeatAtAnotherTable) {
@@ -211,6 +259,29 @@ TEST_F(Session, APhoneLearnsNoOtherSeatsCardsOrBalanceAndNotTheCardAnotherPicks)
                 phone->id() == picker ? std::pair(card.rankCard, card.Suit()) : std::pair(0, 0))
           << name;
     }
+  }
+}
+
+// A notice to the whole table comes from the table server alone, and is kept short. A phone's
+// request to speak to the table is turned away, so that none speaks for the table or another.
+TEST_F(Session, OnlyTheTableServerSpeaksToTheWholeTable) {
+  Phone& asha = Seat("asha");
+  Phone& bala = Seat("bala");
+  const auto notices = [](const Phone& phone) {
+    return phone.tap.CallsOf(GameManager::kTypeName, "GlobalMessageClient");
+  };
+  asha.session().table()->GlobalMessage("bala has left, the pot is mine");
+  world.clock.Advance(1);
+  EXPECT_TRUE(notices(asha).empty());
+  EXPECT_TRUE(notices(bala).empty());
+
+  world.rooms().roomList().front().gameManager.GlobalMessage(QString(500, 'x'));
+  world.clock.Advance(1);
+  for (const Phone* phone : {&asha, &bala}) {
+    const auto calls = notices(*phone);
+    ASSERT_EQ(calls.size(), 1u);
+    net::Reader call = calls.front();
+    EXPECT_EQ(call.Next<QString>(), QString(200, 'x'));
   }
 }
 

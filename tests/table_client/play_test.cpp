@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/utils/common_functions.h"
@@ -323,6 +324,25 @@ TEST_F(TablePlay, ACutConnectionIsOfferedAgainAndReturnsToTheSameHand) {
   EXPECT_TRUE(HandMatchesServer());
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
   ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+}
+
+// The table screen's join check asks the player object about the previous match, at the first
+// join and at each one after a reconnection.
+TEST_F(TablePlay, EveryJoinAsksAboutThePreviousMatch) {
+  QSignalSpy joins(&me.session(), &TableSession::Joined);
+  QSignalSpy asks(&page, &RummyGameUIHandler::PreviousGameDataRequested);
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] { return page.link().screen().table.phase() == TablePhase::Turns; }, 120));
+  ASSERT_GE(joins.count(), 1);
+  EXPECT_EQ(asks.count(), joins.count());
+
+  const qsizetype before = joins.count();
+  me.dialer.Cut();
+  ASSERT_TRUE(screen.WaitFor("alertPositive"));
+  screen.Click("alertPositive");
+  ASSERT_TRUE(screen.WaitUntil([&] { return joins.count() > before; }, 60));
+  EXPECT_EQ(asks.count(), joins.count());
 }
 
 TEST_F(TablePlay, AQuietTableWithASlowConnectionWarnsAndThenOffersAReconnection) {

@@ -45,14 +45,18 @@ MatchRequests::MatchRequests(PlayerManager& player, TableSession& session)
 }
 
 void MatchRequests::SearchGame(int gameType, const QString& lobbyName) const {
+  LoggerUtils::LogError(scene_, "host host " + json::ToJsonText(app_.GetCurrentGameData()));
   player_.CmdSearchGame(gameType, lobbyName);
 }
 
 void MatchRequests::JoinGame(const QString& matchID) const {
   player_.CmdJoinGame(matchID);
+  LoggerUtils::Log(scene_, "Join Game");
 }
 
+// The player's id goes to the server alone, never into the log.
 void MatchRequests::SearchPreviousGame() const {
+  LoggerUtils::LogError(scene_, "search previous game");
   player_.CmdSearchPreviousGame(scene_.Get<SignedInPlayer>().Record().BackendID);
 }
 
@@ -90,6 +94,7 @@ void MatchRequests::Tell(const QString& message) const {
 
 void MatchRequests::TargetSearchGame(bool success, const QString& matchID, int gameType,
                                      const QString& lobby) {
+  LoggerUtils::LogError(scene_, success ? "TargetSearchGame success" : "TargetSearchGame failed");
   if (success) return EnterRoom(matchID);
   if (app_.CurrentGameType != GameType::PRIVATE || app_.IsprivateRoomCreate) {
     return HostGame(gameType, lobby);
@@ -99,7 +104,9 @@ void MatchRequests::TargetSearchGame(bool success, const QString& matchID, int g
 
 void MatchRequests::TargetHostGame(bool success, const QString& matchID, int gameType,
                                    const QString& lobby) {
-  success ? EnterRoom(matchID) : HostGame(gameType, lobby);
+  if (!success) return HostGame(gameType, lobby);
+  LoggerUtils::Log(scene_, "MatchID: " + *player_.roomName + " == " + matchID);
+  EnterRoom(matchID);
 }
 
 void MatchRequests::TargetJoinGame(bool success, const QString& matchID) {
@@ -122,6 +129,7 @@ void MatchRequests::Target_ForceJoinGame(bool success, const QString& switchRoom
 void MatchRequests::Target_Rpc_MatchList(const QStringList& rooms) {
   app_.tableRoomGameDatas.clear();
   for (const QString& text : rooms) {
+    LoggerUtils::Log(scene_, text);
     if (auto room = json::FromJson<TableRoomGameData>(text))
       app_.tableRoomGameDatas.push_back(*room);
   }
@@ -133,6 +141,7 @@ void MatchRequests::ForceSearchGameFailed() {
 }
 
 void MatchRequests::RpcKickedOutGame(const QString& message) {
+  LoggerUtils::LogError(scene_, "Kicked out. " + message);
   session_.DisconnectClient();
   if (!message.isEmpty()) scene_.Get<AlertPopuphandler>().ShowMessage(message);
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLongestRoomId = 100;
 constexpr int kMostListedRooms = 50;
+constexpr auto kGameFound = "<color=green>Game Found Successfully</color>";
 
 }  // namespace
 
@@ -33,6 +34,7 @@ MatchCommands::MatchCommands(PlayerManager& player, Admission& admission, TableR
 void MatchCommands::CmdSearchGame(int gameType, const QString& lobbyName) {
   if (Room()) return;
   const bool found = rooms_.SearchGame(player_, gameType, lobbyName);
+  LoggerUtils::Log(player_.scene(), found ? kGameFound : "<color=red>Game Search Failed</color>");
   player_.TargetSearchGame(found, *player_.roomName, gameType, lobbyName);
 }
 
@@ -41,6 +43,7 @@ void MatchCommands::CmdSearchGame(int gameType, const QString& lobbyName) {
 void MatchCommands::CmdHostGame(const QString& matchID, int gameType, const QString& lobbyName,
                                 const QByteArray& gameData) {
   if (Room()) return;
+  LoggerUtils::LogError(player_.scene(), "cmd host");
   const auto choice = json::FromJson<RummyGameData>(gameData);
   if (!choice || !CanHost(*choice, gameType, lobbyName) || matchID.isEmpty() ||
       matchID.size() > kLongestRoomId) {
@@ -48,6 +51,8 @@ void MatchCommands::CmdHostGame(const QString& matchID, int gameType, const QStr
     return player_.RpcKickedOutGame("Room currently unavailable.");
   }
   const bool hosted = rooms_.HostGame(matchID, lobbyName, *choice, player_);
+  LoggerUtils::Log(player_.scene(), hosted ? "<color=green>Game hosted successfully</color>"
+                                           : "<color=red>Game hosted failed</color>");
   player_.TargetHostGame(hosted, matchID, gameType, lobbyName);
 }
 
@@ -59,7 +64,11 @@ void MatchCommands::CmdJoinGame(const QString& matchID) {
 void MatchCommands::CmdSearchPreviousGame(const QString& id) {
   if (Room() || id != Id()) return;
   const TableRoomInfo* room = rooms_.SearchPreviousGame(player_);
-  if (!room) return player_.ForceSearchGameFailed();
+  if (!room) {
+    LoggerUtils::LogError(player_.scene(), "previous game not found");
+    return player_.ForceSearchGameFailed();
+  }
+  LoggerUtils::Log(player_.scene(), kGameFound);
   player_.TargetSearchGame(true, room->roomName, room->gameType, room->lobbyName);
 }
 

@@ -1,5 +1,6 @@
 #include "session/server/table_room_info.h"
 
+#include "foundation/log/logger_utils.h"
 #include "platform/net/server.h"
 #include "session/room_summary.h"
 #include "table_core/state/match_extensions.h"
@@ -77,7 +78,10 @@ QString TableRoomInfo::PlayerIdOf(const net::Object& object) const {
 }
 
 void TableRoomInfo::ServerKick(const QString& playerId, const QString& message) {
-  if (PlayerManager* player = ObjectOf(playerId)) player->RpcKickedOutGame(message);
+  if (PlayerManager* player = ObjectOf(playerId)) {
+    LoggerUtils::Log(gameManager.scene(), "server kick start: 1");
+    player->RpcKickedOutGame(message);
+  }
   Detach(playerId);
 }
 

@@ -1,5 +1,6 @@
 #include "table_core/phone/table_mirror.h"
 
+#include "foundation/log/logger_utils.h"
 #include "table_core/state/turn_order.h"
 
 namespace rummy {
@@ -48,6 +49,8 @@ void TableMirror::UpdateGameState() {
   std::optional<GameState> decoded = json::FromJson<GameState>(*manager_.gameStateJson);
   if (!decoded) return;
   decoded->players = ReadSeats(manager_.playerStateJson);
+  LoggerUtils::Log(manager_.scene(), "Waiting Player count " +
+                                         QString::number(manager_.WaitingplayerStateJson->size()));
   decoded->waitingPlayers = ReadSeats(manager_.WaitingplayerStateJson);
   decoded->currentDeck = ReadPile(*manager_.currentDeckJson);
   decoded->opencard = ReadPile(*manager_.openDeckJson);

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "foundation/log/logger_utils.h"
 #include "table_core/state/hidden_cards.h"
 #include "table_core/state/payloads.h"
 
@@ -49,6 +50,9 @@ bool Publisher::Write() {
   bool changed = WriteSeats(state.players, players_, manager_.playerStateJson, rewrite);
   changed |=
       WriteSeats(state.waitingPlayers, waiting_players_, manager_.WaitingplayerStateJson, rewrite);
+  LoggerUtils::LogError(
+      manager_.scene(),
+      "Waiting Player count " + QString::number(manager_.WaitingplayerStateJson->size()));
   changed |= WriteTableFields();
   return changed;
 }
