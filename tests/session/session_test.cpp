@@ -4,6 +4,7 @@
 #include "foundation/log/logger_utils.h"
 #include "foundation/table_entry.h"
 #include "foundation/utils/common_functions.h"
+#include "platform/net/heartbeat.h"
 #include "platform/net/server.h"
 #include "session/lobby_name.h"
 #include "session/phone/join_flow.h"
@@ -65,6 +66,22 @@ TEST_F(Session, ACutPhoneIsOfferedAReconnectionAndReturnsToItsHand) {
   asha.alert().AlertResponse();
   ASSERT_TRUE(Until([&] { return asha.IsAtTable() && !asha.IsLoading(); }));
   EXPECT_EQ(asha.session().table()->gameState.GetPlayerState(asha.id()).Hand(), hand);
+}
+
+// The link dies unnoticed, and is found dead while the table's answer to the leave is awaited.
+TEST_F(Session, APlayerWhoLeftAndThenLostTheLinkIsNotSeatedAgain) {
+  Phone& asha = Seat("asha");
+  Seat("bala");
+  UntilTurns();
+  asha.dialer.Cut();
+  world.clock.Advance(net::kDeadPeerSeconds - 1);
+  asha.session().Leave();
+  ASSERT_TRUE(Until([&] { return asha.alert().IsShown(); }));
+  EXPECT_NE(asha.AlertText().toStdString(), "Click here for Reconnection to server.");
+  asha.alert().AlertResponse();
+  world.clock.Advance(20);
+  EXPECT_FALSE(asha.IsAtTable());
+  EXPECT_FALSE(asha.app().isInGame);
 }
 
 TEST_F(Session, ASecondDeviceTakesTheSeatOverAndTheFirstCannotUnseatIt) {

@@ -47,10 +47,9 @@ void TableSession::Leave(AfterLeaving next) {
   // The server's answer ends the stay, unless the link has died unnoticed.
   constexpr double kPatienceSeconds = 2;
   after_leaving_ = next;
-  if (next == AfterLeaving::SignIn) {
-    app_.isInGame = false;
-    UIController::Hide(pages_.rummygame);
-  }
+  // From here on a lost link is not a stay to return to: the player chose to go.
+  app_.isInGame = false;
+  if (next == AfterLeaving::SignIn) UIController::Hide(pages_.rummygame);
   if (!local_player_) return DisconnectClient();
   local_player_->CmdDisconnectGame();
   local_player_->tasks().Invoke(kPatienceSeconds, [this] { DisconnectClient(); });
