@@ -5,6 +5,7 @@
 #include "foundation/constants/deployment.h"
 #include "foundation/log/logger_utils.h"
 #include "platform/net/server.h"
+#include "session/game_controller.h"
 #include "session/server/backend_ledger.h"
 #include "session/server/server_session.h"
 #include "session/server/shell_runner.h"
@@ -13,11 +14,12 @@
 namespace rummy {
 namespace {
 
-void SeatComputerPlayers(TableRoomManager& rooms, TableBackend& backend) {
+void SeatComputerPlayers(TableRoomManager& rooms, TableBackend& backend, int cardCount) {
   BotScript script;
   if (backend.isLocalServer) script = std::bind_front(&TableBackend::GetABotECS, &backend);
-  QObject::connect(&rooms, &TableRoomManager::RoomOpened,
-                   [script](TableRoomInfo& room) { AddComputerPlayers(room.gameManager, script); });
+  QObject::connect(&rooms, &TableRoomManager::RoomOpened, [script, cardCount](TableRoomInfo& room) {
+    AddComputerPlayers(room.gameManager, script, cardCount);
+  });
 }
 
 }  // namespace
@@ -35,7 +37,10 @@ void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client&
   auto& backend = scene.Get<TableBackend>();
   AddServerSession(scene, listener, scene.Own<BackendLedger>(backend),
                    std::bind_front(&TableBackend::VerifySession, &backend));
-  if (settings.computer_players) SeatComputerPlayers(scene.Get<TableRoomManager>(), backend);
+  if (settings.computer_players) {
+    SeatComputerPlayers(scene.Get<TableRoomManager>(), backend,
+                        scene.Get<GameController>().cardCount);
+  }
   backend.tasks().Invoke(0, [&scene, &backend] {
     scene.Get<BackendManager>().MasterLogin();
     backend.ReleaseEarlierMatches();

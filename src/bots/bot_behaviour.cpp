@@ -35,6 +35,7 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
   if (!seat || table_.state.isTakeCard) co_return;
   const TurnPlan plan = Plan(*seat);
   Take(playerId, plan.pile);
+  TellKeptCards(plan.groups, Log());
 
   const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
   while (flow_.turns.SeatToAct(playerId)) {
@@ -55,7 +56,8 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
 TurnPlan BotBehaviour::Plan(const PlayerState& seat) const {
   const GameState& state = table_.state;
   if (table_.Now() - seat.myTurnTime > kLateSeconds) return PickandDropCloseCard(state, seat);
-  return PlanTurn(state, seat, table_.isBotWin || state.GetActiveRealPlayerCount() == 0, Log());
+  return PlanTurn(state, seat, table_.isBotWin || state.GetActiveRealPlayerCount() == 0, Log(),
+                  card_count_);
 }
 
 Slots::Log BotBehaviour::Log() const {
@@ -86,7 +88,7 @@ void BotBehaviour::ArrangeDealtHands() {
     const auto melded = [](const GroupCardData& group) { return !group.cardDataArray.empty(); };
     if (std::ranges::count_if(seat.declaredDeck, melded) > 1) continue;
     const Slots::Log log = Log();
-    const ArrangedHand sorted = SortCard(seat.Hand(), wild_rank, {}, log);
+    const ArrangedHand sorted = SortCard(seat.Hand(), wild_rank, {}, log, card_count_);
     seat.SetJudgedHand(Rearrange(seat.declaredDeck, sorted.groups, wild_rank, log));
   }
 }

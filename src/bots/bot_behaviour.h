@@ -8,7 +8,9 @@ namespace rummy {
 
 class BotBehaviour {
  public:
-  explicit BotBehaviour(TableFlow& flow) : flow_(flow), table_(flow.table) {}
+  // `cardCount`: the cards of a dealt hand.
+  BotBehaviour(TableFlow& flow, int cardCount)
+      : flow_(flow), table_(flow.table), card_count_(cardCount) {}
 
   void CheckBotTurn();
 
@@ -24,6 +26,7 @@ class BotBehaviour {
 
   TableFlow& flow_;
   Table& table_;
+  const int card_count_;
   engine::TaskHandle turn_;
   std::pair<QString, double> turn_in_play_;  // Whose it is, and when it began.
 };

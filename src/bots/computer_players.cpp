@@ -9,8 +9,8 @@ namespace {
 
 class ComputerPlayers final : public TableBots {
  public:
-  ComputerPlayers(TableFlow& flow, BotScript script)
-      : seating_(flow.table, flow.seating, std::move(script)), behaviour_(flow) {}
+  ComputerPlayers(TableFlow& flow, BotScript script, int cardCount)
+      : seating_(flow.table, flow.seating, std::move(script)), behaviour_(flow, cardCount) {}
 
   void AddBotIfRequired() override { seating_.AddBotIfRequired(); }
   void CheckBotTurn() override { behaviour_.CheckBotTurn(); }
@@ -22,9 +22,9 @@ class ComputerPlayers final : public TableBots {
 
 }  // namespace
 
-void AddComputerPlayers(GameManager& table, BotScript script) {
+void AddComputerPlayers(GameManager& table, BotScript script, int cardCount) {
   TableServer& server = table.server();
-  server.SetBots(std::make_unique<ComputerPlayers>(server.flow(), std::move(script)));
+  server.SetBots(std::make_unique<ComputerPlayers>(server.flow(), std::move(script), cardCount));
 }
 
 }  // namespace rummy

@@ -7,7 +7,8 @@
 namespace rummy {
 
 // For a table that is hosted already. Without a script the players get local identities. Their
-// discards need the scene's HTTP client and deployment, for the connectivity probe.
-void AddComputerPlayers(GameManager& table, BotScript script = {});
+// discards need the scene's HTTP client and deployment, for the connectivity probe. `cardCount` is
+// the size of a dealt hand.
+void AddComputerPlayers(GameManager& table, BotScript script = {}, int cardCount = kCardCount);
 
 }  // namespace rummy

@@ -14,11 +14,13 @@ GroupList WithoutDiscard(ArrangedHand hand) {
 }  // namespace
 
 TurnPlan PlanTurn(const GameState& state, const PlayerState& seat, bool fullStrength,
-                  const Slots::Log& log) {
+                  const Slots::Log& log, int cardCount) {
   const auto arrange = [&](std::optional<CardData> picked) {
     CardList cards = seat.Hand();
+    if (std::ssize(cards) > cardCount) cards.resize(cardCount);
     if (picked) cards.push_back(*picked);
-    return SortCard(std::move(cards), state.WildRank(), {.fullStrength = fullStrength}, log);
+    return SortCard(std::move(cards), state.WildRank(), {.fullStrength = fullStrength}, log,
+                    cardCount);
   };
 
   const ArrangedHand closed = arrange(state.GetCloseCard());
@@ -34,6 +36,18 @@ TurnPlan PlanTurn(const GameState& state, const PlayerState& seat, bool fullStre
   }
   if (!closed.discard) return PickandDropCloseCard(state, seat);
   return {Pile::Closed, *closed.discard, WithoutDiscard(closed)};
+}
+
+void TellKeptCards(const GroupList& groups, const Slots::Log& log) {
+  if (!log) return;
+  int running = 0;
+  for (std::size_t slot = 0; slot < groups.size(); ++slot) {
+    const CardList& cards = groups[slot].cardDataArray;
+    for (std::size_t position = 0; position < cards.size(); ++position) {
+      log("current card " + QString::number(running++));
+      log(QString("i=%1 j=%2 group count %3").arg(slot).arg(position).arg(cards.size()));
+    }
+  }
 }
 
 TurnPlan PickandDropCloseCard(const GameState& state, const PlayerState& seat) {

@@ -200,5 +200,31 @@ TEST(BotPlan, PeeksAtTheClosedCardForChipsButNeverForCash) {
   }
 }
 
+TEST(BotPlan, HoldsTheFirstCardsOfItsSeatAsManyAsAHandIsDealt) {
+  TestTable table(Choice(GameMode::POINTRUMMY, 2, CashType::CASH), 1);
+  table.Start("a b");
+  for (const int cardCount : {13, 10}) {
+    QStringList told;
+    const auto listen = [&](const QString& line) {
+      if (line.contains("check data")) told << line;
+    };
+    const TurnPlan plan = PlanTurn(table.state, table.Seat("a"), true, listen, cardCount);
+    std::size_t kept = 0;
+    for (const GroupCardData& group : plan.groups) kept += group.cardDataArray.size();
+    EXPECT_EQ(kept, cardCount);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.front().count("--"), cardCount) << "the candidate comes last, unmarked";
+  }
+}
+
+TEST(BotPlan, TellsWhereEachCardThatStaysLies) {
+  QStringList told;
+  TellKeptCards(Groups("9H 9D | AS 2S 3S"), [&](const QString& line) { told << line; });
+  EXPECT_EQ(told, QStringList({"current card 0", "i=0 j=0 group count 2", "current card 1",
+                               "i=0 j=1 group count 2", "current card 2", "i=1 j=0 group count 3",
+                               "current card 3", "i=1 j=1 group count 3", "current card 4",
+                               "i=1 j=2 group count 3"}));
+}
+
 }  // namespace
 }  // namespace rummy::test

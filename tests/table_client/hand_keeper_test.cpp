@@ -3,15 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include "session/game_controller.h"
 #include "support/cards.h"
 #include "support/test_scene.h"
+#include "table_client/quiet_table.h"
 
 namespace rummy::test {
 namespace {
 
 constexpr auto kSeatsHand = "AS 2S 3S 4H 5H 6H 7D 8D 9D 10C JC QC KC";
 
-class HandKeeperTest : public testing::Test, public TestScene, public HandTable {
+class HandKeeperTest : public testing::Test, public TestScene, public QuietTable {
  protected:
   HandKeeperTest() {
     screen.table.my_id = "me";
@@ -21,13 +23,6 @@ class HandKeeperTest : public testing::Test, public TestScene, public HandTable 
     me.playerData.playerID = "me";
     me.SetGroups(Groups(kSeatsHand));
   }
-
-  void GetCardFromOpenDeck() override {}
-  void GetCardFromClosedDeck() override {}
-  void SetAsDiscardCard(const CardData&, engine::Action) override {}
-  void SetAsFinishCard(const CardData&, engine::Action) override {}
-  void Drop() override {}
-  void Declare() override {}
 
   void Hold(const QString& cards) {
     std::vector<CardList> groups;
@@ -79,6 +74,43 @@ TEST_F(HandKeeperTest, ALayOutClearsTheNoticeOfTheHandItReplacesAndOnlyThen) {
   keeper.ResetCards();
   EXPECT_EQ(Held(), 13);
   EXPECT_EQ(screen.notice().text(), "");
+}
+
+// A scene whose application deals hands of seven.
+struct ShortHands : TestScene, QuietTable {
+  ShortHands() {
+    scene.Add<GameController>(GameController::Role::Phone).cardCount = 7;
+    screen.emplace(scene, *this);
+    screen->table.my_id = "me";
+    screen->table.now = [this] { return clock.Now(); };
+    screen->table.state.currentState = TablePhase::Turns;
+    PlayerState& me = screen->table.state.players.emplace_back();
+    me.playerData.playerID = "me";
+    me.isMyTurn = true;
+    me.myTurnTime = 0;
+    me.SetGroups(Groups("AS 2S 3S 4H 5H 6H 7D"));
+  }
+
+  std::optional<TableScreen> screen;
+};
+
+TEST(HandSize, TheApplicationsHandSizeDecidesWhatTheHandMayDo) {
+  ShortHands table;
+  TableScreen& screen = *table.screen;
+  HandKeeper keeper{table.scene, screen};
+  ASSERT_EQ(screen.hand().cardCount(), 7);
+  keeper.ResetCards();
+  EXPECT_EQ(screen.hand().GetCardCountInHandCards(), 7);
+  EXPECT_EQ(screen.board.controls()->move(), Move::Pick) << "a full hand of seven";
+
+  table.clock.Advance(1);
+  PlayerState& me = screen.table.state.players.front();
+  me.SetGroups(Groups("AS 2S 3S 4H 5H 6H 7D 8D"));
+  screen.table.state.isTakeCard = true;
+  screen.hand().AddTakenCard(Card("8D"), {}, false);
+  keeper.RefreshOffer();
+  EXPECT_EQ(screen.hand().GetCardCountInHandCards(), 8);
+  EXPECT_EQ(screen.board.controls()->move(), Move::Put) << "seven and the card taken";
 }
 
 }  // namespace

@@ -78,14 +78,14 @@ void FindMelds(Slots& slots, const ArrangementStyle& style) {
   }
 }
 
-// The hand as dealt, and the card that the player might pick when it is the fourteenth.
-void LogHand(const Slots& slots) {
+// The hand as dealt, and the card that the player might pick when there is one more.
+void LogHand(const Slots& slots, std::size_t cardCount) {
   if (!slots.Logs()) return;
   const CardList& cards = slots.loose();
   QString line = "BOT :: init :: Bot Turn xx check data";
   for (std::size_t i = 0; i < cards.size(); ++i) {
     line += QString::number(cards[i].Suit()) + '/' + QString::number(cards[i].rankCard);
-    if (i + 1 < cards.size() || cards.size() <= kCardCount) line += "--";
+    if (i + 1 < cards.size() || cards.size() <= cardCount) line += "--";
   }
   slots.LogLine(line);
 }
@@ -116,9 +116,10 @@ int GetPoint(const Slots& slots) {
 
 }  // namespace
 
-ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style, Slots::Log log) {
+ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style, Slots::Log log,
+                      int cardCount) {
   Slots slots(std::move(cards), wildRank, std::move(log));
-  LogHand(slots);
+  LogHand(slots, cardCount);
   slots.LogStep("BOT :: init :: card count ");
   FindMelds(slots, style);
   PlaceWildCards(slots, style);

@@ -17,8 +17,9 @@ struct ArrangedHand {
   int pointsAfterDiscard = 0;
 };
 
-// `cards` is usually the hand and a card that the player might pick. The steps go to `log`.
+// `cards` is usually the hand, of `cardCount` cards as dealt, and a card that the player might
+// pick. The steps go to `log`.
 ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style = {},
-                      Slots::Log log = {});
+                      Slots::Log log = {}, int cardCount = kCardCount);
 
 }  // namespace rummy

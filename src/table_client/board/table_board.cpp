@@ -18,7 +18,6 @@ constexpr double kOwnThrowSpin = 358;
 constexpr double kDealPauseSeconds = 0.5;
 constexpr double kJokerOnShowSeconds = 3;
 constexpr double kSortSeconds = 0.25;
-constexpr auto kShuffling = "Shuffling cards";
 
 QRectF PlaceOf(SlotType slot) {
   return slot == SlotType::Finish ? layout::kFinishSlot : layout::kOpenPile;
@@ -92,7 +91,7 @@ Routine TableBoard::Deal(CardList hand, PileCards piles, engine::Action on_dealt
 
 void TableBoard::SuffleCards(const PileCards& after) {
   if (IsDealing() || shuffling_.IsRunning()) return;
-  notice_.setTableNotification(kShuffling, kNoticeSeconds);
+  notice_.setTableNotification(kShufflingNotice, kNoticeSeconds);
   tasks().Restart(shuffling_, Shuffle(after));
 }
 
@@ -118,7 +117,7 @@ void TableBoard::GetCardFromCloseDeck(PlayerUI& seat, const CardData& card, bool
 }
 
 void TableBoard::PutCardToOpenDeck(PlayerUI& seat, const CardData& card, SlotType slot) {
-  const bool surplus = seat.isMine() && hand_.GetCardCountInHandCards() > kCardCount;
+  const bool surplus = seat.isMine() && hand_.GetCardCountInHandCards() > hand_.cardCount();
   if (const auto id = surplus ? hand_.FindCard(card) : std::nullopt) {
     const QRectF from = hand_.SpriteOf(*id).place();
     hand_.Remove(*id);

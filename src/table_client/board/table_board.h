@@ -11,6 +11,9 @@
 
 namespace rummy {
 
+// Shown while the open pile is shuffled into a new closed deck.
+inline constexpr auto kShufflingNotice = "Shuffling cards";
+
 class TableBoard : public rummy::ViewModel {
   Q_OBJECT
   QML_ELEMENT

@@ -2,6 +2,7 @@
 
 #include "foundation/log/logger_utils.h"
 #include "foundation/sound_player.h"
+#include "session/game_controller.h"
 #include "table_client/hand/row_layout.h"
 #include "table_client/table_layout.h"
 
@@ -25,7 +26,16 @@ bool Contains(const std::vector<CardId>& ids, CardId id) {
   return std::ranges::find(ids, id) != ids.end();
 }
 
+// A scene without the application, as the practice table's, deals the usual hand.
+int DealtHandSize(engine::Scene& scene) {
+  const auto* app = scene.Find<GameController>();
+  return app ? app->cardCount : kCardCount;
+}
+
 }  // namespace
+
+HandCardManager::HandCardManager(engine::Scene& scene)
+    : ViewModel(scene), cards_(DealtHandSize(scene) + 1) {}
 
 void HandCardManager::Lay(const std::vector<CardList>& groups) {
   Q_EMIT Replacing();

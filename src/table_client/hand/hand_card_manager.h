@@ -1,8 +1,6 @@
 // The local player's cards: their groups, the selection, and what the arrangement is worth.
 #pragma once
 
-#include <array>
-
 #include "table_client/cards/card_sprite.h"
 #include "table_client/hand/arrangement.h"
 #include "table_client/hand/group_label.h"
@@ -23,7 +21,11 @@ class HandCardManager : public rummy::ViewModel {
   Q_PROPERTY(bool canGroup READ CanGroup NOTIFY Changed)
 
  public:
-  using ViewModel::ViewModel;
+  // With room for a dealt hand of the application's size and the card taken on top of it.
+  explicit HandCardManager(engine::Scene& scene);
+
+  // The cards of a dealt hand.
+  int cardCount() const { return static_cast<int>(cards_.size()) - 1; }
 
   // Replaces the hand. Groups past the fifth join it.
   void Lay(const std::vector<CardList>& groups);
@@ -85,7 +87,7 @@ class HandCardManager : public rummy::ViewModel {
   void Place(const Arrangement& arrangement, std::optional<CardId> lifted = {});
   void HideLabels();
 
-  std::array<Card, kCardCount + 1> cards_;
+  std::vector<Card> cards_;
   Arrangement arrangement_;
   std::vector<CardId> selection_;
   std::optional<CardId> last_taken_;

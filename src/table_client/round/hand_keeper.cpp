@@ -65,7 +65,7 @@ void HandKeeper::ResetCards() {
 
 void HandKeeper::RefreshOffer() {
   const int held = screen_.board.IsDealing() ? 0 : screen_.hand().GetCardCountInHandCards();
-  MoveOffer offer = screen_.table.OfferFor(held);
+  MoveOffer offer = screen_.table.OfferFor(held, screen_.hand().cardCount());
   if (offer.move != sent_) answer_.Stop();
   if (answer_.IsRunning()) offer.move = sent_ == Move::Declare ? Move::Out : Move::Wait;
 

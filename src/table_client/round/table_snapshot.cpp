@@ -10,13 +10,14 @@ namespace {
 
 constexpr int kNameLength = 10;
 constexpr int kOppositeView = 3;
+constexpr int kMiddleDropPoints = 40;
 
-Move MoveFor(const TableSnapshot& table, int cards_held) {
+Move MoveFor(const TableSnapshot& table, int cards_held, int card_count) {
   const PlayerState& me = table.me();
   if (cards_held == 0) return Move::None;
   if (me.hasDrop) return Move::Out;
 
-  const Move declare = cards_held == kCardCount ? Move::Declare : Move::Wait;
+  const Move declare = cards_held == card_count ? Move::Declare : Move::Wait;
   if (table.phase() == TablePhase::Result) return MustDeclare(me) ? declare : Move::Out;
   if (table.phase() == TablePhase::Show && ShowingSeat(table.state) == &me) return declare;
 
@@ -24,8 +25,8 @@ Move MoveFor(const TableSnapshot& table, int cards_held) {
   if (table.phase() != TablePhase::Turns || !me.isMyTurn || !in_time) return Move::Wait;
   // Discard and Finish stay offered to a hand out of step, whose press lays it out again; a full
   // hand is one whose discard the table has not yet heard of.
-  if (table.state.isTakeCard) return cards_held != kCardCount ? Move::Put : Move::Wait;
-  return cards_held == kCardCount ? Move::Pick : Move::Wait;
+  if (table.state.isTakeCard) return cards_held != card_count ? Move::Put : Move::Wait;
+  return cards_held == card_count ? Move::Pick : Move::Wait;
 }
 
 }  // namespace
@@ -40,9 +41,11 @@ PileCards TableSnapshot::piles() const {
           finished ? state.FinishCard : CardData()};
 }
 
-MoveOffer TableSnapshot::OfferFor(int cards_held) const {
-  const int points = me().DropPoints();
-  return {.move = MoveFor(*this, cards_held),
+MoveOffer TableSnapshot::OfferFor(int cards_held, int card_count) const {
+  // A player who must still declare has been in the round too long for a first drop.
+  const bool declaring = phase() == TablePhase::Result && MustDeclare(me());
+  const int points = declaring ? kMiddleDropPoints : me().DropPoints();
+  return {.move = MoveFor(*this, cards_held, card_count),
           .open_card_allowed = !state.opencard.empty() && state.CanPickOpenCard(),
           .drop_allowed = choice().AllowsDrop(),
           .drop_value = choice().IsPoints() ? GetAmountAbreviation(choice().Boot() * points)

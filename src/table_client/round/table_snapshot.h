@@ -22,8 +22,8 @@ struct TableSnapshot {
   double TimeLeft(double seconds) const { return state.gameStartTime + seconds - now(); }
 
   PileCards piles() const;
-  // What the local player may do with a hand of `cards_held`.
-  MoveOffer OfferFor(int cards_held) const;
+  // What the local player may do with a hand of `cards_held`, where a dealt one has `card_count`.
+  MoveOffer OfferFor(int cards_held, int card_count) const;
   Portrait PortraitOf(const PlayerState& seat) const;
   // The player of each seat view, or null. The local player is always at the first.
   std::array<const PlayerState*, kMaxSeats> SeatViews() const;

@@ -14,7 +14,8 @@ constexpr double kOpenPileSettles = 2;
 constexpr double kPickSpacing = 6;
 constexpr double kDiscardSpacing = 2;
 constexpr int kWarningsBeforeLastResort = 3;
-constexpr int kFewestAnimatedCards = kCardCount - 2;
+// A hand this much short of a dealt one is still being dealt.
+constexpr int kCardsShortWhileDealing = 3;
 
 }  // namespace
 
@@ -57,7 +58,8 @@ bool ActionGate::CheckNetwork() {
 bool ActionGate::CheckForAniminateCards() const {
   if (!mirror_.view()) return false;
   const int cards = mirror_.GetCardCountInHandCards();
-  return cards == 0 || (cards >= kFewestAnimatedCards && !mirror_.view()->IsDealing());
+  return cards == 0 ||
+         (cards > mirror_.CardCount() - kCardsShortWhileDealing && !mirror_.view()->IsDealing());
 }
 
 bool ActionGate::IsMyTurnToAct() const {
@@ -74,7 +76,7 @@ bool ActionGate::IsPickTooSoon() const {
 }
 
 bool ActionGate::CheckHandSize() const {
-  if (mirror_.GetCardCountInHandCards() == kCardCount) return true;
+  if (mirror_.GetCardCountInHandCards() == mirror_.CardCount()) return true;
   mirror_.view()->ResetCards();
   return false;
 }

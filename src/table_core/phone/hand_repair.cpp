@@ -10,7 +10,8 @@ constexpr double kSettleSeconds = 1;
 
 void HandRepair::CheckHandCards() {
   const bool picked = mirror_.HasPicked();
-  if (repair_.IsRunning() || mirror_.GetCardCountInHandCards() == kCardCount + picked) return;
+  if (repair_.IsRunning() || mirror_.GetCardCountInHandCards() == mirror_.CardCount() + picked)
+    return;
   mirror_.manager().tasks().Restart(repair_, picked ? CheckCardTaken() : RemoveUnwantedCards());
 }
 
@@ -20,7 +21,8 @@ void HandRepair::RemoveExtraCards() {
 
 engine::Routine HandRepair::CheckCardTaken() {
   co_await engine::Seconds(kSettleSeconds);
-  if (mirror_.HasPicked() && mirror_.GetCardCountInHandCards() == kCardCount) ReportMissingPick();
+  if (mirror_.HasPicked() && mirror_.GetCardCountInHandCards() == mirror_.CardCount())
+    ReportMissingPick();
 }
 
 engine::Routine HandRepair::RemoveUnwantedCards() {
@@ -30,7 +32,7 @@ engine::Routine HandRepair::RemoveUnwantedCards() {
     co_await engine::Seconds(kSettleSeconds);
     if (mirror_.HasPicked()) co_return;
   }
-  const int surplus = mirror_.GetCardCountInHandCards() - (kCardCount + picked);
+  const int surplus = mirror_.GetCardCountInHandCards() - (mirror_.CardCount() + picked);
   if (surplus > 0) mirror_.view()->OnRemoveExtraCard();
   if (surplus < 0 && picked) ReportMissingPick();
 }

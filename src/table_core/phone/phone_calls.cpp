@@ -36,7 +36,7 @@ void PhoneCalls::PutCardClient(int rank, int suit, int slotType, const QString& 
                                 isServer);
   if (!isServer || userId != mirror_.myPlayerID || !AnimatedView()) return;
 
-  if (mirror_.GetCardCountInHandCards() > kCardCount) mirror_.view()->OnRemoveExtraCard();
+  if (mirror_.GetCardCountInHandCards() > mirror_.CardCount()) mirror_.view()->OnRemoveExtraCard();
   mirror_.manager().tasks().Invoke(kRebuildAfterAutomaticDiscard, [this] {
     if (mirror_.view()) mirror_.view()->ResetCards();
   });

@@ -37,6 +37,8 @@ class TableMirror {
   // The seat of that player, or else the one last seen on turn.
   int GetPlayerIndex(const QString& playerId) const;
   int GetCardCountInHandCards() const;
+  // The cards of a dealt hand; a player who has picked holds one more.
+  int CardCount() const { return view_ ? view_->CardCount() : kCardCount; }
 
  private:
   void ScheduleDecode();

@@ -17,6 +17,8 @@ class TableView {
   // The hand as the player has arranged it. Labels and points are worked out from the cards.
   virtual GroupList Arrangement() const = 0;
   virtual bool IsDealing() const = 0;
+  // The cards of a dealt hand, as the phone's application has it.
+  virtual int CardCount() const { return kCardCount; }
   // Rebuilds the hand from the decoded seat.
   virtual void ResetCards() = 0;
   // Takes the card that was picked last, if it is still there, out of the hand.
