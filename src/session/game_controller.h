@@ -67,6 +67,14 @@ class GameController : public engine::SceneSingleton<GameController> {
 
   // At most once a second, and only while vibration is on.
   void Vibrate();
+  // A problem report from a table: a picture of the screen and the table as this phone has it.
+  // Nothing receives reports yet, so it goes nowhere.
+  void SetReportLogs(const QString& /*gameTocken*/, const QString& /*imageBase64*/,
+                     const QString& /*reportData*/, const QByteArray& /*gameState*/,
+                     const QByteArray& /*openDeck*/, const QByteArray& /*closeDeck*/,
+                     const std::vector<QByteArray>& /*playerList*/,
+                     const std::vector<QByteArray>& /*waitingPlayerList*/,
+                     const QString& /*playerData*/) {}
   // A page of the operator's in an in-app view with a black toolbar. There is no such view on a
   // desktop, whose browser shows the page instead.
   void OpenUrlInApp(const QString& url);

@@ -3,6 +3,8 @@
 #include "foundation/constants/table_constants.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
+#include "foundation/window/screenshots.h"
+#include "session/game_controller.h"
 
 namespace rummy {
 namespace {
@@ -126,7 +128,7 @@ void TableLink::SetAsFinishCard(const CardData& card, engine::Action on_complete
 // A discard or a show from a hand that holds other than a full hand and the taken card would hand
 // the table a wrong arrangement: the hand is laid out again from the table instead, at once.
 bool TableLink::RebuildsHandOutOfStep() {
-  if (hand_.GetCardCountInHandCards() == kCardCount + 1) return false;
+  if (hand_.GetCardCountInHandCards() == hand_.cardCount() + 1) return false;
   ResetCards();
   return true;
 }
@@ -138,6 +140,20 @@ void TableLink::Drop() {
 
 void TableLink::Declare() {
   Send(&TableActions::VerifyAndDeclard, WhenSent());
+}
+
+void TableLink::ReportProblem() {
+  auto* shots = scene_.Find<RectScreenShot>();
+  if (shots) shots->testScreenShot(tasks_.Guard([this] { ReportProblemSuccess(); }));
+}
+
+void TableLink::ReportProblemSuccess() {
+  if (!table_) return;
+  const QString& token = table_->gameState.currentMatchToken;
+  scene_.Get<GameController>().SetReportLogs(token, scene_.Get<RectScreenShot>().screenBase64, {},
+                                             *table_->gameStateJson, *table_->openDeckJson,
+                                             *table_->currentDeckJson, *table_->playerStateJson,
+                                             *table_->WaitingplayerStateJson, token);
 }
 
 engine::Action TableLink::WhenSent() {

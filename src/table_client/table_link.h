@@ -27,6 +27,7 @@ class TableLink final : public QObject, public TableView, public HandTable {
   void Exit() override;
   GroupList Arrangement() const override;
   bool IsDealing() const override { return screen_.board.IsDealing(); }
+  int CardCount() const override { return hand_.cardCount(); }
   void ResetCards() override;
   void OnRemoveExtraCard() override { ResetCards(); }
   void TakeOpenCardClient(const QString& playerId, const CardData& card,
@@ -45,6 +46,20 @@ class TableLink final : public QObject, public TableView, public HandTable {
   void SetAsFinishCard(const CardData& card, engine::Action on_complete) override;
   void Drop() override;
   void Declare() override;
+
+  // Takes a picture of the screen, then hands it with the table's published texts to the
+  // application's problem report.
+  void ReportProblem();
+  void ReportProblemSuccess();
+
+  // The table's own chat entries. The chat lives in `TableTalk`; these have nothing to do.
+  void ChatSenderScroll(const QString&) {}
+  void ChatReceiverScroll(const QString&) {}
+  void InputFieldController() {}
+  void SendCustomMessage() {}
+  void destroyAllChats() {}
+  void SendChatMessage(int) {}
+  void SendChatMessage(const QString&) {}
 
  Q_SIGNALS:
   // `listed`: the table holds a seat or a waiting place of the local player, to be given up.

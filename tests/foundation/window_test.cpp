@@ -91,6 +91,23 @@ TEST_F(WindowTest, AScreenshotReportsOnceAfterItIsWritten) {
   EXPECT_EQ(saved, QList<int>({1170, 936, 0}));
 }
 
+TEST_F(WindowTest, ACaptureTellsItsOwnOutcomeAndThenWhoeverSubscribedSince) {
+  auto& shots = scene.Get<RectScreenShot>();
+  QStringList heard;
+  shots.OnScreenShotCaptured.Subscribe([&](bool, const QString&) { heard << "earlier"; });
+  shots.CaputureScreenShot("first.png", [&](bool, const QString&) { heard << "first"; });
+  const int later =
+      shots.OnScreenShotCaptured.Subscribe([&](bool, const QString&) { heard << "later"; });
+  screen.Wait(0.1);
+  EXPECT_EQ(heard, QStringList({"first", "later"}));
+
+  heard.clear();
+  shots.OnScreenShotCaptured.Unsubscribe(later);
+  shots.CaputureScreenShot("second.png", [&](bool, const QString&) { heard << "second"; });
+  screen.Wait(0.1);
+  EXPECT_EQ(heard, QStringList({"second"}));
+}
+
 // Tells which fingers each touch event that reaches it carries.
 class Fingers final : public QQuickItem {
  public:

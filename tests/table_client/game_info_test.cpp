@@ -9,19 +9,21 @@
 namespace rummy::test {
 namespace {
 
-TEST(GameInfoTest, TheStripShowsTheModeUnderItsCaptionAndARoundPairAtEveryTable) {
+TEST(GameInfoTest, TheStripShowsTheModeUnderItsCaptionAndTheRoundAsEachModeCountsIt) {
   const QString stake = GetAmountAbreviation(5);
   const struct {
     GameMode mode;
     const char* name;
     QString most;
+    const char* round_caption;
     QString round;
   } cases[] = {
-      {GameMode::POINTRUMMY, "Point Rummy", GetAmountAbreviation(5 * 80 * 6), "-"},
-      {GameMode::DEALRUMMY, "Deals Rummy", GetAmountAbreviation(5 * 6), "Round : 2 / 3"},
-      {GameMode::POOLRUMMY, "Pool 101", GetAmountAbreviation(5 * 6), "Round 2"},
+      {GameMode::POINTRUMMY, "Point Rummy", GetAmountAbreviation(5 * 80 * 6), "", "-"},
+      {GameMode::DEALRUMMY, "Deals Rummy", GetAmountAbreviation(5 * 6), "No Of Rounds",
+       "Round : 2 / 3"},
+      {GameMode::POOLRUMMY, "Pool 101", GetAmountAbreviation(5 * 6), "Current Round", "Round 2"},
   };
-  for (const auto& [mode, name, most, round] : cases) {
+  for (const auto& [mode, name, most, round_caption, round] : cases) {
     TestScene world;
     TableSnapshot table;
     table.state.currentState = TablePhase::Turns;
@@ -35,9 +37,9 @@ TEST(GameInfoTest, TheStripShowsTheModeUnderItsCaptionAndARoundPairAtEveryTable)
     GameHUD hud(world.scene, table);
     hud.Refresh();
     const QString amount = mode == GameMode::POINTRUMMY ? "Per Point" : "Amount";
-    EXPECT_EQ(
-        hud.property("gameInfo").toStringList(),
-        QStringList({amount, stake, "Game Mode", name, "Max Win Amount", most, "Round", round}))
+    EXPECT_EQ(hud.property("gameInfo").toStringList(),
+              QStringList(
+                  {amount, stake, "Game Mode", name, "Max Win Amount", most, round_caption, round}))
         << name;
   }
 }

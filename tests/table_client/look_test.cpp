@@ -167,7 +167,7 @@ TEST_F(TableLook, TheInformationDescribesTheTableAndHowItIsPlayed) {
   screen.Settle();
   screen.Shot("look_rules");
   EXPECT_THAT(page.hud()->property("gameInfo").toStringList().join('|').toStdString(),
-              testing::HasSubstr("|Round|Round 1"));
+              testing::HasSubstr("|Current Round|Round 1"));
   EXPECT_THAT(page.hud()->property("rules").toStringList().join(' ').toStdString(),
               testing::AllOf(testing::HasSubstr("reaches 201 points"),
                              testing::HasSubstr("for 20 points")));

@@ -6,6 +6,7 @@
 
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/utils/common_functions.h"
+#include "foundation/window/screenshots.h"
 #include "support/cards.h"
 #include "support/printers.h"
 #include "support/screen.h"
@@ -343,6 +344,18 @@ TEST_F(TablePlay, EveryJoinAsksAboutThePreviousMatch) {
   screen.Click("alertPositive");
   ASSERT_TRUE(screen.WaitUntil([&] { return joins.count() > before; }, 60));
   EXPECT_EQ(asks.count(), joins.count());
+}
+
+TEST_F(TablePlay, AProblemReportTakesAPictureOfTheTable) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] { return page.link().screen().table.phase() == TablePhase::Turns; }, 120));
+  auto& shots = me.scene.Get<RectScreenShot>();
+  ASSERT_TRUE(shots.screenBase64.isEmpty());
+  page.link().ReportProblem();
+  screen.Wait(0.1);
+  const QImage picture = QImage::fromData(QByteArray::fromBase64(shots.screenBase64.toLatin1()));
+  EXPECT_FALSE(picture.isNull());
 }
 
 TEST_F(TablePlay, AQuietTableWithASlowConnectionWarnsAndThenOffersAReconnection) {

@@ -40,10 +40,6 @@ std::map<QString, QString> Amounts(const TableSnapshot& table) {
   return amounts;
 }
 
-QString Minus(double amount) {
-  return "-" + GetAmountAbreviation(amount);
-}
-
 TEST(ScoreRowsTest, TheDealsMatchsEndGivesThePotToTheTopPlayerAndEachOtherTheirLoss) {
   // The round's winner is not the match's: Kavya leads on points over both deals.
   const std::vector<Seat> seats = {{"Arjun", SeatState::Winner, 150, 90, 0},
@@ -52,7 +48,7 @@ TEST(ScoreRowsTest, TheDealsMatchsEndGivesThePotToTheTopPlayerAndEachOtherTheirL
   EXPECT_THAT(Amounts(DealsTable(3, seats)),
               testing::ElementsAre(testing::Pair("Arjun", GetAmountAbreviation(0)),
                                    testing::Pair("Kavya", GetAmountAbreviation(540)),
-                                   testing::Pair("Meera", Minus(270))));
+                                   testing::Pair("Meera", GetAmountAbreviation(270))));
   // Before the last deal nobody's money has moved.
   for (const auto& [name, amount] : Amounts(DealsTable(2, seats))) {
     EXPECT_EQ(amount, GetAmountAbreviation(0)) << name.toStdString();
@@ -64,7 +60,7 @@ TEST(ScoreRowsTest, ATieForTheMostPointsGivesThePotToTheFirstSeatedOfThem) {
                                    {"Kavya", SeatState::Winner, 160, 0, 40}};
   const auto amounts = Amounts(DealsTable(3, seats));
   EXPECT_EQ(amounts.at("Arjun"), GetAmountAbreviation(540));
-  EXPECT_EQ(amounts.at("Kavya"), Minus(40));
+  EXPECT_EQ(amounts.at("Kavya"), GetAmountAbreviation(40));
 }
 
 }  // namespace

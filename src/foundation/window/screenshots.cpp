@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "foundation/log/logger_utils.h"
 #include "foundation/utils/textures.h"
 #include "foundation/window/game_window.h"
 #include "platform/device/device.h"
@@ -19,12 +20,39 @@ void RectScreenShot::testScreenShot(engine::Action action) {
 void RectScreenShot::CaputureScreenShot(const QString& imageFilePath, Outcome outcome,
                                         const QQuickItem* area) {
   if (imageFilePath.isEmpty()) return;
+  OnScreenShotCaptured.Replace(std::move(outcome));
   const QString path = scene().Get<device::Device>().system.DataFolder() + '/' + imageFilePath;
+  if (!area) {
+    LoggerUtils::Log(scene(),
+                     "Rect transform is null to capture the screenshot, hence fullscreen has been "
+                     "taken.");
+  }
   const QRectF rectangle = area ? area->mapRectToScene(area->boundingRect()) : QRectF();
-  AfterThisFrame([this, path, rectangle, outcome] {
+  AfterThisFrame([this, path, rectangle, whole = !area] {
     const bool saved = Grab(rectangle).save(path, "PNG");
-    outcome(saved, saved ? path : QString());
+    if (saved && !whole) LoggerUtils::Log(scene(), "Picture taken");
+    OnScreenShotCaptured(saved, saved ? path : QString());
   });
+}
+
+int RectScreenShot::Event::Subscribe(Outcome outcome) {
+  subscribers_.emplace_back(++last_, std::move(outcome));
+  return last_;
+}
+
+void RectScreenShot::Event::Unsubscribe(int subscription) {
+  std::erase_if(subscribers_,
+                [subscription](const auto& entry) { return entry.first == subscription; });
+}
+
+void RectScreenShot::Event::Replace(Outcome outcome) {
+  subscribers_.clear();
+  Subscribe(std::move(outcome));
+}
+
+void RectScreenShot::Event::operator()(bool success, const QString& fullFilePath) const {
+  const auto told = subscribers_;
+  for (const auto& [subscription, outcome] : told) outcome(success, fullFilePath);
 }
 
 QImage RectScreenShot::Grab(QRectF area) const {

@@ -20,9 +20,24 @@ class RectScreenShot : public engine::SceneSingleton<RectScreenShot> {
   QString screenBase64;
 
   void testScreenShot(engine::Action action = {});
-  // Saves `area`, or the whole window, under the app's data folder and reports once, afterwards.
+  // Saves `area`, or the whole window, under the app's data folder and reports once, afterwards,
+  // to `outcome`, which takes the place of every earlier subscriber of `OnScreenShotCaptured`.
   void CaputureScreenShot(const QString& imageFilePath, Outcome outcome,
                           const QQuickItem* area = nullptr);
+
+  // Those who hear of each saved picture. A subscriber may come or go while they are told.
+  class Event {
+   public:
+    int Subscribe(Outcome outcome);
+    void Unsubscribe(int subscription);
+    void Replace(Outcome outcome);
+    void operator()(bool success, const QString& fullFilePath) const;
+
+   private:
+    std::vector<std::pair<int, Outcome>> subscribers_;
+    int last_ = 0;
+  };
+  Event OnScreenShotCaptured;
 
  private:
   QImage Grab(QRectF area) const;

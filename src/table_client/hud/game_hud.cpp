@@ -71,18 +71,26 @@ void GameHUD::setGameInfoData() {
   const QString max_win = GetAmountAbreviation(choice.Entry() * choice.CurrentGamePlayerCount);
   QString deal = QString::number(table_.state.currentDeal);
   if (choice.IsDeals()) deal += QString(" / %1").arg(table_.state.dealCount);
-  const QString round = (choice.IsDeals() ? "Round : " : "Round ") + deal;
+  // A Points table has no rounds to count: its round has no caption and shows a dash.
+  QString round_caption;
+  QString round = "-";
+  if (choice.IsDeals()) {
+    round_caption = "No Of Rounds";
+    round = "Round : " + deal;
+  } else if (!choice.IsPoints()) {
+    round_caption = "Current Round";
+    round = "Round " + deal;
+  }
 
-  // Caption and value by turns. Only the amount's caption changes with the mode; a Points table has
-  // no rounds to count, and its round shows a dash.
+  // Caption and value by turns.
   const QStringList info{choice.IsPoints() ? "Per Point" : "Amount",
                          boot,
                          "Game Mode",
                          choice._GameModeModel.Name,
                          "Max Win Amount",
                          max_win,
-                         "Round",
-                         choice.IsPoints() ? "-" : round};
+                         round_caption,
+                         round};
   QStringList details{choice.IsPoints() ? "Per Point Value" : "Game Amount", boot};
   details << "Number Of Decks" << (choice.HasTwoSeats() ? "1" : "2") << "Max Winnings" << max_win;
   if (!choice.IsPoints()) details << "Current Round" << deal;

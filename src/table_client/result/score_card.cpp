@@ -17,11 +17,11 @@ const PlayerState* TopPlayer(const GameState& state) {
 
 double AmountOf(const PlayerState& seat, const GameState& state) {
   if (state.gameController.IsPoints()) {
-    return seat.currentState == SeatState::Winner ? seat.amountWon : -seat.amountLost;
+    return seat.currentState == SeatState::Winner ? seat.amountWon : seat.amountLost;
   }
   if (!state.IsDealsMatchOver()) return 0;
   const PlayerState* top = TopPlayer(state);
-  return top && top->Id() == seat.Id() ? state.totalPot : -seat.amountLost;
+  return top && top->Id() == seat.Id() ? state.totalPot : seat.amountLost;
 }
 
 }  // namespace
@@ -54,14 +54,13 @@ std::vector<PlayerScore> ScoreRows(const TableSnapshot& table, const CardAssets&
   for (const PlayerState& seat : seats) {
     const bool winner = seat.currentState == SeatState::Winner;
     const int points = winner ? 0 : seat.point;
-    const double amount = AmountOf(seat, table.state);
     const QString dropped = DropStatus(seat);
     rows.push_back({.player = table.PortraitOf(seat),
                     .winner = winner,
                     .status = dropped.isEmpty() ? "Lost" : dropped,
                     .points = table.choice().IsDeals() ? -points : points,
                     .total = seat.totalPoints,
-                    .amount = (amount < 0 ? "-" : "") + GetAmountAbreviation(std::abs(amount)),
+                    .amount = GetAmountAbreviation(AmountOf(seat, table.state)),
                     .groups = FacesOf(seat, table.state.WildRank(), theme)});
   }
   return rows;

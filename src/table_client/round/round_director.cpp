@@ -46,7 +46,12 @@ void RoundDirector::UpdateNetworkGame() {
     for (PlayerUI& view : screen_.board.seats()) view.HideTossCard();
     if (between_rounds || phase == TablePhase::Toss) ClearRound();
     if (!between_rounds) screen_.score_card.Hide();
-    if (!screen_.board.IsDealing()) screen_.notice().DisableTableNotification();
+    // The turns take down only the reshuffle's notice, which ends with them.
+    if (phase == TablePhase::Turns) {
+      screen_.notice().DisableTableNotification(kShufflingNotice);
+    } else if (!screen_.board.IsDealing()) {
+      screen_.notice().DisableTableNotification();
+    }
   }
 
   UpdateSeats();
