@@ -34,6 +34,9 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
                    &TableSession::SwitchTable);
   QObject::connect(&page, &RummyGameUIHandler::PreviousGameDataRequested, &session,
                    &TableSession::GetPreviousMatchDetails);
+  QObject::connect(page.hud(), &GameHUD::TestServerRequested, &session, [&session] {
+    if (PlayerManager* player = session.localPlayer()) player->cmd_TestServer();
+  });
   QObject::connect(&session, &TableSession::ChatMessageReceived, page.talk(), &TableTalk::Receive);
   QObject::connect(page.talk(), &TableTalk::Sent, &session, &TableSession::SendChatMessage);
   QObject::connect(&link->director(), &RoundDirector::MyTurnBegan,

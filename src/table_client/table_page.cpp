@@ -33,6 +33,13 @@ void RummyGameUIHandler::OnBack() {
   setProperty("infoShown", false);
 }
 
+void RummyGameUIHandler::ResetInGamePanels() {
+  setProperty("infoShown", false);
+  setProperty("rulesShown", false);
+  hud()->HideDiscards();
+  botCards()->HideWindow();
+}
+
 void RummyGameUIHandler::ExitGame() {
   if (!CheckExitAllowed()) return;
   // The lock may close while the question is open.

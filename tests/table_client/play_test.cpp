@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include "foundation/constants/table_constants.h"
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/utils/common_functions.h"
 #include "foundation/window/screenshots.h"
@@ -356,6 +357,32 @@ TEST_F(TablePlay, AProblemReportTakesAPictureOfTheTable) {
   screen.Wait(0.1);
   const QImage picture = QImage::fromData(QByteArray::fromBase64(shots.screenBase64.toLatin1()));
   EXPECT_FALSE(picture.isNull());
+}
+
+TEST_F(TablePlay, TheLayoutsButtonsLockTheExitCloseThePanelsAndAskForTheRooms) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] { return page.link().screen().table.phase() == TablePhase::Turns; }, 120));
+  page.hud()->activateExitButton(false);
+  page.ExitGame();
+  EXPECT_EQ(me.AlertText(), StaticStrings::ExitErrorMsg);
+  me.alert().CloseAlert();
+  page.hud()->activateExitButton(true);
+
+  page.setProperty("infoShown", true);
+  page.hud()->onPlayerChange(0);
+  page.ResetInGamePanels();
+  EXPECT_FALSE(page.property("infoShown").toBool());
+  EXPECT_EQ(page.hud()->discardTab(), -1);
+
+  QStringList rooms;
+  me.session().localPlayer()->target_TestServer.Handle(
+      [&](const QStringList& answer) { rooms = answer; });
+  page.hud()->TestServer();
+  screen.Wait(1);
+  ASSERT_EQ(rooms.size(), 1);
+  EXPECT_THAT(rooms.front().toStdString(),
+              testing::HasSubstr(me.app().currentRoomName.toStdString()));
 }
 
 TEST_F(TablePlay, AQuietTableWithASlowConnectionWarnsAndThenOffersAReconnection) {

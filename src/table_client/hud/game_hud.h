@@ -36,11 +36,15 @@ class GameHUD : public rummy::ViewModel {
 
   Q_INVOKABLE void onPlayerChange(int tab);
   Q_INVOKABLE void HideDiscards() { onPlayerChange(-1); }
+  Q_INVOKABLE void activateExitButton(bool allowed) { isAllowExit = allowed; }
+  // Asks the table server for its rooms, for the device log.
+  Q_INVOKABLE void TestServer() { Q_EMIT TestServerRequested(); }
   int discardTab() const { return discard_tab_; }
   QVariantList discardModel() const { return AsModel(discards_); }
 
  Q_SIGNALS:
   void DiscardsChanged();
+  void TestServerRequested();
 
  private:
   void setGameInfoData();
