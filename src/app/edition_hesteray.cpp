@@ -1,6 +1,7 @@
 #include "accounts/editions/hesteray/bank_tab_hesteray.h"
 #include "accounts/editions/lumaq/profile_options_lumaq.h"
 #include "accounts/verification/kycbank_handler.h"
+#include "accounts/wallet/deposit_handler.h"
 #include "accounts/wallet/history_handler.h"
 #include "app/editions.h"
 #include "lobby/editions/hesteray/hesteray_tabs_handler.h"
@@ -32,6 +33,8 @@ void AddHesterayEdition(engine::Scene& scene, UIController& ui) {
   ui.mainmenu->SetView(View("HesterayLobby.qml"));
   // The money pages are drawn within the bank tab, under its toggles.
   ui.DepositPanel->SetView(View("DepositSheet.qml"));
+  // Its quick amounts are toggles: the one that is on gives the amount.
+  scene.Get<DepositHandeler>().UseQuickToggles(4);
   ui.WithdrawPanel->SetView(View("WithdrawSheet.qml"));
   ui.TransactionHistory->SetView(View("HistorySheet.qml"));
 }

@@ -3,6 +3,7 @@
 #include "accounts/editions/hesteray/bank_tab_hesteray.h"
 #include "accounts/editions/lumaq/profile_options_lumaq.h"
 #include "accounts/verification/kycbank_handler.h"
+#include "accounts/wallet/deposit_handler.h"
 #include "app/phone_test.h"
 #include "backend/backend_manager.h"
 #include "foundation/device_services/mobile_native_manager.h"
@@ -56,6 +57,38 @@ TEST_F(HesterayTest, TheBankTabOpensOnTheDepositPageEveryTimeWhateverWasOnBefore
   EXPECT_TRUE(screen->Shows("settingsPage"));
   EXPECT_FALSE(screen->Shows("bankTab"));
   EXPECT_THAT(MoneyPages(), ElementsAre(false, false, false));
+}
+
+TEST_F(HesterayTest, AQuickAmountToggleGivesItsAmountWhileItAloneIsOn) {
+  auto& deposit = scene->Get<DepositHandeler>();
+  Tap("hesterayTab1");
+  struct Case {
+    std::function<void()> step;
+    QString shown;
+    QList<bool> toggles;
+  };
+  const std::vector<Case> cases = {
+      {[&] { Tap("quick500"); }, "500", {false, true, false, false}},
+      {[&] { Tap("quick1000"); }, "1000", {false, false, true, false}},
+      {[&] { Tap("quick1000"); }, "0", {false, false, false, false}},
+      {[&] { Tap("quick100"); }, "100", {true, false, false, false}},
+      {[&] { screen->Type("amountInput", ""); }, "", {false, false, false, false}},
+      {[&] { Tap("quick2000"); }, "2000", {false, false, false, true}},
+      {[&] { screen->Type("amountInput", "12.5"), screen->Press(Qt::Key_Tab); },
+       "12.5",
+       {false, false, false, false}},
+      {[&] { Tap("quick100"); }, "100", {true, false, false, false}},
+      {[&] { Tap("hesterayTab0"), Tap("hesterayTab1"); }, "0", {false, false, false, false}},
+  };
+  for (size_t index = 0; index < cases.size(); ++index) {
+    SCOPED_TRACE(index);
+    cases[index].step();
+    EXPECT_EQ(screen->Text("amountInput"), cases[index].shown);
+    EXPECT_EQ(deposit.quickToggle(), cases[index].toggles);
+  }
+  deposit.StoreButttonClicks(700);
+  EXPECT_EQ(deposit.amountValue(), 0) << "no toggle is on";
+  EXPECT_FALSE(deposit.isOn());
 }
 
 TEST_F(HesterayTest, AClosedWithdrawGateFallsBackToDepositAndAnOpenOneShowsTheWinnings) {

@@ -79,6 +79,40 @@ TEST_F(SignInTest, AnAccountSignsInByMailAndByNumber) {
   EXPECT_TRUE(screen->Shows("mainMenu"));
 }
 
+TEST_F(SignInTest, BothAddressFieldsKeepEveryCharacterAnAddressMayHold) {
+  const std::pair<const char*, const char*> kTyped[] = {
+      {"first-last+tag@ex-ample.co.in", "first-last+tag@ex-ample.co.in"},
+      {"o'neil_j!#$%&*/=?^`{|}~@example.com", "o'neil_j!#$%&*/=?^`{|}~@example.com"},
+      {"AshaX@@example.com", "sha@example.com"},
+      {"asha rao@example.com", "asharao@example.com"},
+  };
+  for (const char* form : {"emailButton", "registerButton"}) {
+    Tap(form);
+    for (const auto& [typed, kept] : kTyped) {
+      screen->Type("emailField", typed);
+      EXPECT_EQ(screen->Text("emailField"), kept) << form << " " << typed;
+    }
+    screen->Back();
+  }
+}
+
+TEST_F(SignInTest, AnAddressWithAPlusAndAHyphenRegistersAndSignsIn) {
+  FillRegistration();
+  screen->Type("emailField", "asha-rao+cards@example.com");
+  Tap("submitButton");
+  device.sms.Receive(services.LatestCode(kNumber));
+  Tap("verifyButton");
+  Tap("alertPositive");
+  EXPECT_EQ(player().EmailId, "asha-rao+cards@example.com");
+  LogOut();
+  Tap("emailButton");
+  screen->Type("emailField", "asha-rao+cards@example.com");
+  screen->Type("passwordField", "secret1");
+  Tap("submitButton");
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
 TEST_F(SignInTest, ASignInOnASecondDeviceClosesTheFirst) {
   Register();
   bool first_quit = false;

@@ -245,38 +245,76 @@ TEST_F(WalletTest, TheDepositAmountStaysWithinItsLimits) {
   struct Case {
     QString typed;
     std::function<void()> then;
-    int amount;
+    QString shown;
+    bool payable;
     QString message;
   };
   const auto plus = [&] { deposit.OnPlusBtnClick(); };
   const auto minus = [&] { deposit.OnMinusBtnClick(); };
   const auto quick = [&] { deposit.AddDepositAmount(100); };
+  const auto preset = [&] { deposit.OnSetDefaultValueInputFld(20000); };
+  const auto left = [&] { deposit.OnEndEditValueInputFld(); };
   const std::vector<Case> cases = {
-      {"", plus, 25, ""},
-      {"9990", plus, 10000, ""},
-      {"49", minus, 49, ""},
-      {"50", minus, 25, ""},
-      {"60", minus, 35, ""},
-      {"5", {}, 25, ""},
-      {"20000", {}, 10000, ""},
-      {"99999999999999999999", {}, 10000, ""},
-      {"12.5", {}, 0, ""},
-      {"", {}, 0, ""},
-      {"", quick, 25, "minimum amount limit is reached."},
-      {"9950", quick, 10000, "maximum amount limit is reached."},
+      {"", plus, "25", true, ""},
+      {"9990", plus, "10000", true, ""},
+      {"49", minus, "49", true, ""},
+      {"50", minus, "25", true, ""},
+      {"60", minus, "35", true, ""},
+      {"0050", left, "50", true, ""},
+      // What cannot be paid stays as typed and says why.
+      {"5", {}, "5", false, "Add at least ₹25"},
+      {"20000", {}, "20000", false, "Add at most ₹10000 at once"},
+      {"99999999999999999999", {}, "99999999999999999999", false, "Add at most ₹10000 at once"},
+      {"12.5", left, "12.5", false, "Enter a whole number of rupees"},
+      {"", {}, "", false, ""},
+      {"", quick, "100", true, ""},
+      {"12.5", quick, "12.5", false, "Enter a whole number of rupees"},
+      {"9950", quick, "9950", true, "maximum amount limit is reached."},
+      {"100", preset, "100", true, "maximum amount limit is reached."},
   };
   for (const Case& step : cases) {
     SCOPED_TRACE(step.typed.toStdString());
     deposit.OnEditValueInputFld(step.typed);
     deposit.OnEndEditInput(step.typed);
-    if (step.typed.isEmpty()) deposit.OnEditValueInputFld("");
     if (step.then) step.then();
-    EXPECT_EQ(deposit.amountValue(), step.amount);
-    EXPECT_EQ(deposit.canDeposit(), step.amount >= 25);
-    EXPECT_EQ(deposit.errorCode(), step.message);
+    EXPECT_EQ(deposit.amountText(), step.shown);
+    EXPECT_EQ(deposit.canDeposit(), step.payable);
+    EXPECT_EQ(deposit.errorCode().isEmpty() ? deposit.amountProblem() : deposit.errorCode(),
+              step.message);
+    screen->Wait(3);  // the message of a chip goes
   }
-  deposit.OnEditValueInputFld("123456");
-  EXPECT_EQ(deposit.amountText(), "10000") << "typing stops at the largest amount";
+  deposit.OnSetDefaultValueInputFld(400);
+  EXPECT_EQ(deposit.amountValue(), 400);
+  EXPECT_TRUE(deposit.canDeposit());
+}
+
+TEST_F(WalletTest, TheAmountFieldAndTheDepositButtonShowOneAmount) {
+  Tap("tab1");  // Add cash
+  struct Case {
+    QString typed;
+    const char* chip;
+    QString shown;
+    bool payable;
+    QString message;
+  };
+  const Case cases[] = {
+      {"12.5", nullptr, "12.5", false, "Enter a whole number of rupees"},
+      {QString(20, '9'), nullptr, "9999999", false, "Add at most ₹10000 at once"},
+      {"", "quick100", "100", true, ""},
+      {"9950", "quick100", "9950", true, "maximum amount limit is reached."},
+      {"150", "quick500", "650", true, ""},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.typed.toStdString());
+    screen->Type("amountInput", step.typed);
+    screen->Press(Qt::Key_Tab);
+    if (step.chip) Tap(step.chip);
+    EXPECT_EQ(screen->Text("amountInput"), step.shown);
+    EXPECT_EQ(screen->Text("depositButton"), "Add ₹" + (step.shown.isEmpty() ? "0" : step.shown));
+    EXPECT_EQ(screen->IsEnabled("depositButton"), step.payable);
+    EXPECT_EQ(screen->Text("depositError"), step.message);
+    screen->Wait(3);
+  }
 }
 
 TEST_F(WalletTest, AnUnpaidOrRefusedDepositIsReportedOnceAndCanBeTriedAgain) {

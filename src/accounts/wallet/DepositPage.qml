@@ -94,10 +94,15 @@ PageFrame {
                     prefix: "₹"
                     text: root.page.amountText
                     maximumLength: 7
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    input.inputMethodHints: Qt.ImhDigitsOnly
+                    // A point or a comma stays, so that the page can say why it cannot be paid.
+                    validator: RegularExpressionValidator { regularExpression: /[0-9.,]*/ }
+                    input.inputMethodHints: Qt.ImhFormattedNumbersOnly
                     onEdited: text => root.page.OnEditValueInputFld(text)
-                    input.onEditingFinished: root.page.OnEndEditInput(input.text)
+                    input.onEditingFinished: {
+                        root.page.OnEndEditInput(input.text);
+                        if (root.page.quickToggle.length > 0)
+                            root.page.OnEndEditValueInputFld();
+                    }
                     onAccepted: root.page.OnDepositBtnClick()
                 }
                 IconButton {
@@ -122,15 +127,28 @@ PageFrame {
 
                     GameButton {
                         required property int modelData
+                        required property int index
+                        // With quick-amount toggles a chip stands for its amount, lit while on;
+                        // without them it adds its amount to the field.
+                        readonly property bool toggle: root.page.quickToggle.length > index
+
                         objectName: "quick" + modelData
                         width: Math.min(220, (quick.parent.width - 3 * quick.spacing) / 4)
-                        text: "+ ₹" + modelData
-                        onClicked: root.page.AddDepositAmount(modelData)
+                        text: (toggle ? "₹" : "+ ₹") + modelData
+                        primary: toggle && root.page.quickToggle[index]
+                        Accessible.checkable: toggle
+                        Accessible.checked: primary
+                        onClicked: toggle ? root.page.ToggleQuickAmount(index, modelData)
+                                          : root.page.AddDepositAmount(modelData)
                     }
                 }
             }
 
-            NoticeLine { objectName: "depositError"; width: parent.width; markup: root.page.errorCode }
+            NoticeLine {
+                objectName: "depositError"
+                width: parent.width
+                markup: root.page.errorCode !== "" ? root.page.errorCode : root.page.amountProblem
+            }
 
             GameButton {
                 objectName: "depositButton"

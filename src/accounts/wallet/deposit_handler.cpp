@@ -52,6 +52,7 @@ void DepositHandeler::ShowMe() {
 void DepositHandeler::HideMe() {
   if (ui().rummyportraitmenu) ui().rummyportraitmenu->RefreshWalletHistory();
   can_deposit_ = false;
+  QuickTogglesOff();
   UIHandler::HideMe();
   Q_EMIT Changed();
 }
@@ -89,9 +90,36 @@ QString DepositHandeler::goldAmount() const {
 }
 
 void DepositHandeler::SetAmount(int amount) {
-  amount_value_ = amount;
-  amount_text_ = QString::number(amount);
-  can_deposit_ = amount >= kLeast;
+  Offer(QString::number(amount));
+}
+
+void DepositHandeler::Offer(const QString& text) {
+  amount_text_ = text;
+  amount_value_ = WholeNumber(text).value_or(0);
+  can_deposit_ = Payable();
+}
+
+bool DepositHandeler::Payable() const {
+  return amountProblem().isEmpty() && amount_value_ >= kLeast;
+}
+
+QString DepositHandeler::amountProblem() const {
+  const QString text = amount_text_.trimmed();
+  if (text.isEmpty()) return {};
+  if (!WholeNumber(text)) return "Enter a whole number of rupees";
+  if (amount_value_ == 0) return {};
+  if (amount_value_ < kLeast) return QString("Add at least ₹%1").arg(kLeast);
+  if (amount_value_ > kMost) return QString("Add at most ₹%1 at once").arg(kMost);
+  return {};
+}
+
+void DepositHandeler::QuickTogglesOff() {
+  quick_toggle_.fill(false);
+}
+
+void DepositHandeler::UseQuickToggles(int count) {
+  quick_toggle_ = QList<bool>(count, false);
+  Q_EMIT Changed();
 }
 
 void DepositHandeler::ButtonsActivator() {
@@ -113,33 +141,56 @@ void DepositHandeler::OnMinusBtnClick() {
 }
 
 void DepositHandeler::OnEditValueInputFld(const QString& text) {
-  amount_value_ = WholeNumber(text).value_or(0);
-  amount_text_ = text;
-  if (amount_value_ > kMost) amount_text_ = QString::number(amount_value_ = kMost);
-  can_deposit_ = amount_value_ >= kLeast;
+  if (text.trimmed().isEmpty()) QuickTogglesOff();
+  Offer(text);
   ButtonsActivator();
 }
 
 void DepositHandeler::OnEndEditInput(const QString& text) {
-  const std::optional<int> typed = WholeNumber(text);
-  SetAmount(typed ? std::clamp(*typed, kLeast, kMost) : 0);
+  if (!WholeNumber(text)) QuickTogglesOff();
+  Offer(text);
   can_minus_ = amount_value_ > kLeast;
   can_plus_ = amount_value_ < kMost;
   Q_EMIT Changed();
 }
 
+void DepositHandeler::OnEndEditValueInputFld() {
+  can_minus_ = amount_text_ != "25" && amount_text_ != "0";
+  if (WholeNumber(amount_text_) && amount_value_ <= kMost) SetAmount(amount_value_);
+  Q_EMIT Changed();
+}
+
+void DepositHandeler::OnSetDefaultValueInputFld(int amount) {
+  if (amount > kMost) return ShowErrorMessage("maximum amount limit is reached.");
+  SetAmount(amount);
+  Q_EMIT Changed();
+}
+
 void DepositHandeler::AddDepositAmount(int amount) {
-  // Over an empty field the chip adds to nothing, and the least amount is offered instead.
-  int total = amount_text_.isEmpty() ? 0 : WholeNumber(amount_text_).value_or(0) + amount;
-  if (total > kMost) {
-    ShowErrorMessage("maximum amount limit is reached.");
-    total = kMost;
-  } else if (total < kLeast) {
-    ShowErrorMessage("minimum amount limit is reached.");
-    total = kLeast;
-  }
-  SetAmount(total);
+  // A chip adds to what the field holds, and an empty field holds nothing yet. What cannot be paid
+  // is refused and the field keeps its amount.
+  const QString held = amount_text_.trimmed();
+  const std::optional<int> base = held.isEmpty() ? 0 : WholeNumber(held);
+  if (!base) return ShowErrorMessage("Enter a whole number of rupees");
+  const qint64 total = qint64(*base) + amount;
+  if (total > kMost) return ShowErrorMessage("maximum amount limit is reached.");
+  if (total < kLeast) return ShowErrorMessage("minimum amount limit is reached.");
+  SetAmount(int(total));
   ButtonsActivator();
+}
+
+void DepositHandeler::StoreButttonClicks(int amount) {
+  if (!quick_toggle_.isEmpty()) is_on_ = quick_toggle_.contains(true);
+  SetAmount(quick_toggle_.isEmpty() || is_on_ ? amount : 0);
+  ButtonsActivator();
+}
+
+void DepositHandeler::ToggleQuickAmount(int index, int amount) {
+  if (index < 0 || index >= quick_toggle_.size()) return;
+  const bool on = !quick_toggle_[index];
+  QuickTogglesOff();
+  quick_toggle_[index] = on;
+  StoreButttonClicks(amount);
 }
 
 void DepositHandeler::ShowErrorMessage(const QString& message) {
@@ -147,7 +198,7 @@ void DepositHandeler::ShowErrorMessage(const QString& message) {
 }
 
 void DepositHandeler::OnDepositBtnClick() {
-  if (amount_value_ < min_value_ || !can_deposit_) return;
+  if (amount_value_ < min_value_ || !Payable() || !can_deposit_) return;
   can_deposit_ = false;
   Q_EMIT Changed();
   ui().ShowLoading();
@@ -231,7 +282,7 @@ void DepositHandeler::OnPaymentSuccess() {
 void DepositHandeler::OnPaymentError(const QString& description) {
   attempt_open_ = false;
   scene().Get<AlertPopuphandler>().ShowMessage(description, kFailed);
-  can_deposit_ = amount_value_ >= kLeast;
+  can_deposit_ = Payable();
   Q_EMIT Changed();
   if (!std::exchange(leaving_, false)) return;
   if (reset_tabs_) ui().ResetPortraitMenu();
@@ -245,7 +296,7 @@ void DepositHandeler::UpdatePaymentStatus() {
     data.LoadPlayerData({StaticStrings::LatestPaymentStatusKey});
     data.FetchPlayerReadOnlyData();
     checking_ = false;
-    can_deposit_ = IsShown() && amount_value_ >= kLeast;
+    can_deposit_ = IsShown() && Payable();
     ui().HideLoading();
     Q_EMIT Changed();
   });

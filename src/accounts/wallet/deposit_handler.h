@@ -12,6 +12,10 @@ class DepositHandeler : public rummy::PlayerPage {
   QML_UNCREATABLE("")
   Q_PROPERTY(QString amountText READ amountText NOTIFY Changed)
   Q_PROPERTY(QString errorCode READ errorCode NOTIFY Changed)
+  // Why the amount in the field cannot be paid, for as long as it stands; empty when it can.
+  Q_PROPERTY(QString amountProblem READ amountProblem NOTIFY Changed)
+  // The states of the quick-amount toggles, where the page has them instead of quick chips.
+  Q_PROPERTY(QList<bool> quickToggle READ quickToggle NOTIFY Changed)
   Q_PROPERTY(QString goldAmount READ goldAmount NOTIFY Changed)
   Q_PROPERTY(bool showBonus READ showBonus NOTIFY Changed)
   Q_PROPERTY(int bonusPercent READ bonusPercent NOTIFY Changed)
@@ -43,8 +47,18 @@ class DepositHandeler : public rummy::PlayerPage {
   // While typing, and when the field is left.
   Q_INVOKABLE void OnEditValueInputFld(const QString& text);
   Q_INVOKABLE void OnEndEditInput(const QString& text);
+  // Leaving the field: an amount written another way, such as "0050", is written plainly.
+  Q_INVOKABLE void OnEndEditValueInputFld();
+  // A preset amount in place of what the field holds.
+  Q_INVOKABLE void OnSetDefaultValueInputFld(int amount);
   // A quick amount, added to what the field holds.
   Q_INVOKABLE void AddDepositAmount(int amount);
+  // The amount of a quick-amount toggle, taken while one of the toggles is on.
+  Q_INVOKABLE void StoreButttonClicks(int amount);
+  // The page draws this many quick-amount toggles, all off.
+  void UseQuickToggles(int count);
+  // A quick-amount toggle pressed: it goes on alone, or off, and its amount is taken or dropped.
+  Q_INVOKABLE void ToggleQuickAmount(int index, int amount);
   Q_INVOKABLE void OnDepositBtnClick();
 
   int amountValue() const { return amount_value_; }
@@ -53,6 +67,9 @@ class DepositHandeler : public rummy::PlayerPage {
 
   const QString& amountText() const { return amount_text_; }
   const QString& errorCode() const { return error_; }
+  QString amountProblem() const;
+  const QList<bool>& quickToggle() const { return quick_toggle_; }
+  bool isOn() const { return is_on_; }
   QString goldAmount() const;
   bool showBonus() const { return record().InitialDeposit == 0; }
   int bonusPercent() const { return record().FirstGoldDepositBonusPercentage; }
@@ -63,6 +80,10 @@ class DepositHandeler : public rummy::PlayerPage {
  private:
   void OnApplicationFocus(bool focused) override;
   void SetAmount(int amount);
+  // The field's text as it stands, and the amount read from it; never rewritten into another.
+  void Offer(const QString& text);
+  void QuickTogglesOff();
+  bool Payable() const;
   void ButtonsActivator();
   void ShowErrorMessage(const QString& message);
   void StartPayment();
@@ -80,6 +101,8 @@ class DepositHandeler : public rummy::PlayerPage {
   int max_value_ = kMost;
   QString amount_text_ = "0";
   QString error_;
+  QList<bool> quick_toggle_;
+  bool is_on_ = false;
   bool can_deposit_ = false;
   bool can_plus_ = true;
   bool can_minus_ = false;
