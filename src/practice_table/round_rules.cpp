@@ -421,10 +421,12 @@ void RoundRules::NextPlayerTurn(GameState& state) const {
   state.TakenCard = {};
 }
 
+// A seat that cannot cover its loss pays what it has: no balance goes below zero.
 void RoundRules::Charge(GameState& state, PlayerState& seat, double amount) const {
-  state.totalPot += amount;
-  seat.playerData.money -= amount;
-  seat.amountLost = amount;
+  const double paid = std::clamp(amount, 0.0, std::max(seat.playerData.money, 0.0));
+  state.totalPot += paid;
+  seat.playerData.money -= paid;
+  seat.amountLost = paid;
 }
 
 void RoundRules::Regroup(PlayerState& seat, const GameState& state, const CardData& removed) const {

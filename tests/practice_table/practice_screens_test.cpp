@@ -177,6 +177,26 @@ TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
 namespace rummy::practice {
 namespace {
 
+// A sign-in that the account service refuses, or that it never answers, says why.
+TEST_F(PracticeScreens, ASignInThatFailsSaysWhy) {
+  ASSERT_TRUE(screen->WaitFor("practiceLogin"));
+  screen->Type("userNameField", "nobody@example.com");
+  screen->Type("passwordField", "wrong-password");
+  Tap("signInButton");
+  ASSERT_TRUE(screen->WaitUntil([&] { return screen->Shows("fullScreenNoti"); }, 5));
+  EXPECT_EQ(screen->Text("fullScreenNoti"), "Invalid username or password");
+  EXPECT_TRUE(screen->Shows("practiceLogin"));
+  screen->Shot("practice_sign_in_refused");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("fullScreenNoti"); }, 10));
+
+  // The service takes the request, and its answer is lost on the way back.
+  client.SetFault(http::MemoryClient::Fault::LoseReplies);
+  Tap("signInButton");
+  ASSERT_TRUE(screen->WaitUntil([&] { return screen->Shows("fullScreenNoti"); }, 15));
+  EXPECT_EQ(screen->Text("fullScreenNoti"), "The account service cannot be reached");
+  client.SetFault(http::MemoryClient::Fault::None);
+}
+
 TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
   SignInAsGuest();
   Tap("playButton");
@@ -457,6 +477,54 @@ TEST_F(PracticeAtTable, AShownCardLeavesTheHandBeforeTheTableAnswers) {
   screen->Settle();
   EXPECT_EQ(table().MySeat()->Hand().size(), std::size_t{kCardCount});
   EXPECT_EQ(CardsInHand(), kCardCount);
+}
+
+// Each own pick comes into the hand from the pile that it was taken from.
+TEST_F(PracticeAtTable, AnOwnPickFliesInFromThePileThatItCameFrom) {
+  HandCardManager* hand = scene->Get<PracticeTablePage>().board()->hand();
+  // Where each card of the hand showed up, as it came in.
+  std::map<const CardSprite*, std::vector<QRectF>> shown_at;
+  for (CardId id = 0; id <= kCardCount; ++id) {
+    CardSprite* sprite = &hand->SpriteOf(id);
+    QObject::connect(sprite, &CardSprite::moved, sprite, [&shown_at, sprite](int milliseconds) {
+      if (milliseconds == 0) shown_at[sprite].push_back(sprite->place());
+    });
+  }
+  for (const bool open : {true, false}) {
+    ASSERT_TRUE(screen->WaitUntil(
+        [&] { return table().IsMyTurn() && table().state().CanPickOpenCard(); }, 120));
+    screen->Settle();
+    shown_at.clear();
+    Tap(open ? "openPile" : "closedDeck");
+    ASSERT_TRUE(screen->WaitUntil([&] { return CardsInHand() == kCardCount + 1; }, 5));
+    const auto taken = hand->FindCard(table().state().TakenCard);
+    ASSERT_TRUE(taken);
+    const auto& places = shown_at[&hand->SpriteOf(*taken)];
+    ASSERT_FALSE(places.empty()) << open;
+    EXPECT_EQ(places.front(), open ? layout::kOpenPile : layout::kClosedDeck) << open;
+    SelectACard();
+    Tap("discardButton");
+    ASSERT_TRUE(screen->WaitUntil([&] { return !table().IsMyTurn(); }, 5));
+  }
+}
+
+// A show that the connectivity gate stops gives the card back to the hand at once.
+TEST_F(PracticeAtTable, AShowThatCannotGoOutPutsTheCardBackAtOnce) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  screen->Settle();
+  Tap("closedDeck");
+  ASSERT_TRUE(screen->WaitUntil([&] { return CardsInHand() == kCardCount + 1; }));
+  screen->Settle();
+  client.SetFault(http::MemoryClient::Fault::Unreachable);
+  SelectACard();
+  screen->Click("finishButton");
+  EXPECT_EQ(CardsInHand(), kCardCount) << "the card leaves as the show is asked for";
+  screen->Wait(1);
+  screen->Settle();
+  EXPECT_TRUE(table().IsMyTurn()) << "nothing has happened";
+  EXPECT_EQ(table().MySeat()->Hand().size(), kCardCount + 1u);
+  EXPECT_EQ(CardsInHand(), kCardCount + 1);
+  client.SetFault(http::MemoryClient::Fault::None);
 }
 
 TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {

@@ -87,5 +87,54 @@ TEST(PracticeRules, AComputerPlayersDeclarationCostsItsPointsTimesTheBoot) {
   }
 }
 
+// Stakes are the table's: 20, 40 or 80 points a thousand chips. A seat that cannot cover its
+// loss pays what it has, so that no balance goes below zero and the pot holds only what was paid.
+TEST(PracticeRules, ASeatPaysItsLossUpToWhatItHas) {
+  constexpr int kTableBoot = 1000;
+  struct Case {
+    const char* move;
+    std::function<bool(const RoundRules&, GameState&)> play;
+    int points;
+  };
+  const TurnKey on_turn{"a", kTurnStart};
+  const Case cases[] = {
+      {"first drop", [&](auto& rules, auto& state) { return rules.Drop(state, on_turn); }, 20},
+      {"middle drop",
+       [&](auto& rules, auto& state) {
+         state.players[0].turnCount = 2;
+         return rules.Drop(state, on_turn);
+       },
+       40},
+      {"stand up", [&](auto& rules, auto& state) { return rules.StandUp(state, on_turn); }, 80},
+      {"wrong show",
+       [&](auto& rules, auto& state) { return rules.Show(state, on_turn, Cards("8S")[0]); }, 80},
+      {"late declaration",
+       [&](auto& rules, auto& state) {
+         state.currentState = kResult;
+         return rules.ForceDeclarations(state, false);
+       },
+       80},
+  };
+  engine::SeededRandom random(1);
+  const RoundRules rules([] { return 7.0; }, random, kTableBoot);
+  for (const Case& c : cases) {
+    for (const double balance : {8139.0, 100000.0, 0.0}) {
+      GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 2C | JD QD KD | 8S", "2C");
+      state.totalPot = 500;
+      for (PlayerState& seat : state.players) seat.playerData.money = balance;
+      ASSERT_TRUE(c.play(rules, state)) << c.move;
+      const PlayerState& a = *state.Seat("a");
+      const double cost = c.points * kTableBoot;
+      const double paid = std::min(cost, balance);
+      EXPECT_EQ(a.amountLost, paid) << c.move << " with " << balance;
+      EXPECT_EQ(a.playerData.money, balance - paid) << c.move << " with " << balance;
+      EXPECT_GE(a.playerData.money, 0) << c.move;
+      double lost = 0;
+      for (const PlayerState& seat : state.players) lost += balance - seat.playerData.money;
+      EXPECT_EQ(state.totalPot, 500 + lost) << c.move << ": the pot holds what was paid";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rummy::practice

@@ -87,6 +87,16 @@ void PracticeTablePage::ExitGame() {
   Q_EMIT Left();
 }
 
+void PracticeTablePage::GetCardFromOpenDeck() {
+  own_pick_from_ = layout::kOpenPile;
+  table_.GetCardFromOpenDeck();
+}
+
+void PracticeTablePage::GetCardFromClosedDeck() {
+  own_pick_from_ = layout::kClosedDeck;
+  table_.GetCardFromClosedDeck();
+}
+
 void PracticeTablePage::SetAsDiscardCard(const CardData& card, engine::Action on_complete) {
   pending_put_ = {card, std::move(on_complete)};
   table_.SetAsDiscardCard(card);
@@ -97,7 +107,11 @@ void PracticeTablePage::SetAsFinishCard(const CardData& card, engine::Action on_
   // The card leaves the hand before the table has looked at the show, which it judges by the
   // groups that are left.
   on_complete();
-  table_.SetAsFinishCardAndDeclareCards(card);
+  table_.SetAsFinishCardAndDeclareCards(card, tasks().Guard([this, card] {
+    // The show did not happen: the card comes back from the finish slot at once.
+    board_.ShowPiles(Piles());
+    board_.hand()->AddTakenCard(card, layout::kFinishSlot, false);
+  }));
 }
 
 engine::Routine PracticeTablePage::Tick() {
@@ -172,6 +186,7 @@ void PracticeTablePage::DrawHand() {
     return;
   }
   if (state.currentState == kTossAndDeal && !dealt_) return DrawToss();
+  if (!table_.IsMyTurn()) own_pick_from_ = layout::kClosedDeck;
   const CardList hand = mine->Hand();
   if (pending_put_ && std::ranges::none_of(hand, [&](const CardData& card) {
         return card.HasFaceOf(pending_put_->first);
@@ -190,7 +205,9 @@ void PracticeTablePage::DrawHand() {
       CardList missing = hand;
       for (const CardData& card : shown) TakeOut(missing, card);
       if (missing.size() == 1 && shown.size() + 1 == hand.size()) {
-        board_.hand()->AddTakenCard(missing.front(), layout::kClosedDeck, false);
+        // The card taken flies in from the pile that it came from.
+        board_.hand()->AddTakenCard(missing.front(), own_pick_from_, false);
+        own_pick_from_ = layout::kClosedDeck;
       } else {
         std::vector<CardList> groups;
         for (const GroupCardData& group : mine->declaredDeck) {
@@ -294,6 +311,10 @@ void PracticeTablePage::Animate(const QString& name, const QString& seat,
   const CardData card = CardOf(number(0), number(1));
   const bool own = seat == table_.me().playerID;
   const QString acting = name.endsWith("Opponent") && items.size() > 2 ? items.back().Text() : seat;
+  if (acting == table_.me().playerID && name.startsWith("Take")) {
+    // The hand takes the card in as the state brings it, from the pile that the call names.
+    own_pick_from_ = name == "TakeOpenCard" ? layout::kOpenPile : layout::kClosedDeck;
+  }
   PlayerUI* ui = SeatOf(acting);
   if (!ui) return;
   if (name == "TakeOpenCard" && !own) {

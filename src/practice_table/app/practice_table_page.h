@@ -8,6 +8,7 @@
 #include "table_client/board/table_board.h"
 #include "table_client/result/score_card.h"
 #include "table_client/social/table_talk.h"
+#include "table_client/table_layout.h"
 
 namespace rummy::practice {
 
@@ -45,8 +46,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   Q_INVOKABLE void ExitGame();
   Q_INVOKABLE void StandUp() { table_.ForcePackCurrentPlayer(true); }
 
-  void GetCardFromOpenDeck() override { table_.GetCardFromOpenDeck(); }
-  void GetCardFromClosedDeck() override { table_.GetCardFromClosedDeck(); }
+  void GetCardFromOpenDeck() override;
+  void GetCardFromClosedDeck() override;
   void SetAsDiscardCard(const CardData& card, engine::Action on_complete) override;
   void SetAsFinishCard(const CardData& card, engine::Action on_complete) override;
   void Drop() override { table_.SetPlayerAsDrop(); }
@@ -79,6 +80,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   // Seat widgets by player, for the calls.
   std::map<QString, int> widgets_;
   std::optional<std::pair<CardData, engine::Action>> pending_put_;
+  // Where the card that the local seat takes on this turn comes from.
+  QRectF own_pick_from_ = layout::kClosedDeck;
   QStringList discards_;
   bool open_pile_empty_ = true;
   bool dealt_ = false;
