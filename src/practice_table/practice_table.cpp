@@ -33,6 +33,9 @@ PracticeTable::PracticeTable(engine::Scene& scene, rooms::Client& client, Player
       flow_(scene, client, link_, seats_, bot_, rules_, me_, timings_) {}
 
 void PracticeTable::Awake() {
+  rules_.SetLog(
+      {.Log = [this](const QString& line) { LoggerUtils::Log(scene(), line, LogLevel::Verbose); },
+       .LogError = [this](const QString& line) { LoggerUtils::LogError(scene(), line); }});
   connect(&client_, &rooms::Client::PropertiesChanged, this, &PracticeTable::Receive);
   connect(&seats_, &SeatObjects::Called, this, &PracticeTable::OnCall);
   connect(&seats_, &SeatObjects::MineArrived, this,

@@ -527,6 +527,61 @@ TEST_F(PracticeAtTable, AShowThatCannotGoOutPutsTheCardBackAtOnce) {
   client.SetFault(http::MemoryClient::Fault::None);
 }
 
+// After the toss: six backs at the centre, thirteen cards into the hand 0.15 s apart taking
+// 1.2 s each, the open card in 1.2 s, the stack to the closed deck in 2 s, and the cut joker
+// swelling in from 1.5 times its size before it settles askew; the first turn follows at the end.
+TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTossAndDeal; }, 60));
+  PracticeDeal& deal = *scene->Get<PracticeTablePage>().deal();
+  const double toss_over = table().state().gameStartTime + table().timings().toss;
+  struct Move {
+    double at;  // Since the end of the toss display.
+    QRectF to;
+    int milliseconds;
+  };
+  std::map<const CardSprite*, std::vector<Move>> moves;
+  const auto watch = [&](CardSprite* sprite) {
+    QObject::connect(sprite, &CardSprite::moved, sprite, [&, sprite](int milliseconds) {
+      moves[sprite].push_back({table().Now() - toss_over, sprite->place(), milliseconds});
+    });
+  };
+  watch(deal.centre());
+  watch(deal.open());
+  watch(deal.joker());
+  for (QVariant& card : deal.cardModel()) watch(card.value<CardSprite*>());
+  std::vector<std::pair<double, int>> swells;
+  QObject::connect(&deal, &PracticeDeal::jokerSwelled, &deal,
+                   [&](double from, int milliseconds) { swells.emplace_back(from, milliseconds); });
+  ASSERT_TRUE(screen->WaitUntil([&] { return deal.IsRunning(); }, 30));
+  EXPECT_EQ(deal.property("backs").toInt(), 6);
+  EXPECT_EQ(deal.centre()->place(), layout::kCentreDeck);
+  screen->Wait(2.5);
+  screen->Shot("practice_dealing");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 30));
+  const double first_turn = table().state().OnTurn()->myTurnTime - toss_over;
+  ASSERT_TRUE(screen->WaitUntil([&] { return !deal.IsRunning(); }, 2));
+
+  const auto cards = deal.cardModel();
+  for (int at = 0; at < kCardCount; ++at) {
+    const auto& flights = moves[cards[at].value<CardSprite*>()];
+    const auto flight = std::ranges::find(flights, 1200, &Move::milliseconds);
+    ASSERT_NE(flight, flights.end()) << at;
+    EXPECT_NEAR(flight->at, 0.5 + at * 0.15, 0.05) << at;
+    EXPECT_GT(flight->to.top(), layout::kHandTop - 1) << "into the hand";
+  }
+  const auto arrives = [&](CardSprite* sprite, QRectF to, int milliseconds) {
+    const auto& list = moves[sprite];
+    return std::ranges::any_of(
+        list, [&](const Move& m) { return m.to == to && m.milliseconds == milliseconds; });
+  };
+  EXPECT_TRUE(arrives(deal.open(), layout::kOpenPile, 1200));
+  EXPECT_TRUE(arrives(deal.centre(), layout::kClosedDeck, 2000));
+  EXPECT_EQ(swells, (std::vector<std::pair<double, int>>{{1.5, 250}}));
+  EXPECT_EQ(deal.joker()->tilt(), -11);
+  EXPECT_NEAR(first_turn, DealSteps::kTotal, 1.1) << "the first turn comes as the deal ends";
+  EXPECT_EQ(CardsInHand(), kCardCount);
+}
+
 TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {
   struct Recorder : SoundPlayer {
     void PlayAudio(Audio kind, bool) override { heard.insert(kind); }

@@ -136,5 +136,47 @@ TEST(PracticeRules, ASeatPaysItsLossUpToWhatItHas) {
   }
 }
 
+// A, B (dropped) and C: the turn goes from A to C, and from C round to A, which starts a new round.
+TEST(PracticeRules, TheTurnSkipsSeatsThatAreOutAndEachWrapStartsANewRound) {
+  GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C");
+  PlayerState c = state.players[1];
+  c.playerData.playerID = "c";
+  state.players[1].hasDrop = true;
+  state.players[1].currentState = kFirstDrop;
+  state.players.push_back(c);
+  QStringList lines;
+  engine::SeededRandom random(1);
+  RoundRules rules([] { return 7.0; }, random, kBoot);
+  rules.SetLog({.Log = [&](const QString& line) { lines << line; }});
+
+  ASSERT_TRUE(rules.Discard(state, {"a", kTurnStart}, Cards("2C")[0]));
+  EXPECT_EQ(state.OnTurn()->id(), "c");
+  EXPECT_FALSE(lines.contains("new round"));
+  EXPECT_EQ(lines.last(), "isTakecard false");
+  EXPECT_EQ(state.opencard.back().playerid, "a");
+
+  lines.clear();
+  state.players[2].playerData.isBot = true;
+  ASSERT_TRUE(rules.Pick(state, {"c", 7}, false));
+  ASSERT_TRUE(rules.Discard(state, {"c", 7}, state.TakenCard));
+  EXPECT_EQ(state.OnTurn()->id(), "a");
+  EXPECT_EQ(lines, (QStringList{"Next player turn with update", "new round", "isTakecard false"}));
+  EXPECT_TRUE(state.opencard.back().playerid.isEmpty()) << "the computer player's discard";
+
+  lines.clear();
+  ASSERT_TRUE(rules.Drop(state, {"a", 7}));
+  EXPECT_EQ(lines.first(), "player drop 0");
+}
+
+TEST(PracticeRules, AWrongShowKeepsNoGroups) {
+  GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 2C | JD QD KD | 8S", "2C");
+  engine::SeededRandom random(1);
+  const RoundRules rules([] { return 7.0; }, random, kBoot);
+  ASSERT_TRUE(rules.Show(state, {"a", kTurnStart}, Cards("8S")[0]));
+  EXPECT_EQ(state.players[0].currentState, kWrongShow);
+  EXPECT_TRUE(state.players[0].declaredDeck.empty());
+  EXPECT_EQ(state.players[0].Hand().size(), 13u);
+}
+
 }  // namespace
 }  // namespace rummy::practice

@@ -36,6 +36,7 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     : UIHandler(scene, "Rummy/Practice/app/PracticeTableScreen.qml"),
       table_(table),
       board_(scene, *this),
+      deal_(scene, board_),
       talk_(scene, board_),
       score_card_(scene) {
   ui().rummygame = this;
@@ -51,7 +52,7 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
           });
   connect(&talk_, &TableTalk::Sent, &table_.chat(), &TableChat::Send);
   connect(board_.hand(), &HandCardManager::Rearranged, this, [this] {
-    if (board_.IsDealing()) return;
+    if (IsDealing()) return;
     table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
   });
 }
@@ -65,6 +66,7 @@ void PracticeTablePage::SetReconnecting(bool reconnecting) {
 void PracticeTablePage::ShowMe() {
   UIHandler::ShowMe();
   dealt_ = false;
+  deal_.Stop();
   board_.ClearCards();
   tasks().Start(Tick());
   Redraw();
@@ -72,15 +74,14 @@ void PracticeTablePage::ShowMe() {
 
 void PracticeTablePage::HideMe() {
   talk_.Clear();
+  deal_.Stop();
   board_.ClearCards();
   score_card_.Hide();
   SetReconnecting(false);
   UIHandler::HideMe();
 }
 
-void PracticeTablePage::OnBack() {
-  talk_.Close();
-}
+void PracticeTablePage::OnBack() {}
 
 void PracticeTablePage::ExitGame() {
   table_.Exit();
@@ -180,7 +181,10 @@ void PracticeTablePage::DrawHand() {
                       state.currentState == kTossAndDeal) &&
                      !mine->Hand().empty();
   if (!dealt) {
-    if (dealt_) board_.ClearCards();
+    if (dealt_) {
+      deal_.Stop();
+      board_.ClearCards();
+    }
     dealt_ = false;
     board_.controls()->Offer({});
     return;
@@ -195,10 +199,8 @@ void PracticeTablePage::DrawHand() {
   }
   pending_put_.reset();
   if (!dealt_) {
-    dealt_ = true;
-    for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
-    board_.DealCards(hand, Piles(), [] {});
-  } else if (!board_.IsDealing()) {
+    TossProcess();
+  } else if (!IsDealing()) {
     board_.ShowPiles(Piles());
     const CardList shown = CardsOf(board_.hand()->GetDeclareDeckCards());
     if (Sorted(shown) != Sorted(hand)) {
@@ -213,6 +215,8 @@ void PracticeTablePage::DrawHand() {
         for (const GroupCardData& group : mine->declaredDeck) {
           if (!group.cardDataArray.empty()) groups.push_back(group.cardDataArray);
         }
+        // A seat out of the game keeps no groups.
+        if (groups.empty()) groups.push_back(hand);
         board_.hand()->Lay(groups);
       }
     }
@@ -236,18 +240,23 @@ void PracticeTablePage::DrawHand() {
 void PracticeTablePage::DrawToss() {
   const GameState& state = table_.state();
   board_.controls()->Offer({});
-  if (table_.Now() >= state.gameStartTime + table_.timings().toss) {
-    dealt_ = true;
-    for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
-    board_.DealCards(table_.MySeat()->Hand(), Piles(), [] {});
-    return;
-  }
+  if (table_.Now() >= state.gameStartTime + table_.timings().toss) return TossProcess();
   if (tossed_game_ == state.gameStartTime) return;
   tossed_game_ = state.gameStartTime;
+  // The deal begins the moment the toss is over, on every phone alike.
+  tasks().Invoke(state.gameStartTime + table_.timings().toss - table_.Now(), [this] {
+    if (IsShown() && !dealt_) DrawHand();
+  });
   const PlayerState* winner = state.TossWinner();
   for (const PlayerState& seat : state.players) {
     if (PlayerUI* ui = SeatOf(seat.id())) ui->PutTossCard(seat.tossCard, &seat == winner);
   }
+}
+
+void PracticeTablePage::TossProcess() {
+  dealt_ = true;
+  for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
+  deal_.Start(table_.MySeat()->Hand(), Piles(), [this] { DrawHand(); });
 }
 
 void PracticeTablePage::DrawNotice() {
