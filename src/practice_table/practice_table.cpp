@@ -33,6 +33,9 @@ PracticeTable::PracticeTable(engine::Scene& scene, rooms::Client& client, Player
       flow_(scene, client, link_, seats_, bot_, rules_, me_, timings_) {}
 
 void PracticeTable::Awake() {
+  rules_.SetLog(
+      {.Log = [this](const QString& line) { LoggerUtils::Log(scene(), line, LogLevel::Verbose); },
+       .LogError = [this](const QString& line) { LoggerUtils::LogError(scene(), line); }});
   connect(&client_, &rooms::Client::PropertiesChanged, this, &PracticeTable::Receive);
   connect(&seats_, &SeatObjects::Called, this, &PracticeTable::OnCall);
   connect(&seats_, &SeatObjects::MineArrived, this,
@@ -195,9 +198,10 @@ std::optional<TurnKey> PracticeTable::MyTurn() const {
   return TurnOf(state(), me_.playerID);
 }
 
-void PracticeTable::Gated(std::function<void()> move) {
-  probe_(tasks().Guard([this, move](bool reachable) {
-    if (reachable && client_.IsConnected() && client_.room()) move();
+void PracticeTable::Gated(std::function<void()> move, engine::Action refused) {
+  probe_(tasks().Guard([this, move, refused](bool reachable) {
+    if (reachable && client_.IsConnected() && client_.room()) return move();
+    if (refused) refused();
   }));
 }
 
@@ -246,21 +250,30 @@ void PracticeTable::SetPlayerAsDrop() {
   });
 }
 
-void PracticeTable::SetAsFinishCardAndDeclareCards(const CardData& card) {
+void PracticeTable::SetAsFinishCardAndDeclareCards(const CardData& card, engine::Action refused) {
   const auto key = MyTurn();
-  if (!key || !state().isTakeCard) return;
-  Gated([this, key = *key, card] {
+  if (!key || !state().isTakeCard) {
+    if (refused) refused();
+    return;
+  }
+  const auto show = [this, key = *key, card, refused] {
     // A small table's wrong show still lands on the finish slot before the other seat wins.
     const int slot = state().players.size() < 3 ? 1 : 0;
+    auto held = std::make_shared<bool>(false);
     link_.Publish([this, key, card](GameState& next) { return rules_.Show(next, key, card); },
-                  tasks().Guard([this, key, card, slot] {
+                  tasks().Guard([this, key, card, slot, held] {
+                    *held = true;
                     const bool won = state().winnerPlayerID == key.seat;
                     seats_.Call(me_.playerID, "PutCard",
                                 Arguments({card.rankCard, card.Suit(), won ? 1 : slot}),
                                 Target::All);
                     flow_.PayIn({key.seat});
-                  }));
-  });
+                  }),
+                  [held, refused] {
+                    if (!*held && refused) refused();
+                  });
+  };
+  Gated(show, refused);
 }
 
 void PracticeTable::Declare() {

@@ -39,7 +39,8 @@ class PracticeTable : public engine::Component {
   void GetCardFromClosedDeck();
   void SetAsDiscardCard(const CardData& card);
   void SetPlayerAsDrop();
-  void SetAsFinishCardAndDeclareCards(const CardData& card);
+  // `refused` runs when the show does not happen, so that the card can go back to the hand.
+  void SetAsFinishCardAndDeclareCards(const CardData& card, engine::Action refused = {});
   void Declare();
   // The hand as the player has grouped it; ignored unless it holds exactly the seat's cards.
   void UpdatePlayerDeckCards(const GroupList& groups);
@@ -72,8 +73,9 @@ class PracticeTable : public engine::Component {
   void OnPlayerEntered(const rooms::Player& player);
   void Announce(const QString& text, rooms::Target target);
 
-  // Runs `move` only when the probe answers; the move checks again that it still may.
-  void Gated(std::function<void()> move);
+  // Runs `move` only when the probe answers, else `refused`; the move checks again that it still
+  // may.
+  void Gated(std::function<void()> move, engine::Action refused = {});
   std::optional<TurnKey> MyTurn() const;
 
   // Until the state lists the local player, asks again for a seat now and then.

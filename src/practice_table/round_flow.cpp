@@ -75,7 +75,9 @@ void RoundFlow::PayIn(const std::vector<QString>& seats) {
     const PlayerState* seat = link_.state().Seat(id);
     // Only what this write charged: a seat that is out and has paid shows its loss.
     if (!seat || seat->IsStillPlaying() || seat->amountLost <= 0) continue;
-    seats_.Call(id, "Betamountanim", Arguments({seat->amountLost, id}), Target::AllViaServer);
+    // A seat's own object names no seat; the local one, sending for a seat without one, does.
+    seats_.Call(id, "Betamountanim", Arguments({seat->amountLost, seats_.Has(id) ? "" : id}),
+                Target::AllViaServer);
   }
 }
 

@@ -140,6 +140,7 @@ bool RoundRules::RemoveFromGame(GameState& state, const QString& id) const {
                            state.currentState == kResult;
     if (seat->isMyTurn && state.currentState == kTurns) {
       seat->hasDrop = true;
+      Log("Next player turn: false");
       NextPlayerTurn(state);
     }
     // The hand goes back under the closed deck, so no card leaves the game.
@@ -173,7 +174,7 @@ bool RoundRules::Leave(GameState& state, const QString& id) const {
   if (!state.Holds(id)) return false;
   state.players.clear();
   state.waitingPlayers.clear();
-  state.InitNewRoundState(random_);
+  Restart(state);
   state.hasBot = false;
   state.botCount = 0;
   return true;
@@ -195,7 +196,7 @@ bool RoundRules::EndCountdown(GameState& state) const {
     std::erase_if(state.players, IsBot);
   }
   if (state.players.size() <= 1) {
-    state.InitNewRoundState(random_);
+    Restart(state);
     return true;
   }
   Deal(state);
@@ -268,7 +269,7 @@ bool RoundRules::Reset(GameState& state) const {
   if (state.currentState != kResult) return false;
   std::erase_if(state.players, Disconnected);
   if (state.players.size() + state.waitingPlayers.size() > 2) std::erase_if(state.players, IsBot);
-  state.InitNewRoundState(random_);
+  Restart(state);
   return true;
 }
 
@@ -296,7 +297,8 @@ bool RoundRules::Discard(GameState& state, const TurnKey& key, const CardData& c
   if (!StillTurn(state, key) || !state.isTakeCard) return false;
   PlayerState& seat = *state.Seat(key.seat);
   if (!TakeFromHand(seat, card)) return false;
-  state.opencard.push_back(FaceUp(card, key.seat));
+  // The computer player's discard names nobody.
+  state.opencard.push_back(FaceUp(card, IsBot(seat) ? QString() : key.seat));
   Regroup(seat, state, card);
   NextPlayerTurn(state);
   return true;
@@ -305,6 +307,8 @@ bool RoundRules::Discard(GameState& state, const TurnKey& key, const CardData& c
 bool RoundRules::Drop(GameState& state, const TurnKey& key) const {
   if (!StillTurn(state, key)) return false;
   PlayerState& seat = *state.Seat(key.seat);
+  const auto index = std::ranges::find(state.players, key.seat, &PlayerState::id);
+  Log("player drop " + QString::number(index - state.players.begin()));
   seat.hasDrop = true;
   const bool first = seat.turnCount <= 0;
   seat.point = first ? kFirstDropPoints : kMiddleDropPoints;
@@ -326,6 +330,7 @@ bool RoundRules::Show(GameState& state, const TurnKey& key, const CardData& card
   if (seat.point != 0) {
     state.opencard.push_back(FaceUp(card, key.seat));
     seat.point = kMaxPoints;
+    seat.declaredDeck.clear();
     seat.currentState = kWrongShow;
     seat.hasDrop = true;
     Charge(state, seat, kMaxPoints * boot_);
@@ -401,6 +406,7 @@ void RoundRules::NextPlayerTurn(GameState& state) const {
     return;
   }
   if (state.currentState != kTurns) return;
+  Log("Next player turn with update");
   const auto count = static_cast<int>(state.players.size());
   const auto on_turn = std::ranges::find_if(state.players, &PlayerState::isMyTurn);
   const int current = on_turn == state.players.end()
@@ -411,6 +417,7 @@ void RoundRules::NextPlayerTurn(GameState& state) const {
     on_turn->SetMyTurn(false, now_());
   }
   for (int step = 1; step <= count; ++step) {
+    if (current + step == count) Log("new round");
     PlayerState& next = state.players[(current + step) % count];
     if (!next.IsStillPlaying()) continue;
     state.currentRound += 1;
@@ -419,12 +426,24 @@ void RoundRules::NextPlayerTurn(GameState& state) const {
   }
   state.isTakeCard = false;
   state.TakenCard = {};
+  Log("isTakecard false");
 }
 
+void RoundRules::Restart(GameState& state) const {
+  state.InitNewRoundState(random_);
+  if (log_.LogError) log_.LogError("isTakecard false");
+}
+
+void RoundRules::Log(const QString& line) const {
+  if (log_.Log) log_.Log(line);
+}
+
+// A seat that cannot cover its loss pays what it has: no balance goes below zero.
 void RoundRules::Charge(GameState& state, PlayerState& seat, double amount) const {
-  state.totalPot += amount;
-  seat.playerData.money -= amount;
-  seat.amountLost = amount;
+  const double paid = std::clamp(amount, 0.0, std::max(seat.playerData.money, 0.0));
+  state.totalPot += paid;
+  seat.playerData.money -= paid;
+  seat.amountLost = paid;
 }
 
 void RoundRules::Regroup(PlayerState& seat, const GameState& state, const CardData& removed) const {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "practice_table/deal_steps.h"
 #include "practice_table/practice_state.h"
 
 namespace rummy::practice {
@@ -16,7 +17,7 @@ struct TableTimings {
   double countdown = 10;
   double toss = 16;
   // From the end of the toss display to the first turn: the cards fly, the joker is cut.
-  double deal = 12;
+  double deal = DealSteps::kTotal;
   double turn = 30;
   // The window for the others' declarations after a show; the master waits 3 s more unless it
   // has to declare itself.
@@ -44,6 +45,13 @@ class RoundRules {
 
   int boot() const { return boot_; }
   void SetBoot(int boot) { boot_ = boot; }
+  // Where the moves write their lines: `Log` for the course of a game, `LogError` for the
+  // restarts.
+  struct LogLines {
+    std::function<void(const QString&)> Log;
+    std::function<void(const QString&)> LogError;
+  };
+  void SetLog(LogLines lines) { log_ = std::move(lines); }
 
   // Seating.
   // Asks for a seat for `me`, or marks it connected again; a lone seat left behind by others
@@ -87,6 +95,9 @@ class RoundRules {
 
  private:
   void NextPlayerTurn(GameState& state) const;
+  // The table waits for players again.
+  void Restart(GameState& state) const;
+  void Log(const QString& line) const;
   void Charge(GameState& state, PlayerState& seat, double amount) const;
   // Keeps the seat's groups as far as its hand allows; `removed` is a card that has just left.
   void Regroup(PlayerState& seat, const GameState& state, const CardData& removed = {}) const;
@@ -94,6 +105,7 @@ class RoundRules {
   std::function<double()> now_;
   engine::RandomSource& random_;
   int boot_;
+  LogLines log_;
 };
 
 }  // namespace rummy::practice

@@ -28,6 +28,10 @@ void SeatObjects::RemoveBot() {
   if (bot_ && client_.IsMaster()) client_.DestroyObject(bot_);
 }
 
+bool SeatObjects::Has(const QString& seat) const {
+  return std::ranges::any_of(seats_, [&](const auto& object) { return object.second == seat; });
+}
+
 void SeatObjects::Call(const QString& seat, const QString& name, json::Node arguments,
                        rooms::Target target) {
   for (const auto& [object, id] : seats_) {

@@ -25,6 +25,8 @@ class SeatObjects : public QObject {
 
   bool HasMine() const { return mine_ != 0; }
   bool HasBot() const { return bot_ != 0; }
+  // Whether the seat has an object of its own in the room.
+  bool Has(const QString& seat) const;
   // Once the room is joined, unless this client has one already.
   void MakeMine();
   void MakeBot(const PlayerData& bot);

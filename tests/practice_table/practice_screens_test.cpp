@@ -177,6 +177,26 @@ TEST_F(PracticeScreens, ANewPlayerRegistersAndPlaysAgainstTheComputerPlayer) {
 namespace rummy::practice {
 namespace {
 
+// A sign-in that the account service refuses, or that it never answers, says why.
+TEST_F(PracticeScreens, ASignInThatFailsSaysWhy) {
+  ASSERT_TRUE(screen->WaitFor("practiceLogin"));
+  screen->Type("userNameField", "nobody@example.com");
+  screen->Type("passwordField", "wrong-password");
+  Tap("signInButton");
+  ASSERT_TRUE(screen->WaitUntil([&] { return screen->Shows("fullScreenNoti"); }, 5));
+  EXPECT_EQ(screen->Text("fullScreenNoti"), "Invalid username or password");
+  EXPECT_TRUE(screen->Shows("practiceLogin"));
+  screen->Shot("practice_sign_in_refused");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("fullScreenNoti"); }, 10));
+
+  // The service takes the request, and its answer is lost on the way back.
+  client.SetFault(http::MemoryClient::Fault::LoseReplies);
+  Tap("signInButton");
+  ASSERT_TRUE(screen->WaitUntil([&] { return screen->Shows("fullScreenNoti"); }, 15));
+  EXPECT_EQ(screen->Text("fullScreenNoti"), "The account service cannot be reached");
+  client.SetFault(http::MemoryClient::Fault::None);
+}
+
 TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
   SignInAsGuest();
   Tap("playButton");
@@ -456,6 +476,109 @@ TEST_F(PracticeAtTable, AShownCardLeavesTheHandBeforeTheTableAnswers) {
   EXPECT_EQ(table().MySeat()->Hand().size(), kCardCount + 1u) << "the table has not answered";
   screen->Settle();
   EXPECT_EQ(table().MySeat()->Hand().size(), std::size_t{kCardCount});
+  EXPECT_EQ(CardsInHand(), kCardCount);
+}
+
+// Each own pick comes into the hand from the pile that it was taken from.
+TEST_F(PracticeAtTable, AnOwnPickFliesInFromThePileThatItCameFrom) {
+  HandCardManager* hand = scene->Get<PracticeTablePage>().board()->hand();
+  // Where each card of the hand showed up, as it came in.
+  std::map<const CardSprite*, std::vector<QRectF>> shown_at;
+  for (CardId id = 0; id <= kCardCount; ++id) {
+    CardSprite* sprite = &hand->SpriteOf(id);
+    QObject::connect(sprite, &CardSprite::moved, sprite, [&shown_at, sprite](int milliseconds) {
+      if (milliseconds == 0) shown_at[sprite].push_back(sprite->place());
+    });
+  }
+  for (const bool open : {true, false}) {
+    ASSERT_TRUE(screen->WaitUntil(
+        [&] { return table().IsMyTurn() && table().state().CanPickOpenCard(); }, 120));
+    screen->Settle();
+    shown_at.clear();
+    Tap(open ? "openPile" : "closedDeck");
+    ASSERT_TRUE(screen->WaitUntil([&] { return CardsInHand() == kCardCount + 1; }, 5));
+    const auto taken = hand->FindCard(table().state().TakenCard);
+    ASSERT_TRUE(taken);
+    const auto& places = shown_at[&hand->SpriteOf(*taken)];
+    ASSERT_FALSE(places.empty()) << open;
+    EXPECT_EQ(places.front(), open ? layout::kOpenPile : layout::kClosedDeck) << open;
+    SelectACard();
+    Tap("discardButton");
+    ASSERT_TRUE(screen->WaitUntil([&] { return !table().IsMyTurn(); }, 5));
+  }
+}
+
+// A show that the connectivity gate stops gives the card back to the hand at once.
+TEST_F(PracticeAtTable, AShowThatCannotGoOutPutsTheCardBackAtOnce) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  screen->Settle();
+  Tap("closedDeck");
+  ASSERT_TRUE(screen->WaitUntil([&] { return CardsInHand() == kCardCount + 1; }));
+  screen->Settle();
+  client.SetFault(http::MemoryClient::Fault::Unreachable);
+  SelectACard();
+  screen->Click("finishButton");
+  EXPECT_EQ(CardsInHand(), kCardCount) << "the card leaves as the show is asked for";
+  screen->Wait(1);
+  screen->Settle();
+  EXPECT_TRUE(table().IsMyTurn()) << "nothing has happened";
+  EXPECT_EQ(table().MySeat()->Hand().size(), kCardCount + 1u);
+  EXPECT_EQ(CardsInHand(), kCardCount + 1);
+  client.SetFault(http::MemoryClient::Fault::None);
+}
+
+// After the toss: six backs at the centre, thirteen cards into the hand 0.15 s apart taking
+// 1.2 s each, the open card in 1.2 s, the stack to the closed deck in 2 s, and the cut joker
+// swelling in from 1.5 times its size before it settles askew; the first turn follows at the end.
+TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTossAndDeal; }, 60));
+  PracticeDeal& deal = *scene->Get<PracticeTablePage>().deal();
+  const double toss_over = table().state().gameStartTime + table().timings().toss;
+  struct Move {
+    double at;  // Since the end of the toss display.
+    QRectF to;
+    int milliseconds;
+  };
+  std::map<const CardSprite*, std::vector<Move>> moves;
+  const auto watch = [&](CardSprite* sprite) {
+    QObject::connect(sprite, &CardSprite::moved, sprite, [&, sprite](int milliseconds) {
+      moves[sprite].push_back({table().Now() - toss_over, sprite->place(), milliseconds});
+    });
+  };
+  watch(deal.centre());
+  watch(deal.open());
+  watch(deal.joker());
+  for (QVariant& card : deal.cardModel()) watch(card.value<CardSprite*>());
+  std::vector<std::pair<double, int>> swells;
+  QObject::connect(&deal, &PracticeDeal::jokerSwelled, &deal,
+                   [&](double from, int milliseconds) { swells.emplace_back(from, milliseconds); });
+  ASSERT_TRUE(screen->WaitUntil([&] { return deal.IsRunning(); }, 30));
+  EXPECT_EQ(deal.property("backs").toInt(), 6);
+  EXPECT_EQ(deal.centre()->place(), layout::kCentreDeck);
+  screen->Wait(2.5);
+  screen->Shot("practice_dealing");
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 30));
+  const double first_turn = table().state().OnTurn()->myTurnTime - toss_over;
+  ASSERT_TRUE(screen->WaitUntil([&] { return !deal.IsRunning(); }, 2));
+
+  const auto cards = deal.cardModel();
+  for (int at = 0; at < kCardCount; ++at) {
+    const auto& flights = moves[cards[at].value<CardSprite*>()];
+    const auto flight = std::ranges::find(flights, 1200, &Move::milliseconds);
+    ASSERT_NE(flight, flights.end()) << at;
+    EXPECT_NEAR(flight->at, 0.5 + at * 0.15, 0.05) << at;
+    EXPECT_GT(flight->to.top(), layout::kHandTop - 1) << "into the hand";
+  }
+  const auto arrives = [&](CardSprite* sprite, QRectF to, int milliseconds) {
+    const auto& list = moves[sprite];
+    return std::ranges::any_of(
+        list, [&](const Move& m) { return m.to == to && m.milliseconds == milliseconds; });
+  };
+  EXPECT_TRUE(arrives(deal.open(), layout::kOpenPile, 1200));
+  EXPECT_TRUE(arrives(deal.centre(), layout::kClosedDeck, 2000));
+  EXPECT_EQ(swells, (std::vector<std::pair<double, int>>{{1.5, 250}}));
+  EXPECT_EQ(deal.joker()->tilt(), -11);
+  EXPECT_NEAR(first_turn, DealSteps::kTotal, 1.1) << "the first turn comes as the deal ends";
   EXPECT_EQ(CardsInHand(), kCardCount);
 }
 

@@ -19,6 +19,8 @@
 namespace rummy::practice::test {
 
 inline constexpr int kBoot = 1000;
+// Enough for a few full counts: a seat pays at most what it has.
+inline constexpr double kChips = 500000;
 // Every card of the two packs but the seven that the toss deck takes.
 inline constexpr std::size_t kCardsInPlay = 108 - 7;
 
@@ -42,9 +44,9 @@ struct Phone {
       : dialer(listener), random(seed * 7919 + number), scene(clock, random), clock_(clock) {
     PlayerData me{.playerID = QString("player%1").arg(number),
                   .playerName = QString("Player %1").arg(number),
-                  .gold = 5000,
-                  .silver = 5000,
-                  .money = 5000};
+                  .gold = kChips,
+                  .silver = kChips,
+                  .money = kChips};
     const auto probe = [this](std::function<void(bool)> answer) {
       const bool reachable = this->reachable;
       clock_.After(probe_seconds, [answer, reachable] { answer(reachable); });

@@ -87,5 +87,96 @@ TEST(PracticeRules, AComputerPlayersDeclarationCostsItsPointsTimesTheBoot) {
   }
 }
 
+// Stakes are the table's: 20, 40 or 80 points a thousand chips. A seat that cannot cover its
+// loss pays what it has, so that no balance goes below zero and the pot holds only what was paid.
+TEST(PracticeRules, ASeatPaysItsLossUpToWhatItHas) {
+  constexpr int kTableBoot = 1000;
+  struct Case {
+    const char* move;
+    std::function<bool(const RoundRules&, GameState&)> play;
+    int points;
+  };
+  const TurnKey on_turn{"a", kTurnStart};
+  const Case cases[] = {
+      {"first drop", [&](auto& rules, auto& state) { return rules.Drop(state, on_turn); }, 20},
+      {"middle drop",
+       [&](auto& rules, auto& state) {
+         state.players[0].turnCount = 2;
+         return rules.Drop(state, on_turn);
+       },
+       40},
+      {"stand up", [&](auto& rules, auto& state) { return rules.StandUp(state, on_turn); }, 80},
+      {"wrong show",
+       [&](auto& rules, auto& state) { return rules.Show(state, on_turn, Cards("8S")[0]); }, 80},
+      {"late declaration",
+       [&](auto& rules, auto& state) {
+         state.currentState = kResult;
+         return rules.ForceDeclarations(state, false);
+       },
+       80},
+  };
+  engine::SeededRandom random(1);
+  const RoundRules rules([] { return 7.0; }, random, kTableBoot);
+  for (const Case& c : cases) {
+    for (const double balance : {8139.0, 100000.0, 0.0}) {
+      GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 2C | JD QD KD | 8S", "2C");
+      state.totalPot = 500;
+      for (PlayerState& seat : state.players) seat.playerData.money = balance;
+      ASSERT_TRUE(c.play(rules, state)) << c.move;
+      const PlayerState& a = *state.Seat("a");
+      const double cost = c.points * kTableBoot;
+      const double paid = std::min(cost, balance);
+      EXPECT_EQ(a.amountLost, paid) << c.move << " with " << balance;
+      EXPECT_EQ(a.playerData.money, balance - paid) << c.move << " with " << balance;
+      EXPECT_GE(a.playerData.money, 0) << c.move;
+      double lost = 0;
+      for (const PlayerState& seat : state.players) lost += balance - seat.playerData.money;
+      EXPECT_EQ(state.totalPot, 500 + lost) << c.move << ": the pot holds what was paid";
+    }
+  }
+}
+
+// A, B (dropped) and C: the turn goes from A to C, and from C round to A, which starts a new round.
+TEST(PracticeRules, TheTurnSkipsSeatsThatAreOutAndEachWrapStartsANewRound) {
+  GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C");
+  PlayerState c = state.players[1];
+  c.playerData.playerID = "c";
+  state.players[1].hasDrop = true;
+  state.players[1].currentState = kFirstDrop;
+  state.players.push_back(c);
+  QStringList lines;
+  engine::SeededRandom random(1);
+  RoundRules rules([] { return 7.0; }, random, kBoot);
+  rules.SetLog({.Log = [&](const QString& line) { lines << line; }});
+
+  ASSERT_TRUE(rules.Discard(state, {"a", kTurnStart}, Cards("2C")[0]));
+  EXPECT_EQ(state.OnTurn()->id(), "c");
+  EXPECT_FALSE(lines.contains("new round"));
+  EXPECT_EQ(lines.last(), "isTakecard false");
+  EXPECT_EQ(state.opencard.back().playerid, "a");
+
+  lines.clear();
+  state.players[2].playerData.isBot = true;
+  ASSERT_TRUE(rules.Pick(state, {"c", 7}, false));
+  ASSERT_TRUE(rules.Discard(state, {"c", 7}, state.TakenCard));
+  EXPECT_EQ(state.OnTurn()->id(), "a");
+  EXPECT_EQ(lines, (QStringList{"Next player turn with update", "new round", "isTakecard false"}));
+  EXPECT_TRUE(state.opencard.back().playerid.isEmpty()) << "the computer player's discard";
+
+  lines.clear();
+  ASSERT_TRUE(rules.Drop(state, {"a", 7}));
+  EXPECT_EQ(lines.first(), "player drop 0");
+}
+
+TEST(PracticeRules, AWrongShowKeepsNoGroups) {
+  GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 2C | JD QD KD | 8S", "2C");
+  engine::SeededRandom random(1);
+  const RoundRules rules([] { return 7.0; }, random, kBoot);
+  ASSERT_TRUE(rules.Show(state, {"a", kTurnStart}, Cards("8S")[0]));
+  EXPECT_EQ(state.players[0].currentState, kWrongShow);
+  EXPECT_TRUE(state.players[0].declaredDeck.empty());
+  EXPECT_EQ(state.players[0].Hand().size(), 13u);
+}
+
 }  // namespace
 }  // namespace rummy::practice

@@ -204,14 +204,17 @@ TEST_F(PracticeWorld, ADropPaysItsCountIntoThePotAndEveryPhoneSeesTheChipsGo) {
   for (int added = 0; added < 3; ++added) AddPhone();
   ASSERT_TRUE(RunUntil(kTurns));
   for (Phone& phone : phones) phone.plays = false;
-  // What each phone is told to animate: the seat whose chips go and how many.
+  // What each phone is told to animate: the seat whose chips go and how many. A seat's own object
+  // names no other seat.
   std::vector<std::vector<std::pair<QString, double>>> chips(phones.size());
+  QStringList named;
   for (std::size_t phone = 0; phone < phones.size(); ++phone) {
     QObject::connect(
         phones[phone].table, &PracticeTable::CallReceived,
-        [&chips, phone](const QString& name, const QString& seat, const json::Node& args) {
+        [&chips, &named, phone](const QString& name, const QString& seat, const json::Node& args) {
           if (name == "Betamountanim") {
             chips[phone].emplace_back(seat, args.items().at(0).Number());
+            named << args.items().at(1).Text();
           }
         });
   }
@@ -231,6 +234,7 @@ TEST_F(PracticeWorld, ADropPaysItsCountIntoThePotAndEveryPhoneSeesTheChipsGo) {
   for (std::size_t phone = 0; phone < phones.size(); ++phone) {
     EXPECT_THAT(chips[phone], testing::ElementsAre(std::pair(id, 20.0 * kBoot))) << phone;
   }
+  EXPECT_THAT(named, testing::Each(QString()));
 }
 
 // A wrong show: at two seats the card goes to the finish slot and the other seat wins; at more the

@@ -33,6 +33,7 @@ Item {
             PlainLabel { objectName: "tableTitle"; x: 140; y: 30; text: qsTr("Practice · Points"); size: Theme.fontCaption; bold: true; color: Theme.goldLight }
             IconButton { id: chatButton; objectName: "chatButton"; anchors.right: parent.right; anchors.rightMargin: 24; y: 20; iconName: "chat"; text: qsTr("Chat"); onClicked: root.page.talk.chatShown = true }
             IconButton { id: historyButton; objectName: "historyButton"; anchors.right: chatButton.left; anchors.rightMargin: Theme.gap; y: 20; iconName: "history"; text: qsTr("Open cards"); onClicked: root.historyOpen = !root.historyOpen }
+            DealLayer { deal: root.page.deal }
             GameButton { objectName: "standUpButton"; anchors.right: historyButton.left; anchors.rightMargin: Theme.gap; anchors.verticalCenter: historyButton.verticalCenter; visible: root.page.myTurn; text: qsTr("Stand up"); onClicked: root.page.StandUp() }
         }
         // Between the two top seats, where the five-seat table has no player, above the piles.

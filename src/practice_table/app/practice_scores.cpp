@@ -20,9 +20,22 @@ QString StatusOf(const PlayerState& seat) {
   }
 }
 
+bool IsOut(const PlayerState& seat) {
+  return seat.currentState == kFirstDrop || seat.currentState == kMiddleDrop ||
+         seat.currentState == kWrongShow;
+}
+
+// A hand that stays hidden: one group of thirteen backs.
+QVariantList HiddenHand(const CardAssets& theme) {
+  return {QVariant(AsModel(std::vector<CardFace>(kCardCount, BackOf(theme))))};
+}
+
 }  // namespace
 
 std::vector<PlayerScore> ScoreRows(const GameState& state, const CardAssets& theme) {
+  const bool all_out = std::ranges::all_of(state.players, [](const PlayerState& seat) {
+    return seat.currentState == kWinner || IsOut(seat);
+  });
   std::vector<PlayerState> seats = state.players;
   std::ranges::stable_sort(
       seats, {}, [](const PlayerState& seat) { return std::pair(seat.currentState, seat.point); });
@@ -30,17 +43,21 @@ std::vector<PlayerScore> ScoreRows(const GameState& state, const CardAssets& the
   for (const PlayerState& seat : seats) {
     const bool winner = seat.currentState == kWinner;
     const bool arranged = winner || seat.currentState == kDeclared;
+    // Paid with the last chip it had: the loss was more than the seat held.
+    const bool broke = !winner && seat.amountLost > 0 && seat.playerData.money <= 0;
     rows.push_back({.player = {.id = seat.id(),
                                .name = seat.playerData.playerName,
                                .botMark = seat.playerData.isBot},
                     .winner = winner,
-                    .status = StatusOf(seat),
+                    .status = StatusOf(seat) + (broke ? kOutOfChips : ""),
                     .points = winner ? 0 : seat.point,
                     .amount = winner ? GetAmountAbreviation(state.totalPot)
                                      : "-" + GetAmountAbreviation(seat.amountLost),
-                    .groups = FaceStrips(
-                        arranged ? seat.declaredDeck : GroupList{{.cardDataArray = seat.Hand()}},
-                        state.wildRank(), theme)});
+                    .groups = all_out || IsOut(seat)
+                                  ? HiddenHand(theme)
+                                  : FaceStrips(arranged ? seat.declaredDeck
+                                                        : GroupList{{.cardDataArray = seat.Hand()}},
+                                               state.wildRank(), theme)});
   }
   return rows;
 }

@@ -6,8 +6,12 @@
 
 namespace rummy::practice {
 
-// The winner, then the others by their state and points; a seat that declared shows its groups,
-// any other its hand.
+// Said of a seat whose loss took every chip that it had.
+inline constexpr char kOutOfChips[] = ", all chips lost";
+
+// The winner, then the others by their state and points. A seat that declared shows its groups;
+// the hand of a seat that dropped or showed wrongly stays hidden, and so does the winner's when
+// every other seat is out.
 std::vector<PlayerScore> ScoreRows(const GameState& state, const CardAssets& theme);
 
 }  // namespace rummy::practice

@@ -36,6 +36,7 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     : UIHandler(scene, "Rummy/Practice/app/PracticeTableScreen.qml"),
       table_(table),
       board_(scene, *this),
+      deal_(scene, board_),
       talk_(scene, board_),
       score_card_(scene) {
   ui().rummygame = this;
@@ -51,7 +52,7 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
           });
   connect(&talk_, &TableTalk::Sent, &table_.chat(), &TableChat::Send);
   connect(board_.hand(), &HandCardManager::Rearranged, this, [this] {
-    if (board_.IsDealing()) return;
+    if (IsDealing()) return;
     table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
   });
 }
@@ -65,6 +66,7 @@ void PracticeTablePage::SetReconnecting(bool reconnecting) {
 void PracticeTablePage::ShowMe() {
   UIHandler::ShowMe();
   dealt_ = false;
+  deal_.Stop();
   board_.ClearCards();
   tasks().Start(Tick());
   Redraw();
@@ -72,19 +74,28 @@ void PracticeTablePage::ShowMe() {
 
 void PracticeTablePage::HideMe() {
   talk_.Clear();
+  deal_.Stop();
   board_.ClearCards();
   score_card_.Hide();
   SetReconnecting(false);
   UIHandler::HideMe();
 }
 
-void PracticeTablePage::OnBack() {
-  talk_.Close();
-}
+void PracticeTablePage::OnBack() {}
 
 void PracticeTablePage::ExitGame() {
   table_.Exit();
   Q_EMIT Left();
+}
+
+void PracticeTablePage::GetCardFromOpenDeck() {
+  own_pick_from_ = layout::kOpenPile;
+  table_.GetCardFromOpenDeck();
+}
+
+void PracticeTablePage::GetCardFromClosedDeck() {
+  own_pick_from_ = layout::kClosedDeck;
+  table_.GetCardFromClosedDeck();
 }
 
 void PracticeTablePage::SetAsDiscardCard(const CardData& card, engine::Action on_complete) {
@@ -97,7 +108,11 @@ void PracticeTablePage::SetAsFinishCard(const CardData& card, engine::Action on_
   // The card leaves the hand before the table has looked at the show, which it judges by the
   // groups that are left.
   on_complete();
-  table_.SetAsFinishCardAndDeclareCards(card);
+  table_.SetAsFinishCardAndDeclareCards(card, tasks().Guard([this, card] {
+    // The show did not happen: the card comes back from the finish slot at once.
+    board_.ShowPiles(Piles());
+    board_.hand()->AddTakenCard(card, layout::kFinishSlot, false);
+  }));
 }
 
 engine::Routine PracticeTablePage::Tick() {
@@ -166,12 +181,16 @@ void PracticeTablePage::DrawHand() {
                       state.currentState == kTossAndDeal) &&
                      !mine->Hand().empty();
   if (!dealt) {
-    if (dealt_) board_.ClearCards();
+    if (dealt_) {
+      deal_.Stop();
+      board_.ClearCards();
+    }
     dealt_ = false;
     board_.controls()->Offer({});
     return;
   }
   if (state.currentState == kTossAndDeal && !dealt_) return DrawToss();
+  if (!table_.IsMyTurn()) own_pick_from_ = layout::kClosedDeck;
   const CardList hand = mine->Hand();
   if (pending_put_ && std::ranges::none_of(hand, [&](const CardData& card) {
         return card.HasFaceOf(pending_put_->first);
@@ -180,22 +199,24 @@ void PracticeTablePage::DrawHand() {
   }
   pending_put_.reset();
   if (!dealt_) {
-    dealt_ = true;
-    for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
-    board_.DealCards(hand, Piles(), [] {});
-  } else if (!board_.IsDealing()) {
+    TossProcess();
+  } else if (!IsDealing()) {
     board_.ShowPiles(Piles());
     const CardList shown = CardsOf(board_.hand()->GetDeclareDeckCards());
     if (Sorted(shown) != Sorted(hand)) {
       CardList missing = hand;
       for (const CardData& card : shown) TakeOut(missing, card);
       if (missing.size() == 1 && shown.size() + 1 == hand.size()) {
-        board_.hand()->AddTakenCard(missing.front(), layout::kClosedDeck, false);
+        // The card taken flies in from the pile that it came from.
+        board_.hand()->AddTakenCard(missing.front(), own_pick_from_, false);
+        own_pick_from_ = layout::kClosedDeck;
       } else {
         std::vector<CardList> groups;
         for (const GroupCardData& group : mine->declaredDeck) {
           if (!group.cardDataArray.empty()) groups.push_back(group.cardDataArray);
         }
+        // A seat out of the game keeps no groups.
+        if (groups.empty()) groups.push_back(hand);
         board_.hand()->Lay(groups);
       }
     }
@@ -219,18 +240,23 @@ void PracticeTablePage::DrawHand() {
 void PracticeTablePage::DrawToss() {
   const GameState& state = table_.state();
   board_.controls()->Offer({});
-  if (table_.Now() >= state.gameStartTime + table_.timings().toss) {
-    dealt_ = true;
-    for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
-    board_.DealCards(table_.MySeat()->Hand(), Piles(), [] {});
-    return;
-  }
+  if (table_.Now() >= state.gameStartTime + table_.timings().toss) return TossProcess();
   if (tossed_game_ == state.gameStartTime) return;
   tossed_game_ = state.gameStartTime;
+  // The deal begins the moment the toss is over, on every phone alike.
+  tasks().Invoke(state.gameStartTime + table_.timings().toss - table_.Now(), [this] {
+    if (IsShown() && !dealt_) DrawHand();
+  });
   const PlayerState* winner = state.TossWinner();
   for (const PlayerState& seat : state.players) {
     if (PlayerUI* ui = SeatOf(seat.id())) ui->PutTossCard(seat.tossCard, &seat == winner);
   }
+}
+
+void PracticeTablePage::TossProcess() {
+  dealt_ = true;
+  for (PlayerUI& seat : board_.seats()) seat.HideTossCard();
+  deal_.Start(table_.MySeat()->Hand(), Piles(), [this] { DrawHand(); });
 }
 
 void PracticeTablePage::DrawNotice() {
@@ -294,6 +320,10 @@ void PracticeTablePage::Animate(const QString& name, const QString& seat,
   const CardData card = CardOf(number(0), number(1));
   const bool own = seat == table_.me().playerID;
   const QString acting = name.endsWith("Opponent") && items.size() > 2 ? items.back().Text() : seat;
+  if (acting == table_.me().playerID && name.startsWith("Take")) {
+    // The hand takes the card in as the state brings it, from the pile that the call names.
+    own_pick_from_ = name == "TakeOpenCard" ? layout::kOpenPile : layout::kClosedDeck;
+  }
   PlayerUI* ui = SeatOf(acting);
   if (!ui) return;
   if (name == "TakeOpenCard" && !own) {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "foundation/pages/ui_handler.h"
+#include "practice_table/app/practice_deal.h"
 #include "practice_table/practice_table.h"
 #include "table_client/board/table_board.h"
 #include "table_client/result/score_card.h"
 #include "table_client/social/table_talk.h"
+#include "table_client/table_layout.h"
 
 namespace rummy::practice {
 
@@ -19,6 +21,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   QML_ELEMENT
   QML_UNCREATABLE("")
   Q_PROPERTY(rummy::TableBoard* board READ board CONSTANT)
+  Q_PROPERTY(rummy::practice::PracticeDeal* deal READ deal CONSTANT)
   Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
   Q_PROPERTY(rummy::ScoreCard* scoreCard READ scoreCard CONSTANT)
   // The link to the room service is lost, and the table waits to be back.
@@ -35,6 +38,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   void SetReconnecting(bool reconnecting);
 
   TableBoard* board() { return &board_; }
+  PracticeDeal* deal() { return &deal_; }
   TableTalk* talk() { return &talk_; }
   ScoreCard* scoreCard() { return &score_card_; }
 
@@ -45,8 +49,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   Q_INVOKABLE void ExitGame();
   Q_INVOKABLE void StandUp() { table_.ForcePackCurrentPlayer(true); }
 
-  void GetCardFromOpenDeck() override { table_.GetCardFromOpenDeck(); }
-  void GetCardFromClosedDeck() override { table_.GetCardFromClosedDeck(); }
+  void GetCardFromOpenDeck() override;
+  void GetCardFromClosedDeck() override;
   void SetAsDiscardCard(const CardData& card, engine::Action on_complete) override;
   void SetAsFinishCard(const CardData& card, engine::Action on_complete) override;
   void Drop() override { table_.SetPlayerAsDrop(); }
@@ -67,6 +71,9 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   // Once every seat has declared, until the table is reset.
   void DrawScores();
   void DrawDiscards();
+  // The toss is over: the cards are dealt.
+  void TossProcess();
+  bool IsDealing() const { return deal_.IsRunning() || board_.IsDealing(); }
   void Animate(const QString& name, const QString& seat, const json::Node& arguments);
   PlayerUI* SeatOf(const QString& id);
   PileCards Piles() const;
@@ -74,11 +81,14 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
 
   PracticeTable& table_;
   TableBoard board_;
+  PracticeDeal deal_;
   TableTalk talk_;
   ScoreCard score_card_;
   // Seat widgets by player, for the calls.
   std::map<QString, int> widgets_;
   std::optional<std::pair<CardData, engine::Action>> pending_put_;
+  // Where the card that the local seat takes on this turn comes from.
+  QRectF own_pick_from_ = layout::kClosedDeck;
   QStringList discards_;
   bool open_pile_empty_ = true;
   bool dealt_ = false;

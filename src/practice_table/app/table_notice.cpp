@@ -57,7 +57,12 @@ QString NoticeText(const GameState& state, const QString& me, double now,
       return -left >= kJokerNoticeSeconds ? "DEALING JOKER WILDCARD" : "DEALING CARDS";
     }
     case kTurns:
-      if (!TurnOf(state, me)) return "";
+      if (!TurnOf(state, me)) {
+        const PlayerState* mine = state.Seat(me);
+        const bool broke =
+            mine && mine->hasDrop && mine->amountLost > 0 && mine->playerData.money <= 0;
+        return broke ? kNoChipsLeft : "";
+      }
       return state.isTakeCard ? "Your Turn Discard A Card" : "Your Turn Pick A Card";
     case kResult:
       return ResultText(state, me, now, timings);

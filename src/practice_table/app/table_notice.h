@@ -5,6 +5,9 @@
 
 namespace rummy::practice {
 
+// To a player whose loss took every chip that they had, while the game goes on without them.
+inline constexpr char kNoChipsLeft[] = "You have lost all your chips";
+
 // As `me` sees the table at `now`; empty when there is nothing to say.
 QString NoticeText(const GameState& state, const QString& me, double now,
                    const TableTimings& timings);

@@ -6,7 +6,8 @@
 namespace rummy::practice {
 namespace {
 
-constexpr double kTimeoutSeconds = 20;
+// A player who waits longer than this takes the form for broken.
+constexpr double kTimeoutSeconds = 10;
 constexpr double kEntrySeconds = 1;
 constexpr char kValid[] = "valid";
 

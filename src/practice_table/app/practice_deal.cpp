@@ -1,0 +1,103 @@
+#include "practice_table/app/practice_deal.h"
+
+#include "foundation/sound_player.h"
+#include "table_client/hand/row_layout.h"
+#include "table_client/table_layout.h"
+
+namespace rummy::practice {
+namespace {
+
+using engine::Seconds;
+using Steps = DealSteps;
+
+constexpr QRectF kJokerOut = layout::kClosedDeck.translated(-layout::kPileCard.width(), 0);
+constexpr QRectF kJokerAtRest = layout::kClosedDeck.translated(-layout::kPileCard.width() / 2, 0);
+
+Motion Taking(double seconds) {
+  return {seconds, QEasingCurve::OutQuad};
+}
+
+}  // namespace
+
+PracticeDeal::PracticeDeal(engine::Scene& scene, TableBoard& board)
+    : ViewModel(scene), board_(board) {}
+
+void PracticeDeal::Start(CardList hand, PileCards piles, engine::Action on_dealt) {
+  Stop();
+  board_.ClearCards();
+  running_ = tasks().Start(Run(std::move(hand), std::move(piles), std::move(on_dealt)));
+}
+
+void PracticeDeal::Stop() {
+  tasks().StopRoutines();
+  for (CardSprite& card : cards_) card.Hide();
+  centre_.Hide();
+  open_.Hide();
+  joker_.Hide();
+  Set(backs_, 0);
+}
+
+engine::Routine PracticeDeal::Run(CardList hand, PileCards piles, engine::Action on_dealt) {
+  const CardFace back = BackOf(scene());
+  hand = WithoutBlanks(hand);
+  centre_.Show(back, layout::kCentreDeck);
+  Set(backs_, Steps::kBacks);
+  co_await Seconds(Steps::kBeforeDeal);
+
+  // Into the places of one group, in the order dealt.
+  Arrangement row;
+  Arrangement::Group dealt;
+  for (int id = 0; id < std::ssize(hand); ++id) dealt.push_back(id);
+  row.AddToNewOrLastGroup(dealt);
+  const RowLayout places(row);
+  for (int at = 0; at < std::ssize(hand); ++at) {
+    CardSprite& card = cards_[at];
+    card.SetLayer(at);
+    card.Show(back, layout::kCentreDeck);
+    card.MoveTo(places.CardRect({0, at}), Taking(Steps::kCardFlight));
+    card.ToFront(FaceOf(scene(), hand[at], kNoWildRank));
+    PlayAudio(scene(), Audio::DEALINGCARD);
+    co_await Seconds(Steps::kBetweenCards);
+  }
+
+  const CardData first_open = piles.open.empty() ? CardData() : piles.open.front();
+  board_.piles()->setProperty("slotsShown", true);
+  open_.Show(back, layout::kCentreDeck);
+  open_.MoveTo(layout::kOpenPile, Taking(Steps::kOpenCardFlight));
+  co_await Seconds(Steps::kOpenCardFlight);
+  open_.ToFront(FaceOf(scene(), first_open, kNoWildRank));
+  // Every card of the hand has landed by now: the hand holds them where they lie.
+  board_.hand()->Lay({hand});
+  for (CardSprite& card : cards_) card.Hide();
+  co_await Seconds(Steps::kAfterOpenCard);
+
+  centre_.MoveTo(layout::kClosedDeck, Taking(Steps::kDeckFlight));
+  co_await Seconds(Steps::kDeckFlight);
+  joker_.Show(back, layout::kClosedDeck);
+  joker_.MoveTo(kJokerOut, Taking(Steps::kJokerOut));
+  co_await Seconds(Steps::kJokerOut);
+  const int wild_rank = piles.joker.rankCard;
+  joker_.ToFront(FaceOf(scene(), piles.joker, wild_rank));
+  open_.SetFace(FaceOf(scene(), first_open, wild_rank));
+  board_.hand()->SetWildRank(wild_rank);
+  board_.hand()->HighlightAllJokerCardsInHand();
+  co_await Seconds(Steps::kJokerPause);
+  Q_EMIT jokerSwelled(Steps::kJokerScaleFrom, qRound(Steps::kJokerScaleIn * 1000));
+  co_await Seconds(Steps::kJokerScaleIn);
+  joker_.MoveTo(kJokerAtRest, Taking(Steps::kJokerIn));
+  co_await Seconds(Steps::kJokerIn);
+  joker_.MoveTo(kJokerAtRest, Taking(Steps::kJokerTurn), Steps::kJokerTilt);
+  co_await Seconds(Steps::kJokerTurn + Steps::kAfterJoker);
+
+  // The piles take over the cards that lie on them, and the hand sorts itself into groups.
+  board_.ShowPiles(piles);
+  board_.hand()->LayBySuit(hand);
+  centre_.Hide();
+  open_.Hide();
+  joker_.Hide();
+  Set(backs_, 0);
+  running_ = {};
+  on_dealt();
+}
+
+}  // namespace rummy::practice
