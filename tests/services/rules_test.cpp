@@ -106,7 +106,7 @@ TEST_F(Services, CodesExpireAndAreRationed) {
   for (int sent = 0; sent < 6; ++sent)
     EXPECT_EQ(Api("POST", "/api/generateOtp", number)["code"] == 200, sent < 5);
   clock.Advance(301);
-  EXPECT_EQ(domain.codes.Check("9876543210", host.LatestCode("9876543210")),
+  EXPECT_EQ(domain.codes.Check("9876543210", host.LatestCode("9876543210"), "127.0.0.1"),
             services::OneTimeCodes::Verdict::Expired);
 }
 
