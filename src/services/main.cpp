@@ -137,6 +137,8 @@ int Run(const QStringList& arguments) try {
                "Accounts that one address may make in ten minutes.", 1, 1'000'000);
   settings.Add("accounts-per-address-daily", options.accounts_per_address_daily,
                "The same in a day.", 1, 1'000'000);
+  settings.Add("photos-per-day", options.photos_per_day,
+               "Photos of identity cards that one player may send in a day.", 1, 1'000'000);
   int body_kb = static_cast<int>(options.largest_body / 1024);
   settings.Add("largest-body", body_kb,
                "The largest body of a request in kB, judged before it is read; photos take more.",

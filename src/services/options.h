@@ -48,6 +48,8 @@ struct Options {
   // household's phones, not for a farm of free chips.
   int accounts_per_address = 10;
   int accounts_per_address_daily = 40;
+  // Photos of identity cards that one player may send in a day.
+  int photos_per_day = 12;
   // The largest body of a request, but on the routes that take photos.
   qsizetype largest_body = 64 * 1024;
   // Hashes passwords on this many threads besides the loop; 0 hashes on the loop itself.
