@@ -1,6 +1,16 @@
 #include "services/context.h"
 
+#include <QHostAddress>
+
+#include "platform/http/connection_gate.h"
+
 namespace rummy::services {
+
+QString AddressKeyOf(const QString& address) {
+  const QHostAddress parsed(address);
+  if (parsed.isNull()) return address;
+  return QString::fromLatin1(http::AddressKey(parsed));
+}
 
 Context::Context(Options options, const engine::Scheduler& clock, engine::RandomSource& random)
     : options(std::move(options)),

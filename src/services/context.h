@@ -16,6 +16,10 @@ inline QString IsoTime(qint64 milliseconds) {
   return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
+// The part of a peer's address that counts against it, as the listeners' connection caps count it:
+// the whole of an IPv4 address, the network of an IPv6 one. Empty stays empty.
+QString AddressKeyOf(const QString& address);
+
 class Context {
  public:
   // Throws StorageError when the database cannot be opened.

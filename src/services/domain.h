@@ -24,7 +24,7 @@ struct Domain {
   PlayerData data{context, ledger, title};
   Photos photos{context};
   Verification verification{context, data, photos};
-  OneTimeCodes codes{context};
+  OneTimeCodes codes{context, accounts};
   SignIn sign_in{context, accounts, tokens, codes, ledger, data, verification};
   Friends friends{context};
   Rewards rewards{context, accounts, ledger, data};

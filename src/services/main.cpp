@@ -129,10 +129,16 @@ int Run(const QStringList& arguments) try {
                1'000'000);
   settings.Add("codes-per-address-daily", options.codes_per_address_daily, "The same in a day.", 1,
                1'000'000);
+  settings.Add("number-checks-per-address", options.number_checks_per_address,
+               "Mobile numbers that one address may ask about in ten minutes.", 1, 1'000'000);
+  settings.Add("number-checks-per-address-daily", options.number_checks_per_address_daily,
+               "The same in a day.", 1, 1'000'000);
   settings.Add("accounts-per-address", options.accounts_per_address,
                "Accounts that one address may make in ten minutes.", 1, 1'000'000);
   settings.Add("accounts-per-address-daily", options.accounts_per_address_daily,
                "The same in a day.", 1, 1'000'000);
+  settings.Add("photos-per-day", options.photos_per_day,
+               "Photos of identity cards that one player may send in a day.", 1, 1'000'000);
   int body_kb = static_cast<int>(options.largest_body / 1024);
   settings.Add("largest-body", body_kb,
                "The largest body of a request in kB, judged before it is read; photos take more.",

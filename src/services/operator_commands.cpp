@@ -34,11 +34,32 @@ CommandResult ListPlayers(Domain& domain, const QStringList&) {
   return result;
 }
 
+using Record = Verification::Record;
+
+// Each record after its name and fingerprint, which an approval must give back.
 CommandResult ShowDetails(Domain& domain, const QStringList& words) {
   const QString player = FindPlayer(domain, words);
-  return {.lines = {Describe(domain, player),
-                    domain.data.Get(player, Store::ReadOnly, "KYCDetails"),
-                    domain.data.Get(player, Store::ReadOnly, "BankDetails")}};
+  Verification& verification = domain.verification;
+  CommandResult result{.lines = {Describe(domain, player)}};
+  for (const auto& [name, record] :
+       {std::pair{"identity", Record::Identity}, {"bank", Record::Bank}}) {
+    result.lines << QString("%1 %2 %3")
+                        .arg(name, verification.Fingerprint(player, record),
+                             verification.Stored(player, record));
+  }
+  return result;
+}
+
+// An approval holds only for the record that the operator was shown, not one sent since.
+void RequireSeen(Domain& domain, const QString& player, Record record, const QString& fingerprint) {
+  const char* name = record == Record::Identity ? "identity" : "bank";
+  if (fingerprint.isEmpty()) {
+    throw Refusal{QString("approve-%1 wants the fingerprint that details prints").arg(name)};
+  }
+  if (fingerprint != domain.verification.Fingerprint(player, record)) {
+    throw Refusal{
+        QString("the %1 records changed since that fingerprint; run details again").arg(name)};
+  }
 }
 
 // The operator alone sees anyone's identity photos, saved where the command says.
@@ -59,13 +80,15 @@ CommandResult SavePhoto(Domain& domain, const QStringList& words) {
 template <bool kApprove>
 CommandResult ReviewIdentity(Domain& domain, const QStringList& words) {
   const QString player = FindPlayer(domain, words);
-  domain.verification.ReviewIdentity(player, kApprove, words.mid(1).join(' '));
+  if (kApprove) RequireSeen(domain, player, Record::Identity, words.value(1));
+  domain.verification.ReviewIdentity(player, kApprove, words.mid(kApprove ? 2 : 1).join(' '));
   return {.lines = {Describe(domain, player)}};
 }
 
 template <bool kApprove>
 CommandResult ReviewBank(Domain& domain, const QStringList& words) {
   const QString player = FindPlayer(domain, words);
+  if (kApprove) RequireSeen(domain, player, Record::Bank, words.value(1));
   domain.verification.ReviewBank(player, kApprove);
   return {.lines = {Describe(domain, player)}};
 }
@@ -122,11 +145,13 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"players", "", "List the players.", ListPlayers},
-    {"details", "PLAYER", "Show the identity and bank records.", ShowDetails},
+    {"details", "PLAYER", "Show the identity and bank records, each with its fingerprint.",
+     ShowDetails},
     {"photo", "ADDRESS FILE", "Save the identity photo at ADDRESS to FILE.", SavePhoto},
-    {"approve-identity", "PLAYER", "Approve the pending identity cards.", ReviewIdentity<true>},
+    {"approve-identity", "PLAYER FINGERPRINT", "Approve the pending identity cards, as shown.",
+     ReviewIdentity<true>},
     {"reject-identity", "PLAYER [REMARK]", "Ask for the cards again.", ReviewIdentity<false>},
-    {"approve-bank", "PLAYER", "Approve the bank account.", ReviewBank<true>},
+    {"approve-bank", "PLAYER FINGERPRINT", "Approve the bank account, as shown.", ReviewBank<true>},
     {"reject-bank", "PLAYER", "Clear the bank account.", ReviewBank<false>},
     {"ban", "PLAYER", "Ban the player.", SetBanned<true>},
     {"unban", "PLAYER", "Lift the ban.", SetBanned<false>},
@@ -151,7 +176,7 @@ CommandResult RunOperatorCommand(Domain& domain, QStringList words) try {
 }
 
 QString OperatorHelp() {
-  constexpr int kUsageWidth = 34;
+  constexpr int kUsageWidth = 36;
   QString help =
       "Operator commands (PLAYER is an id, a mobile number, an e-mail address or a name):";
   for (const Command& command : kCommands) {

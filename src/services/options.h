@@ -40,10 +40,16 @@ struct Options {
   // One-time codes and mails that one address may have sent, in ten minutes and in a day.
   int codes_per_address = 10;
   int codes_per_address_daily = 40;
+  // Mobile numbers that one address may ask about, in ten minutes and in a day: the answer says
+  // whether the number has an account.
+  int number_checks_per_address = 20;
+  int number_checks_per_address_daily = 100;
   // Accounts that may be made from one address, in ten minutes and in a day: enough for a
   // household's phones, not for a farm of free chips.
   int accounts_per_address = 10;
   int accounts_per_address_daily = 40;
+  // Photos of identity cards that one player may send in a day.
+  int photos_per_day = 12;
   // The largest body of a request, but on the routes that take photos.
   qsizetype largest_body = 64 * 1024;
   // Hashes passwords on this many threads besides the loop; 0 hashes on the loop itself.

@@ -203,8 +203,8 @@ TEST_F(CashJourney, CashGoesInThroughThePaymentPageIsWonAtATableAndGoesOutToTheA
   screen->Shot("wallet_kyc_pending");
   Tap("kycClose");
 
-  ASSERT_TRUE(services.Operate({"approve-identity", id}));
-  ASSERT_TRUE(services.Operate({"approve-bank", id}));
+  ASSERT_TRUE(services.Approve("identity", id));
+  ASSERT_TRUE(services.Approve("bank", id));
   Restart();  // The next day the player opens the app again.
   SignIn();
   Tap("walletTab");

@@ -14,6 +14,7 @@ using json::Node;
 
 constexpr char kAddress[] = "203.0.113.7";
 constexpr char kMobile[] = "9876543210";
+constexpr char kOwners[] = "192.0.2.10";
 
 struct Doors : testing::Test {
   http::Response Send(const QString& path, const QByteArray& body, const QString& ticket = {},
@@ -57,6 +58,16 @@ struct Doors : testing::Test {
     return Form("/api/login", {{"username", name}, {"password", password}}, address)["status"] ==
            "valid";
   }
+  // Asha, with kMobile proved, who signs in from kOwners.
+  bool RegisterOwner() {
+    return Call("Register", Node::Object({{"DisplayName", "Asha"},
+                                          {"Username", kMobile},
+                                          {"Email", "asha@example.com"},
+                                          {"Password", "secret6"},
+                                          {"Proof", Prove(kMobile)}}))
+               .Has("PlayerId") &&
+           SignsIn(true, "asha", "secret6", kOwners);
+  }
   QString Guest(const QString& device) {
     return Call("SignInByDevice",
                 Node::Object({{"DeviceId", device}, {"CreateAccount", true}}))["SessionTicket"]
@@ -90,6 +101,7 @@ TEST_F(Doors, PasswordsCanBeGuessedOnlyAFewTimesAtEitherDoor) {
     EXPECT_FALSE(SignsIn(by_email, name, "wrong1"));
     EXPECT_FALSE(SignsIn(by_email, name, "wrong2"));
     EXPECT_TRUE(SignsIn(by_email, name, "secret6")) << "two slips, then in as ever";
+    EXPECT_TRUE(SignsIn(by_email, name, "secret6", "198.51.100.1")) << "and elsewhere";
 
     for (int guess = 0; guess < 5; ++guess) EXPECT_FALSE(SignsIn(by_email, name, "guess"));
     EXPECT_FALSE(SignsIn(by_email, name, "secret6")) << "the guessing address waits";
@@ -255,10 +267,10 @@ TEST_F(Doors, PagesOverTlsTellTheBrowserToKeepToIt) {
 }
 
 TEST_F(Doors, GuessesAtAnAccountKeepOutTheGuessersAndNeverItsOwner) {
-  constexpr char kOwners[] = "192.0.2.10";
   for (const bool by_email : {true, false}) {
     const QString name = by_email ? "Asha" : "Ravi";
     RegisterByForm(name, by_email ? "9876543211" : "9876543212");
+    EXPECT_TRUE(SignsIn(by_email, name, "secret6", kOwners)) << "the owner's usual place";
     // The attacker names the account at the other door from the one the owner uses.
     for (int guess = 0; guess < 5; ++guess) EXPECT_FALSE(SignsIn(!by_email, name, "guess"));
     EXPECT_FALSE(SignsIn(!by_email, name, "secret6")) << "the guesser waits";
@@ -284,6 +296,158 @@ TEST_F(Doors, GuessesAtAnAccountKeepOutTheGuessersAndNeverItsOwner) {
     EXPECT_TRUE(SignsIn(!by_email, name, "secret8"));
     EXPECT_TRUE(SignsIn(!by_email, name, "secret8", attacker(2)));
   }
+}
+
+TEST_F(Doors, GuessesFromAnyNumberOfAddressesAreFewPerAccountAndTheOwnerKeepsAWayIn) {
+  ASSERT_TRUE(RegisterOwner());
+  const auto fresh = [](int number) {
+    return QString("10.%1.%2.%3").arg(number / 65536).arg(number / 256 % 256).arg(number % 256);
+  };
+
+  // An hour of guesses, one a second, each from an address never seen before, at both doors.
+  int verdicts = 0;
+  for (int number = 0; number < 3600; ++number, clock.Advance(1)) {
+    const bool by_email = number % 2 == 0;
+    const Node reply =
+        by_email ? Call("SignInByEmail",
+                        Node::Object({{"Email", "asha@example.com"}, {"Password", "guess"}}), {},
+                        fresh(number))
+                 : Form("/api/login", {{"username", "Asha"}, {"password", "guess"}}, fresh(number));
+    const QString message = reply[by_email ? "errorMessage" : "message"].Text();
+    verdicts += !message.startsWith("Too many");
+  }
+  EXPECT_LE(verdicts, 12) << "a few wrong passwords before each doubling pause";
+  EXPECT_FALSE(SignsIn(true, "asha", "secret6", fresh(5000))) << "the right one, from a stranger";
+  EXPECT_TRUE(SignsIn(true, "asha", "secret6", kOwners)) << "the owner, where they sign in";
+
+  // From somewhere new the owner is sent to the code, and may use the password there after.
+  constexpr char kNew[] = "198.51.100.77";
+  const Node refusal =
+      Call("SignInByEmail", Node::Object({{"Email", "asha@example.com"}, {"Password", "secret6"}}),
+           {}, kNew);
+  EXPECT_TRUE(refusal["errorMessage"].Text().contains("code")) << refusal.ToJson().toStdString();
+  EXPECT_TRUE(Call("SignInByCustomId",
+                   Node::Object({{"CustomId", kMobile}, {"Proof", Prove(kMobile)}}), {}, kNew)
+                  .Has("SessionTicket"));
+  EXPECT_TRUE(SignsIn(false, "Asha", "secret6", kNew));
+
+  // Guesses sent all at once, before any is answered, pass no more than the limit together.
+  clock.Advance(24 * 3600);
+  int started = 0;
+  std::vector<services::PasswordAttempt> attempts;
+  for (int number = 0; number < 50; ++number) {
+    try {
+      attempts.push_back(
+          domain.sign_in.BeginByEmail("asha@example.com", "guess", fresh(10000 + number)));
+      ++started;
+    } catch (const services::Refusal&) {
+    }
+  }
+  EXPECT_EQ(started, 5);
+  for (services::PasswordAttempt& attempt : attempts) {
+    services::SignIn::CheckPassword(attempt);
+    EXPECT_THROW(domain.sign_in.EndPasswordSignIn(attempt, {"wrong"}), services::Refusal);
+  }
+  EXPECT_TRUE(SignsIn(true, "asha", "secret6", kOwners));
+}
+
+TEST_F(Doors, AnUnknownNameCostsTheHashOfAKnownOne) {
+  RegisterByForm("Asha", "9876543211");
+  const auto hashed = [&](const QString& name) {
+    services::PasswordAttempt attempt = domain.sign_in.BeginPasswordSignIn(
+        domain.accounts.WithDisplayName(name), "guess", kAddress);
+    services::SignIn::CheckPassword(attempt);
+    EXPECT_FALSE(attempt.matches) << name.toStdString();
+    // The algorithm and its costs, before the salt and the digest.
+    return attempt.hash.section('$', 0, 3);
+  };
+  EXPECT_THAT(hashed("Asha").toStdString(), testing::StartsWith("$argon2id$"));
+  EXPECT_EQ(hashed("nobody"), hashed("Asha"));
+  EXPECT_EQ(Form("/api/login", {{"username", "nobody"}, {"password", "secret6"}})["message"],
+            "Invalid username or password");
+}
+
+// Each count by address holds a whole IPv6 network as the connection caps do, and no other.
+TEST_F(Doors, EveryCountByAddressTakesAnIpv6NetworkAsOneAddress) {
+  const auto in_network = [](const char* network, int host) {
+    return QString("%1::%2").arg(network).arg(host, 0, 16);
+  };
+  int number = 0;
+  struct Case {
+    const char* what;
+    int limit;
+    std::function<bool(const QString& address)> try_once;
+  };
+  const Case cases[] = {
+      {"wrong passwords", 20,
+       [&](const QString& address) {
+         const Node reply =
+             Call("SignInByEmail",
+                  Node::Object({{"Email", "nobody@example.com"}, {"Password", "x"}}), {}, address);
+         return !reply["errorMessage"].Text().startsWith("Too many");
+       }},
+      {"codes", 10,
+       [&](const QString& address) {
+         return Form("/api/generateOtp",
+                     {{"EmailMobile", QString("91234%1").arg(++number, 5, 10, QChar('0'))}},
+                     address)["code"] == 200;
+       }},
+      {"number checks", 20,
+       [&](const QString& address) {
+         return Form("/api/validateMobile",
+                     {{"phone", QString("92234%1").arg(++number, 5, 10, QChar('0'))}},
+                     address)["code"] == 200;
+       }},
+      {"accounts", 10,
+       [&](const QString& address) {
+         return Form("/api/guest", {{"device_id", QString("device %1").arg(++number)}},
+                     address)["status"] == "valid";
+       }},
+  };
+  const char* networks[] = {"2001:db8:0:1", "2001:db8:0:2", "2001:db8:0:3", "2001:db8:0:4"};
+  for (int index = 0; index < std::ssize(cases); ++index) {
+    const Case& attack = cases[index];
+    int passed = 0;
+    for (int host = 1; host <= attack.limit + 5; ++host) {
+      passed += attack.try_once(in_network(networks[index], host * 2053));
+    }
+    EXPECT_EQ(passed, attack.limit) << attack.what;
+    EXPECT_TRUE(attack.try_once("2001:db8:1:1::1")) << attack.what << ", from another network";
+  }
+}
+
+TEST_F(Doors, StrangersRunOutOfCodesForANumberBeforeItsOwnerAndCannotSpoilTheirs) {
+  ASSERT_TRUE(RegisterOwner());
+  clock.Advance(24 * 3600);
+  const auto stranger = [](int number) { return QString("198.51.100.%1").arg(number); };
+  const auto send = [&](const QString& address) {
+    return Form("/api/generateOtp", {{"EmailMobile", kMobile}}, address)["code"] == 200;
+  };
+  const auto guess = [&](const QString& code, const QString& address) {
+    return Form("/api/validateOtp", {{"EmailMobile", kMobile}, {"OtpVal", code}}, address);
+  };
+
+  // A day of strangers asking for codes to the number, from a hundred addresses.
+  int sent = 0;
+  for (int minutes = 0; minutes < 24 * 60; minutes += 10, clock.Advance(600)) {
+    for (int number = 1; number <= 100; ++number) sent += send(stranger(number));
+  }
+  EXPECT_EQ(sent, 40) << "the number's owner gets no more than this from strangers in a day";
+  EXPECT_TRUE(send(kOwners)) << "the owner still gets a code";
+  const QString code = host.LatestCode(kMobile);
+
+  // Wrong guesses from many addresses: each address gets a few verdicts, and the owner's code
+  // stays good.
+  int verdicts = 0;
+  for (int number = 1; number <= 60; ++number) {
+    for (int tries = 0; tries < 8; ++tries) {
+      const QString wrong =
+          QString::number((code.toInt() + 1 + tries) % 10000).rightJustified(4, '0');
+      verdicts += guess(wrong, stranger(number))["status"] == "OTP invalid";
+    }
+  }
+  EXPECT_EQ(verdicts, 100) << "a hundred wrong guesses at a number a day";
+  EXPECT_EQ(guess(code, kOwners)["code"], 200);
 }
 
 TEST_F(Doors, OneAddressMakesOnlyAFewAccountsAndReturningDevicesSignInAsBefore) {

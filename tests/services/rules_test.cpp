@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 #include "platform/engine/virtual_scheduler.h"
 #include "services/api/endpoints.h"
 #include "support/printers.h"
@@ -35,20 +37,25 @@ struct Services : testing::Test {
     domain.data.SetFromPhone(id, "DepositPlayerToken", token, services::Visibility::Private);
     return {{"amount", amount}, {"uniqueId", id}, {"paymentToken", token}, {"action", "pay"}};
   }
-  void SubmitDetails() {
-    const QString photo = Api("POST", "/api/fileUpload",
-                              {{"filename", QByteArray("\xff\xd8\xff\xd9").toBase64()},
-                               {"type", "PAN_CARD"},
-                               {"BackendID", id}})["success"]
-                              .Text();
+  Node Upload() {
+    return Api("POST", "/api/fileUpload",
+               {{"filename", QByteArray("\xff\xd8\xff\xd9").toBase64()},
+                {"type", "PAN_CARD"},
+                {"BackendID", id}});
+  }
+  void SubmitDetails(const QString& pan = "ABCDE1234F", const QString& account = "123456789") {
+    const QString photo = Upload()["success"].Text();
     const QString rest =
         R"("CardStatus": 2, "KYCImageModels": [{"PhotoPicUrl": ")" + photo + "\"}]}";
     domain.verification.SubmitIdentity(
-        id, *Node::Parse(R"({"Data": [{"CardNumber": "ABCDE1234F", )" + rest +
+        id, *Node::Parse(R"({"Data": [{"CardNumber": ")" + pan + "\", " + rest +
                          R"(, {"CardNumber": "234567890123", "CardType": 1, )" + rest + "]}"));
     domain.verification.SubmitBank(id,
                                    *Node::Parse(R"({"Data": [{"BankName": "B", "AccName": "ASHA",
-        "AccNumber": "123456789", "IfscCode": "BREN0000001", "BankStatus": true}]})"));
+        "AccNumber": ")" + account + R"(", "IfscCode": "BREN0000001", "BankStatus": true}]})"));
+  }
+  int PhotosKept() {
+    return domain.context.db.Value("SELECT count(*) FROM photos WHERE player = ?", {id}).toInt();
   }
 
   engine::VirtualScheduler clock;
@@ -106,8 +113,46 @@ TEST_F(Services, CodesExpireAndAreRationed) {
   for (int sent = 0; sent < 6; ++sent)
     EXPECT_EQ(Api("POST", "/api/generateOtp", number)["code"] == 200, sent < 5);
   clock.Advance(301);
-  EXPECT_EQ(domain.codes.Check("9876543210", host.LatestCode("9876543210")),
+  EXPECT_EQ(domain.codes.Check("9876543210", host.LatestCode("9876543210"), "127.0.0.1"),
             services::OneTimeCodes::Verdict::Expired);
+}
+
+TEST_F(Services, TheOperatorApprovesOnlyTheRecordsItWasShown) {
+  SubmitDetails("ABCDE1234F", "111111111111");
+  const QStringList seen = services::RunOperatorCommand(domain, {"details", id}).lines;
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_TRUE(seen[1].startsWith("identity ") && seen[1].contains("ABCDE1234F"));
+  EXPECT_TRUE(seen[2].startsWith("bank ") && seen[2].contains("111111111111"));
+  const QString identity = seen[1].section(' ', 1, 1);
+  const QString bank = seen[2].section(' ', 1, 1);
+
+  SubmitDetails("ZZZZZ9999Z", "999999999999");
+  EXPECT_FALSE(host.Operate({"approve-identity", id, identity}));
+  EXPECT_FALSE(host.Operate({"approve-bank", id, bank}));
+  EXPECT_FALSE(host.Operate({"approve-bank", id})) << "a fingerprint is needed";
+  EXPECT_EQ(domain.verification.Summary(id), "identity pending, bank pending");
+
+  EXPECT_TRUE(host.Approve("identity", id));
+  EXPECT_TRUE(host.Approve("bank", id));
+  EXPECT_EQ(domain.verification.Summary(id), "identity approved, bank approved");
+}
+
+TEST_F(Services, OnlyTheCurrentCardsPhotosAreKeptAndAPlayerSendsAFewADay) {
+  for (int submission = 0; submission < 6; ++submission) {
+    SubmitDetails(QString("ABCDE%1F").arg(1000 + submission));
+    EXPECT_EQ(PhotosKept(), 1) << "both cards show the one photo";
+  }
+  for (int upload = 0; upload < 8; ++upload) EXPECT_EQ(Upload()["code"] == 200, upload < 6);
+  EXPECT_EQ(PhotosKept(), 7) << "and the latest six that no card shows yet";
+  const Node refused = Upload();
+  EXPECT_NE(refused["code"], 200);
+  EXPECT_EQ(refused["message"], "Too many photos were sent today. Try again tomorrow.");
+
+  const QString shown = services::RunOperatorCommand(domain, {"details", id}).lines[1];
+  const QString photo = QRegularExpression(R"(http[^"]*)").match(shown).captured();
+  EXPECT_TRUE(domain.photos.Find(QUrl(photo).fileName())) << "the operator can still look";
+  clock.Advance(24 * 3600);
+  EXPECT_EQ(Upload()["code"], 200);
 }
 
 TEST_F(Services, CreditADepositOnceAndListIt) {
@@ -181,9 +226,9 @@ TEST_F(Services, PayOutOnlyApprovedPlayersWinningsAndOnlyOnce) {
   host.Fund(id, 1100, Purse::Winnings);
   SubmitDetails();
   EXPECT_EQ(domain.verification.Summary(id), "identity pending, bank pending");
-  host.Operate({"approve-identity", id});
+  host.Approve("identity", id);
   EXPECT_FALSE(accepted(Paying("a", "100")));
-  host.Operate({"approve-bank", id});
+  host.Approve("bank", id);
 
   for (const char* amount : {"99", "1001", "100.5", "nan"})
     EXPECT_FALSE(accepted(Paying("a", amount)));

@@ -60,4 +60,12 @@ double TestServices::Balance(const QString& player, services::Purse purse) {
   return services::ToRupees(domain().ledger.Balance(Place::Wallet(player, purse)));
 }
 
+bool TestServices::Approve(const QString& what, const QString& player) {
+  for (const QString& line : RunOperatorCommand(domain(), {"details", player}).lines) {
+    if (line.startsWith(what + ' '))
+      return Operate({"approve-" + what, player, line.section(' ', 1, 1)});
+  }
+  return false;
+}
+
 }  // namespace rummy::test

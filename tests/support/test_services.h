@@ -41,6 +41,8 @@ class TestServices {
   QStringList Audit() { return domain().ledger.Audit(); }
 
   bool Operate(const QStringList& words) { return RunOperatorCommand(domain(), words).ok; }
+  // `approve-identity` or `approve-bank` of the record that `details` shows now.
+  bool Approve(const QString& what, const QString& player);
   // The code in the newest message to this number or address.
   QString LatestCode(const QString& recipient);
   // Keeps a long simulation's memory small.

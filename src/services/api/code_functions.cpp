@@ -2,6 +2,7 @@
 
 #include "platform/http/http.h"
 #include "services/api/endpoints.h"
+#include "services/store/recent_counts.h"
 
 namespace rummy::services {
 namespace {
@@ -13,6 +14,15 @@ constexpr int kCodeNotAccepted = 401;
 Node ValidateMobile(const Call& call) {
   const QString mobile = call.Text("phone");
   if (!IsMobileNumber(mobile)) return Failed(http::kBadRequest, "Mobile Number must be 10 digits");
+  // The answer tells whether the number plays here, so nobody may ask about many.
+  if (!call.address.isEmpty()) {
+    using namespace std::chrono;
+    Context& context = call.domain.context;
+    CountRecent(context, "number checks from " + AddressKeyOf(call.address),
+                {{minutes(10), context.options.number_checks_per_address},
+                 {hours(24), context.options.number_checks_per_address_daily}},
+                "Too many numbers were checked. Try again later.");
+  }
   return Succeeded(call.domain.accounts.WithMobile(mobile) ? 1 : 0);
 }
 
@@ -25,7 +35,7 @@ Node GenerateOtp(const Call& call) {
 Node ValidateOtp(const Call& call) {
   Domain& domain = call.domain;
   const QString recipient = call.Text("EmailMobile");
-  switch (domain.codes.Check(recipient, call.Text("OtpVal"))) {
+  switch (domain.codes.Check(recipient, call.Text("OtpVal"), call.address)) {
     case OneTimeCodes::Verdict::Wrong:
       return Failed(kCodeNotAccepted, "OTP invalid");
     case OneTimeCodes::Verdict::Expired:

@@ -9,15 +9,16 @@ namespace {
 
 using json::Node;
 
-hosted::Session OpenSession(Domain& domain, const QString& id) {
-  domain.accounts.NoteSignIn(id);
+// `address` is where the caller signed in from, which the account remembers.
+hosted::Session OpenSession(Domain& domain, const QString& id, const QString& address) {
+  domain.accounts.NoteSignIn(id, address);
   return {.PlayerId = id,
           .SessionTicket = domain.tokens.Issue(TokenPurpose::Session, id),
           .IsPlayer = domain.accounts.IsPlayer(id)};
 }
 
-Node RememberableSession(Domain& domain, const QString& id) {
-  hosted::Session session = OpenSession(domain, id);
+Node RememberableSession(Domain& domain, const QString& id, const QString& address) {
+  hosted::Session session = OpenSession(domain, id, address);
   if (session.IsPlayer)
     session.Credential = domain.tokens.Issue(TokenPurpose::RememberedSignIn, id);
   return json::ToNode(session);
@@ -26,7 +27,8 @@ Node RememberableSession(Domain& domain, const QString& id) {
 Node SignInByCustomId(const Call& call) {
   return RememberableSession(
       call.domain,
-      call.domain.sign_in.ByCustomId(call.Text("CustomId"), call.argument["Proof"].Text()));
+      call.domain.sign_in.ByCustomId(call.Text("CustomId"), call.argument["Proof"].Text()),
+      call.address);
 }
 
 // The hashing runs off the loop, so that one guesser delays nobody else.
@@ -35,9 +37,11 @@ SlowCall SignInByEmail(const Call& call) {
       call.domain.sign_in.BeginByEmail(call.Text("Email"), call.Text("Password"), call.address));
   return {[attempt] { SignIn::CheckPassword(*attempt); },
           [&domain = call.domain, attempt] {
-            return RememberableSession(domain, domain.sign_in.EndPasswordSignIn(
-                                                   *attempt, {"Email Id or Password is not Valid",
-                                                              ErrorCode::WrongPassword}));
+            return RememberableSession(
+                domain,
+                domain.sign_in.EndPasswordSignIn(
+                    *attempt, {"Email Id or Password is not Valid", ErrorCode::WrongPassword}),
+                attempt->address);
           }};
 }
 
@@ -45,16 +49,18 @@ Node SignInByDevice(const Call& call) {
   Domain& domain = call.domain;
   const QString device = call.Text("DeviceId");
   const bool create = call.argument["CreateAccount"].Bool() && !domain.accounts.WithDevice(device);
-  hosted::Session session =
-      OpenSession(domain, create ? domain.sign_in.CreateGuest(device, call.address)
-                                 : domain.sign_in.ByDevice(device));
+  hosted::Session session = OpenSession(
+      domain,
+      create ? domain.sign_in.CreateGuest(device, call.address) : domain.sign_in.ByDevice(device),
+      call.address);
   session.NewlyCreated = create;
   return json::ToNode(session);
 }
 
 Node SignInByCredential(const Call& call) {
   const QString credential = call.Text("Credential");
-  hosted::Session session = OpenSession(call.domain, call.domain.sign_in.ByCredential(credential));
+  hosted::Session session =
+      OpenSession(call.domain, call.domain.sign_in.ByCredential(credential), call.address);
   if (session.IsPlayer) session.Credential = credential;
   return json::ToNode(session);
 }
@@ -71,7 +77,7 @@ SlowCall Register(const Call& call) {
   const bool cheap = call.domain.context.options.cheap_password_hashes;
   return {[form, cheap] { form->password_hash = HashPassword(form->password, cheap); },
           [&domain = call.domain, form] {
-            return RememberableSession(domain, domain.sign_in.Register(*form));
+            return RememberableSession(domain, domain.sign_in.Register(*form), form->address);
           }};
 }
 

@@ -15,6 +15,8 @@ constexpr int kShortestPassword = 6;
 constexpr int kLongestPassword = 100;
 constexpr int kLongestEmail = 254;
 constexpr int kLongestUrl = 1000;
+// A player's phone, home, work and a few places between.
+constexpr int kSignInPlacesKept = 10;
 
 }  // namespace
 
@@ -161,8 +163,26 @@ void Accounts::UnlinkDevice(const QString& id, const QString& device_id) {
   if (unlinked == 0) throw Refusal{"That device is not linked to this account"};
 }
 
-void Accounts::NoteSignIn(const QString& id) {
-  db_.Run("UPDATE accounts SET last_sign_in = ? WHERE id = ?", {context_.Now(), id});
+void Accounts::NoteSignIn(const QString& id, const QString& address) {
+  const qint64 now = context_.Now();
+  db_.Run("UPDATE accounts SET last_sign_in = ? WHERE id = ?", {now, id});
+  if (address.isEmpty()) return;
+  db_.Run("REPLACE INTO sign_in_places VALUES (?, ?, ?)", {id, AddressKeyOf(address), now});
+  db_.Run(
+      "DELETE FROM sign_in_places WHERE account = ? AND address NOT IN (SELECT address FROM"
+      " sign_in_places WHERE account = ? ORDER BY time DESC LIMIT ?)",
+      {id, id, kSignInPlacesKept});
+}
+
+bool Accounts::HasSignedInFrom(const QString& id, const QString& address) {
+  return !address.isEmpty() &&
+         db_.Exists("SELECT 1 FROM sign_in_places WHERE account = ? AND address = ?",
+                    {id, AddressKeyOf(address)});
+}
+
+QString Accounts::LastSignInAddress(const QString& id) {
+  return db_.Value("SELECT address FROM sign_in_places WHERE account = ? ORDER BY time DESC", {id})
+      .toString();
 }
 
 std::optional<QString> Accounts::FindId(Sql sql, const QVariant& value) {

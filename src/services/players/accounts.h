@@ -66,7 +66,12 @@ class Accounts {
   void ConfirmContactEmail(const QString& id, const QString& email);
   void LinkDevice(const QString& id, const QString& device_id);
   void UnlinkDevice(const QString& id, const QString& device_id);
-  void NoteSignIn(const QString& id);
+  // Remembers the address too, as one from which the account may be signed in again while
+  // guessers are held off. Only the latest few addresses of an account are kept.
+  void NoteSignIn(const QString& id, const QString& address = {});
+  bool HasSignedInFrom(const QString& id, const QString& address);
+  // The key of the address from which the account last signed in; empty when none is known.
+  QString LastSignInAddress(const QString& id);
 
  private:
   std::optional<QString> FindId(Sql sql, const QVariant& value);

@@ -1,6 +1,7 @@
 #include "services/players/photos.h"
 
 #include "services/refusal.h"
+#include "services/store/recent_counts.h"
 
 namespace rummy::services {
 namespace {
@@ -24,6 +25,10 @@ const char* ContentTypeOf(const QByteArray& bytes) {
 QString Photos::Add(const QString& player, const QByteArray& bytes) {
   if (bytes.size() > kLargestBytes) throw Refusal{"The photo must not be larger than 8 MB"};
   const QString content_type = ContentTypeOf(bytes);
+  // Counted under a name that no recipient of a message can have.
+  CountRecent(context_, "photos of " + player,
+              {{std::chrono::hours(24), context_.options.photos_per_day}},
+              "Too many photos were sent today. Try again tomorrow.");
   const QString name = context_.RandomText(kLettersAndDigits, kNameLength);
   context_.db.Run("INSERT INTO photos (name, player, content_type, bytes) VALUES (?, ?, ?, ?)",
                   {name, player, content_type, bytes});
@@ -32,6 +37,17 @@ QString Photos::Add(const QString& player, const QByteArray& bytes) {
       " WHERE player = ? AND NOT submitted ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
       {player, kUnsubmittedPerPlayer});
   return context_.options.public_url + kPath + name;
+}
+
+void Photos::KeepSubmittedOnly(const QString& player, const QStringList& addresses) {
+  const QString prefix = context_.options.public_url + kPath;
+  for (const Database::Row& row :
+       context_.db.Rows("SELECT name FROM photos WHERE player = ? AND submitted", {player})) {
+    const QString name = row.at(0).toString();
+    if (!addresses.contains(prefix + name)) {
+      context_.db.Run("DELETE FROM photos WHERE name = ?", {name});
+    }
+  }
 }
 
 std::optional<Photos::Photo> Photos::Find(const QString& name) {

@@ -12,6 +12,16 @@ QString Found(const std::optional<QString>& id) {
   return *id;
 }
 
+// Made once, at the cost of every other hash of its kind. Whatever matches it, nothing signs in.
+const QString& StandInHash(bool cheap) {
+  if (cheap) {
+    static const QString kCheap = HashPassword("no account", true);
+    return kCheap;
+  }
+  static const QString kFull = HashPassword("no account", false);
+  return kFull;
+}
+
 }  // namespace
 
 QString SignIn::ByCustomId(const QString& custom_id, const QString& proof) {
@@ -34,14 +44,18 @@ PasswordAttempt SignIn::BeginByEmail(const QString& email, const QString& passwo
 PasswordAttempt SignIn::BeginPasswordSignIn(const std::optional<QString>& account,
                                             const QString& password, const QString& address) {
   limits_.Check(account.value_or(QString()), address);
+  limits_.NoteStart(account.value_or(QString()));
   return {.account = account,
           .address = address,
           .password = password,
-          .hash = account ? accounts_.Get(*account).password_hash : QString()};
+          .hash = account ? accounts_.Get(*account).password_hash : QString(),
+          .cheap = context_.options.cheap_password_hashes};
 }
 
 void SignIn::CheckPassword(PasswordAttempt& attempt) {
-  attempt.matches = !attempt.hash.isEmpty() && PasswordMatches(attempt.password, attempt.hash);
+  const bool stand_in = attempt.hash.isEmpty();
+  if (stand_in) attempt.hash = StandInHash(attempt.cheap);
+  attempt.matches = PasswordMatches(attempt.password, attempt.hash) && !stand_in;
 }
 
 QString SignIn::EndPasswordSignIn(const PasswordAttempt& attempt, const Refusal& wrong) {
@@ -99,7 +113,7 @@ void SignIn::CountNewAccount(const QString& address) {
   if (address.isEmpty()) return;
   using namespace std::chrono;
   // Counted under a name that no recipient of a message can have.
-  CountRecent(context_, "accounts from " + address,
+  CountRecent(context_, "accounts from " + AddressKeyOf(address),
               {{minutes(10), context_.options.accounts_per_address},
                {hours(24), context_.options.accounts_per_address_daily}},
               "Too many accounts were made from this address. Try again later.");

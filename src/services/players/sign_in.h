@@ -29,7 +29,10 @@ struct PasswordAttempt {
   std::optional<QString> account;  // None when nobody has the name that was given.
   QString address;
   QString password;
+  // Empty when there is no account, or it has no password, until `CheckPassword` puts a stand-in
+  // of the same cost in its place, so that the time of the answer tells nothing.
   QString hash;
+  bool cheap = false;
   bool matches = false;
 };
 
@@ -93,7 +96,7 @@ class SignIn {
   Ledger& ledger_;
   PlayerData& data_;
   Verification& verification_;
-  SignInLimits limits_{context_};
+  SignInLimits limits_{context_, accounts_};
 };
 
 }  // namespace rummy::services

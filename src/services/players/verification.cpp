@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "services/refusal.h"
+#include "services/store/secrets.h"
 
 namespace rummy::services {
 namespace {
@@ -11,6 +12,8 @@ constexpr char kCardsKey[] = "KYCDetails";
 constexpr char kBankKey[] = "BankDetails";
 constexpr int kPanCard = 0;
 constexpr int kAadhaarCard = 1;
+// 64 bits: no upload can be made to match a record that the operator saw.
+constexpr int kFingerprintLength = 16;
 
 void Require(const QString& text, const char* pattern, const char* what) {
   if (text.contains(QRegularExpression(QRegularExpression::anchoredPattern(pattern)))) return;
@@ -107,6 +110,14 @@ void Verification::ReviewBank(const QString& player, bool approve) {
   Save(player, approve ? bank : Bank());
 }
 
+QString Verification::Fingerprint(const QString& player, Record record) {
+  return HashSecret(Stored(player, record)).left(kFingerprintLength);
+}
+
+QString Verification::Stored(const QString& player, Record record) {
+  return data_.Get(player, Store::ReadOnly, record == Record::Identity ? kCardsKey : kBankKey);
+}
+
 bool Verification::IsFullyApproved(const QString& player) {
   return Overall(CardsOf(player)) == Status::Approved && BankOf(player).BankStatus;
 }
@@ -130,6 +141,11 @@ Verification::Bank Verification::BankOf(const QString& player) {
 }
 
 void Verification::Save(const QString& player, const std::vector<Card>& cards) {
+  QStringList shown;
+  for (const Card& card : cards) {
+    for (const Image& image : card.KYCImageModels) shown << image.PhotoPicUrl;
+  }
+  photos_.KeepSubmittedOnly(player, shown);
   data_.Set(player, Store::ReadOnly, kCardsKey, Wrap(cards));
   data_.Set(player, Store::User, "KYCStatus", QString::number(static_cast<int>(Overall(cards))));
 }

@@ -23,6 +23,12 @@ class Verification {
   void ReviewIdentity(const QString& player, bool approve, const QString& remark = {});
   void ReviewBank(const QString& player, bool approve);
 
+  enum class Record { Identity, Bank };
+  // Changes whenever the record does, so that a decision names the record it was made on.
+  QString Fingerprint(const QString& player, Record record);
+  // The record as it is stored.
+  QString Stored(const QString& player, Record record);
+
   bool IsFullyApproved(const QString& player);
   // For the operator: the state of the cards and of the account, in words.
   QString Summary(const QString& player);

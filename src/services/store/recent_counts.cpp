@@ -6,15 +6,24 @@ namespace rummy::services {
 
 void CountRecent(Context& context, const QString& key, std::initializer_list<RecentLimit> limits,
                  const QString& message) {
+  if (ReachedRecent(context, key, limits)) throw Refusal{message, ErrorCode::TooManyRequests};
+  NoteRecent(context, key);
+}
+
+bool ReachedRecent(Context& context, const QString& key,
+                   std::initializer_list<RecentLimit> limits) {
   Database& db = context.db;
   const qint64 now = context.Now();
   db.Run("DELETE FROM sendings WHERE time <= ?", {now - kLongestCountedPeriod.count()});
-  for (const RecentLimit& limit : limits) {
+  return std::ranges::any_of(limits, [&](const RecentLimit& limit) {
     const QVariant done = db.Value("SELECT count(*) FROM sendings WHERE recipient = ? AND time > ?",
                                    {key, now - limit.period.count()});
-    if (done.toInt() >= limit.most) throw Refusal{message, ErrorCode::TooManyRequests};
-  }
-  db.Run("INSERT INTO sendings VALUES (?, ?)", {key, now});
+    return done.toInt() >= limit.most;
+  });
+}
+
+void NoteRecent(Context& context, const QString& key) {
+  context.db.Run("INSERT INTO sendings VALUES (?, ?)", {key, context.Now()});
 }
 
 }  // namespace rummy::services

@@ -20,5 +20,8 @@ inline constexpr std::chrono::milliseconds kLongestCountedPeriod = std::chrono::
 // Refuses with `message` while `key` has reached any of its limits; otherwise counts one more.
 void CountRecent(Context& context, const QString& key, std::initializer_list<RecentLimit> limits,
                  const QString& message);
+// Whether `key` has reached any of its limits, for what is counted only after it is done.
+bool ReachedRecent(Context& context, const QString& key, std::initializer_list<RecentLimit> limits);
+void NoteRecent(Context& context, const QString& key);
 
 }  // namespace rummy::services

@@ -4,7 +4,7 @@
 namespace rummy::services {
 
 // Raise it with every addition below: the statements then run again on existing databases.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 inline constexpr const char* kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -13,6 +13,10 @@ inline constexpr const char* kSchema[] = {
          email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT, device_hash TEXT UNIQUE,
          contact_email TEXT, contact_confirmed INTEGER NOT NULL DEFAULT 0, avatar_url TEXT,
          created INTEGER NOT NULL, last_sign_in INTEGER NOT NULL))",
+    // The addresses, by their keys, from which each account last signed in.
+    R"(CREATE TABLE IF NOT EXISTS sign_in_places (
+         account TEXT NOT NULL, address TEXT NOT NULL, time INTEGER NOT NULL,
+         PRIMARY KEY (account, address)) WITHOUT ROWID)",
     R"(CREATE TABLE IF NOT EXISTS tokens (
          hash TEXT PRIMARY KEY, purpose INTEGER NOT NULL, subject TEXT NOT NULL,
          expires INTEGER NOT NULL) WITHOUT ROWID)",
@@ -26,6 +30,7 @@ inline constexpr const char* kSchema[] = {
          expires INTEGER NOT NULL))",
     "CREATE TABLE IF NOT EXISTS sendings (recipient TEXT NOT NULL, time INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS sendings_by_time ON sendings (time)",
+    "CREATE INDEX IF NOT EXISTS sendings_by_recipient ON sendings (recipient, time)",
 
     "CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
     R"(CREATE TABLE IF NOT EXISTS player_data (

@@ -66,7 +66,7 @@ std::optional<Deferred> Login(Domain& domain, const Request& request) {
                   [&domain, attempt] {
                     const QString signed_in = domain.sign_in.EndPasswordSignIn(
                         *attempt, {"Invalid username or password", ErrorCode::WrongPassword});
-                    domain.accounts.NoteSignIn(signed_in);
+                    domain.accounts.NoteSignIn(signed_in, attempt->address);
                     return Answer(domain, signed_in, "Login successful");
                   }};
 }
@@ -93,6 +93,7 @@ std::optional<Deferred> Register(Domain& domain, const Request& request) {
         domain.data.Set(id, Store::ReadOnly, kFormMobile, mobile);
         domain.accounts.SetDisplayName(id, http::FormValue(fields, "username"));
         domain.accounts.SetPassword(id, password, hash);
+        domain.accounts.NoteSignIn(id, address);
         return Answer(domain, id, "Registration successful");
       });
 }
@@ -104,7 +105,7 @@ Response Guest(Domain& domain, const Request& request) {
   const bool known = !device.isEmpty() && domain.accounts.WithDevice(device);
   const QString id = known ? domain.sign_in.ByDevice(device)
                            : domain.sign_in.CreateGuest(device, request.peer_address);
-  domain.accounts.NoteSignIn(id);
+  domain.accounts.NoteSignIn(id, request.peer_address);
   return Answer(domain, id, "Welcome, guest");
 }
 
