@@ -301,5 +301,37 @@ TEST_F(Rooms, OneAccountKeepsAFewLiveRoomsAndEmptyRoomsDoNotPileUp) {
   EXPECT_TRUE(guests.back().errors.empty());
 }
 
+// Empty rooms pushed out by newer ones must not close a second time when their own wait ends.
+TEST_F(Rooms, AnEmptyRoomClosedEarlyStaysClosedWhenItsWaitEnds) {
+  for (int account = 0; account < 68; ++account) InLobby();
+  guests.front().client.CreateRoom("short", {.maxPlayers = 2, .emptyRoomTtl = 10});
+  Settle(0.1);
+  guests.front().client.LeaveRoom();
+  // The others, all at once, leave 201 rooms behind within a second.
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t account = 1; account < guests.size(); ++account) {
+      guests[account].client.CreateRoom(QString("long%1-%2").arg(account).arg(round),
+                                        {.maxPlayers = 2, .emptyRoomTtl = 300});
+    }
+    Settle(0.1);
+    for (std::size_t account = 1; account < guests.size(); ++account) {
+      guests[account].client.LeaveRoom();
+    }
+    Settle(0.1);
+  }
+  ASSERT_EQ(service.RoomCount(), 200) << "the oldest empty ones closed";
+
+  // A new room of the same name outlives the wait of the one that closed early.
+  Guest& host = InLobby();
+  host.client.CreateRoom("short", {.maxPlayers = 2});
+  Settle(15);
+  Guest& friend_ = InLobby();
+  friend_.client.JoinRoom("short");
+  Settle();
+  EXPECT_TRUE(friend_.errors.empty());
+  ASSERT_TRUE(host.client.room());
+  EXPECT_EQ(host.client.room()->players.size(), 2);
+}
+
 }  // namespace
 }  // namespace rummy::services

@@ -209,8 +209,11 @@ void RoomService::Refuse(const Peer& peer, const QString& request, const QString
   peer.link->Send(EncodeNotice(Refused{request, reason}));
 }
 
+// A room closed early, to make way for others, stops its own closing; the name may be gone.
 void RoomService::CloseRoom(const QString& name) {
-  const auto closed = rooms_.extract(name);
+  auto closed = rooms_.extract(name);
+  if (closed.empty()) return;
+  closed.mapped().closing.Stop();
   Announce(closed.mapped().room, true);
 }
 
