@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <tuple>
+
 #include "foundation/constants/script_commands.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/utils/avatars.h"
@@ -18,6 +21,15 @@ TEST(Formatting, AmountsTakeTheirShortForms) {
   for (const auto& [value, text] : indian) EXPECT_EQ(GetAmountAbreviation(value), text);
   const std::pair<double, const char*> western[] = {{999, "999"}, {1e3, "1 K"}, {15e5, "1.5 M"}};
   for (const auto& [value, text] : western) EXPECT_EQ(GetAmountAbreviation(value, false), text);
+  // Shown with the current locale's decimal separator.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German));
+  const std::tuple<double, bool, const char*> german[] = {
+      {50, true, "50,00"}, {150000, true, "1,5 L"}, {2500.5, true, "2500"}, {1500, false, "1,5 K"}};
+  for (const auto& [value, indian, text] : german) {
+    EXPECT_EQ(GetAmountAbreviation(value, indian), text);
+  }
+  QLocale::setDefault(before);
   EXPECT_EQ(ToPrettySize(1024, true, 1), "1024B");
   EXPECT_EQ(ToPrettySize(1536, true, 1), "1.5Kb");
 }

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include "foundation/constants/static_strings.h"
@@ -39,6 +40,46 @@ TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {
     clock.Advance(1);
   }
   EXPECT_EQ(QDir(device.system.DataFolder() + "/AppLogs").entryList(QDir::Files).size(), 8);
+}
+
+TEST_F(ServicesTest, ALineIsStampedInTheCurrentLocaleAndTheLinesCanBeReplaced) {
+  auto& log = scene.Get<LoggerUtils>();
+  log.ToogleLogOnDevice(true);
+  const QLocale before;
+  for (const QLocale::Language language : {QLocale::English, QLocale::Korean, QLocale::Greek}) {
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+    LoggerUtils::LogError(scene, "stamp");
+    const QString pattern = QString(R"(^\d{1,2}:\d\d:\d\d (%1|%2): ERROR: stamp$)")
+                                .arg(QRegularExpression::escape(locale.amText()),
+                                     QRegularExpression::escape(locale.pmText()));
+    EXPECT_TRUE(QRegularExpression(pattern).match(log.Messages().last()).hasMatch())
+        << log.Messages().last().toStdString();
+  }
+  QLocale::setDefault(before);
+
+  log.SetMessages({"kept"});
+  LoggerUtils::LogWarning(scene, "next");
+  ASSERT_EQ(log.Messages().size(), 2);
+  EXPECT_EQ(log.Messages()[0], "kept");
+  QStringList many;
+  for (int line = 0; line <= LoggerUtils::kMaxMessages; ++line) many << QString::number(line);
+  log.SetMessages(many);
+  EXPECT_EQ(log.Messages().size(), LoggerUtils::kMaxMessages);
+  EXPECT_EQ(log.Messages().first(), "1") << "the oldest line goes";
+}
+
+TEST_F(ServicesTest, AProfilePictureIsTheIndexThatItsTextHoldsAndTheTextIsLogged) {
+  auto& log = scene.Get<LoggerUtils>();
+  log.ToogleLogOnDevice(true);
+  log.SetLogProfile(LoggerUtils::EngineDebug);
+  const auto& common = scene.Get<CommonFunctions>();
+  const std::pair<const char*, int> cases[] = {{"7", 7}, {"11", 11}, {"12", 0}, {"face", 0}};
+  for (const auto& [url, index] : cases) {
+    EXPECT_EQ(common.GetProfilePicture(3, url),
+              QUrl(QString("qrc:/pictures/avatars/%1.svg").arg(index)));
+    EXPECT_TRUE(log.Messages().last().endsWith(QString(": ") + url));
+  }
 }
 
 TEST_F(ServicesTest, TheSettingsWriteTheirLinesAboveTheDroppedLevel) {
@@ -188,6 +229,16 @@ TEST_F(ServicesTest, PicturesAreReadFromFilesBytesAndBase64) {
   }
   EXPECT_TRUE(TextureFromBytes("not a picture").isNull());
   EXPECT_FALSE(TextureFromFile(file + ".missing"));
+
+  // A sprite covers the rectangle from the top left corner, not the whole picture.
+  picture.setPixelColor(0, 0, Qt::red);
+  const QString sprite = CreateSpriteFromTex(picture, 2, 1).toString();
+  const QString prefix = "data:image/png;base64,";
+  ASSERT_TRUE(sprite.startsWith(prefix));
+  const QImage shown = TextureFromBase64(sprite.mid(prefix.size()));
+  EXPECT_EQ(shown.size(), QSize(2, 1));
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(1, 0), QColor(Qt::blue));
 }
 
 TEST_F(ServicesTest, LowMemoryDropsTheYoungPicturesOfABigCache) {

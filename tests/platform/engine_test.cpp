@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <stdexcept>
+#include <thread>
 
 #include "platform/engine/scene_singleton.h"
 #include "platform/engine/settings.h"
@@ -93,6 +95,32 @@ TEST(Scene, DisablingStopsFramesAndRoutinesButNotDelayedCalls) {
   test.clock.Advance(5);
   EXPECT_EQ(probe.frames, kFramesPerSecond / 2);
   EXPECT_THAT(log, ElementsAre("first", "call"));
+}
+
+TEST(MainLoopQueue, RefusesAnEmptyActionAndRunsPostedOnesInTheirOrder) {
+  VirtualScheduler clock;
+  Log log;
+  try {
+    clock.Post({});
+    ADD_FAILURE() << "an empty action was queued";
+  } catch (const std::invalid_argument& refused) {
+    EXPECT_STREQ(refused.what(), "action");
+  }
+  const auto main_thread = std::this_thread::get_id();
+  const auto post = [&](QString name) {
+    clock.Post([&, name] {
+      EXPECT_EQ(std::this_thread::get_id(), main_thread);
+      // An action posted while the batch runs waits for the next round.
+      clock.Post([&, name] { log.push_back(name + " later"); });
+      log.push_back(name);
+    });
+  };
+  post("main");
+  std::thread([&] { post("worker one"); }).join();
+  std::thread([&] { post("worker two"); }).join();
+  clock.Advance(0);
+  EXPECT_THAT(log, ElementsAre("main", "worker one", "worker two", "main later", "worker one later",
+                               "worker two later"));
 }
 
 TEST(Routines, RunAtOnceAndReturnToTheRoutineThatAwaitsThem) {

@@ -159,7 +159,8 @@ void CurrentPlayer::SetAvatarSprite() {
       return SetAvatarIndex(RandomAvatar());
     case ProfilePicType::Index:
       if (numbered) {
-        record.AvatarSprite = GetProfilePicture(record.AvatarUrl);
+        record.AvatarSprite = scene().Get<CommonFunctions>().GetProfilePicture(
+            int(record.AvatarIndex), record.AvatarUrl);
         log("1");
       } else {
         SetAvatarIndex(RandomAvatar());

@@ -1,6 +1,7 @@
 #include "foundation/log/logger_utils.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QTextStream>
 
@@ -54,8 +55,9 @@ void LoggerUtils::LogError(const engine::Scene& scene, const QString& message) {
 
 void LoggerUtils::Record(QtMsgType kind, const QString& marked_message, LogLevel level) {
   if (!enabled_on_device_) return;
+  // "Ap" keeps the current locale's own AM and PM texts as they are written.
   const QString line =
-      scene().scheduler().UtcNow().toLocalTime().toString("h:mm:ss AP") + marked_message;
+      QLocale().toString(scene().scheduler().UtcNow().toLocalTime(), "h:mm:ss Ap") + marked_message;
   if (messages_.size() == kMaxMessages) messages_.removeFirst();
   messages_ << line;
 
@@ -65,8 +67,14 @@ void LoggerUtils::Record(QtMsgType kind, const QString& marked_message, LogLevel
   if (profile_.Output == LogOutput::Console) QTextStream(stdout) << line << '\n';
 }
 
+void LoggerUtils::SetMessages(QStringList lines) {
+  if (lines.size() > kMaxMessages) lines.remove(0, lines.size() - kMaxMessages);
+  messages_ = std::move(lines);
+}
+
 void LoggerUtils::SaveLogFile(const QString& data_folder) const {
   if (!profile_.SaveToFile) return;
+  Log(scene(), "Saving log file");
   QDir folder(data_folder + '/' + LogFileDirectory);
   folder.mkpath(".");
   // The names carry their time, so name order is age order.

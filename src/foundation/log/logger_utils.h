@@ -46,6 +46,8 @@ class LoggerUtils : public engine::SceneSingleton<LoggerUtils> {
   void SetLogProfile(LogProfile profile) { profile_ = profile; }
   // The latest lines, oldest first.
   const QStringList& Messages() const { return messages_; }
+  // Replaces the recorded lines; only the latest `kMaxMessages` of them are kept.
+  void SetMessages(QStringList lines);
   // Writes the lines to a new file under `data_folder`, if the profile saves at all.
   void SaveLogFile(const QString& data_folder) const;
 

@@ -6,6 +6,7 @@
 
 #include "foundation/constants/static_strings.h"
 #include "foundation/log/logger_utils.h"
+#include "foundation/utils/avatars.h"
 #include "foundation/utils/local_transform.h"
 
 namespace rummy {
@@ -173,6 +174,11 @@ QString CommonFunctions::GenRandomAlphaNum(int length) const {
   QString code;
   while (code.size() < length) code += alphabet[scene().random().Range(0, int(alphabet.size()))];
   return code;
+}
+
+QUrl CommonFunctions::GetProfilePicture(int /*playerProfile*/, const QString& url) const {
+  LoggerUtils::Log(scene(), url, LogLevel::Verbose);
+  return rummy::GetProfilePicture(url);
 }
 
 void CommonFunctions::RequestAnyPermission(const QString& permission, PermissionAction denied,

@@ -87,6 +87,8 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   void ClearSavedLogin();
 
   QString GenRandomAlphaNum(int length) const;
+  // The built-in picture at the index that `url` holds; `playerProfile` does not choose it.
+  QUrl GetProfilePicture(int playerProfile, const QString& url) const;
 
   // Puts `trans` at `startPos` and slides it to `endPos` in `delay` seconds.
   static void Transform_Object(QPointF startPos, QPointF endPos, LocalTransform& trans,

@@ -38,7 +38,14 @@ QString PlainNumber(double value) {
   return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-QString GetAmountAbreviation(double value, bool isIndianFormat) {
+namespace {
+
+// The short forms are built with a point and shown with the current locale's decimal separator.
+QString Localised(QString amount) {
+  return amount.replace('.', QLocale().decimalPoint());
+}
+
+QString ShortForm(double value, bool isIndianFormat) {
   if (isIndianFormat) {
     if (value >= kCrore) return UpToTwoDecimals(value / kCrore) + " Cr";
     if (value >= kLakh) return UpToTwoDecimals(value / kLakh) + " L";
@@ -49,6 +56,12 @@ QString GetAmountAbreviation(double value, bool isIndianFormat) {
   if (value >= kMillion) return UpToTwoDecimals(value / kMillion) + " M";
   if (value >= kThousand) return UpToTwoDecimals(value / kThousand) + " K";
   return PlainNumber(value);
+}
+
+}  // namespace
+
+QString GetAmountAbreviation(double value, bool isIndianFormat) {
+  return Localised(ShortForm(value, isIndianFormat));
 }
 
 std::optional<QString> ChangeDateFormat(const QString& inputDate,

@@ -44,9 +44,11 @@ inline QImage DoReScaleTex(const QImage& image, int width, int height) {
   return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// An address that holds the picture itself, for the source of a QML Image.
-inline QUrl CreateSpriteFromTex(const QImage& image) {
-  return QUrl("data:image/png;base64," + ImageToBase64String(image));
+// An address that holds the picture's rectangle from (0, 0) of this size, for the source of a QML
+// Image.
+inline QUrl CreateSpriteFromTex(const QImage& spriteTexture, int width, int height) {
+  return QUrl("data:image/png;base64," +
+              ImageToBase64String(spriteTexture.copy(0, 0, width, height)));
 }
 
 }  // namespace rummy

@@ -50,7 +50,8 @@ void ImageCacheUtils::Finish(CachedImage entry, const QImage& downloaded) {
   entry.cachedTime = scene().scheduler().UtcNow();
   entry.isFallbackSprite = downloaded.isNull();
   if (!entry.isFallbackSprite) {
-    entry.sprite = CreateSpriteFromTex(DoReScaleTex(downloaded, kStoredSide, kStoredSide));
+    entry.sprite = CreateSpriteFromTex(DoReScaleTex(downloaded, kStoredSide, kStoredSide),
+                                       kStoredSide, kStoredSide);
   }
   AddToCachedImage(entry.uniqueId, entry, true);
   const auto waiting = images_in_progress_.extract(entry.imgUrl);

@@ -25,7 +25,7 @@ QDateTime RealScheduler::UtcNow() const {
   return QDateTime::currentDateTimeUtc();
 }
 
-void RealScheduler::Post(Action action) {
+void RealScheduler::Enqueue(Action action) {
   QMetaObject::invokeMethod(&alarm_, std::move(action), Qt::QueuedConnection);
 }
 

@@ -14,10 +14,10 @@ class RealScheduler final : public Scheduler {
 
   double Now() const override;
   QDateTime UtcNow() const override;
-  void Post(Action action) override;
 
  private:
   void OnEarlierDeadline() override;
+  void Enqueue(Action action) override;
   void RunDueTimers();
 
   QElapsedTimer age_;

@@ -1,8 +1,14 @@
 #include "platform/engine/scheduler.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace engine {
+
+void Scheduler::Post(Action action) {
+  if (!action) throw std::invalid_argument("action");
+  Enqueue(std::move(action));
+}
 
 TimerId Scheduler::At(double deadline, Action action) {
   const TimerId timer{deadline, ++last_order_};

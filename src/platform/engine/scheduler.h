@@ -31,7 +31,9 @@ class Scheduler {
   virtual QDateTime UtcNow() const = 0;
 
   // Runs `action` on the main loop. The only operation that another thread may call.
-  virtual void Post(Action action) = 0;
+  // An empty action is refused here, with std::invalid_argument naming "action", since it would
+  // otherwise throw later out of the main loop, far from whoever posted it.
+  void Post(Action action);
 
   TimerId At(double deadline, Action action);
   TimerId After(double seconds, Action action);
@@ -44,6 +46,7 @@ class Scheduler {
   std::optional<double> NextDeadline() const;
   void RunNextTimer();
   virtual void OnEarlierDeadline() {}
+  virtual void Enqueue(Action action) = 0;
 
  private:
   std::map<TimerId, Action> timers_;

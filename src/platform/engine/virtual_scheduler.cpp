@@ -10,7 +10,7 @@ QDateTime VirtualScheduler::UtcNow() const {
   return QDateTime::fromMSecsSinceEpoch(kStartMilliseconds + qRound64(now_ * 1000), Qt::UTC);
 }
 
-void VirtualScheduler::Post(Action action) {
+void VirtualScheduler::Enqueue(Action action) {
   const std::scoped_lock lock(posted_mutex_);
   posted_.push_back(std::move(action));
 }

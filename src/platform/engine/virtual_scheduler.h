@@ -13,7 +13,6 @@ class VirtualScheduler final : public Scheduler {
   double Now() const override { return now_; }
   // Starts at noon on 15 January 2025.
   QDateTime UtcNow() const override;
-  void Post(Action action) override;
 
   // Runs everything that falls due in the next `seconds`, in order.
   void Advance(double seconds);
@@ -21,6 +20,7 @@ class VirtualScheduler final : public Scheduler {
   bool AdvanceUntil(const std::function<bool()>& done, double limit_seconds);
 
  private:
+  void Enqueue(Action action) override;
   bool Step(double limit);
 
   double now_ = 0;
