@@ -120,7 +120,9 @@ int Run(const QStringList& arguments) try {
   settings.Add("certificate", listen.certificate_file, "A PEM certificate, to speak TLS.");
   settings.Add("key", listen.key_file, "The certificate's PEM key.");
   std::array<int, 4> minutes = {15, 1, 15, 1};
-  AddLimit(settings, "sign-in", "for one account, from one address or from all,",
+  AddLimit(settings, "sign-in",
+           "for one account, from one address or from all (then only the addresses that signed "
+           "in to it before may try),",
            options.account_sign_in_limit, minutes[0], minutes[1]);
   AddLimit(settings, "address-sign-in", "from one address", options.address_sign_in_limit,
            minutes[2], minutes[3]);

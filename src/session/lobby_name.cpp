@@ -10,6 +10,9 @@ namespace {
 constexpr int kHighestBoot = std::numeric_limits<int>::max() / (kMaxPoints * kMaxSeats);
 constexpr int kLongestStakeName = 60;
 constexpr int kLongestPrivateCode = 32;
+// Too many codes to try one by one, even of digits alone.
+constexpr int kShortestPrivateCode = 6;
+constexpr char kPrivate[] = "Private";
 constexpr std::array kPointStakes{1, 2, 5, 10, 25, 50};
 constexpr std::array kDealAndPoolStakes{25, 50, 80, 100, 500, 1000};
 
@@ -46,7 +49,7 @@ bool IsPlayable(const RummyGameData& choice) {
 // one of this choice.
 QString PrivateCodeIn(const RummyGameData& choice, const QString& lobby_name) {
   const QString prefix =
-      QStringList{"Private", NameOf(choice.CurrentGameMode), NameOf(choice.CurrentGameTable), ""}
+      QStringList{kPrivate, NameOf(choice.CurrentGameMode), NameOf(choice.CurrentGameTable), ""}
           .join('_');
   const QString suffix = '_' + choice._GameModeModel.Name;
   if (!lobby_name.startsWith(prefix) || !lobby_name.endsWith(suffix)) return {};
@@ -73,16 +76,20 @@ QString LobbyNameOf(const RummyGameData& choice, const QString& private_code) {
 }
 
 QString PrivateRoomName(const RummyGameData& choice, const QString& code) {
-  return QStringList{"Private", NameOf(choice.CurrentGameMode), NameOf(choice.CurrentGameTable),
+  return QStringList{kPrivate, NameOf(choice.CurrentGameMode), NameOf(choice.CurrentGameTable),
                      code, choice._GameModeModel.Name}
       .join('_');
+}
+
+bool IsPrivateRoomName(const QString& name) {
+  return name.startsWith(QString(kPrivate) + '_');
 }
 
 bool CanHost(const RummyGameData& choice, int game_type, const QString& lobby_name) {
   QString code;
   if (choice.CurrentGameType == GameType::PRIVATE) {
     code = PrivateCodeIn(choice, lobby_name);
-    if (code.isEmpty() || code.size() > kLongestPrivateCode) return false;
+    if (code.size() < kShortestPrivateCode || code.size() > kLongestPrivateCode) return false;
   }
   return IsPlayable(choice) && game_type == static_cast<int>(choice.CurrentGameMode) &&
          lobby_name == LobbyNameOf(choice, code);

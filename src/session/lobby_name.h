@@ -11,6 +11,8 @@ namespace rummy {
 // room name with its code, so that nobody finds it by searching a common lobby of private tables.
 QString LobbyNameOf(const RummyGameData& choice, const QString& private_code = {});
 QString PrivateRoomName(const RummyGameData& choice, const QString& code);
+// Whether the name has the shape of a private table's, whatever its code.
+bool IsPrivateRoomName(const QString& name);
 
 // The stakes that the lobby offers for tables of `mode`, lowest first: money per point in Points,
 // otherwise the buy-in.

@@ -386,6 +386,25 @@ TEST_F(PracticeAtTable, ALogOutForgetsTheAccountAndTheNextPlayerSitsUnderTheirOw
   EXPECT_THAT(refusals, testing::IsEmpty());
 }
 
+// A room token copied off the device joins nothing once its player has logged out.
+TEST_F(PracticeAtTable, ALogOutEndsTheRoomTokenAtTheServices) {
+  const QString guest = table().me().playerID;
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().Holds(guest); }, 5));
+  const auto room_tokens = [&] {
+    return services.domain()
+        .context.db
+        .Value("SELECT count(*) FROM tokens WHERE purpose = ? AND subject = ?",
+               {static_cast<int>(services::TokenPurpose::RoomService), guest})
+        .toInt();
+  };
+  EXPECT_EQ(room_tokens(), 1);
+  Tap("exitButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  Tap("logoutButton");
+  screen->Wait(1);
+  EXPECT_EQ(room_tokens(), 0);
+}
+
 // Another window taking the focus is no pause; a minimized window is one, and the player is back
 // at the seat once it is restored.
 TEST_F(PracticeAtTable, OnlyAMinimizedWindowPausesTheGameAndTheSeatIsKept) {

@@ -345,6 +345,33 @@ TEST_F(Session, APrivateTableSeatsOnlyThoseWhoKnowItsCode) {
   EXPECT_EQ(friend_.app().currentRoomName, room.roomName);
 }
 
+// A stranger who tries codes one after another gets a few a minute, and none of them is the
+// right one however it is guessed; a friend who mistyped gets in a minute later.
+TEST_F(Session, TryingPrivateCodesGetsAStrangerOnlyAFewAMinute) {
+  RummyGameData hidden = TableOf(POINTRUMMY, 6, 5, CashType::CASH);
+  hidden.CurrentGameType = GameType::PRIVATE;
+  const auto host = [&](const QString& name) {
+    Phone& phone = world.AddPhone(name);
+    phone.app().privateRoomCode = "K7Q2M9";
+    phone.app().IsprivateRoomCreate = true;
+    phone.Enter(hidden);
+    return Until([&] { return phone.IsAtTable(); });
+  };
+  ASSERT_TRUE(host("asha"));
+  const QString name = world.rooms().roomList().front().lobbyName;
+
+  PlayerManager& prober = world.server.Add<PlayerManager>();
+  prober.playerID = "prober";
+  for (int code = 0; code < 150; ++code) {
+    const QString guess = LobbyNameOf(hidden, QString("K7Q%1").arg(code, 3, 10, QChar('0')));
+    ASSERT_EQ(world.rooms().SearchGame(prober, 1, guess), nullptr);
+  }
+  EXPECT_EQ(world.rooms().SearchGame(prober, 1, name), nullptr) << "the right code, too late";
+  Until([] { return false; }, 61);
+  ASSERT_TRUE(host("bala"));
+  EXPECT_NE(world.rooms().SearchGame(prober, 1, name), nullptr);
+}
+
 TEST_F(Session, EveryFailedEntryEndsInItsMessage) {
   const QString offline = StaticStrings::InternetWarning;
   const std::vector<std::pair<std::function<void(Phone&)>, QString>> cases = {
@@ -551,10 +578,10 @@ TEST(Lobby, ATableIsHostedOnlyUnderItsOwnNameAndWithASoundStake) {
   // A private table needs a code of its own in its name.
   RummyGameData hidden = pool;
   hidden.CurrentGameType = GameType::PRIVATE;
-  EXPECT_TRUE(CanHost(hidden, 3, "Private_POOLRUMMY_PRIMARY_K7Q2_Rummy"));
-  for (const QString& name :
-       {QString("Private"), LobbyNameOf(hidden), LobbyNameOf(pool),
-        LobbyNameOf(hidden, QString(33, 'K')), QString("Private_POOLRUMMY")}) {
+  EXPECT_TRUE(CanHost(hidden, 3, "Private_POOLRUMMY_PRIMARY_K7Q2M9_Rummy"));
+  for (const QString& name : {QString("Private"), LobbyNameOf(hidden), LobbyNameOf(pool),
+                              LobbyNameOf(hidden, QString(33, 'K')), QString("Private_POOLRUMMY"),
+                              LobbyNameOf(hidden, "0"), LobbyNameOf(hidden, "K7Q2M")}) {
     EXPECT_FALSE(CanHost(hidden, 3, name)) << name.toStdString();
   }
 }

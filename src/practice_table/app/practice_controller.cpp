@@ -70,7 +70,9 @@ void PracticeController::SignInGuest(const QString& device_id) {
 
 void PracticeController::SignInToRooms(const json::Node& reply) {
   const QString token = reply["room_token"].Text();
-  if (!token.isEmpty()) rooms_.SignIn(token);
+  if (token.isEmpty()) return;
+  room_token_ = token;
+  rooms_.SignIn(token);
 }
 
 // The seat takes the account's practice chips.
@@ -101,8 +103,16 @@ void PracticeController::Vibrate() {
   vibration_pause_ = tasks().Invoke(kVibrationPauseSeconds, [] {});
 }
 
-// The record stays until the next sign-in replaces it.
+// The record stays until the next sign-in replaces it. The room token ends at the services, so
+// that nobody joins a room with it after.
 void PracticeController::LogOut() {
+  if (!room_token_.isEmpty()) {
+    scene().Get<http::Client>().Send(
+        http::Post(QUrl(settings_.legacy_api + "/api/logout"), "application/x-www-form-urlencoded",
+                   http::EncodeForm({{"room_token", std::exchange(room_token_, {})}}),
+                   kTimeoutSeconds),
+        [](const http::Response&) {});
+  }
   device::Preferences& saved = scene().Get<CommonFunctions>().preferences();
   saved.Set(kLoginTypeKey, 0);
   saved.Set(kEmailKey, QString());

@@ -71,6 +71,8 @@ class PracticeController : public engine::Component {
   RoomConnection& rooms_;
   WebAccount& account_;
   PlayerData me_;
+  // The services' room token of the signed-in player, which a log-out ends.
+  QString room_token_;
   GameTable _GameTable = GameTable::NONE;
   engine::TaskHandle vibration_pause_;
 };

@@ -22,9 +22,9 @@ constexpr RecentLimit kRecipientShortLimit{10min, 10};
 constexpr RecentLimit kRecipientDailyLimit{24h, 40};
 constexpr char kTooMany[] = "Too many messages were sent. Try again later.";
 
-// Wrong guesses at one recipient's codes from one address: a code's worth in its lifetime, and a
-// few codes' worth in a day. From all addresses but the owner's, these keep a search through all
-// codes to a hundred guesses a day.
+// Wrong guesses at one recipient's codes from one address that asked for none of them: a code's
+// worth in its lifetime. From one address in all, a few codes' worth in a day; from all addresses
+// but the owner's, a hundred a day, out of the ten thousand codes.
 constexpr RecentLimit kCodeGuesses{kLifetime, kGuesses};
 constexpr RecentLimit kDailyGuesses{24h, 4 * kGuesses};
 constexpr RecentLimit kRecipientDailyGuesses{24h, 20 * kGuesses};
@@ -68,25 +68,29 @@ OneTimeCodes::Verdict OneTimeCodes::Check(const QString& recipient, const QStrin
   const QString key = AddressKeyOf(address);
   const QString pair = Pair("wrong codes for", recipient, key);
   const QString all = "wrong codes for " + recipient;
-  if (ReachedRecent(context_, pair, {kCodeGuesses, kDailyGuesses}) ||
+  if (ReachedRecent(context_, pair, {kDailyGuesses}) ||
       (!IsOwnersAddress(recipient, address) &&
        ReachedRecent(context_, all, {kRecipientDailyGuesses}))) {
     return Verdict::Expired;
   }
-  // The code that this address asked for; else, as when a phone changed its address on the way,
-  // the recipient's newest. The column of guesses left is no longer spent: the counts above hold
-  // the guessers.
+  // The code that this address asked for, which its wrong guesses use up. An address that asked
+  // for none, as when a phone changed its address on the way, guesses at the recipient's newest
+  // code, and only a code's worth in its lifetime, so that it spends nobody's guesses.
   const qint64 now = context_.Now();
-  QVariant hash = db.Value("SELECT hash FROM codes WHERE recipient = ? AND expires > ?",
-                           {SlotOf(recipient, key), now});
-  if (!hash.isValid()) {
-    hash = db.Value(
-        "SELECT hash FROM codes WHERE recipient >= ? AND recipient < ? AND expires > ?"
-        " ORDER BY expires DESC",
+  const QString slot = SlotOf(recipient, key);
+  std::optional<Database::Row> code = db.First(
+      "SELECT hash, guesses_left FROM codes WHERE recipient = ? AND expires > ?", {slot, now});
+  const bool own = code.has_value();
+  if (!own) {
+    if (ReachedRecent(context_, pair, {kCodeGuesses})) return Verdict::Expired;
+    code = db.First(
+        "SELECT hash, guesses_left FROM codes WHERE recipient >= ? AND recipient < ?"
+        " AND expires > ? ORDER BY expires DESC",
         {SlotOf(recipient, {}), EndOfSlots(recipient), now});
   }
-  if (!hash.isValid()) return Verdict::Expired;
-  if (hash.toString() != HashSecret(recipient + guess)) {
+  if (!code || (own && code->at(1).toInt() <= 0)) return Verdict::Expired;
+  if (code->at(0).toString() != HashSecret(recipient + guess)) {
+    if (own) db.Run("UPDATE codes SET guesses_left = guesses_left - 1 WHERE recipient = ?", {slot});
     NoteRecent(context_, pair);
     NoteRecent(context_, all);
     return Verdict::Wrong;

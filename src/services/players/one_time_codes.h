@@ -13,9 +13,9 @@ class OneTimeCodes {
 
   // Sends a fresh code, which replaces the recipient's earlier one.
   void Send(const QString& recipient, const QString& address);
-  // A right guess uses the code up. Wrong guesses count against the recipient and the guessing
-  // address together: an address that has made too many gets no more verdicts, and the code stays
-  // good for the others.
+  // A right guess uses the code up, and so does the fifth wrong one from the address that asked
+  // for it. Wrong guesses count against the recipient and the guessing address together: an
+  // address that has made too many gets no more verdicts, and others' codes stay good.
   Verdict Check(const QString& recipient, const QString& guess, const QString& address);
 
   // Counts one more message to this recipient, asked for from this address; refuses when the

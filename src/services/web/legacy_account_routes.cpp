@@ -109,6 +109,13 @@ Response Guest(Domain& domain, const Request& request) {
   return Answer(domain, id, "Welcome, guest");
 }
 
+// Ends the room token that a sign-in gave, so that it joins no room after its player has left.
+// Whoever holds a token may end it.
+Response LogOut(Domain& domain, const Request& request) {
+  domain.tokens.Revoke(http::FormValue(FieldsOf(request), "room_token"));
+  return JsonResponse(Node::Object({{"status", kValid}, {"message", "Logged out"}}));
+}
+
 }  // namespace
 
 void AddLegacyAccountRoutes(Router& router, Domain& domain) {
@@ -127,6 +134,8 @@ void AddLegacyAccountRoutes(Router& router, Domain& domain) {
               {},
               std::bind_front(Register, std::ref(domain))});
   router.Add({"POST", "/api/guest", std::bind_front(Guest, std::ref(domain)), Refused,
+              kLargestAccountForm});
+  router.Add({"POST", "/api/logout", std::bind_front(LogOut, std::ref(domain)), Refused,
               kLargestAccountForm});
 }
 

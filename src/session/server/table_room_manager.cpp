@@ -2,12 +2,17 @@
 
 #include "foundation/log/logger_utils.h"
 #include "platform/net/server.h"
+#include "session/lobby_name.h"
 #include "table_core/server/table_server.h"
 
 namespace rummy {
 namespace {
 
 constexpr double kEmptyRoomSeconds = 15;
+// A friend who mistypes the code tries again; a stranger trying codes gets nowhere.
+constexpr int kPrivateMissesPerMinute = 5;
+constexpr double kMinute = 60;
+constexpr size_t kMissRecordsBeforeSweep = 10000;
 constexpr auto kJoinedElsewhere = "Kicked out. Same player joined in different device";
 
 bool IsSeated(const TableRoomInfo& room, const QString& id) {
@@ -49,6 +54,11 @@ TableRoomInfo* TableRoomManager::HostGame(const QString& matchID, const QString&
 
 TableRoomInfo* TableRoomManager::SearchGame(PlayerManager& player, int gameType,
                                             const QString& lobbyName) {
+  const bool is_private = IsPrivateRoomName(lobbyName);
+  if (is_private && !MayTryPrivateCode(*player.playerID)) {
+    LoggerUtils::LogWarning(scene(), "Too many private searches by " + *player.playerID);
+    return nullptr;
+  }
   for (TableRoomInfo& room : rooms_) {
     if (room.gameType == gameType && room.lobbyName == lobbyName && room.IsOpen() &&
         !room.IsRoomFull() && !room.HasMember(*player.playerID)) {
@@ -56,7 +66,26 @@ TableRoomInfo* TableRoomManager::SearchGame(PlayerManager& player, int gameType,
     }
   }
   LoggerUtils::LogError(scene(), "search room failed " + QString::number(rooms_.size()));
+  if (is_private) NotePrivateMiss(*player.playerID);
   return nullptr;
+}
+
+bool TableRoomManager::MayTryPrivateCode(const QString& id) {
+  const auto found = private_misses_.find(id);
+  if (found == private_misses_.end()) return true;
+  const double now = scene().scheduler().Now();
+  std::erase_if(found->second, [&](double time) { return time <= now - kMinute; });
+  return std::ssize(found->second) < kPrivateMissesPerMinute;
+}
+
+void TableRoomManager::NotePrivateMiss(const QString& id) {
+  const double now = scene().scheduler().Now();
+  if (private_misses_.size() >= kMissRecordsBeforeSweep) {
+    std::erase_if(private_misses_, [&](const auto& entry) {
+      return entry.second.empty() || entry.second.back() <= now - kMinute;
+    });
+  }
+  private_misses_[id].push_back(now);
 }
 
 TableRoomInfo* TableRoomManager::JoinGame(const QString& matchID, PlayerManager& player) {

@@ -19,6 +19,8 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
 
   TableRoomInfo* HostGame(const QString& matchID, const QString& lobbyName,
                           const RummyGameData& choice, PlayerManager& player);
+  // A search for a private table that finds none counts against the player, who may miss only a
+  // few a minute: a code is known, not found by trying.
   TableRoomInfo* SearchGame(PlayerManager& player, int gameType, const QString& lobbyName);
   // For a member who returns on a new connection. An older one is sent away.
   TableRoomInfo* JoinGame(const QString& matchID, PlayerManager& player);
@@ -42,6 +44,9 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
   };
 
   TableRoomInfo* Find(const QString& matchID) const;
+  // Whether the player may search for another private table now; counts a miss when asked to.
+  bool MayTryPrivateCode(const QString& id);
+  void NotePrivateMiss(const QString& id);
   TableRoomInfo* Admit(TableRoomInfo& room, PlayerManager& player);
   void StartRoutineForClearMatch(const QString& matchID);
   void ClearMatch(const QString& matchID);
@@ -49,6 +54,8 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
   TableLedger& ledger_;
   std::list<TableRoomInfo> rooms_;  // Oldest first, which is the order of a search.
   std::unordered_map<QString, Entry> by_name_;
+  // The times of each player's recent private searches that found nothing, oldest first.
+  std::unordered_map<QString, std::vector<double>> private_misses_;
 };
 
 }  // namespace rummy
