@@ -35,6 +35,7 @@ void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client&
   auto& backend = scene.Get<TableBackend>();
   AddServerSession(scene, listener, scene.Own<BackendLedger>(backend),
                    std::bind_front(&TableBackend::VerifySession, &backend));
+  scene.Get<net::Server>().RequireSignIn(settings.sign_in_seconds);
   if (settings.computer_players) SeatComputerPlayers(scene.Get<TableRoomManager>(), backend);
   backend.tasks().Invoke(0, [&scene, &backend] {
     scene.Get<BackendManager>().MasterLogin();
