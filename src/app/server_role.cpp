@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kDefaultPort = 8471;
 constexpr int kMostConnections = 10000;
+// Of those, the places that only phones which have presented their sessions hold.
+constexpr int kKeptConnections = 1000;
 
 int Refuse(const QString& reason) {
   QTextStream(stderr) << "rummy server: " << reason << '\n';
@@ -42,6 +44,14 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
                1, 1'000'000);
   settings.Add("connections-per-address", listen.connections.per_address,
                "The most of them from one address.", 1, 1'000'000);
+  settings.Add("connections-kept", listen.connections.kept,
+               "Of them, the places that only phones which have presented their sessions take; "
+               "beyond the rest, the phone that has waited longest without one is closed.",
+               0, 1'000'000);
+  settings.Add("sign-in-seconds", server.sign_in_seconds,
+               "A phone that has not presented its session this long after its connection opened "
+               "is closed.",
+               1, 3600);
   settings.Add("services", server.backend.address, "The address of the game's services.");
   settings.Add("credential-file", credential_file, "Holds this server's secret for the services.");
   settings.Add("bots", server.computer_players, "Fills free seats with computer players.");
@@ -81,7 +91,8 @@ int RunServer(int argc, char** argv) {
   engine::StopSignals stop_signals;
   ServerSettings settings;
   // A table server holds thousands of phones.
-  net::ListenOptions listen{.port = kDefaultPort, .connections = {.in_all = kMostConnections}};
+  net::ListenOptions listen{.port = kDefaultPort,
+                            .connections = {.in_all = kMostConnections, .kept = kKeptConnections}};
   if (const auto exit_code = LoadOptions(settings, listen)) return *exit_code;
 
   engine::RealScheduler scheduler;

@@ -37,6 +37,7 @@ void AssembleServer(engine::Scene& scene, net::Listener& listener, http::Client&
   auto& backend = scene.Get<TableBackend>();
   AddServerSession(scene, listener, scene.Own<BackendLedger>(backend),
                    std::bind_front(&TableBackend::VerifySession, &backend));
+  scene.Get<net::Server>().RequireSignIn(settings.sign_in_seconds);
   if (settings.computer_players) {
     SeatComputerPlayers(scene.Get<TableRoomManager>(), backend,
                         scene.Get<GameController>().cardCount);

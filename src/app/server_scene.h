@@ -12,6 +12,8 @@ struct ServerSettings {
   BackendSettings backend;
   TableBackend::Settings table;
   bool computer_players = true;
+  // A phone that has not presented its session this long after its link opened is closed.
+  double sign_in_seconds = 10;
 };
 
 // Leaves the scene unstarted.

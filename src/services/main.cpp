@@ -32,7 +32,8 @@ int Fail(const QString& message) {
   return EXIT_FAILURE;
 }
 
-int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions rooms_listen) {
+int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions rooms_listen,
+          RoomLimits room_limits) {
   engine::StopSignals stop_signals;
   stop_signals.OnStop(&QCoreApplication::quit);
 
@@ -65,9 +66,10 @@ int Serve(Options options, const net::ListenOptions& listen, net::ListenOptions 
                             {.connections = listen.connections,
                              .admission = std::bind_front(&Router::Admit, &services.router())});
   engine::Scene rooms_scene(clock, random);
-  rooms_scene.Add<RoomService>(rooms_listener, [&services](const QString& token) {
-    return services.domain().sign_in.ByRoomToken(token);
-  });
+  rooms_scene.Add<RoomService>(
+      rooms_listener,
+      [&services](const QString& token) { return services.domain().sign_in.ByRoomToken(token); },
+      room_limits);
   rooms_scene.Start();
   QTextStream(stdout) << "rummy-services: listening on " << own.toString() << '\n'
                       << "rummy-services: rooms listening on " << rooms_listener.url().toString()
@@ -109,6 +111,7 @@ int Run(const QStringList& arguments) try {
   Options options{.public_url = {}, .password_threads = 2};
   net::ListenOptions listen{.port = kDefaultPort};
   net::ListenOptions rooms_listen{.port = kDefaultRoomsPort};
+  RoomLimits room_limits;
   engine::Settings settings("rummy-services [script NAME BASE64 | operator COMMAND]", "services",
                             kAbout + OperatorHelp());
   settings.AcceptWords();
@@ -149,9 +152,14 @@ int Run(const QStringList& arguments) try {
       "password-threads", options.password_threads,
       "The threads that hash passwords, beside the one that answers; 0 hashes on that one.", 0, 64);
   settings.Add("connections", listen.connections.in_all,
-               "The most connections that each listener keeps open.", 1, 1'000'000);
+               "The most connections that each listener keeps open; at the cap, the one idle the "
+               "longest, between requests or before its sign-in, is closed for a newcomer.",
+               1, 1'000'000);
   settings.Add("connections-per-address", listen.connections.per_address,
                "The most of them from one address.", 1, 1'000'000);
+  settings.Add("rooms-per-address", room_limits.rooms_per_address,
+               "The practice rooms that one address may have open, made by all its players.", 1,
+               1'000'000);
   settings.Add("public-url", options.public_url,
                "Where phones reach the services, when that is not where they listen.");
   settings.Add("shared-custom-id", options.shared_custom_id,
@@ -172,7 +180,7 @@ int Run(const QStringList& arguments) try {
   options.account_sign_in_limit.pause_ms = minutes[1] * kMinuteMs;
   options.address_sign_in_limit.window_ms = minutes[2] * kMinuteMs;
   options.address_sign_in_limit.pause_ms = minutes[3] * kMinuteMs;
-  return settings.words().isEmpty() ? Serve(options, listen, rooms_listen)
+  return settings.words().isEmpty() ? Serve(options, listen, rooms_listen, room_limits)
                                     : RunCommand(options, settings.words());
 } catch (const StorageError& error) {
   return Fail(error.what());

@@ -86,6 +86,36 @@ TEST_F(Limits, ConnectionsBeyondTheCapOfOneAddressAreClosedAndOthersServed) {
   EXPECT_TRUE(Answer(again).endsWith("hello"));
 }
 
+// Keep-alive connections that ask for a page now and then must not keep newcomers out.
+TEST_F(Limits, AtTheCapTheConnectionIdleLongestMakesWayAndNoneInTheMiddleOfARequest) {
+  Serve({.connections = {.in_all = 4, .per_address = 64}});
+  const auto ask = [&](QTcpSocket& socket) {
+    socket.write("GET / HTTP/1.1\r\n\r\n");
+    return Answer(socket).endsWith("hello");
+  };
+  QTcpSocket& idle_longest = Open();
+  ASSERT_TRUE(ask(idle_longest));
+  QTcpSocket& heading = Open();
+  heading.write("GET / HTTP/1.1\r\n");
+  Deliver(heading);
+  QTcpSocket& idle = Open();
+  ASSERT_TRUE(ask(idle));
+  QTcpSocket& posting = Open();
+  posting.write("POST / HTTP/1.1\r\nContent-Length: 4\r\n\r\nab");
+  Deliver(posting);
+  ASSERT_TRUE(Until([&] { return server->connections() == 4; }));
+
+  EXPECT_TRUE(ask(Open())) << "a newcomer at the cap is served";
+  EXPECT_TRUE(Closed(idle_longest));
+  EXPECT_EQ(idle.state(), QAbstractSocket::ConnectedState);
+  EXPECT_TRUE(ask(Open()));
+  EXPECT_TRUE(Closed(idle));
+  heading.write("\r\n");
+  EXPECT_TRUE(Answer(heading).endsWith("hello")) << "a request begun is finished";
+  posting.write("cd");
+  EXPECT_TRUE(Answer(posting).endsWith("hello"));
+}
+
 TEST_F(Limits, SilentAndTricklingConnectionsAreClosedInTime) {
   Serve({});
   QTcpSocket& silent = Open();

@@ -23,8 +23,9 @@ std::optional<QString> SignIn(const QString& token) {
 }
 
 struct Guest {
-  Guest(test::TestScene& world, net::MemoryListener& listener, const QString& id)
-      : dialer(listener), scene(world.clock, world.random) {
+  Guest(test::TestScene& world, net::MemoryListener& listener, const QString& id,
+        const QHostAddress& address)
+      : dialer(listener, address), scene(world.clock, world.random) {
     scene.Start();
     client.SetToken(TokenOf(id));
     QObject::connect(
@@ -54,8 +55,11 @@ class Rooms : public testing::Test {
 
   void Settle(double seconds = 1) { world.clock.Advance(seconds); }
 
+  // Each guest comes from an address of its own.
   Guest& InLobby(const QString& lobby = "hall") {
-    Guest& guest = guests.emplace_back(world, listener, QString("guest%1").arg(guests.size() + 1));
+    const auto number = static_cast<quint32>(guests.size() + 1);
+    Guest& guest = guests.emplace_back(world, listener, QString("guest%1").arg(number),
+                                       QHostAddress(0x0a000000 + number));
     Settle();
     guest.client.JoinLobby(lobby);
     Settle();
@@ -331,6 +335,35 @@ TEST_F(Rooms, AnEmptyRoomClosedEarlyStaysClosedWhenItsWaitEnds) {
   EXPECT_TRUE(friend_.errors.empty());
   ASSERT_TRUE(host.client.room());
   EXPECT_EQ(host.client.room()->players.size(), 2);
+}
+
+// 2,010 guests of 201 addresses, each sitting alone in a hidden room of their own.
+TEST_F(Rooms, AFewAddressesCannotTakeEveryRoom) {
+  constexpr int kAddresses = 201;
+  for (quint32 address = 0; address < kAddresses; ++address) {
+    for (int account = 0; account < 10; ++account) {
+      guests.emplace_back(world, listener, QString("crowd%1-%2").arg(address).arg(account),
+                          QHostAddress(0x0b000000 + address));
+    }
+  }
+  Settle();
+  for (std::size_t guest = 0; guest < guests.size(); ++guest) {
+    guests[guest].client.CreateRoom(QString("hidden%1").arg(guest),
+                                    {.maxPlayers = 2, .isVisible = false});
+  }
+  Settle();
+  EXPECT_EQ(service.RoomCount(), kAddresses * 8);
+  EXPECT_THAT(guests.back().errors, ElementsAre(JoinError::NotAllowed));
+
+  Guest& honest = InLobby();
+  honest.client.CreateRoom("honest", {.maxPlayers = 2});
+  Settle();
+  EXPECT_TRUE(honest.client.room()) << "a player of another address still opens a table";
+  guests[guests.size() - 11].client.LeaveRoom();  // The first guest of the last address.
+  Settle();
+  guests.back().client.CreateRoom("at last", {.maxPlayers = 2});
+  Settle();
+  EXPECT_TRUE(guests.back().client.room()) << "a room closed at an address makes way for another";
 }
 
 }  // namespace

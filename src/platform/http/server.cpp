@@ -61,10 +61,12 @@ namespace {
 // a time; what the peer sends meanwhile waits.
 class Connection : public QObject {
  public:
-  Connection(QTcpSocket& socket, std::shared_ptr<Server::Shared> shared)
+  Connection(QTcpSocket& socket, std::shared_ptr<Server::Shared> shared,
+             ConnectionGate::Marker mark_spare)
       : QObject(&socket),
         socket_(socket),
         shared_(std::move(shared)),
+        mark_spare_(std::move(mark_spare)),
         parser_([this](const Request& head, qsizetype length) { return Admit(head, length); }) {
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket.setReadBufferSize(kReadBuffer);
@@ -89,6 +91,8 @@ class Connection : public QObject {
       const bool started = parser_.Started();
       const bool reading_body = parser_.ReadingBody();
       parser_.Feed(socket_.readAll());
+      // Idle between requests, a connection may be closed for a newcomer; not in the middle of one.
+      if (parser_.Started()) mark_spare_(false);
       std::optional<Request> request = parser_.Next();
       if (parser_.fault()) {
         Refuse(parser_.fault());
@@ -145,6 +149,7 @@ class Connection : public QObject {
       return socket_.disconnectFromHost();
     }
     Expect(kIdleSeconds);
+    mark_spare_(true);
     Read();
   }
 
@@ -162,6 +167,7 @@ class Connection : public QObject {
 
   QTcpSocket& socket_;
   std::shared_ptr<Server::Shared> shared_;
+  ConnectionGate::Marker mark_spare_;
   RequestParser parser_;
   engine::TimerId deadline_;
   qsizetype reserved_ = 0;
@@ -182,7 +188,7 @@ Server::Server(std::unique_ptr<QTcpServer> listener, AsyncHandler handler, engin
     while (QTcpSocket* socket = listener_->nextPendingConnection()) {
       if (!gate_.Admit(socket)) continue;
       socket->setParent(listener_.get());
-      new Connection(*socket, shared_);
+      new Connection(*socket, shared_, gate_.MarkerFor(socket));
     }
   });
 }

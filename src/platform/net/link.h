@@ -22,6 +22,13 @@ class Link : public QObject {
   // Ignored unless the link is open.
   virtual void Send(const QByteArray& message) = 0;
 
+  // Of an accepted link: the peer's address as its listener's caps key it (`http::AddressKey`),
+  // empty where there is none.
+  virtual QByteArray PeerKey() const { return {}; }
+  // Of an accepted link: its peer has said who it is. Until then, a listener at its caps may close
+  // the link for a newcomer, the one waiting longest first.
+  virtual void KeepPlace() {}
+
  Q_SIGNALS:
   void Opened();  // Dialled links only: an accepted link is open already.
   void Received(const QByteArray& message);

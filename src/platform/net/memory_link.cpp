@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "platform/http/connection_gate.h"
+
 namespace net {
 
 struct MemoryDialer::Route {
@@ -12,11 +14,16 @@ struct MemoryDialer::Route {
 
 class MemoryDialer::End final : public Link {
  public:
-  End(engine::Tasks& in_flight, std::shared_ptr<Route> route)
-      : in_flight_(in_flight), route_(std::move(route)), cuts_at_birth_(route_->cuts) {}
+  End(engine::Tasks& in_flight, std::shared_ptr<Route> route, QByteArray peer_key = {})
+      : in_flight_(in_flight),
+        route_(std::move(route)),
+        peer_key_(std::move(peer_key)),
+        cuts_at_birth_(route_->cuts) {}
   ~End() override {
     Deliver([](End& peer) { peer.Break(); });
   }
+
+  QByteArray PeerKey() const override { return peer_key_; }
 
   void Join(End& other) {
     peer_ = &other;
@@ -49,21 +56,25 @@ class MemoryDialer::End final : public Link {
  private:
   engine::Tasks& in_flight_;
   std::shared_ptr<Route> route_;
+  QByteArray peer_key_;
   int cuts_at_birth_;
   QPointer<End> peer_;
   double last_arrival_ = 0;
   bool broken_ = false;
 };
 
-MemoryDialer::MemoryDialer(MemoryListener& listener)
-    : listener_(listener), route_(std::make_shared<Route>()) {}
+MemoryDialer::MemoryDialer(MemoryListener& listener, const QHostAddress& address)
+    : listener_(listener),
+      address_key_(http::AddressKey(address)),
+      route_(std::make_shared<Route>()) {}
 
 std::unique_ptr<Link> MemoryDialer::Dial() {
   auto near = std::make_unique<End>(listener_.in_flight_, route_);
-  const auto arrive = [&listener = listener_, route = route_, near = QPointer(near.get())] {
+  const auto arrive = [&listener = listener_, key = address_key_, route = route_,
+                       near = QPointer(near.get())] {
     if (!near) return;
     if (!route->reachable) return near->Break();
-    auto far = std::make_unique<End>(listener.in_flight_, route);
+    auto far = std::make_unique<End>(listener.in_flight_, route, key);
     far->Join(*near);
     far->Deliver([](End& peer) { Q_EMIT peer.Opened(); });
     listener.Accept(std::move(far));

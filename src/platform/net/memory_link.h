@@ -1,6 +1,8 @@
 // Links without sockets, on the scheduler's clock, that can be delayed and cut.
 #pragma once
 
+#include <QHostAddress>
+
 #include "platform/engine/tasks.h"
 #include "platform/net/link.h"
 
@@ -20,7 +22,9 @@ class MemoryListener final : public Listener {
 // One device's way to a listener.
 class MemoryDialer final : public Dialer {
  public:
-  explicit MemoryDialer(MemoryListener& listener);
+  // The listener sees the links as coming from `address`.
+  explicit MemoryDialer(MemoryListener& listener,
+                        const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
 
   std::unique_ptr<Link> Dial() override;
 
@@ -36,6 +40,7 @@ class MemoryDialer final : public Dialer {
   class End;
 
   MemoryListener& listener_;
+  QByteArray address_key_;
   std::shared_ptr<Route> route_;
 };
 

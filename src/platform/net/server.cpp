@@ -24,8 +24,21 @@ void Server::Stop() {
   Flush();
 }
 
+void Server::SignedIn(const Object& player) {
+  Connection* owner = player.owner_;
+  if (!owner || std::exchange(owner->signed_in_, true)) return;
+  owner->link_->KeepPlace();
+}
+
 void Server::Accept(std::unique_ptr<Link> link) {
-  Connection& connection = connections_[++last_connection_];
+  const quint64 number = ++last_connection_;
+  if (sign_in_seconds_ > 0) {
+    tasks().Invoke(sign_in_seconds_, [this, number] {
+      const auto found = connections_.find(number);
+      if (found != connections_.end() && !found->second.signed_in_) Close(found->second);
+    });
+  }
+  Connection& connection = connections_[number];
   connection.link_ = std::move(link);
   connection.last_heard_ = NetworkTime();
   connect(connection.link_.get(), &Link::Closed, this, [this, &connection] { Close(connection); });

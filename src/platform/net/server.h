@@ -19,6 +19,7 @@ class Connection {
   QByteArray unsent_;
   Object* player_ = nullptr;
   double last_heard_ = 0;
+  bool signed_in_ = false;
   bool closing_ = false;
 };
 
@@ -41,6 +42,12 @@ class Server : public engine::SceneSingleton<Server>, public Clock {
   void Spawn(Object& object) { Spawn(object, nullptr); }
   // Closes every connection and accepts no more.
   void Stop();
+
+  // From now on, a new client whose player object has not been `SignedIn` within `seconds` of
+  // its link's opening is closed. Until this is called, clients need not sign in.
+  void RequireSignIn(double seconds) { sign_in_seconds_ = seconds; }
+  // The client of `player` has said who it is: it may stay, and its listener keeps its place.
+  void SignedIn(const Object& player);
 
   std::size_t ConnectionCount() const { return connections_.size(); }
   std::size_t ObjectCount() const { return objects_.size(); }
@@ -78,6 +85,7 @@ class Server : public engine::SceneSingleton<Server>, public Clock {
   // Numbered, so that they are always visited in the same order.
   std::map<quint64, Connection> connections_;
   quint64 last_connection_ = 0;
+  double sign_in_seconds_ = 0;
   std::unordered_map<NetId, Object*> objects_;
   NetId last_net_id_ = 0;
   // Found on every packet sent to a room, and never walked, so kept by hash.

@@ -23,8 +23,9 @@ constexpr qint64 kLargestHandshakeBytes = 16 * 1024;
 class SocketLink final : public Link {
  public:
   // Takes ownership of `socket`.
-  explicit SocketLink(QWebSocket* socket, int largest_message = kLargestMessageBytes)
-      : socket_(socket) {
+  explicit SocketLink(QWebSocket* socket, int largest_message = kLargestMessageBytes,
+                      http::ConnectionGate::Marker mark_spare = {}, QByteArray peer_key = {})
+      : socket_(socket), mark_spare_(std::move(mark_spare)), peer_key_(std::move(peer_key)) {
     socket->setParent(nullptr);
     socket->setMaxAllowedIncomingMessageSize(largest_message);
     socket->setMaxAllowedIncomingFrameSize(largest_message);
@@ -72,6 +73,11 @@ class SocketLink final : public Link {
     socket_->flush();
   }
 
+  QByteArray PeerKey() const override { return peer_key_; }
+  void KeepPlace() override {
+    if (mark_spare_) mark_spare_(false);
+  }
+
   void Break() {
     if (std::exchange(broken_, true)) return;
     socket_->disconnect(this);
@@ -80,6 +86,8 @@ class SocketLink final : public Link {
 
  private:
   QWebSocket* socket_;
+  http::ConnectionGate::Marker mark_spare_;
+  QByteArray peer_key_;
   bool broken_ = false;
 };
 
@@ -145,8 +153,18 @@ SocketListener::SocketListener(engine::Scheduler* clock)
   upgrader_.setHandshakeTimeout(kHandshakeMilliseconds);
   QObject::connect(&upgrader_, &QWebSocketServer::newConnection, [this] {
     while (QWebSocket* socket = upgrader_.nextPendingConnection()) {
-      delete guards_.take({socket->peerAddress().toString(), socket->peerPort()});
-      Accept(std::make_unique<SocketLink>(socket, largest_message_));
+      QObject* guard = guards_.take({socket->peerAddress().toString(), socket->peerPort()});
+      auto* tcp = guard ? qobject_cast<QAbstractSocket*>(guard->parent()) : nullptr;
+      delete guard;
+      if (!tcp) {
+        socket->abort();
+        socket->deleteLater();
+        continue;
+      }
+      // The upgraded socket uses the accepted one but leaves it behind when it goes.
+      QObject::connect(socket, &QObject::destroyed, tcp, &QObject::deleteLater);
+      Accept(std::make_unique<SocketLink>(socket, largest_message_, gate_->MarkerFor(tcp),
+                                          http::AddressKey(tcp->peerAddress())));
     }
   });
 }

@@ -53,6 +53,8 @@ class SocketListener final : public Listener {
   // Gives one line that says why it cannot listen, or nothing.
   std::optional<QString> Listen(const ListenOptions& options);
   QUrl url() const;
+  // The connections that hold a place, from the first byte of their handshakes to their ends.
+  int connections() const { return gate_ ? gate_->open() : 0; }
 
  private:
   void UpgradePendingSockets();

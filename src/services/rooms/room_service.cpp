@@ -25,8 +25,9 @@ bool IsUsable(const RoomOptions& options) {
 
 }  // namespace
 
-RoomService::RoomService(engine::Scene& scene, net::Listener& listener, SignIn sign_in)
-    : SceneSingleton(scene), listener_(listener), sign_in_(std::move(sign_in)) {}
+RoomService::RoomService(engine::Scene& scene, net::Listener& listener, SignIn sign_in,
+                         RoomLimits limits)
+    : SceneSingleton(scene), listener_(listener), sign_in_(std::move(sign_in)), limits_(limits) {}
 
 RoomService::~RoomService() {
   listener_.SetAcceptor({});
@@ -42,7 +43,9 @@ void RoomService::Accept(std::unique_ptr<net::Link> link) {
   connect(link.get(), &net::Link::Closed, this, [this, number] { Drop(number); });
   connect(link.get(), &net::Link::Received, this,
           [this, number](const QByteArray& message) { Receive(number, message); });
-  peers_[number] = {.link = std::move(link), .number = number, .last_heard = scene().Now()};
+  const QByteArray address = link->PeerKey();
+  peers_[number] = {
+      .link = std::move(link), .number = number, .address = address, .last_heard = scene().Now()};
 }
 
 void RoomService::Handle(Peer& peer, const auto& request_to_room) {
@@ -92,6 +95,7 @@ void RoomService::Handle(Peer& peer, const Hello& hello) {
   peer.user_id = *user;
   peer.token = hello.token;
   peer.nickname = *user;
+  peer.link->KeepPlace();
 }
 
 void RoomService::Handle(Peer& peer, const Ping& ping) {
@@ -142,9 +146,17 @@ RoomService::Choice RoomService::NewRoom(const Peer& peer, const Join& join) {
     return open.creator == peer.user_id || open.creator_peer == peer.number;
   };
   if (std::ranges::count_if(rooms_, made) >= kMostRoomsPerCreator) return JoinError::TooManyRooms;
+  const auto made_here = [&](const auto& entry) {
+    return entry.second.creator_address == peer.address;
+  };
+  if (!peer.address.isEmpty() &&
+      std::ranges::count_if(rooms_, made_here) >= limits_.rooms_per_address) {
+    return JoinError::NotAllowed;
+  }
   const OpenRoom open{.room = Room(join.name, peer.lobby, join.options),
                       .creator = peer.user_id,
-                      .creator_peer = peer.number};
+                      .creator_peer = peer.number,
+                      .creator_address = peer.address};
   return &rooms_.emplace(join.name, open).first->second;
 }
 

@@ -9,6 +9,12 @@
 
 namespace rummy::services {
 
+struct RoomLimits {
+  // Live rooms made from one address, by all its accounts together, so that a few addresses
+  // cannot take every room.
+  int rooms_per_address = 8;
+};
+
 class RoomService : public engine::SceneSingleton<RoomService> {
  public:
   // A larger request closes its connection; its listener should refuse it from the frame's head.
@@ -19,7 +25,8 @@ class RoomService : public engine::SceneSingleton<RoomService> {
   using SignIn = std::function<std::optional<QString>(const QString& token)>;
 
   // `listener` must outlive the service.
-  RoomService(engine::Scene& scene, net::Listener& listener, SignIn sign_in);
+  RoomService(engine::Scene& scene, net::Listener& listener, SignIn sign_in,
+              RoomLimits limits = {});
   ~RoomService() override;
 
   std::size_t RoomCount() const { return rooms_.size(); }
@@ -29,6 +36,8 @@ class RoomService : public engine::SceneSingleton<RoomService> {
   struct Peer {
     std::unique_ptr<net::Link> link;
     quint64 number = 0;
+    // As the listener's caps key it.
+    QByteArray address;
     double last_heard = 0;
     QString user_id;
     // What it signed in with: a join asks again whether that still holds.
@@ -44,6 +53,7 @@ class RoomService : public engine::SceneSingleton<RoomService> {
     // Who made it, for the limit on live rooms.
     QString creator;
     quint64 creator_peer = 0;
+    QByteArray creator_address;
     // Since when the room is empty, or -1.
     double emptied = -1;
   };
@@ -75,6 +85,7 @@ class RoomService : public engine::SceneSingleton<RoomService> {
 
   net::Listener& listener_;
   SignIn sign_in_;
+  RoomLimits limits_;
   std::map<quint64, Peer> peers_;
   quint64 last_peer_ = 0;
   std::map<QString, OpenRoom> rooms_;

@@ -2,6 +2,7 @@
 
 #include "backend/player/backend_player_data.h"
 #include "foundation/log/logger_utils.h"
+#include "platform/net/server.h"
 
 namespace rummy {
 namespace {
@@ -28,6 +29,8 @@ PlayerData Admission::RecordFor(const RummyGameData& table) const {
 
 void Admission::PresentSession(const QString& ticket) {
   if (std::exchange(presented_, true)) return;
+  // A session that the backend refuses destroys the player, and its connection goes with it.
+  player_.scene().Get<net::Server>().SignedIn(player_);
   verify_(ticket, player_.tasks().Guard(std::bind_front(&Admission::Conclude, this)));
 }
 
