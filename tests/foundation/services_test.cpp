@@ -146,6 +146,12 @@ TEST_F(ServicesTest, ARefusedRequestStillDeliversItsBody) {
       [&](bool ok, const QString&, const QString& body) { failures << (ok ? "" : body); });
   clock.Advance(30);
   EXPECT_THAT(failures, ElementsAre("b=x+y%26z&a=1"));
+
+  // Nobody waits for these answers; they must not break the loop when they come.
+  auto& web_api = scene.Get<WebApiManager>();
+  web_api.GetNetWorkCall(NetworkCallType::GET_METHOD, "http://api/unheard", {}, {});
+  web_api.GetDownloadImage("http://api/unheard.png", {});
+  EXPECT_NO_THROW(clock.Advance(30));
 }
 
 TEST_F(ServicesTest, APictureIsFetchedOncePerKeyAndAddress) {
@@ -187,6 +193,10 @@ TEST_F(ServicesTest, OnlyARunningLocationServiceGivesAFix) {
   EXPECT_EQ(info.DeviceLocationJson(), R"({"location" :{"lat":null,"lng":null}})");
   EXPECT_THAT(fetch(State::Running), ElementsAre(FETCHED));
   EXPECT_EQ(info.DeviceLocationJson(), R"({"location" :{"lat":12.97159,"lng":77.59456}})");
+  EXPECT_THAT(fetch(State::Failed), ElementsAre(FAILED));
+  EXPECT_EQ(std::pair(info.GetLatitude(), info.GetLongitude()),
+            std::pair(QString("12.97159"), QString("77.59456")))
+      << "a failure keeps the last fix";
 
   device.location.switched_on = false;
   device.permissions.missing = {device::kFineLocationPermission};

@@ -74,8 +74,8 @@ engine::Routine UserDeviceInfo::StartLocationUpdate(engine::Action onComplete) {
 
   const bool has_fix = waits > 0 && service.CurrentState() == State::Running;
   if (has_fix) {
-    latitude_ = QString::number(service.LastFix().latitude, 'g', kSignificantDigits);
-    longitude_ = QString::number(service.LastFix().longitude, 'g', kSignificantDigits);
+    SetLatitude(QString::number(service.LastFix().latitude, 'g', kSignificantDigits));
+    SetLongitude(QString::number(service.LastFix().longitude, 'g', kSignificantDigits));
   }
   service.Stop();
   is_location_updating_ = false;

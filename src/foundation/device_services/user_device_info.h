@@ -39,6 +39,11 @@ class UserDeviceInfo : public engine::SceneSingleton<UserDeviceInfo> {
   bool HasUserAuthorizedLocationPermission() const;
 
   QString DeviceLocationJson() const;
+  // The last fix as texts, empty until the first one; a failed request leaves them.
+  const QString& GetLatitude() const { return latitude_; }
+  const QString& GetLongitude() const { return longitude_; }
+  void SetLatitude(QString latitude) { latitude_ = std::move(latitude); }
+  void SetLongitude(QString longitude) { longitude_ = std::move(longitude); }
 
   using LocationAction = std::function<void(std::optional<LocationData>)>;
   // Asks the IP-geolocation service; `done` gets nothing when it fails.
