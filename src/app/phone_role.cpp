@@ -90,7 +90,7 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   settings.Add("edition", options.edition, "The arrangement of the screens.",
                {kEditionNames.begin(), kEditionNames.end()});
   settings.Add("demo", options.demo, "A test screen that opens in place of the sign-in.",
-               {"none", "payment", "log"});
+               {"none", "payment", "log", "device"});
   settings.Add("sms-outbox", desktop.sms_outbox, "The local services' file of text messages.");
   settings.Add("latitude", desktop.latitude, "Where this device says that it is.", -90, 90);
   settings.Add("longitude", desktop.longitude, "Where this device says that it is.", -180, 180);
@@ -106,9 +106,10 @@ std::optional<int> LoadOptions(const QStringList& arguments, Options& options) {
   deployment.probe_url = deployment.BASE_URL + "generate_204";
   deployment.ifsc_url =
       options.ifsc_lookup.isEmpty() ? deployment.BASE_URL + "ifsc/" : options.ifsc_lookup;
-  options.phone.demo = options.demo == "payment" ? PhoneDemo::Payment
-                       : options.demo == "log"   ? PhoneDemo::Log
-                                                 : PhoneDemo::None;
+  options.phone.demo = options.demo == "payment"  ? PhoneDemo::Payment
+                       : options.demo == "log"    ? PhoneDemo::Log
+                       : options.demo == "device" ? PhoneDemo::Device
+                                                  : PhoneDemo::None;
   options.phone.edition = *EditionNamed(options.edition);
   options.practice_table.legacy_api = options.phone.backend.address;
   desktop.data_folder = settings.data_dir();

@@ -12,6 +12,7 @@
 #include "accounts/wallet/withdraw_handler.h"
 #include "app/editions.h"
 #include "backend/backend_scene.h"
+#include "foundation/device_services/native_demo.h"
 #include "foundation/pages/ui_controller.h"
 #include "lobby/home/main_menu_handler.h"
 #include "lobby/home/notification_panel.h"
@@ -41,13 +42,15 @@ void AddMoneyPages(engine::Scene& scene, UIController& ui) {
   AddPage<PaymentWebView>(scene);
   AddPage<PaymentDemo>(scene, deployment.DemoPaymentUrl(), deployment.DemoStatusUrl());
   AddPage<Demo>(scene);
+  AddPage<NativeDemo>(scene);
 }
 
 // A demo opens once the scene runs, over the sign-in page that shows itself at the start.
 void ShowFirstPage(engine::Scene& scene, UIController& ui, PhoneDemo demo) {
   if (demo == PhoneDemo::None) return ui.AutoLoginLoading->ShowMe();
-  UIHandler& page = demo == PhoneDemo::Payment ? static_cast<UIHandler&>(scene.Get<PaymentDemo>())
-                                               : scene.Get<Demo>();
+  UIHandler& page = demo == PhoneDemo::Payment  ? static_cast<UIHandler&>(scene.Get<PaymentDemo>())
+                    : demo == PhoneDemo::Device ? static_cast<UIHandler&>(scene.Get<NativeDemo>())
+                                                : scene.Get<Demo>();
   page.tasks().Invoke(0, [&page] { page.ShowMe(); });
 }
 

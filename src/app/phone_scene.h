@@ -10,7 +10,7 @@
 namespace rummy {
 
 // A test screen that opens in place of the sign-in.
-enum class PhoneDemo { None, Payment, Log };
+enum class PhoneDemo { None, Payment, Log, Device };
 
 struct PhoneSettings {
   Deployment deployment;

@@ -30,6 +30,7 @@ Services::Services(Options options, engine::Scheduler& clock, engine::RandomSour
   AddPaymentPages(router_, domain_);
   AddVerificationRoutes(router_, domain_);
   AddSitePages(router_);
+  AddAddressPages(router_);
   tasks_.Start(ReturnIdlePots());
 }
 

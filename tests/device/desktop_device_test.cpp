@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include "platform/device/desktop/memory_pressure.h"
 #include "platform/engine/virtual_scheduler.h"
 #include "support/printers.h"
 
@@ -133,6 +134,28 @@ TEST_F(DesktopDeviceTest, WithoutTheKernelsTriggerMemoryIsReadEveryFewSecondsAnd
   EXPECT_EQ(after_polls("30.00", 3), 1);
   EXPECT_EQ(after_polls("1.00", 1), 1);
   EXPECT_EQ(after_polls("30.00", 1), 2);
+}
+
+TEST(MemoryPressure, TheKernelsTriggersWhileStallsLastTellOfShortMemoryOnce) {
+  engine::VirtualScheduler clock;
+  QTemporaryDir folder;
+  MemoryPressure pressure(
+      clock, {.pressure = folder.filePath("none"), .meminfo = folder.filePath("none")});
+  int warnings = 0;
+  QObject::connect(&pressure, &MemoryPressure::Low, [&] { ++warnings; });
+  // The kernel wakes the watch about every two seconds while the stalls last.
+  const auto stalls_for = [&](double seconds) {
+    for (double waited = 0; waited < seconds; waited += 2) {
+      pressure.OnKernelTrigger();
+      clock.Advance(2);
+    }
+    return warnings;
+  };
+  EXPECT_EQ(stalls_for(60), 1);
+  clock.Advance(MemoryPressure::kPollSeconds / 2);
+  EXPECT_EQ(stalls_for(4), 1) << "a short pause is no recovery";
+  clock.Advance(MemoryPressure::kPollSeconds * 2);
+  EXPECT_EQ(stalls_for(4), 2);
 }
 
 TEST_F(DesktopDeviceTest, TheKernelsPressureFileWakesTheWatchWhereItTakesATrigger) {

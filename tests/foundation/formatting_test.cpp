@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <tuple>
 
+#include "foundation/constants/build_info.h"
 #include "foundation/constants/script_commands.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/utils/avatars.h"
@@ -109,6 +110,24 @@ TEST(Formatting, AScriptsLineIsTheFolderThenTheScriptCommandUnlessAWholePrefixIs
             "cd /srv/backend && php artisan command:executeServerScript GetABOT ");
   commands.prefix = "run";
   EXPECT_EQ(commands.Line(StaticStrings::MatchLogECSCommand), "run MatchLogs ");
+}
+
+TEST(Formatting, ABuildsScriptLinesStartInItsOwnDeploymentFolder) {
+  ScriptableClass build;
+  build.buildInfo.awsBasePath = "cd /opt/build";
+  const std::pair<QString, const char*> lines[] = {
+      {build.AddAmountToOpponentECSCommand(), "AddAmountToOpponent"},
+      {build.AddWinningAmountToOpponentECSCommand(), "AddWinAmountFromOpponent"},
+      {build.SubractAmountFromOpponentECSCommand(), "SubtractAmountFromOpponent"},
+      {build.UpdateStaticesECSCommand(), "UpdateStaticsECS"},
+      {build.MatchLogECSCommand(), "MatchLogs"},
+      {build.MatchCreateECSCommand(), "MatchCreate"},
+      {build.MatchPlayersECSCommand(), "MatchPlayer"},
+      {build.GetBotECSCommand(), "GetABOT"}};
+  for (const auto& [line, script] : lines) {
+    EXPECT_EQ(line,
+              QString("cd /opt/build && php artisan command:executeServerScript %1 ").arg(script));
+  }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 #include "foundation/constants/static_strings.h"
+#include "foundation/device_services/mobile_native_manager.h"
 #include "foundation/device_services/user_device_info.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/utils/common_functions.h"
@@ -129,6 +132,8 @@ TEST_F(ServicesTest, TheRememberedCredentialStaysOutOfThePreferences) {
   common.ClearSavedLogin();
   EXPECT_FALSE(common.GetSavedMobileLogin());
   EXPECT_TRUE(device.secrets.values.isEmpty());
+  EXPECT_FALSE(device.preferences.values.values().contains("9000000001")) << "the name stays";
+  EXPECT_EQ(common.GetSavedLoginType(), LoginType::None);
 }
 
 TEST_F(ServicesTest, ARefusedRequestStillDeliversItsBody) {
@@ -141,6 +146,12 @@ TEST_F(ServicesTest, ARefusedRequestStillDeliversItsBody) {
       [&](bool ok, const QString&, const QString& body) { failures << (ok ? "" : body); });
   clock.Advance(30);
   EXPECT_THAT(failures, ElementsAre("b=x+y%26z&a=1"));
+
+  // Nobody waits for these answers; they must not break the loop when they come.
+  auto& web_api = scene.Get<WebApiManager>();
+  web_api.GetNetWorkCall(NetworkCallType::GET_METHOD, "http://api/unheard", {}, {});
+  web_api.GetDownloadImage("http://api/unheard.png", {});
+  EXPECT_NO_THROW(clock.Advance(30));
 }
 
 TEST_F(ServicesTest, APictureIsFetchedOncePerKeyAndAddress) {
@@ -182,10 +193,65 @@ TEST_F(ServicesTest, OnlyARunningLocationServiceGivesAFix) {
   EXPECT_EQ(info.DeviceLocationJson(), R"({"location" :{"lat":null,"lng":null}})");
   EXPECT_THAT(fetch(State::Running), ElementsAre(FETCHED));
   EXPECT_EQ(info.DeviceLocationJson(), R"({"location" :{"lat":12.97159,"lng":77.59456}})");
+  EXPECT_THAT(fetch(State::Failed), ElementsAre(FAILED));
+  EXPECT_EQ(std::pair(info.GetLatitude(), info.GetLongitude()),
+            std::pair(QString("12.97159"), QString("77.59456")))
+      << "a failure keeps the last fix";
 
   device.location.switched_on = false;
   device.permissions.missing = {device::kFineLocationPermission};
   EXPECT_THAT(fetch(State::Running), ElementsAre(DISABLED_BY_USER, USER_NOT_AUTHORIZED));
+}
+
+TEST_F(ServicesTest, ThePhysicalAddressIsThatOfTheInterfaceThatReachesTheHost) {
+  QTcpServer listener;
+  ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+  const auto& info = scene.Get<UserDeviceInfo>();
+  const UserDeviceInfo::MacLookup found = info.GetCurrentMAC("127.0.0.1", listener.serverPort());
+  QString loopback;
+  for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
+    if (face.flags() & QNetworkInterface::IsLoopBack) loopback = face.hardwareAddress();
+  }
+  EXPECT_EQ(found.address, loopback);
+  EXPECT_TRUE(found.error.isEmpty());
+
+  const quint16 closed = listener.serverPort();
+  listener.close();
+  const UserDeviceInfo::MacLookup refused = info.GetCurrentMAC("127.0.0.1", closed);
+  EXPECT_FALSE(refused.address);
+  EXPECT_FALSE(refused.error.isEmpty());
+}
+
+TEST_F(ServicesTest, APermissionRequestIsAnsweredEvenWhenItAsksForNothing) {
+  auto& native = scene.Get<MobileNativeManager>();
+  using enum device::PermissionAnswer;
+  struct Case {
+    QStringList asked;
+    device::PermissionAnswer answer;
+    std::optional<std::pair<QStringList, bool>> granted;
+    QStringList denied;
+  };
+  const Case cases[] = {
+      {{}, Denied, {{{}, true}}, {}},
+      {{"contacts", "calendar"}, Granted, {{{"contacts", "calendar"}, true}}, {}},
+      {{"contacts"}, Denied, std::nullopt, {"contacts"}},
+  };
+  for (const Case& asked : cases) {
+    device.permissions.missing = {asked.asked.begin(), asked.asked.end()};
+    device.permissions.answer = asked.answer;
+    QSignalSpy granted(&native, &MobileNativeManager::OnPermissionGranted);
+    QSignalSpy denied(&native, &MobileNativeManager::OnPermissionDenied);
+    QSignalSpy failed(&native, &MobileNativeManager::OnPermissionError);
+    native.RequestPermission(asked.asked);
+    clock.Advance(1);
+    ASSERT_EQ(granted.size(), asked.granted ? 1 : 0) << asked.asked.join(' ').toStdString();
+    if (asked.granted) {
+      EXPECT_EQ(granted[0][0].toStringList(), asked.granted->first);
+      EXPECT_EQ(granted[0][1].toBool(), asked.granted->second);
+    }
+    EXPECT_EQ(denied.isEmpty() ? QStringList() : denied[0][0].toStringList(), asked.denied);
+    EXPECT_TRUE(failed.isEmpty());
+  }
 }
 
 TEST_F(ServicesTest, LeavingARoomForgetsOnlyItsNames) {

@@ -1,13 +1,17 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include "foundation/device_services/user_device_info.h"
 #include "foundation/log/logger_utils.h"
+#include "foundation/pages/alert_popup.h"
+#include "foundation/pages/confirm_dialog.h"
 #include "foundation/table_entry.h"
 #include "foundation/utils/common_functions.h"
 #include "platform/net/heartbeat.h"
 #include "platform/net/server.h"
 #include "session/lobby_name.h"
 #include "session/phone/join_flow.h"
+#include "session/phone/table_door.h"
 #include "session/server/shell_runner.h"
 #include "support/test_scene.h"
 #include "support/world.h"
@@ -186,6 +190,108 @@ TEST_F(Session, TheDeviceRemembersTheRoomEnteredAndLeavesThePracticeAppsLastRoom
   EXPECT_EQ(saved.preferences().GetString(kLastEnteredRoom), room);
   for (const char* key : {"LastGameRoom", "LastGameLobby", "LastGameMode"})
     EXPECT_FALSE(saved.CheckHasKey(key)) << key;
+}
+
+TEST_F(Session, ADefaultOrTheLastTableIsEnteredUnderTheLobbyOfThatChoice) {
+  const auto previous = [](Phone& phone) {
+    phone.scene.Get<CommonFunctions>().SetLastEnteredRoom("Room_7", "old lobby",
+                                                          {.playerCount = 2,
+                                                           .mode = int(DEALRUMMY),
+                                                           .table = int(GameTable::ROOKIE),
+                                                           .type = int(GameType::ONLINE),
+                                                           .amountType = int(CashType::SILVER),
+                                                           .bootAmount = 10,
+                                                           .name = "Rookie",
+                                                           .potAmount = 0});
+    phone.app().CurrentGamePlayerCount = 6;
+    phone.scene.Get<TableDoor>().previousGameFound();
+    auto& dialog = phone.scene.Get<AlertDialogPopupAction>();
+    EXPECT_EQ(dialog.alertMessage(),
+              "Do you want to check if the previous game is terminated or playable?");
+    EXPECT_EQ(dialog.header(), "PREVIOUS GAME");
+    EXPECT_EQ(dialog.positiveText(), "Play");
+    EXPECT_EQ(dialog.negativeText(), "No");
+    dialog.OnPositiveBtnClicked();
+  };
+  const auto table = [](int id) {
+    return [id](Phone& phone) { phone.scene.Get<TableDoor>().JoinDefaultGame(id); };
+  };
+  const auto two_seats = [](int type) {
+    return [type](Phone& phone) { phone.scene.Get<TableDoor>().DefaultGame(type); };
+  };
+  const std::pair<std::function<void(Phone&)>, QString> cases[] = {
+      {two_seats(1), "POINTRUMMY_PRIMARY_CASH_2_50_Point Rummy"},
+      {two_seats(0), "POINTRUMMY_PRIMARY_SILVER_2_50_Point Rummy"},
+      {two_seats(2), "POINTRUMMY_PRIMARY_SILVER_2_50_Point Rummy"},
+      {table(2), "DEALRUMMY_PRIMARY_CASH_6_80_Deal Rummy"},
+      {table(3), "POOLRUMMY_PRIMARY_CASH_6_80_101 Pool_101"},
+      {table(7), "POINTRUMMY_PRIMARY_CASH_6_1_Point Rummy"},
+      // The seat count is today's, not the remembered one.
+      {previous, "DEALRUMMY_ROOKIE_SILVER_6_10_Rookie"},
+  };
+  for (const auto& [enter, lobby] : cases) {
+    Phone& phone = world.AddPhone("asha");
+    phone.record.GoldVal = 80;
+    phone.app().poolPoint = 101;
+    phone.app().CheckPreviousGame = true;
+    enter(phone);
+    EXPECT_FALSE(phone.app().CheckPreviousGame);
+    EXPECT_TRUE(Until([&] { return !phone.app().currentLobbyName.isEmpty(); }, 5));
+    EXPECT_EQ(phone.app().currentLobbyName, lobby);
+  }
+}
+
+TEST_F(Session, APhoneLearnsItsPublicAddressAndItsPlaceFromTheServices) {
+  Phone& phone = world.AddPhone("asha");
+  auto& info = phone.scene.Get<UserDeviceInfo>();
+  std::vector<std::pair<std::optional<QString>, QString>> addresses;
+  const auto keep = [&](std::optional<QString> address, const QString& error) {
+    addresses.emplace_back(address, error);
+  };
+  std::vector<std::optional<LocationData>> places;
+  const auto ask = [&] {
+    info.GetIPFromServerSite(keep);
+    info.GetMacAddress(keep);
+    info.StartLocationFromIP([&](std::optional<LocationData> place) { places.push_back(place); });
+  };
+  ask();
+  world.clock.Advance(1);
+  ASSERT_EQ(addresses.size(), 2u);
+  for (const auto& [address, error] : addresses) {
+    EXPECT_EQ(address, " 127.0.0.1") << "what follows the colon, blanks and all";
+    EXPECT_TRUE(error.isEmpty());
+  }
+  ASSERT_EQ(places.size(), 1u);
+  ASSERT_TRUE(places[0]);
+  EXPECT_EQ(places[0]->status, "fail");
+  EXPECT_EQ(places[0]->query, "127.0.0.1");
+
+  addresses.clear();
+  places.clear();
+  phone.web.SetFault(http::MemoryClient::Fault::LoseRequests);
+  ask();
+  world.clock.Advance(44);
+  EXPECT_TRUE(places.empty()) << "the lookup waits 45 seconds";
+  world.clock.Advance(2);
+  ASSERT_EQ(addresses.size(), 2u);
+  for (const auto& [address, error] : addresses) {
+    EXPECT_FALSE(address);
+    EXPECT_FALSE(error.isEmpty());
+  }
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_FALSE(places[0]);
+}
+
+TEST_F(Session, ADefaultSixSeatTableNeedsTheMinimumCashFirst) {
+  Phone& phone = world.AddPhone("asha");
+  phone.record.GoldVal = 79.99;
+  phone.app().SetCurrentGameData(TableOf(POINTRUMMY, 2));
+  phone.scene.Get<TableDoor>().JoinDefaultGame(3);
+  world.clock.Advance(5);
+  EXPECT_EQ(phone.AlertText(), "You need a minimum of 80 cash to play this game.");
+  EXPECT_FALSE(phone.IsLoading());
+  EXPECT_EQ(phone.app().GetCurrentGameData(), TableOf(POINTRUMMY, 2)) << "the choice stays";
+  EXPECT_TRUE(phone.app().currentLobbyName.isEmpty());
 }
 
 // Two accounts sit down at tables that wait for every seat, and their phones vanish without a

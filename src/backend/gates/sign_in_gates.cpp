@@ -127,7 +127,8 @@ void SignInGates::UpdateDataOnSuccess() {
   const auto onVerdict = [this, &ui](bool valid, bool mustUpdate) {
     ui.HideLoading();
     if (mustUpdate) return AskForUpdate();
-    if (!valid) QuitAfterMessage("<color=red>You have been banned.</color>", "Quit", "Okay");
+    if (!valid) return QuitAfterMessage("<color=red>You have been banned.</color>", "Quit", "Okay");
+    tasks().Start(WaitAndApply());
   };
   const auto onFailure = [this, &ui](const BackendControllerError&) {
     ui.HideLoading();
@@ -136,6 +137,11 @@ void SignInGates::UpdateDataOnSuccess() {
   };
   scene().Get<BackendManager>().validation.ValidateAccountDetails(visit_->Guard(onVerdict),
                                                                   visit_->Guard(onFailure));
+}
+
+engine::Routine SignInGates::WaitAndApply() {
+  constexpr double kPauseSeconds = 0.1;
+  co_await engine::Seconds(kPauseSeconds);
 }
 
 void SignInGates::AskForUpdate() {

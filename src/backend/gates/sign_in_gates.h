@@ -32,6 +32,8 @@ class SignInGates : public engine::SceneSingleton<SignInGates> {
   void JudgeDeviceAndBan(const json::Node& data);
   void UpdateDataOnSuccess();
   void AskForUpdate();
+  // A valid account that needs no update goes on after a short breath, with nothing more to do.
+  engine::Routine WaitAndApply();
   void QuitAfterMessage(const QString& message, const QString& header, const QString& button);
 
   // All that belongs to the present sign-in, and ends with it.

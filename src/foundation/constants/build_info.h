@@ -1,11 +1,14 @@
-// Two records kept beside the named values: the account messages as one editable record, and the
-// settings of one build of the app. The running program reads neither.
+// Records kept beside the named values: the account messages as one editable record, the settings
+// of one build of the app, and the build's configuration that holds both. The running program
+// reads none of them.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 #include "foundation/constants/account_messages.h"
+#include "foundation/constants/backend_names.h"
+#include "foundation/constants/script_commands.h"
 
 namespace rummy {
 
@@ -73,6 +76,32 @@ struct BuildInfo {
   QString emailTemplateKey;
   // The folder prefix of the scripts' command lines, in the form of `ScriptCommands::Path`.
   QString awsBasePath;
+};
+
+// One build's configuration. Its script lines start in the build's own deployment folder.
+struct ScriptableClass {
+  BuildInfo buildInfo;
+  CommonStrings commonString;
+
+  QString AddAmountToOpponentECSCommand() const {
+    return Line(StaticStrings::AddAmountToOpponentECSCommand);
+  }
+  QString AddWinningAmountToOpponentECSCommand() const {
+    return Line(StaticStrings::AddWinningAmountToOpponentECSCommand);
+  }
+  QString SubractAmountFromOpponentECSCommand() const {
+    return Line(StaticStrings::SubractAmountFromOpponentECSCommand);
+  }
+  QString UpdateStaticesECSCommand() const { return Line(StaticStrings::UpdateStaticesECSCommand); }
+  QString MatchLogECSCommand() const { return Line(StaticStrings::MatchLogECSCommand); }
+  QString MatchCreateECSCommand() const { return Line(StaticStrings::MatchCreateECSCommand); }
+  QString MatchPlayersECSCommand() const { return Line(StaticStrings::MatchPlayersECSCommand); }
+  QString GetBotECSCommand() const { return Line(StaticStrings::GetABotECSCommand); }
+
+ private:
+  QString Line(const QString& script) const {
+    return ScriptCommands{.Path = buildInfo.awsBasePath}.Line(script);
+  }
 };
 
 }  // namespace rummy

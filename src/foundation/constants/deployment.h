@@ -29,6 +29,10 @@ struct Deployment {
   QString FILE_UPLOAD_URL() const { return BASE_API_URL() + "fileUpload"; }
   QString VALIDATE_MOBILE_URL() const { return BASE_API_URL() + "validateMobile"; }
   QString GET_CURRENT_IP_URL() const { return BASE_URL + "currentIp"; }
+  // A page that shows the caller's public address after a label and a colon.
+  QString PUBLIC_IP_URL() const { return BASE_URL + "ip"; }
+  // Where the caller's public address is, as JSON with the fields of `LocationData`.
+  QString IP_LOCATION_URL() const { return BASE_URL + "ip/location"; }
   // Ends an open deposit order that the player gave up on.
   QString CANCEL_DEPOSIT_URL() const { return BASE_API_URL() + "cancelDeposit"; }
 

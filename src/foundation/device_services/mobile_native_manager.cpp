@@ -72,7 +72,6 @@ bool MobileNativeManager::CheckPermissionRationale(const QString& permission) co
 }
 
 void MobileNativeManager::RequestPermission(const QStringList& permissions) {
-  if (permissions.isEmpty()) return Q_EMIT OnPermissionError("No permission was asked for.");
   tasks().Start(AskFor(permissions));
 }
 
@@ -84,7 +83,8 @@ engine::Routine MobileNativeManager::AskFor(QStringList permissions) {
     const device::PermissionAnswer answer = co_await reply;
     (answer == device::PermissionAnswer::Granted ? granted : denied) << permission;
   }
-  if (!granted.isEmpty()) Q_EMIT OnPermissionGranted(granted, denied.isEmpty());
+  // An empty request is answered too: all of its no permissions are granted.
+  if (!granted.isEmpty() || denied.isEmpty()) Q_EMIT OnPermissionGranted(granted, denied.isEmpty());
   if (!denied.isEmpty()) Q_EMIT OnPermissionDenied(denied);
 }
 

@@ -1,6 +1,8 @@
 // Who and where the device is.
 #pragma once
 
+#include <optional>
+
 #include "platform/device/device.h"
 #include "platform/engine/scene_singleton.h"
 
@@ -14,8 +16,16 @@ enum class LocationStatusEnum {
   FETCHED = 4,
 };
 
+// Where an IP-geolocation service places the device's public address.
+struct LocationData {
+  QString status, country, countryCode, region, regionName, city, zip, lat, lon, timezone, isp, org,
+      query;
+};
+
 class UserDeviceInfo : public engine::SceneSingleton<UserDeviceInfo> {
  public:
+  using AddressResult = std::function<void(std::optional<QString> address, const QString& error)>;
+
   explicit UserDeviceInfo(engine::Scene& scene);
 
   QString DeviceUniqueIdentifier() const { return device_.system.DeviceId(); }
@@ -29,9 +39,31 @@ class UserDeviceInfo : public engine::SceneSingleton<UserDeviceInfo> {
   bool HasUserAuthorizedLocationPermission() const;
 
   QString DeviceLocationJson() const;
+  // The last fix as texts, empty until the first one; a failed request leaves them.
+  const QString& GetLatitude() const { return latitude_; }
+  const QString& GetLongitude() const { return longitude_; }
+  void SetLatitude(QString latitude) { latitude_ = std::move(latitude); }
+  void SetLongitude(QString longitude) { longitude_ = std::move(longitude); }
+
+  using LocationAction = std::function<void(std::optional<LocationData>)>;
+  // Asks the IP-geolocation service; `done` gets nothing when it fails.
+  void StartLocationFromIP(LocationAction done) { tasks().Start(LocationFromIP(std::move(done))); }
+  // The public address as the echo page sees it, or the download's error.
+  void GetIPFromServerSite(AddressResult result);
+  // Despite its name, the public address too.
+  void GetMacAddress(AddressResult result) { GetIPFromServerSite(std::move(result)); }
+  struct MacLookup {
+    std::optional<QString> address;  // None when no interface holds the connection's address.
+    QString error;                   // Set when the host could not be reached.
+  };
+  // The physical address of the interface through which this device reaches `allowedURL` on
+  // `port`. Blocks while it connects, for `kMacConnectChecks` checks of half a second at most.
+  MacLookup GetCurrentMAC(const QString& allowedURL, int port) const;
+  static constexpr int kMacConnectChecks = 20;
 
  private:
   engine::Routine StartLocationUpdate(engine::Action onComplete);
+  engine::Routine LocationFromIP(LocationAction done);
   void Report(LocationStatusEnum status, const engine::Action& onComplete);
 
   device::Device& device_;

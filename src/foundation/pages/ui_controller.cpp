@@ -1,5 +1,6 @@
 #include "foundation/pages/ui_controller.h"
 
+#include "foundation/log/logger_utils.h"
 #include "foundation/pages/alert_popup.h"
 #include "platform/device/device.h"
 
@@ -47,6 +48,7 @@ void UIController::AddToOpenPages(UIHandler& page) {
 }
 
 void UIController::RemoveFromOpenPages(UIHandler& page) {
+  LoggerUtils::Log(scene(), QString(page.metaObject()->className()).section("::", -1));
   std::erase_if(opened_pages_, [&](const Page& open) { return !open || open == &page; });
 }
 

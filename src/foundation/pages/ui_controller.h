@@ -22,6 +22,8 @@ class UIController : public engine::SceneSingleton<UIController> {
   Page ServerMaintenance, KycPanel, bankPanel, WithdrawPanel, DepositPanel, WalletScreen;
   Page TransactionHistory, HistoryPanel;
   QPointer<PortraitMenu> rummyportraitmenu;
+  // Chip pictures that an edition may set; no operation reads them.
+  QList<QUrl> cashChipPic;
   // The portrait tab bar back on its home tab, in an edition that has one.
   void ResetPortraitMenu() {
     if (rummyportraitmenu) rummyportraitmenu->ResetToggele();
@@ -46,6 +48,9 @@ class UIController : public engine::SceneSingleton<UIController> {
   void HideNotification();
   const QString& notiText() const { return noti_text_; }
   void commingsoonPopup();
+  // Do nothing; kept for the scene's buttons that name them.
+  void DisplayConnectionPopUp() {}
+  void actionfun() {}
   // For a button whose page the scene may lack: the player is told so instead.
   void ShowIfPresent(UIHandler* page) { page ? page->ShowMe() : commingsoonPopup(); }
 

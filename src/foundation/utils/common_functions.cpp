@@ -166,6 +166,8 @@ std::optional<SavedLogin> CommonFunctions::GetSavedCredentailLogin() const {
 
 void CommonFunctions::ClearSavedLogin() {
   device_.secrets.Remove(kCredentialKey);
+  // The address or number goes too: a signed-out device keeps nothing of whoever used it.
+  preferences().Remove(Pref_SavedUserNameKey);
   Store(Pref_LoginTypeKey, int(LoginType::None));
 }
 

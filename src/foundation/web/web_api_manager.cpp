@@ -55,6 +55,7 @@ void WebApiManager::RequestWebMethod(const QString& url, const Parameters& param
 }
 
 void WebApiManager::GetDownloadImage(const QString& uri, ReqCallbackTex callback, int timeout) {
+  if (!callback) return;
   client_.Send(http::Get(uri, timeout), tasks().Guard([callback](const http::Response& response) {
     if (!response.Ok()) return callback(false, response.Error(), {});
     const QImage image = QImage::fromData(response.body);
@@ -69,7 +70,9 @@ QString WebApiManager::getEncodedParams(const Parameters& parameters) {
 }
 
 void WebApiManager::Send(const http::Request& request, ReqCallback callback) {
+  // A request whose answer nobody hears is still sent: it may change something at the other end.
   client_.Send(request, tasks().Guard([callback](const http::Response& response) {
+    if (!callback) return;
     callback(response.Ok(), response.Error(), QString::fromUtf8(response.body));
   }));
 }

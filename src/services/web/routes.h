@@ -18,6 +18,8 @@ void AddPaymentPages(Router& router, Domain& domain);
 void AddVerificationRoutes(Router& router, Domain& domain);
 // How to play, terms, contact and the like.
 void AddSitePages(Router& router);
+// The caller's public address as a page, and where that address is.
+void AddAddressPages(Router& router);
 
 // The player and token that a money request names.
 Payer PayerOf(const http::Form& fields);

@@ -13,7 +13,9 @@ void AddPhoneSession(engine::Scene& scene, net::Dialer& dialer) {
   scene.Add<net::Client>(dialer);
   scene.Add<TableSession>();
   scene.Add<TableConnection>();
-  scene.Provide<TableEntry>(scene.Add<TableDoor>());
+  auto& door = scene.Add<TableDoor>();
+  scene.Provide<TableEntry>(door);
+  scene.Provide<TableDoor>(door);
 }
 
 }  // namespace rummy

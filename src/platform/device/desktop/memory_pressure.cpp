@@ -63,8 +63,15 @@ bool MemoryPressure::AskKernel() {
     return false;
   }
   notifier_ = std::make_unique<QSocketNotifier>(trigger_, QSocketNotifier::Exception);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, &MemoryPressure::Low);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, &MemoryPressure::OnKernelTrigger);
   return true;
+}
+
+void MemoryPressure::OnKernelTrigger() {
+  triggered_since_ = true;
+  if (std::exchange(triggered_low_, true)) return;
+  Q_EMIT Low();
+  tasks_.Start(UntilRecovered());
 }
 
 engine::Routine MemoryPressure::Poll() {
@@ -74,6 +81,14 @@ engine::Routine MemoryPressure::Poll() {
     if (low && !was_low) Q_EMIT Low();
     was_low = low;
   }
+}
+
+engine::Routine MemoryPressure::UntilRecovered() {
+  do {
+    triggered_since_ = false;
+    co_await engine::Seconds(kPollSeconds);
+  } while (triggered_since_);
+  triggered_low_ = false;
 }
 
 }  // namespace device

@@ -31,6 +31,9 @@ class MemoryPressure final : public QObject {
 
   // True when the kernel wakes it; false when it reads the files itself.
   bool IsWoken() const { return notifier_ != nullptr; }
+  // What the kernel's trigger calls, for each window of stalls while they last: memory is told to
+  // be short only the first time, and has recovered once a poll period passes without a trigger.
+  void OnKernelTrigger();
 
  Q_SIGNALS:
   // Once when memory becomes short, and again only after it has recovered.
@@ -39,10 +42,13 @@ class MemoryPressure final : public QObject {
  private:
   bool AskKernel();
   engine::Routine Poll();
+  engine::Routine UntilRecovered();
 
   MemoryPressureFiles files_;
   engine::Tasks tasks_;
   int trigger_ = -1;
+  bool triggered_low_ = false;
+  bool triggered_since_ = false;
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
