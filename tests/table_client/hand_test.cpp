@@ -73,6 +73,64 @@ TEST_F(Hand, LabelsShowTwoSecondsAfterTheLastChangeAndNeverOverASelection) {
   EXPECT_TRUE(hand.AreLabelsShown());
 }
 
+// Which buttons each label shows, as "<" move left, ">" move right and "+" add here.
+QStringList Buttons(const HandCardManager& hand) {
+  QStringList buttons;
+  for (const GroupLabel& label : hand.labels()) {
+    buttons << QString(label.moveLeft ? "<" : "") + (label.addHere ? "+" : "") +
+                   (label.moveRight ? ">" : "");
+  }
+  return buttons;
+}
+
+TEST_F(Hand, OnlyAHandThatOffersEveryOptionLetsTheLabelsMoveTheirGroups) {
+  Lay("AS 2S 3S | 4H 5H 6H | 9C 9D 9S");
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::SHOW_INFO_ONLY) << "during play";
+  EXPECT_EQ(Buttons(hand), QStringList({"", "", ""}));
+  hand.ToggleSelection(Id("4H"));
+  EXPECT_EQ(Buttons(hand), QStringList({"", "", ""}));
+  hand.ResetSelection();
+
+  hand.SetGroInfoAs(GrpInfoShowEnum::SHOW_ALL);
+  EXPECT_EQ(Buttons(hand), QStringList({">", "<>", "<"}));
+  hand.ToggleSelection(Id("4H"));
+  EXPECT_EQ(Buttons(hand), QStringList({"+>", "<>", "<+"}));
+  hand.ResetSelection();
+
+  hand.OnMoveRightBtnClicked(0);
+  EXPECT_EQ(Shown(), "4H 5H 6H | AS 2S 3S | 9C 9D 9S");
+  hand.OnMoveLeftBtnClicked(0);
+  EXPECT_EQ(Shown(), "4H 5H 6H | AS 2S 3S | 9C 9D 9S") << "the first group goes no further left";
+  hand.OnMoveLeftBtnClicked(2);
+  EXPECT_EQ(Shown(), "4H 5H 6H | 9C 9D 9S | AS 2S 3S");
+
+  Lay("AS 2S 3S 4S 5S 6S 7S");
+  hand.SetGroInfoAs(GrpInfoShowEnum::SHOW_ALL);
+  EXPECT_EQ(Buttons(hand), QStringList({""})) << "a group alone";
+  hand.ClearHandCards();
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::HIDE_ALL);
+}
+
+TEST(GroupLabelOptions, EachShowOptionLetsThroughItsOwnParts) {
+  using enum GrpInfoShowEnum;
+  const struct {
+    GrpInfoShowEnum show;
+    bool info, move, add_here;
+  } cases[] = {
+      {SHOW_INFO_ONLY, true, false, false},
+      {SHOW_INFO_N_MOVE_OPTION, true, true, false},
+      {SHOW_ADD_HERE_ONLY, false, false, true},
+      {SHOW_ADD_HERE_N_INFO, true, false, true},
+      {SHOW_ALL, true, true, true},
+      {HIDE_ALL, false, false, false},
+  };
+  for (const auto& [show, info, move, add_here] : cases) {
+    EXPECT_EQ(IsInfoEnabled(show), info) << int(show);
+    EXPECT_EQ(IsMoveEnabled(show), move) << int(show);
+    EXPECT_EQ(IsAddHereEnabled(show), add_here) << int(show);
+  }
+}
+
 TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
   hand.ToggleSelection(Id("4H"));

@@ -146,6 +146,29 @@ TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
 }
 
 // The test build also holds the shipped card pictures under "other_cards", as a second theme.
+TEST_F(TablePlay, AShowHandsTheTableItsGroupsInTheOrderOfTheirEvaluation) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Click(CardAt(13));
+  screen.Click("discardButton");
+  screen.Wait(1);
+  Rig("9C 9D 9S | 4H 5H 6H | 7D 8D 9D 10D | AS 2S 3S");
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_EQ(Names(hand.GetDeclareDeckCards()).toStdString(),
+            "9C 9D 9S | 4H 5H 6H | 7D 8D 9D 10D | AS 2S 3S");
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Drag(CardAt(13), screen.Centre("finishSlot"));
+  ASSERT_TRUE(screen.WaitFor("declarePanel"));
+  GroupList stored;
+  for (const GroupCardData& group : world.state().GetPlayerState(me.id()).declaredDeck) {
+    if (!group.cardDataArray.empty()) stored.push_back(group);
+  }
+  ASSERT_EQ(stored.size(), 4);
+  EXPECT_EQ(stored.front().cardsCombination, CardsCombination::FIRST_LIFE);
+  EXPECT_EQ(Names(GroupList{stored.back()}).toStdString(), "9C 9D 9S") << "after the runs";
+}
+
 TEST_F(TablePlay, EveryCardIsDrawnFromTheChosenCardTheme) {
   me.scene.Get<CommonFunctions>().currentPlayingCards.pictures = "other_cards";
   QQuickItem* root = nullptr;

@@ -61,6 +61,8 @@ void HandCardManager::Lay(const std::vector<CardList>& groups) {
     }
     laid.AddToNewOrLastGroup(group);
   }
+  grp_info_show_option_ =
+      laid.GroupCount() > 0 ? GrpInfoShowEnum::SHOW_INFO_ONLY : GrpInfoShowEnum::HIDE_ALL;
   Settle(std::move(laid));
 }
 
@@ -243,9 +245,27 @@ void HandCardManager::Judge() {
   judged_ = RummyRules::IsValidDeclaredGroup(GetDeclareDeckCards(), wild_rank_,
                                              LoggerUtils::Listener(scene()));
   const RowLayout row(arrangement_);
-  labels_.assign(arrangement_.groups().size(), {});
-  for (const GroupCardData& group : judged_.groups) {
-    labels_[group.groupId] = LabelOf(group, row.GroupRect(group.groupId));
+  const int shown = arrangement_.GroupCount();
+  labels_.assign(shown, {});
+  for (int index = 0; index < shown; ++index) labels_[index].place = row.GroupRect(index);
+  if (IsInfoEnabled(grp_info_show_option_)) {
+    for (const GroupCardData& group : judged_.groups) {
+      labels_[group.groupId] = LabelOf(group, row.GroupRect(group.groupId));
+    }
+  }
+  // With cards selected the other groups offer to take them.
+  std::vector<bool> holds_selected(shown, false);
+  for (const CardId id : selection_) {
+    if (const auto place = arrangement_.Find(id)) holds_selected[place->group] = true;
+  }
+  for (int index = 0; index < shown; ++index) {
+    using enum GrpMoveOptionEnum;
+    const GrpMoveOptionEnum moves =
+        ToggleMoveOption(UpdateMoveOptions(index, shown), grp_info_show_option_);
+    labels_[index].moveLeft = moves == SHOW_BOTH || moves == SHOW_LEFT;
+    labels_[index].moveRight = moves == SHOW_BOTH || moves == SHOW_RIGHT;
+    labels_[index].addHere =
+        !selection_.empty() && !holds_selected[index] && IsAddHereEnabled(grp_info_show_option_);
   }
 }
 
@@ -265,6 +285,17 @@ void HandCardManager::Place(const Arrangement& arrangement, std::optional<CardId
     card.sprite.SetLayer(place->group * static_cast<int>(cards_.size()) + place->index);
     card.sprite.MoveTo(rect, kSlide);
   }
+}
+
+void HandCardManager::SetGroInfoAs(GrpInfoShowEnum option) {
+  grp_info_show_option_ = option;
+  Settle(arrangement_);
+}
+
+void HandCardManager::DoMoveGroup(int group, int place) {
+  if (place < 0 || place >= arrangement_.GroupCount()) return;
+  arrangement_.MoveGroup(group, place);
+  Settle(arrangement_);
 }
 
 void HandCardManager::HideLabels() {

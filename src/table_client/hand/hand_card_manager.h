@@ -51,6 +51,14 @@ class HandCardManager : public rummy::ViewModel {
   int myPlayerPoint() const { return judged_.points; }
   const std::vector<GroupLabel>& labels() const { return labels_; }
   bool AreLabelsShown() const { return labels_shown_; }
+  // What the labels may show. A laid-out hand shows the combinations alone, an empty one nothing.
+  GrpInfoShowEnum grpInfoShowOption() const { return grp_info_show_option_; }
+  void SetGroInfoAs(GrpInfoShowEnum option);
+  // The label's buttons: its group changes places with the one beside it. Adding here does
+  // nothing yet.
+  Q_INVOKABLE void OnMoveLeftBtnClicked(int group) { DoMoveGroup(group, group - 1); }
+  Q_INVOKABLE void OnMoveRightBtnClicked(int group) { DoMoveGroup(group, group + 1); }
+  Q_INVOKABLE void OnAddHereBtnClicked(int /*group*/) {}
 
   Q_INVOKABLE void ToggleSelection(int id);
   void ResetSelection();
@@ -86,6 +94,7 @@ class HandCardManager : public rummy::ViewModel {
   void Judge();
   void Place(const Arrangement& arrangement, std::optional<CardId> lifted = {});
   void HideLabels();
+  void DoMoveGroup(int group, int place);
 
   std::vector<Card> cards_;
   Arrangement arrangement_;
@@ -95,6 +104,7 @@ class HandCardManager : public rummy::ViewModel {
   std::vector<GroupLabel> labels_;
   engine::TaskHandle label_delay_;
   int wild_rank_ = kNoWildRank;
+  GrpInfoShowEnum grp_info_show_option_ = GrpInfoShowEnum::SHOW_ALL;
   bool labels_shown_ = false;
   bool can_group_ = false;
 };
