@@ -168,6 +168,24 @@ TEST_F(Hand, ADragReordersAndOpensANewGroupPastTheEnd) {
   EXPECT_EQ(Shown(), "2S AS | 4H 5H | 3S");
 }
 
+TEST_F(Hand, ACardOverTheFinishSlotAlwaysTakesThePilesSizeAndOverTheOpenPileOnlyWhenDue) {
+  const struct {
+    Move move;
+    QRectF slot;
+    QSizeF size;
+  } cases[] = {
+      {Move::Wait, layout::kFinishSlot, layout::kPileCard},
+      {Move::Wait, layout::kOpenPile, layout::kHandCard},
+      {Move::Put, layout::kOpenPile, layout::kPileCard},
+  };
+  for (const auto& [move, slot, size] : cases) {
+    Lay("AS 2S 3S | 4H 5H", move);
+    Carry("2S", slot.center());
+    EXPECT_EQ(hand.SpriteOf(Id("2S")).place().size(), size) << slot.x() << " " << int(move);
+    drag.Cancel();
+  }
+}
+
 TEST_F(Hand, ACardLetGoOnTheBareFeltIsDiscardedOnlyWhenADiscardIsDue) {
   const QPointF felt(300, layout::kHandTop - 300);
   for (const auto& [move, after] :

@@ -398,6 +398,10 @@ TEST_F(TablePlay, TheLayoutsButtonsLockTheExitCloseThePanelsAndAskForTheRooms) {
   EXPECT_FALSE(page.property("infoShown").toBool());
   EXPECT_EQ(page.hud()->discardTab(), -1);
 
+  QSignalSpy swiped(page.swipes(), &SwipeDetector::OnSwipeUp);
+  screen.Drag(QPointF(200, 330), QPointF(200, 130));
+  EXPECT_EQ(swiped.count(), 1) << "a finger drawn up across the felt";
+
   QStringList rooms;
   me.session().localPlayer()->target_TestServer.Handle(
       [&](const QStringList& answer) { rooms = answer; });
