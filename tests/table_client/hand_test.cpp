@@ -131,6 +131,24 @@ TEST(GroupLabelOptions, EachShowOptionLetsThroughItsOwnParts) {
   }
 }
 
+TEST_F(Hand, TheDealtCardsFlyToFadedPlacesThatEmptyAsTheyArrive) {
+  engine::Tasks deal(scene.scheduler());
+  deal.Start(hand.ShowCardDealAnimation(Cards("AS 2S 3S 4H 5H")));
+  const auto places = [&] {
+    int shown = 0;
+    for (const QVariant& place : hand.dealPlaceholders()) shown += !place.toRectF().isEmpty();
+    return std::pair(hand.dealPlaceholders().size(), shown);
+  };
+  clock.Advance(0.45);
+  EXPECT_EQ(places(), std::pair(qsizetype(5), 5));
+  clock.Advance(1);
+  EXPECT_EQ(places(), std::pair(qsizetype(5), 4)) << "the first card has landed";
+  clock.Advance(0.5);
+  EXPECT_EQ(places(), std::pair(qsizetype(5), 0));
+  clock.Advance(3);
+  EXPECT_EQ(places(), std::pair(qsizetype(0), 0)) << "gone with the deal";
+}
+
 TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
   hand.ToggleSelection(Id("4H"));

@@ -22,6 +22,16 @@ Item {
         border.width: Theme.line
     }
 
+    Repeater {
+        model: row.board.hand.dealPlaceholders
+
+        Outline {
+            required property rect modelData
+
+            place: modelData
+            border.color: Qt.alpha(Theme.gold, 0.4)
+        }
+    }
     Outline {
         place: row.board.drag.placeholder
         border.color: Theme.gold

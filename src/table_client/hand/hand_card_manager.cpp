@@ -40,6 +40,7 @@ HandCardManager::HandCardManager(engine::Scene& scene)
 void HandCardManager::Lay(const std::vector<CardList>& groups) {
   Q_EMIT Replacing();
   tasks().CancelInvokes();
+  deal_placeholders_shown_ = false;
   selection_.clear();
   can_group_ = false;
   last_taken_.reset();
@@ -81,15 +82,26 @@ engine::Routine HandCardManager::ShowCardDealAnimation(CardList cards) {
   }
   arrangement_.AddToNewOrLastGroup(dealt);
   const RowLayout row(arrangement_);
+  cards_for_anim_.clear();
+  for (int index = 0; index < std::ssize(dealt); ++index) {
+    cards_for_anim_.push_back(row.CardRect({0, index}));
+  }
+  ToggleCardsForDealAnimation(true);
   for (int index = 0; const CardId id : dealt) {
     cards_[id].face_down = true;
     SpriteOf(id).SetLayer(index);
     SpriteOf(id).Show(BackOf(scene()), layout::kCentreDeck);
-    SpriteOf(id).MoveTo(row.CardRect({0, index++}), kDeal);
+    SpriteOf(id).MoveTo(row.CardRect({0, index}), kDeal);
+    tasks().Invoke(kDeal.seconds, [this, index] {
+      if (index < std::ssize(cards_for_anim_)) cards_for_anim_[index] = {};
+      Q_EMIT Changed();
+    });
+    ++index;
     PlayAudio(scene(), Audio::DEALINGCARD);
     co_await Seconds(kBetweenDealtSeconds);
   }
   co_await Seconds(kFaceDownSeconds);
+  ToggleCardsForDealAnimation(false);
   for (const CardId id : dealt) {
     TurnUp(id);
     PlayAudio(scene(), Audio::NORMALCLICK);
@@ -124,6 +136,17 @@ void HandCardManager::SetWildRank(int rank) {
   Place(arrangement_);
   Judge();
   Q_EMIT Changed();
+}
+
+void HandCardManager::ToggleCardsForDealAnimation(bool shown) {
+  if (std::exchange(deal_placeholders_shown_, shown) != shown) Q_EMIT Changed();
+}
+
+QVariantList HandCardManager::dealPlaceholders() const {
+  QVariantList places;
+  if (!deal_placeholders_shown_) return places;
+  for (const QRectF& place : cards_for_anim_) places.append(place);
+  return places;
 }
 
 void HandCardManager::HighlightAllJokerCardsInHand() {

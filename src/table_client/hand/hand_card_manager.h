@@ -19,6 +19,9 @@ class HandCardManager : public rummy::ViewModel {
   Q_PROPERTY(bool labelsShown READ AreLabelsShown NOTIFY Changed)
   Q_PROPERTY(int points READ myPlayerPoint NOTIFY Changed)
   Q_PROPERTY(bool canGroup READ CanGroup NOTIFY Changed)
+  // Faded places that the dealt cards fly to, one per card; a place that its card has reached
+  // is empty.
+  Q_PROPERTY(QVariantList dealPlaceholders READ dealPlaceholders NOTIFY Changed)
 
  public:
   // With room for a dealt hand of the application's size and the card taken on top of it.
@@ -37,6 +40,9 @@ class HandCardManager : public rummy::ViewModel {
   void AddTakenCard(const CardData& card, QRectF from, bool face_down);
   void Remove(CardId id);
   void SetWildRank(int rank);
+  // Shows or hides the places of the dealt cards.
+  void ToggleCardsForDealAnimation(bool shown);
+  QVariantList dealPlaceholders() const;
   void HighlightAllJokerCardsInHand();
 
   int GetCardCountInHandCards() const { return static_cast<int>(arrangement_.Cards().size()); }
@@ -99,6 +105,8 @@ class HandCardManager : public rummy::ViewModel {
   std::vector<Card> cards_;
   Arrangement arrangement_;
   std::vector<CardId> selection_;
+  std::vector<QRectF> cards_for_anim_;  // Empty where a dealt card has arrived.
+  bool deal_placeholders_shown_ = false;
   std::optional<CardId> last_taken_;
   JudgedHand judged_;
   std::vector<GroupLabel> labels_;
