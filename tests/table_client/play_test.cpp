@@ -169,6 +169,37 @@ TEST_F(TablePlay, AShowHandsTheTableItsGroupsInTheOrderOfTheirEvaluation) {
   EXPECT_EQ(Names(GroupList{stored.back()}).toStdString(), "9C 9D 9S") << "after the runs";
 }
 
+TEST_F(TablePlay, AThemeOfPartsDrawsEveryCardOnItsBlankFront) {
+  CardAssets& theme = me.scene.Get<CommonFunctions>().currentPlayingCards;
+  for (const auto& [suit, picture] : {std::pair{CardSuit::Clubs, "suit_clubs"},
+                                      {CardSuit::Diamonds, "suit_diamonds"},
+                                      {CardSuit::Hearts, "suit_hearts"},
+                                      {CardSuit::Spade, "suit_spades"},
+                                      {CardSuit::Joker, "wild_mark"}}) {
+    theme.splitDesignSuits.push_back({int(suit), picture, Qt::black});
+  }
+  theme.charcTenAltValue.clear();
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  std::vector<std::string> fronts;
+  QStringList ranks;
+  std::vector<const QQuickItem*> items = {screen.Find("closedDeck")->window()->contentItem()};
+  while (!items.empty()) {
+    const QQuickItem* item = items.back();
+    items.pop_back();
+    if (!item->isVisible()) continue;
+    if (item->property("face").isValid())
+      fronts.push_back(item->property("source").toString().toStdString());
+    if (item->inherits("QQuickText") &&
+        item->parentItem()->parentItem()->property("face").isValid())
+      ranks << item->property("text").toString();
+    for (const QQuickItem* child : item->childItems()) items.push_back(child);
+  }
+  screen.Shot("table_card_parts");
+  EXPECT_GE(ranks.size(), 13) << "a corner for each card of the hand";
+  EXPECT_THAT(fronts, testing::Contains(testing::HasSubstr("cards/blank")));
+}
+
 TEST_F(TablePlay, EveryCardIsDrawnFromTheChosenCardTheme) {
   me.scene.Get<CommonFunctions>().currentPlayingCards.pictures = "other_cards";
   QQuickItem* root = nullptr;
