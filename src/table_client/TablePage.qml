@@ -107,4 +107,21 @@ Item {
             }
         }
     }
+    // Watches every finger without taking it from what lies below.
+    Item {
+        anchors.fill: parent
+        z: 10000
+
+        PointHandler {
+            property point last
+
+            target: null
+            onActiveChanged: active ? root.page.swipes.Began(point.scenePosition) : root.page.swipes.Ended(last)
+            onPointChanged: {
+                last = point.scenePosition;
+                if (active)
+                    root.page.swipes.Moved(last);
+            }
+        }
+    }
 }

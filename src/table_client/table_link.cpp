@@ -68,8 +68,9 @@ void TableLink::setTableNotification(const QString& message, double seconds) {
   screen_.notice().setTableNotification(message, seconds);
 }
 
+// The groups as the hand's evaluation gave them, pure sequences first: the table keeps them so.
 GroupList TableLink::Arrangement() const {
-  return hand_.GetDeclareDeckCards();
+  return hand_.judged().groups;
 }
 
 void TableLink::ResetCards() {

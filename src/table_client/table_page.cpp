@@ -8,7 +8,10 @@
 namespace rummy {
 
 RummyGameUIHandler::RummyGameUIHandler(engine::Scene& scene)
-    : UIHandler(scene, "Rummy/Table/TablePage.qml"), link_(scene), talk_(scene, *board()) {
+    : UIHandler(scene, "Rummy/Table/TablePage.qml"),
+      link_(scene),
+      talk_(scene, *board()),
+      swipes_(scene, *hud()) {
   ui().rummygame = this;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/pages/ui_handler.h"
+#include "table_client/hud/swipe_detector.h"
 #include "table_client/social/table_talk.h"
 #include "table_client/table_link.h"
 
@@ -17,6 +18,7 @@ class RummyGameUIHandler : public rummy::UIHandler {
   Q_PROPERTY(rummy::PoolOffer* poolOffer READ poolOffer CONSTANT)
   Q_PROPERTY(rummy::TableTalk* talk READ talk CONSTANT)
   Q_PROPERTY(rummy::BotCardsPannel* botCards READ botCards CONSTANT)
+  Q_PROPERTY(rummy::SwipeDetector* swipes READ swipes CONSTANT)
   Q_PROPERTY(bool infoShown MEMBER info_shown_ NOTIFY Changed)
   // Opened from the game information, and closed before it.
   Q_PROPERTY(bool rulesShown MEMBER rules_shown_ NOTIFY Changed)
@@ -53,6 +55,7 @@ class RummyGameUIHandler : public rummy::UIHandler {
   PoolOffer* poolOffer() { return &link_.screen().pool_offer; }
   TableTalk* talk() { return &talk_; }
   BotCardsPannel* botCards() { return &link_.screen().bot_cards; }
+  SwipeDetector* swipes() { return &swipes_; }
 
  private:
   // Tells the player when the answer is no.
@@ -60,6 +63,7 @@ class RummyGameUIHandler : public rummy::UIHandler {
 
   TableLink link_;
   TableTalk talk_;
+  SwipeDetector swipes_;
   bool info_shown_ = false;
   bool rules_shown_ = false;
 };

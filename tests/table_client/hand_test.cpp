@@ -73,6 +73,82 @@ TEST_F(Hand, LabelsShowTwoSecondsAfterTheLastChangeAndNeverOverASelection) {
   EXPECT_TRUE(hand.AreLabelsShown());
 }
 
+// Which buttons each label shows, as "<" move left, ">" move right and "+" add here.
+QStringList Buttons(const HandCardManager& hand) {
+  QStringList buttons;
+  for (const GroupLabel& label : hand.labels()) {
+    buttons << QString(label.moveLeft ? "<" : "") + (label.addHere ? "+" : "") +
+                   (label.moveRight ? ">" : "");
+  }
+  return buttons;
+}
+
+TEST_F(Hand, OnlyAHandThatOffersEveryOptionLetsTheLabelsMoveTheirGroups) {
+  Lay("AS 2S 3S | 4H 5H 6H | 9C 9D 9S");
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::SHOW_INFO_ONLY) << "during play";
+  EXPECT_EQ(Buttons(hand), QStringList({"", "", ""}));
+  hand.ToggleSelection(Id("4H"));
+  EXPECT_EQ(Buttons(hand), QStringList({"", "", ""}));
+  hand.ResetSelection();
+
+  hand.SetGroInfoAs(GrpInfoShowEnum::SHOW_ALL);
+  EXPECT_EQ(Buttons(hand), QStringList({">", "<>", "<"}));
+  hand.ToggleSelection(Id("4H"));
+  EXPECT_EQ(Buttons(hand), QStringList({"+>", "<>", "<+"}));
+  hand.ResetSelection();
+
+  hand.OnMoveRightBtnClicked(0);
+  EXPECT_EQ(Shown(), "4H 5H 6H | AS 2S 3S | 9C 9D 9S");
+  hand.OnMoveLeftBtnClicked(0);
+  EXPECT_EQ(Shown(), "4H 5H 6H | AS 2S 3S | 9C 9D 9S") << "the first group goes no further left";
+  hand.OnMoveLeftBtnClicked(2);
+  EXPECT_EQ(Shown(), "4H 5H 6H | 9C 9D 9S | AS 2S 3S");
+
+  Lay("AS 2S 3S 4S 5S 6S 7S");
+  hand.SetGroInfoAs(GrpInfoShowEnum::SHOW_ALL);
+  EXPECT_EQ(Buttons(hand), QStringList({""})) << "a group alone";
+  hand.ClearHandCards();
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::HIDE_ALL);
+}
+
+TEST(GroupLabelOptions, EachShowOptionLetsThroughItsOwnParts) {
+  using enum GrpInfoShowEnum;
+  const struct {
+    GrpInfoShowEnum show;
+    bool info, move, add_here;
+  } cases[] = {
+      {SHOW_INFO_ONLY, true, false, false},
+      {SHOW_INFO_N_MOVE_OPTION, true, true, false},
+      {SHOW_ADD_HERE_ONLY, false, false, true},
+      {SHOW_ADD_HERE_N_INFO, true, false, true},
+      {SHOW_ALL, true, true, true},
+      {HIDE_ALL, false, false, false},
+  };
+  for (const auto& [show, info, move, add_here] : cases) {
+    EXPECT_EQ(IsInfoEnabled(show), info) << int(show);
+    EXPECT_EQ(IsMoveEnabled(show), move) << int(show);
+    EXPECT_EQ(IsAddHereEnabled(show), add_here) << int(show);
+  }
+}
+
+TEST_F(Hand, TheDealtCardsFlyToFadedPlacesThatEmptyAsTheyArrive) {
+  engine::Tasks deal(scene.scheduler());
+  deal.Start(hand.ShowCardDealAnimation(Cards("AS 2S 3S 4H 5H")));
+  const auto places = [&] {
+    int shown = 0;
+    for (const QVariant& place : hand.dealPlaceholders()) shown += !place.toRectF().isEmpty();
+    return std::pair(hand.dealPlaceholders().size(), shown);
+  };
+  clock.Advance(0.45);
+  EXPECT_EQ(places(), std::pair(qsizetype(5), 5));
+  clock.Advance(1);
+  EXPECT_EQ(places(), std::pair(qsizetype(5), 4)) << "the first card has landed";
+  clock.Advance(0.5);
+  EXPECT_EQ(places(), std::pair(qsizetype(5), 0));
+  clock.Advance(3);
+  EXPECT_EQ(places(), std::pair(qsizetype(0), 0)) << "gone with the deal";
+}
+
 TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
   hand.ToggleSelection(Id("4H"));
@@ -108,6 +184,24 @@ TEST_F(Hand, ADragReordersAndOpensANewGroupPastTheEnd) {
   Carry("3S", At("5H") + QPointF(200, 0));
   drag.Release();
   EXPECT_EQ(Shown(), "2S AS | 4H 5H | 3S");
+}
+
+TEST_F(Hand, ACardOverTheFinishSlotAlwaysTakesThePilesSizeAndOverTheOpenPileOnlyWhenDue) {
+  const struct {
+    Move move;
+    QRectF slot;
+    QSizeF size;
+  } cases[] = {
+      {Move::Wait, layout::kFinishSlot, layout::kPileCard},
+      {Move::Wait, layout::kOpenPile, layout::kHandCard},
+      {Move::Put, layout::kOpenPile, layout::kPileCard},
+  };
+  for (const auto& [move, slot, size] : cases) {
+    Lay("AS 2S 3S | 4H 5H", move);
+    Carry("2S", slot.center());
+    EXPECT_EQ(hand.SpriteOf(Id("2S")).place().size(), size) << slot.x() << " " << int(move);
+    drag.Cancel();
+  }
 }
 
 TEST_F(Hand, ACardLetGoOnTheBareFeltIsDiscardedOnlyWhenADiscardIsDue) {

@@ -146,6 +146,60 @@ TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
 }
 
 // The test build also holds the shipped card pictures under "other_cards", as a second theme.
+TEST_F(TablePlay, AShowHandsTheTableItsGroupsInTheOrderOfTheirEvaluation) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Click(CardAt(13));
+  screen.Click("discardButton");
+  screen.Wait(1);
+  Rig("9C 9D 9S | 4H 5H 6H | 7D 8D 9D 10D | AS 2S 3S");
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_EQ(Names(hand.GetDeclareDeckCards()).toStdString(),
+            "9C 9D 9S | 4H 5H 6H | 7D 8D 9D 10D | AS 2S 3S");
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Drag(CardAt(13), screen.Centre("finishSlot"));
+  ASSERT_TRUE(screen.WaitFor("declarePanel"));
+  GroupList stored;
+  for (const GroupCardData& group : world.state().GetPlayerState(me.id()).declaredDeck) {
+    if (!group.cardDataArray.empty()) stored.push_back(group);
+  }
+  ASSERT_EQ(stored.size(), 4);
+  EXPECT_EQ(stored.front().cardsCombination, CardsCombination::FIRST_LIFE);
+  EXPECT_EQ(Names(GroupList{stored.back()}).toStdString(), "9C 9D 9S") << "after the runs";
+}
+
+TEST_F(TablePlay, AThemeOfPartsDrawsEveryCardOnItsBlankFront) {
+  CardAssets& theme = me.scene.Get<CommonFunctions>().currentPlayingCards;
+  for (const auto& [suit, picture] : {std::pair{CardSuit::Clubs, "suit_clubs"},
+                                      {CardSuit::Diamonds, "suit_diamonds"},
+                                      {CardSuit::Hearts, "suit_hearts"},
+                                      {CardSuit::Spade, "suit_spades"},
+                                      {CardSuit::Joker, "wild_mark"}}) {
+    theme.splitDesignSuits.push_back({int(suit), picture, Qt::black});
+  }
+  theme.charcTenAltValue.clear();
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  std::vector<std::string> fronts;
+  QStringList ranks;
+  std::vector<const QQuickItem*> items = {screen.Find("closedDeck")->window()->contentItem()};
+  while (!items.empty()) {
+    const QQuickItem* item = items.back();
+    items.pop_back();
+    if (!item->isVisible()) continue;
+    if (item->property("face").isValid())
+      fronts.push_back(item->property("source").toString().toStdString());
+    if (item->inherits("QQuickText") &&
+        item->parentItem()->parentItem()->property("face").isValid())
+      ranks << item->property("text").toString();
+    for (const QQuickItem* child : item->childItems()) items.push_back(child);
+  }
+  screen.Shot("table_card_parts");
+  EXPECT_GE(ranks.size(), 13) << "a corner for each card of the hand";
+  EXPECT_THAT(fronts, testing::Contains(testing::HasSubstr("cards/blank")));
+}
+
 TEST_F(TablePlay, EveryCardIsDrawnFromTheChosenCardTheme) {
   me.scene.Get<CommonFunctions>().currentPlayingCards.pictures = "other_cards";
   QQuickItem* root = nullptr;
@@ -374,6 +428,10 @@ TEST_F(TablePlay, TheLayoutsButtonsLockTheExitCloseThePanelsAndAskForTheRooms) {
   page.ResetInGamePanels();
   EXPECT_FALSE(page.property("infoShown").toBool());
   EXPECT_EQ(page.hud()->discardTab(), -1);
+
+  QSignalSpy swiped(page.swipes(), &SwipeDetector::OnSwipeUp);
+  screen.Drag(QPointF(200, 330), QPointF(200, 130));
+  EXPECT_EQ(swiped.count(), 1) << "a finger drawn up across the felt";
 
   QStringList rooms;
   me.session().localPlayer()->target_TestServer.Handle(

@@ -61,5 +61,37 @@ TEST_F(RoundDirectorTest, APlayerWhoMustStillDeclareSeesTheMiddleDropsValue) {
   EXPECT_EQ(screen.table.OfferFor(13, 13).drop_value, GetAmountAbreviation(5 * 40));
 }
 
+TEST_F(RoundDirectorTest, AnUnlistedPlayerKeepsTheSeatASecondOnlyWhileConnected) {
+  std::set<QString> connected{"me", "rival"};
+  screen.table.connected = [&](const QString& id) { return connected.contains(id); };
+  Enter(TablePhase::Waiting);
+  PlayerUI& seat = screen.board.seats()[3];  // Across a table of two.
+  ASSERT_EQ(seat.playerID(), "rival");
+
+  screen.table.state.players.pop_back();
+  director.UpdateNetworkGame();
+  EXPECT_EQ(seat.playerID(), "rival") << "still connected";
+  clock.Advance(1.1);
+  EXPECT_FALSE(seat.IsFull());
+
+  screen.table.state.players.emplace_back().playerData.playerID = "rival";
+  director.UpdateNetworkGame();
+  ASSERT_EQ(seat.playerID(), "rival");
+  connected.erase("rival");
+  screen.table.state.players.pop_back();
+  director.UpdateNetworkGame();
+  EXPECT_FALSE(seat.IsFull()) << "gone with the connection";
+}
+
+TEST_F(RoundDirectorTest, ThePlayersDueToLeaveLoseTheirSeatsAndLeaveTheList) {
+  Enter(TablePhase::Waiting);
+  ASSERT_TRUE(screen.board.seats()[3].IsFull());
+  screen.table.state.removedPlayers = {"rival", "someone else"};
+  director.RemoveUnusedPlayerUI();
+  EXPECT_FALSE(screen.board.seats()[3].IsFull());
+  EXPECT_TRUE(screen.board.seats()[0].IsFull());
+  EXPECT_EQ(screen.table.state.removedPlayers, std::vector<QString>{"someone else"});
+}
+
 }  // namespace
 }  // namespace rummy::test

@@ -17,18 +17,19 @@ void RectScreenShot::testScreenShot(engine::Action action) {
   });
 }
 
-void RectScreenShot::CaputureScreenShot(const QString& imageFilePath, Outcome outcome,
-                                        const QQuickItem* area) {
+void RectScreenShot::CaputureScreenShot(const QString& imageFilePath, Outcome OnScreenShotAction,
+                                        const QQuickItem* rectTransform) {
   if (imageFilePath.isEmpty()) return;
-  OnScreenShotCaptured.Replace(std::move(outcome));
+  OnScreenShotCaptured.Replace(std::move(OnScreenShotAction));
   const QString path = scene().Get<device::Device>().system.DataFolder() + '/' + imageFilePath;
-  if (!area) {
+  if (!rectTransform) {
     LoggerUtils::Log(scene(),
                      "Rect transform is null to capture the screenshot, hence fullscreen has been "
                      "taken.");
   }
-  const QRectF rectangle = area ? area->mapRectToScene(area->boundingRect()) : QRectF();
-  AfterThisFrame([this, path, rectangle, whole = !area] {
+  const QRectF rectangle =
+      rectTransform ? rectTransform->mapRectToScene(rectTransform->boundingRect()) : QRectF();
+  AfterThisFrame([this, path, rectangle, whole = !rectTransform] {
     const bool saved = Grab(rectangle).save(path, "PNG");
     if (saved && !whole) LoggerUtils::Log(scene(), "Picture taken");
     OnScreenShotCaptured(saved, saved ? path : QString());

@@ -20,10 +20,11 @@ class RectScreenShot : public engine::SceneSingleton<RectScreenShot> {
   QString screenBase64;
 
   void testScreenShot(engine::Action action = {});
-  // Saves `area`, or the whole window, under the app's data folder and reports once, afterwards,
-  // to `outcome`, which takes the place of every earlier subscriber of `OnScreenShotCaptured`.
-  void CaputureScreenShot(const QString& imageFilePath, Outcome outcome,
-                          const QQuickItem* area = nullptr);
+  // Saves `rectTransform`, or the whole window, under the app's data folder and reports once,
+  // afterwards, to `OnScreenShotAction`, which takes the place of every earlier subscriber of
+  // `OnScreenShotCaptured`.
+  void CaputureScreenShot(const QString& imageFilePath, Outcome OnScreenShotAction,
+                          const QQuickItem* rectTransform = nullptr);
 
   // Those who hear of each saved picture. A subscriber may come or go while they are told.
   class Event {

@@ -21,6 +21,15 @@ struct CardFace {
   Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(bool marked MEMBER marked)
   Q_PROPERTY(bool suitHidden MEMBER suitHidden)
+  // A card drawn from its parts on the blank front: empty picture names where a part is missing.
+  Q_PROPERTY(bool split MEMBER split)
+  Q_PROPERTY(QString suitPicture MEMBER suitPicture)
+  Q_PROPERTY(QString courtPicture MEMBER courtPicture)
+  Q_PROPERTY(QString markPicture MEMBER markPicture)
+  Q_PROPERTY(QString rankText MEMBER rankText)
+  Q_PROPERTY(QColor rankColor MEMBER rankColor)
+  Q_PROPERTY(QColor suitTint MEMBER suitTint)
+  Q_PROPERTY(QString font MEMBER font)
 
  public:
   QString theme = CardAssets().pictures;
@@ -29,6 +38,14 @@ struct CardFace {
   bool marked = false;  // Wild by its rank. A printed joker needs no mark.
   // A wild card shows the mark where its large suit would be; court cards have none.
   bool suitHidden = false;
+  bool split = false;
+  QString suitPicture{};
+  QString courtPicture{};
+  QString markPicture{};
+  QString rankText{};
+  QColor rankColor{};
+  QColor suitTint{};
+  QString font{};
 
   bool operator==(const CardFace&) const = default;
 };
@@ -48,5 +65,18 @@ CardFace FaceOf(const engine::Scene& scene, const CardData& card, int wild_rank)
 
 // The text for a card's corner: "A", "2" to "10", "J", "Q", "K".
 QString GetCardRanktext(int rank);
+QString GetCardRankVal(int rank);
+
+// The theme's parts for cards drawn from them. A missing entry gives no picture, and a clear tint.
+QString GetCardSuitSplitDesign(const CardAssets& theme, CardSuit suit);
+QString GetCardRankSplitDesign(const CardAssets& theme, int rank);
+QColor GetCardSuitColor(const CardAssets& theme, CardSuit suit);
+// As the corner shows it: a 10 as the theme's sign for it, where it has one.
+QString GetCardRankCustomText(const CardAssets& theme, int rank);
+// Black for clubs and spades, red for the others.
+QColor GetCardRankColor(const CardAssets& theme, CardSuit suit);
+QColor GetCardSuitFontColor(const CardAssets& theme, CardSuit suit);
+// White where the theme colours its suits itself.
+QColor GetCardSuitColorSuit(const CardAssets& theme, CardSuit suit);
 
 }  // namespace rummy

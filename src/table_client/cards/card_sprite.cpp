@@ -32,4 +32,8 @@ void CardSprite::ToFront(const CardFace& face) {
   SetFace(face);
 }
 
+void CardSprite::ToBack(const CardFace& back) {
+  ToFront(back);  // The same turn, ending on the back.
+}
+
 }  // namespace rummy

@@ -42,6 +42,8 @@ class CardSprite : public QObject {
   void SetFace(const CardFace& face);
   // Flips from the back to `face`.
   void ToFront(const CardFace& face);
+  // Flips from the front to `back`.
+  void ToBack(const CardFace& back);
 
  Q_SIGNALS:
   void FaceChanged();

@@ -22,6 +22,16 @@ Item {
         border.width: Theme.line
     }
 
+    Repeater {
+        model: row.board.hand.dealPlaceholders
+
+        Outline {
+            required property rect modelData
+
+            place: modelData
+            border.color: Qt.alpha(Theme.gold, 0.4)
+        }
+    }
     Outline {
         place: row.board.drag.placeholder
         border.color: Theme.gold
@@ -99,6 +109,52 @@ Item {
             color: !group || group.valid ? Theme.good : group.needsLife ? Theme.warning : Theme.bad
             border.width: Theme.line
             border.color: Qt.darker(color, 1.6)
+        }
+    }
+
+    // Where the hand lets them, each group moves one place left or right, or takes the selection.
+    Repeater {
+        model: row.board.hand.labels.length
+
+        Row {
+            id: options
+
+            required property int index
+            readonly property var group: row.board.hand.labels[index]
+
+            x: group ? group.place.x + (group.place.width - width) / 2 : 0
+            y: TableLayout.handTop - height - 16
+            z: 500
+            spacing: 16
+            visible: row.board.controls.shown
+
+            IconButton {
+                objectName: "moveLeft" + options.index
+                width: Theme.control
+                height: Theme.control
+                visible: options.group && options.group.moveLeft && row.board.hand.labelsShown
+                iconName: "chevron_left"
+                text: qsTr("Move the group left")
+                onClicked: row.board.hand.OnMoveLeftBtnClicked(options.index)
+            }
+            IconButton {
+                objectName: "addHere" + options.index
+                width: Theme.control
+                height: Theme.control
+                visible: options.group && options.group.addHere
+                iconName: "plus"
+                text: qsTr("Add the selected cards here")
+                onClicked: row.board.hand.OnAddHereBtnClicked(options.index)
+            }
+            IconButton {
+                objectName: "moveRight" + options.index
+                width: Theme.control
+                height: Theme.control
+                visible: options.group && options.group.moveRight && row.board.hand.labelsShown
+                iconName: "chevron_right"
+                text: qsTr("Move the group right")
+                onClicked: row.board.hand.OnMoveRightBtnClicked(options.index)
+            }
         }
     }
 }

@@ -43,6 +43,13 @@ void Arrangement::MergeLastTwoGroups() {
   groups_.back().insert(groups_.back().end(), last.begin(), last.end());
 }
 
+void Arrangement::MoveGroup(int from, int to) {
+  if (from < 0 || from >= GroupCount() || to < 0 || to >= GroupCount()) return;
+  Group moved = std::move(groups_[from]);
+  groups_.erase(groups_.begin() + from);
+  groups_.insert(groups_.begin() + to, std::move(moved));
+}
+
 void Arrangement::GroupAtFront(const Group& cards) {
   for (const CardId card : cards) Lift(card);
   groups_.insert(groups_.begin(), cards);

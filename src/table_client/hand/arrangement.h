@@ -36,6 +36,8 @@ class Arrangement {
   void AddToNewOrLastGroup(const Group& cards);
   void Remove(CardId card);
   void MergeLastTwoGroups();
+  // The group at `from` goes to place `to`, the others keeping their order.
+  void MoveGroup(int from, int to);
   // The cards leave their groups for a new one at the left end. Needs a free group.
   void GroupAtFront(const Group& cards);
 

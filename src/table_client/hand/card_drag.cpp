@@ -42,7 +42,8 @@ void CardDrag::MoveTo(QPointF pointer) {
   const bool near_row = std::abs(middle.y() - kRowMiddle) < StaticStrings::DRAG_YMIN_OFFSET_OVERLAY;
 
   CardSprite& sprite = hand_.SpriteOf(held_->id);
-  const bool shrunk = slot && controls_.CanPut();
+  // The finish slot always takes a card at its own size; the open pile only when a discard is due.
+  const bool shrunk = slot == SlotType::Finish || (slot && controls_.CanPut());
   sprite.SetLayer(kAboveEveryCard);
   sprite.MoveTo(layout::Around(middle, shrunk ? layout::kPileCard : layout::kHandCard));
 

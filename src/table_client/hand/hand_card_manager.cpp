@@ -40,6 +40,7 @@ HandCardManager::HandCardManager(engine::Scene& scene)
 void HandCardManager::Lay(const std::vector<CardList>& groups) {
   Q_EMIT Replacing();
   tasks().CancelInvokes();
+  deal_placeholders_shown_ = false;
   selection_.clear();
   can_group_ = false;
   last_taken_.reset();
@@ -61,6 +62,8 @@ void HandCardManager::Lay(const std::vector<CardList>& groups) {
     }
     laid.AddToNewOrLastGroup(group);
   }
+  grp_info_show_option_ =
+      laid.GroupCount() > 0 ? GrpInfoShowEnum::SHOW_INFO_ONLY : GrpInfoShowEnum::HIDE_ALL;
   Settle(std::move(laid));
 }
 
@@ -79,15 +82,26 @@ engine::Routine HandCardManager::ShowCardDealAnimation(CardList cards) {
   }
   arrangement_.AddToNewOrLastGroup(dealt);
   const RowLayout row(arrangement_);
+  cards_for_anim_.clear();
+  for (int index = 0; index < std::ssize(dealt); ++index) {
+    cards_for_anim_.push_back(row.CardRect({0, index}));
+  }
+  ToggleCardsForDealAnimation(true);
   for (int index = 0; const CardId id : dealt) {
     cards_[id].face_down = true;
     SpriteOf(id).SetLayer(index);
     SpriteOf(id).Show(BackOf(scene()), layout::kCentreDeck);
-    SpriteOf(id).MoveTo(row.CardRect({0, index++}), kDeal);
+    SpriteOf(id).MoveTo(row.CardRect({0, index}), kDeal);
+    tasks().Invoke(kDeal.seconds, [this, index] {
+      if (index < std::ssize(cards_for_anim_)) cards_for_anim_[index] = {};
+      Q_EMIT Changed();
+    });
+    ++index;
     PlayAudio(scene(), Audio::DEALINGCARD);
     co_await Seconds(kBetweenDealtSeconds);
   }
   co_await Seconds(kFaceDownSeconds);
+  ToggleCardsForDealAnimation(false);
   for (const CardId id : dealt) {
     TurnUp(id);
     PlayAudio(scene(), Audio::NORMALCLICK);
@@ -122,6 +136,17 @@ void HandCardManager::SetWildRank(int rank) {
   Place(arrangement_);
   Judge();
   Q_EMIT Changed();
+}
+
+void HandCardManager::ToggleCardsForDealAnimation(bool shown) {
+  if (std::exchange(deal_placeholders_shown_, shown) != shown) Q_EMIT Changed();
+}
+
+QVariantList HandCardManager::dealPlaceholders() const {
+  QVariantList places;
+  if (!deal_placeholders_shown_) return places;
+  for (const QRectF& place : cards_for_anim_) places.append(place);
+  return places;
 }
 
 void HandCardManager::HighlightAllJokerCardsInHand() {
@@ -243,9 +268,27 @@ void HandCardManager::Judge() {
   judged_ = RummyRules::IsValidDeclaredGroup(GetDeclareDeckCards(), wild_rank_,
                                              LoggerUtils::Listener(scene()));
   const RowLayout row(arrangement_);
-  labels_.assign(arrangement_.groups().size(), {});
-  for (const GroupCardData& group : judged_.groups) {
-    labels_[group.groupId] = LabelOf(group, row.GroupRect(group.groupId));
+  const int shown = arrangement_.GroupCount();
+  labels_.assign(shown, {});
+  for (int index = 0; index < shown; ++index) labels_[index].place = row.GroupRect(index);
+  if (IsInfoEnabled(grp_info_show_option_)) {
+    for (const GroupCardData& group : judged_.groups) {
+      labels_[group.groupId] = LabelOf(group, row.GroupRect(group.groupId));
+    }
+  }
+  // With cards selected the other groups offer to take them.
+  std::vector<bool> holds_selected(shown, false);
+  for (const CardId id : selection_) {
+    if (const auto place = arrangement_.Find(id)) holds_selected[place->group] = true;
+  }
+  for (int index = 0; index < shown; ++index) {
+    using enum GrpMoveOptionEnum;
+    const GrpMoveOptionEnum moves =
+        ToggleMoveOption(UpdateMoveOptions(index, shown), grp_info_show_option_);
+    labels_[index].moveLeft = moves == SHOW_BOTH || moves == SHOW_LEFT;
+    labels_[index].moveRight = moves == SHOW_BOTH || moves == SHOW_RIGHT;
+    labels_[index].addHere =
+        !selection_.empty() && !holds_selected[index] && IsAddHereEnabled(grp_info_show_option_);
   }
 }
 
@@ -265,6 +308,17 @@ void HandCardManager::Place(const Arrangement& arrangement, std::optional<CardId
     card.sprite.SetLayer(place->group * static_cast<int>(cards_.size()) + place->index);
     card.sprite.MoveTo(rect, kSlide);
   }
+}
+
+void HandCardManager::SetGroInfoAs(GrpInfoShowEnum option) {
+  grp_info_show_option_ = option;
+  Settle(arrangement_);
+}
+
+void HandCardManager::DoMoveGroup(int group, int place) {
+  if (place < 0 || place >= arrangement_.GroupCount()) return;
+  arrangement_.MoveGroup(group, place);
+  Settle(arrangement_);
 }
 
 void HandCardManager::HideLabels() {

@@ -19,6 +19,9 @@ class HandCardManager : public rummy::ViewModel {
   Q_PROPERTY(bool labelsShown READ AreLabelsShown NOTIFY Changed)
   Q_PROPERTY(int points READ myPlayerPoint NOTIFY Changed)
   Q_PROPERTY(bool canGroup READ CanGroup NOTIFY Changed)
+  // Faded places that the dealt cards fly to, one per card; a place that its card has reached
+  // is empty.
+  Q_PROPERTY(QVariantList dealPlaceholders READ dealPlaceholders NOTIFY Changed)
 
  public:
   // With room for a dealt hand of the application's size and the card taken on top of it.
@@ -37,6 +40,9 @@ class HandCardManager : public rummy::ViewModel {
   void AddTakenCard(const CardData& card, QRectF from, bool face_down);
   void Remove(CardId id);
   void SetWildRank(int rank);
+  // Shows or hides the places of the dealt cards.
+  void ToggleCardsForDealAnimation(bool shown);
+  QVariantList dealPlaceholders() const;
   void HighlightAllJokerCardsInHand();
 
   int GetCardCountInHandCards() const { return static_cast<int>(arrangement_.Cards().size()); }
@@ -51,6 +57,14 @@ class HandCardManager : public rummy::ViewModel {
   int myPlayerPoint() const { return judged_.points; }
   const std::vector<GroupLabel>& labels() const { return labels_; }
   bool AreLabelsShown() const { return labels_shown_; }
+  // What the labels may show. A laid-out hand shows the combinations alone, an empty one nothing.
+  GrpInfoShowEnum grpInfoShowOption() const { return grp_info_show_option_; }
+  void SetGroInfoAs(GrpInfoShowEnum option);
+  // The label's buttons: its group changes places with the one beside it. Adding here does
+  // nothing yet.
+  Q_INVOKABLE void OnMoveLeftBtnClicked(int group) { DoMoveGroup(group, group - 1); }
+  Q_INVOKABLE void OnMoveRightBtnClicked(int group) { DoMoveGroup(group, group + 1); }
+  Q_INVOKABLE void OnAddHereBtnClicked(int /*group*/) {}
 
   Q_INVOKABLE void ToggleSelection(int id);
   void ResetSelection();
@@ -86,15 +100,19 @@ class HandCardManager : public rummy::ViewModel {
   void Judge();
   void Place(const Arrangement& arrangement, std::optional<CardId> lifted = {});
   void HideLabels();
+  void DoMoveGroup(int group, int place);
 
   std::vector<Card> cards_;
   Arrangement arrangement_;
   std::vector<CardId> selection_;
+  std::vector<QRectF> cards_for_anim_;  // Empty where a dealt card has arrived.
+  bool deal_placeholders_shown_ = false;
   std::optional<CardId> last_taken_;
   JudgedHand judged_;
   std::vector<GroupLabel> labels_;
   engine::TaskHandle label_delay_;
   int wild_rank_ = kNoWildRank;
+  GrpInfoShowEnum grp_info_show_option_ = GrpInfoShowEnum::SHOW_ALL;
   bool labels_shown_ = false;
   bool can_group_ = false;
 };

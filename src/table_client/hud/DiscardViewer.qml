@@ -13,6 +13,8 @@ DialogFrame {
     title: qsTr("Discarded cards")
     cardWidth: 1900
     closable: true
+    slides: true
+    popMs: 400
     onClosed: hud.HideDiscards()
 
     Segments {

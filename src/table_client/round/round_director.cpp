@@ -19,6 +19,7 @@ constexpr double kTossWaitSeconds = 5;
 constexpr double kLateForShuffleSeconds = 2;
 constexpr double kLeastResultSeconds = 6;
 constexpr double kOffersFollowSeconds = 4;
+constexpr double kUnlistedSeatSeconds = 1;
 
 // From the last declaration.
 constexpr double kBannersAt = 2;
@@ -70,6 +71,7 @@ void RoundDirector::UpdateNetworkGame() {
 void RoundDirector::Reset() {
   phase_.reset();
   phase_routine_.Stop();
+  for (engine::TaskHandle& clearing : seat_clearing_) clearing.Stop();
   ClearRound();
   for (PlayerUI& view : screen_.board.seats()) view.ClearUI();
   screen_.notice().DisableTableNotification();
@@ -91,8 +93,39 @@ void RoundDirector::UpdateSeats() {
   for (int index = 0; PlayerUI & view : screen_.board.seats()) {
     view.SetPresent(!table_.choice().HasTwoSeats() || index == 0 || index == kOppositeView);
     const PlayerState* seat = seats[index++];
-    view.UpdateStatus(seat ? table_.DetailsOf(*seat) : SeatDetails());
-    if (seat) UpdateRing(view, *seat);
+    if (seat) {
+      view.UpdateStatus(table_.DetailsOf(*seat));
+      UpdateRing(view, *seat);
+    } else if (view.IsFull() && table_.connected(view.playerID()) &&
+               !table_.state.FindPlayerInGame(view.playerID())) {
+      CheckPlayerManagerAndClearUI(view);
+    } else {
+      view.ClearUI();
+    }
+  }
+}
+
+void RoundDirector::CheckPlayerManagerAndClearUI(PlayerUI& view) {
+  auto& seats = screen_.board.seats();
+  const auto place =
+      std::ranges::find_if(seats, [&view](PlayerUI& seat) { return &seat == &view; });
+  engine::TaskHandle& clearing = seat_clearing_[place - seats.begin()];
+  if (clearing.IsRunning()) return;
+  clearing = tasks_.Invoke(kUnlistedSeatSeconds, [this, &view, id = view.playerID()] {
+    const bool unlisted = view.playerID() == id && !table_.state.FindPlayerInGame(id);
+    if (unlisted && table_.connected(id)) view.ClearUI();
+  });
+}
+
+void RoundDirector::RemoveUnusedPlayerUI() {
+  GameState& state = screen_.table.state;
+  for (PlayerUI& view : screen_.board.seats()) {
+    if (!view.IsFull() ||
+        std::ranges::find(state.removedPlayers, view.playerID()) == state.removedPlayers.end()) {
+      continue;
+    }
+    state.RemovePlayerFromRemoveList(view.playerID());
+    view.ClearUI();
   }
 }
 

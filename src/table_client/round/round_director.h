@@ -17,6 +17,8 @@ class RoundDirector : public QObject {
   void Reset();
   // The table has gone with the connection: no clock runs on behind the dialogs.
   void StopClocks();
+  // Empties the seats of the players whom the table is to let go, and takes them off its list.
+  void RemoveUnusedPlayerUI();
 
  Q_SIGNALS:
   void MyTurnBegan();
@@ -25,6 +27,9 @@ class RoundDirector : public QObject {
 
  private:
   void UpdateSeats();
+  // A player whom the table no longer lists but who is still connected may be listed again at
+  // once, as on a rejoin: the seat empties a second later if not.
+  void CheckPlayerManagerAndClearUI(PlayerUI& view);
   void UpdateRing(PlayerUI& view, const PlayerState& seat);
   void EnterPhase();
   void ShowWaiting();
@@ -43,6 +48,7 @@ class RoundDirector : public QObject {
   HandKeeper& keeper_;
   engine::Tasks tasks_;
   engine::TaskHandle phase_routine_;
+  std::array<engine::TaskHandle, kMaxSeats> seat_clearing_;
   std::optional<TablePhase> phase_;
   bool cards_gathered_ = false;
 };

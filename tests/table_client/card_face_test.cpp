@@ -1,0 +1,86 @@
+// Cards drawn from a theme: whole pictures, or parts laid on the theme's blank front.
+#include "table_client/cards/card_face.h"
+
+#include <gmock/gmock.h>
+
+#include <QSignalSpy>
+
+#include "support/cards.h"
+#include "table_client/cards/card_sprite.h"
+
+namespace rummy::test {
+namespace {
+
+// The shipped pictures, with the suits that a card can be drawn from.
+CardAssets SplitTheme() {
+  CardAssets theme;
+  theme.splitDesignSuits = {{int(CardSuit::Clubs), "suit_clubs", Qt::darkGreen},
+                            {int(CardSuit::Diamonds), "suit_diamonds", Qt::blue},
+                            {int(CardSuit::Hearts), "suit_hearts", Qt::red},
+                            {int(CardSuit::Spade), "suit_spades", Qt::black},
+                            {int(CardSuit::Joker), "wild_mark", Qt::white}};
+  theme.splitDesignRanks = {{int(CardRankDesignEnum::JACK), "court_jack"}};
+  return theme;
+}
+
+TEST(CardFaceTest, ACardDrawnFromPartsTakesEachFromTheTheme) {
+  const CardAssets theme = SplitTheme();
+  CardAssets no_ten_sign = theme;
+  no_ten_sign.charcTenAltValue.clear();
+  const struct {
+    const char* card;
+    const CardAssets& theme;
+    const char* rank;
+    const char* suit;
+    const char* court;
+    QColor colour;
+  } cases[] = {
+      {"10H", theme, "=", "cards/suit_hearts", "", Qt::red},
+      {"10H", no_ten_sign, "10", "cards/suit_hearts", "", Qt::red},
+      {"JC", theme, "J", "cards/suit_clubs", "cards/court_jack", Qt::black},
+      {"QS", theme, "Q", "cards/suit_spades", "", Qt::black},
+      {"AD", theme, "A", "cards/suit_diamonds", "", Qt::red},
+  };
+  for (const auto& [card, from, rank, suit, court, colour] : cases) {
+    const CardFace face = FaceOf(Card(card), kNoWildRank, from);
+    EXPECT_TRUE(face.split) << card;
+    EXPECT_EQ(face.picture, "cards/blank") << card;
+    EXPECT_EQ(face.rankText, rank) << card;
+    EXPECT_EQ(face.suitPicture, suit) << card;
+    EXPECT_EQ(face.courtPicture, court) << card;
+    EXPECT_EQ(face.markPicture, "cards/wild_mark") << card;
+    EXPECT_EQ(face.rankColor, colour) << card;
+  }
+  EXPECT_EQ(FaceOf(Card("10H"), kNoWildRank, theme).suitTint, QColor(Qt::red));
+  EXPECT_TRUE(FaceOf(Card("5C"), 5, theme).suitHidden) << "a wild card shows its mark instead";
+}
+
+TEST(CardFaceTest, AThemeWithoutSuitsDrawsEachCardAsAPictureOfItsOwn) {
+  const CardFace ten = FaceOf(Card("10H"), kNoWildRank, CardAssets());
+  EXPECT_FALSE(ten.split);
+  EXPECT_EQ(ten.picture, "cards/hearts_10");
+}
+
+TEST(CardFaceTest, ASuitColouredThemeHasWhiteSuitsAndAMissingSuitNoTint) {
+  CardAssets theme = SplitTheme();
+  EXPECT_EQ(GetCardSuitColorSuit(theme, CardSuit::Hearts), QColor(Qt::red));
+  EXPECT_EQ(GetCardSuitColorSuit(theme, CardSuit::Spade), QColor(Qt::black));
+  theme.isSuitColoredDesign = true;
+  EXPECT_EQ(GetCardSuitColorSuit(theme, CardSuit::Spade), QColor(Qt::white));
+  theme.splitDesignSuits.clear();
+  EXPECT_EQ(GetCardSuitColor(theme, CardSuit::Spade).alpha(), 0);
+  EXPECT_EQ(GetCardSuitSplitDesign(theme, CardSuit::Spade), "");
+}
+
+TEST(CardFaceTest, ACardTurnsFaceDownWithTheSameFlipAsItTurnsUp) {
+  CardSprite sprite;
+  const CardFace front = FaceOf(Card("KD"), kNoWildRank, CardAssets());
+  sprite.Show(front, {});
+  QSignalSpy flips(&sprite, &CardSprite::flipped);
+  sprite.ToBack(BackOf(CardAssets()));
+  EXPECT_EQ(flips.count(), 1);
+  EXPECT_EQ(sprite.face(), BackOf(CardAssets()));
+}
+
+}  // namespace
+}  // namespace rummy::test
