@@ -303,6 +303,28 @@ TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
   EXPECT_NE(player().DateOfBirth, "");
 }
 
+TEST_F(LobbyTest, ANameIsKeptAsTypedInAnyScriptWithinItsCharacterLimit) {
+  const QString emoji = "😀";
+  const std::pair<QString, QString> kTyped[] = {
+      {"राहुल 😀", "राहुल 😀"},
+      {"Asha  Rao", "Asha  Rao"},
+      {emoji.repeated(25), emoji.repeated(25)},
+      {emoji.repeated(26), emoji.repeated(25)},
+  };
+  for (const auto& [typed, kept] : kTyped) {
+    SCOPED_TRACE(typed.toStdString());
+    Tap("profileButton");
+    Tap("editButton");
+    screen->Type("nameField", typed);
+    EXPECT_EQ(screen->Text("nameField"), kept);
+    Tap("avatarPositive");
+    screen->Settle();
+    EXPECT_EQ(player().NickName, kept);
+    EXPECT_EQ(services.domain().accounts.Get(player().BackendID).display_name, kept);
+    screen->Back();
+  }
+}
+
 TEST_F(LobbyTest, TheKycLineSaysWhereTheCheckStands) {
   const struct {
     KYCStatusState status;
