@@ -7,6 +7,7 @@
 #include "lobby/home/main_menu_handler.h"
 #include "lobby/tables/game_mode_selection.h"
 #include "lobby/tables/practice_handler.h"
+#include "lobby/tables/rummy_selection_handler.h"
 #include "session/game_controller.h"
 
 namespace rummy::test {
@@ -190,6 +191,48 @@ TEST_F(LobbyTest, PracticeTablesPlayForChipsAndCloseEveryModePage) {
   for (const UIHandler* page :
        {practice.pointRummy(), practice.poolRummy(), practice.dealRummy()}) {
     EXPECT_FALSE(page->IsShown());
+  }
+}
+
+TEST_F(LobbyTest, APickerThatIsPartOfALargerScreenStaysOnItAfterPlay) {
+  auto& practice = scene->Get<PracticeHandler>();
+  auto& picker = scene->Get<GameModeSelection>();
+  const UIController& ui = scene->Get<UIController>();
+  struct Case {
+    TablePickerPage* page;
+    std::function<void()> play;
+    int events;
+  };
+  const Case cases[] = {
+      {practice.pointRummy(), [&] { practice.pointRummy()->OnClickPlayButton(); }, 1},
+      {practice.poolRummy(), [&] { practice.poolRummy()->OnClickPlayButton(); }, 1},
+      {practice.dealRummy(), [&] { practice.dealRummy()->OnClickPlayButton(); }, 1},
+      {&picker, [&] { picker.OnPlayButtonClick(); }, 0},
+  };
+  for (const bool fixed : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.page->mode() + 10 * fixed);
+      c.page->isStaticObject = fixed;
+      c.page == &picker ? picker.EnterPraticeGame()
+                        : (practice.ShowMe(), practice.ShowMode(c.page->mode()));
+      int events = 0;
+      bool loading_before = false;
+      const auto watch = QObject::connect(c.page, &TablePickerPage::onLoadingEnabled, [&] {
+        ++events;
+        loading_before = UIController::IsShown(ui.loading);
+      });
+      const int joins = entry.joins;
+      c.play();
+      QObject::disconnect(watch);
+      EXPECT_EQ(entry.joins, joins + 1);
+      EXPECT_EQ(events, c.events);
+      EXPECT_FALSE(loading_before) << "the event comes before the loading page";
+      EXPECT_EQ(c.page->IsShown(), fixed);
+      scene->Get<UIController>().HideLoading();
+      c.page->isStaticObject = false;
+      c.page->HideMe();
+      practice.HideMe();
+    }
   }
 }
 
