@@ -111,7 +111,8 @@ TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
 TEST_F(LobbyTest, TheGamePanelSlidesInAndLeavesHalfASecondAfterItSlidesOut) {
   auto& lobby = scene->Get<MainMenuHandler>();
   const auto left = [&] { return screen->Property("gameOption", "x").toDouble(); };
-  const double hidden = lobby.gameOptionStart.x(), shown = lobby.gameOptionEnd.x();
+  const double hidden = lobby.gameOption().gameOptionStart.x(),
+               shown = lobby.gameOption().gameOptionEnd.x();
   screen->Click("gameOptionButton");
   EXPECT_EQ(left(), hidden);
   screen->Wait(0.25);
@@ -119,7 +120,7 @@ TEST_F(LobbyTest, TheGamePanelSlidesInAndLeavesHalfASecondAfterItSlidesOut) {
   EXPECT_LT(left(), shown);
   screen->Wait(0.25);
   EXPECT_EQ(left(), shown);
-  EXPECT_EQ(screen->Property("gameOption", "y").toDouble(), lobby.gameOptionEnd.y());
+  EXPECT_EQ(screen->Property("gameOption", "y").toDouble(), lobby.gameOption().gameOptionEnd.y());
   EXPECT_TRUE(screen->Shows("gameOption"));
   screen->Shot("lobby_game_option");
   lobby.HideGameSelectPannel();
