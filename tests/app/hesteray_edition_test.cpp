@@ -244,7 +244,10 @@ TEST_F(HesterayTest, TheReminderOpensItsTabOfBankAndIdentityAndClosingTheTabClos
   screen->Shot("hesteray_bank_tab_of_two");
   screen->Back();
   screen->Settle();
-  EXPECT_FALSE(screen->Shows("kycBankPage")) << "no page stands empty under a back key";
+  EXPECT_TRUE(screen->Shows("kycBankPage")) << "the back key leaves the two tabs as they are";
+  EXPECT_TRUE(screen->Shows("bankPage"));
+  Tap("bankClose");
+  EXPECT_FALSE(screen->Shows("kycBankPage")) << "no page stands empty once its tab closes";
   EXPECT_TRUE(screen->Shows("profileTab"));
 
   Tap("bankReminder");
