@@ -506,7 +506,14 @@ TEST_F(WalletTest, TheHistoryComesAPageAtATimeAndDropsWhatComesTooLate) {
   EXPECT_TRUE(history.rows().isEmpty()) << "the late reply";
   client.SetRoundTrip(0);
 
+  // A body that is no JSON has no code 200, and lists nothing; only the code 201 is an error.
   record().PaymentTransactionUrl = Answering("Service unavailable");
+  Tap("walletHistory");
+  EXPECT_FALSE(screen->Shows("alertPopup"));
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  EXPECT_TRUE(history.rows().isEmpty());
+  screen->Back();
+  record().PaymentTransactionUrl = Answering(R"({"code": 201, "message": "busy"})");
   Tap("walletHistory");
   Alerted("Error Fetching Transaction History");
 }
