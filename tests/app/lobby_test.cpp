@@ -70,6 +70,38 @@ TEST_F(LobbyTest, ShinesCrossWithoutEndButOnlyWhileTheLobbyIsInFront) {
   EXPECT_TRUE(screen->WaitUntil(crossing, 5));
 }
 
+TEST_F(LobbyTest, ASwipeIsReadWhileTheTouchMovesOrOnlyWhereItEnds) {
+  PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
+  using Phase = PlayerSelectionManager::Phase;
+  for (const bool after_release : {false, true}) {
+    SCOPED_TRACE(after_release);
+    modes.detectSwipeAfterRelease = after_release;
+    const int start = modes.currentIndex();
+    const int next = (start + 1) % 3;
+    modes.OnTouch(Phase::Began, {500, 500});
+    modes.OnTouch(Phase::Moved, {530, 505});
+    EXPECT_EQ(modes.currentIndex(), after_release ? start : next);
+    screen->Wait(1);
+    modes.OnTouch(Phase::Ended, {531, 505});
+    EXPECT_EQ(modes.currentIndex(), next);
+    screen->Wait(1);
+  }
+}
+
+TEST_F(LobbyTest, TheModeSelectorShownOnItsOwnComesOnThePageStackAndLeavesByTheBackKey) {
+  PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
+  const UIController& ui = scene->Get<UIController>();
+  EXPECT_FALSE(modes.IsShown()) << "the lobby draws it";
+  modes.ShowMe();
+  EXPECT_TRUE(modes.IsShown());
+  EXPECT_EQ(ui.openedPages().back(), &modes);
+  screen->Back();
+  EXPECT_FALSE(modes.IsShown());
+  EXPECT_NE(ui.openedPages().back(), &modes);
+  Tap("rightArrow");
+  EXPECT_EQ(modes.currentIndex(), 2) << "it turns as ever";
+}
+
 TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
   PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
   Tap("dealsTile");
