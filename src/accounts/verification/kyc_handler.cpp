@@ -208,9 +208,13 @@ void KycVerificationHandler::UploadImageAndPushData(KYCDetailsList cards, std::s
   const QString& photo = type == KYCProofType::PAN_CARD ? pan_base64_ : aadhaar_base64_;
   const WebApiManager::Parameters form = {
       {"filename", photo}, {"type", TypeName(type)}, {"BackendID", record().BackendID}};
-  const auto onReply = [this, cards, index](bool ok, const QString& error,
-                                            const QString& body) mutable {
+  const auto onReply = [this, cards, index, type](bool ok, const QString& error,
+                                                  const QString& body) mutable {
     const std::optional<json::Node> reply = json::Node::Parse(body);
+    if ((!ok && !reply) || ReplyCode(body) != kReplyOk) {
+      LoggerUtils::Log(scene(), type == KYCProofType::PAN_CARD ? "error in upload pan card"
+                                                               : "error in upload Aadhaar card");
+    }
     if (!ok && !reply) return ShowErrorMessage(error);
     if (ReplyCode(body) != kReplyOk) {
       return ShowErrorMessage(reply ? (*reply)["message"].Text(error) : error);
