@@ -1,5 +1,7 @@
 #include "accounts/editions/hesteray/bank_tab_hesteray.h"
 #include "accounts/editions/lumaq/profile_options_lumaq.h"
+#include "accounts/verification/bank_handler.h"
+#include "accounts/verification/kyc_handler.h"
 #include "accounts/verification/kycbank_handler.h"
 #include "accounts/wallet/deposit_handler.h"
 #include "accounts/wallet/history_handler.h"
@@ -27,6 +29,9 @@ void AddHesterayEdition(engine::Scene& scene, UIController& ui) {
   AddPage<KycbankHandler>(scene, View("KycBankPage.qml"), ui.bankPanel, ui.KycPanel);
   ui.bankPanel->SetView(View("BankSheet.qml"));
   ui.KycPanel->SetView(View("KycSheet.qml"));
+  // As tabs they stay off the page stack: the back key leaves the two tabs as they are.
+  scene.Get<BankHandeler>().disableOnback = true;
+  scene.Get<KycVerificationHandler>().disableOnback = true;
 
   scene.Get<GameModeSelection>().ReplaceStrip(new GameModeControllerLumaq);
 

@@ -7,7 +7,7 @@ namespace {
 
 using Outcome = HistoryReply::Outcome;
 
-TEST(HistoryReplyTest, OnlyTheNumber200ListsRowsAndOnlyTheNumber201OrNoJsonObjectIsAnError) {
+TEST(HistoryReplyTest, OnlyTheNumber200ListsRowsAndOnlyTheNumber201IsAnError) {
   const QString rows = R"("success":{"data":[{"transaction_amount":"50"}]})";
   const struct {
     bool ok;
@@ -26,8 +26,9 @@ TEST(HistoryReplyTest, OnlyTheNumber200ListsRowsAndOnlyTheNumber201OrNoJsonObjec
       {true, R"({"code":null,)" + rows + "}", Outcome::NoData},
       {true, R"({"code":200})", Outcome::NoData},
       {true, R"({"code":200,"success":{"data":{}}})", Outcome::NoData},
-      {true, R"([200])", Outcome::Error},
-      {true, "<html>busy</html>", Outcome::Error},
+      {true, R"([200])", Outcome::NoData},
+      {true, "<html>busy</html>", Outcome::NoData},
+      {true, "", Outcome::NoData},
   };
   for (const auto& [ok, body, outcome] : cases) {
     EXPECT_EQ(ReadHistoryReply(ok, body).outcome, outcome) << body.toStdString();

@@ -30,6 +30,12 @@ struct GavrinelEditionTest : PhoneTest {
     scene->Get<UIController>().HideLoading();
     screen->Settle();
   }
+  // The plain bar in its shop state, its deposit tab on with the deposit page.
+  void ExpectDepositTab() {
+    EXPECT_TRUE(screen->Shows("depositPage"));
+    EXPECT_THAT(bar().buttons(), ElementsAre(false, true, false, false, false));
+    EXPECT_EQ(bar().animation()->state(), "shop");
+  }
   void Animated() {
     bar().SetAnimated(true);
     screen->Settle();
@@ -185,10 +191,8 @@ TEST_F(GavrinelEditionTest, ThePlainBarDimsTheTabsThatAreOffAndGoesHomeWhenTheir
 
   // The wallet's own button asks the bar for its deposit tab: plain, without a lift.
   Tap("walletAddCash");
-  EXPECT_TRUE(screen->Shows("depositPage"));
-  EXPECT_THAT(bar().buttons(), ElementsAre(false, true, false, false, false));
+  ExpectDepositTab();
   EXPECT_THAT(bar().anims(), ElementsAre(false, false, false, false, false));
-  EXPECT_EQ(bar().animation()->state(), "shop");
   screen->Back();
   screen->Settle();
   EXPECT_FALSE(screen->Shows("depositPage"));
@@ -311,6 +315,32 @@ TEST_F(GavrinelEditionTest, TheWalletHistoryNumbersItsRowsAcrossPagesAndSaysWhen
   Tap("alertPositive");
   EXPECT_FALSE(screen->Shows("historyPage"));
   EXPECT_TRUE(screen->Shows("walletPage"));
+}
+
+TEST_F(GavrinelEditionTest, TheWalletLightsTheBarsDepositTabAndCanOpenOnItsHistory) {
+  auto& wallet = scene->Get<walletGavrinel>();
+  ServeHistory({R"({"code": 200, "success": {"data": [{"transaction_amount": "100"}]}})"});
+  wallet.ShowDepositIcon();
+  screen->Settle();
+  ExpectDepositTab();
+  screen->Back();
+  screen->Settle();
+
+  TransacHistoryPanelHandlerPirel& history = *wallet.history();
+  wallet.transactionHistoryPanel = true;
+  Tap("portraitTab2");
+  screen->Wait(TransacHistoryPanelHandlerPirel::kRequestSeconds);
+  screen->Settle();
+  EXPECT_TRUE(history.IsShown());
+  QQmlListProperty<ToggleBehaviour> toggles = wallet.toggles();
+  EXPECT_TRUE(toggles.at(&toggles, walletGavrinel::History)->on());
+  EXPECT_EQ(history.rows().size(), 1);
+
+  history.HideMe();
+  history.ShowPanel(false);
+  EXPECT_FALSE(history.IsShown());
+  history.ShowPanel(true);
+  EXPECT_TRUE(history.IsShown());
 }
 
 TEST_F(GavrinelEditionTest, TheColourPickerStoresAColourThatTheLobbyDraws) {

@@ -241,6 +241,11 @@ TEST_F(HesterayTest, TheReminderOpensItsTabOfBankAndIdentityAndClosingTheTabClos
   EXPECT_TRUE(screen->Shows("bankPage"));
   EXPECT_FALSE(UIController::IsShown(ui.KycPanel));
   EXPECT_TRUE(scene->Get<KycbankHandler>().bankToggle());
+  EXPECT_EQ(ui.openedPages().back(), &scene->Get<KycbankHandler>())
+      << "the tabs stay off the page stack and leave the back key to the page that holds them";
+  for (const UIController::Page& open : ui.openedPages()) {
+    EXPECT_TRUE(open != ui.bankPanel && open != ui.KycPanel);
+  }
   screen->Shot("hesteray_bank_tab_of_two");
   screen->Back();
   screen->Settle();

@@ -7,6 +7,7 @@
 #include "lobby/home/main_menu_handler.h"
 #include "lobby/tables/game_mode_selection.h"
 #include "lobby/tables/practice_handler.h"
+#include "lobby/tables/rummy_selection_handler.h"
 #include "session/game_controller.h"
 
 namespace rummy::test {
@@ -69,6 +70,38 @@ TEST_F(LobbyTest, ShinesCrossWithoutEndButOnlyWhileTheLobbyIsInFront) {
   EXPECT_TRUE(screen->WaitUntil(crossing, 5));
 }
 
+TEST_F(LobbyTest, ASwipeIsReadWhileTheTouchMovesOrOnlyWhereItEnds) {
+  PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
+  using Phase = PlayerSelectionManager::Phase;
+  for (const bool after_release : {false, true}) {
+    SCOPED_TRACE(after_release);
+    modes.detectSwipeAfterRelease = after_release;
+    const int start = modes.currentIndex();
+    const int next = (start + 1) % 3;
+    modes.OnTouch(Phase::Began, {500, 500});
+    modes.OnTouch(Phase::Moved, {530, 505});
+    EXPECT_EQ(modes.currentIndex(), after_release ? start : next);
+    screen->Wait(1);
+    modes.OnTouch(Phase::Ended, {531, 505});
+    EXPECT_EQ(modes.currentIndex(), next);
+    screen->Wait(1);
+  }
+}
+
+TEST_F(LobbyTest, TheModeSelectorShownOnItsOwnComesOnThePageStackAndLeavesByTheBackKey) {
+  PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
+  const UIController& ui = scene->Get<UIController>();
+  EXPECT_FALSE(modes.IsShown()) << "the lobby draws it";
+  modes.ShowMe();
+  EXPECT_TRUE(modes.IsShown());
+  EXPECT_EQ(ui.openedPages().back(), &modes);
+  screen->Back();
+  EXPECT_FALSE(modes.IsShown());
+  EXPECT_NE(ui.openedPages().back(), &modes);
+  Tap("rightArrow");
+  EXPECT_EQ(modes.currentIndex(), 2) << "it turns as ever";
+}
+
 TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
   PlayerSelectionManager& modes = *scene->Get<MainMenuHandler>().modes();
   Tap("dealsTile");
@@ -110,7 +143,8 @@ TEST_F(LobbyTest, TheModesTurnAndOnlyTheOneInTheCentrePlays) {
 TEST_F(LobbyTest, TheGamePanelSlidesInAndLeavesHalfASecondAfterItSlidesOut) {
   auto& lobby = scene->Get<MainMenuHandler>();
   const auto left = [&] { return screen->Property("gameOption", "x").toDouble(); };
-  const double hidden = lobby.gameOptionStart.x(), shown = lobby.gameOptionEnd.x();
+  const double hidden = lobby.gameOption().gameOptionStart.x(),
+               shown = lobby.gameOption().gameOptionEnd.x();
   screen->Click("gameOptionButton");
   EXPECT_EQ(left(), hidden);
   screen->Wait(0.25);
@@ -118,7 +152,7 @@ TEST_F(LobbyTest, TheGamePanelSlidesInAndLeavesHalfASecondAfterItSlidesOut) {
   EXPECT_LT(left(), shown);
   screen->Wait(0.25);
   EXPECT_EQ(left(), shown);
-  EXPECT_EQ(screen->Property("gameOption", "y").toDouble(), lobby.gameOptionEnd.y());
+  EXPECT_EQ(screen->Property("gameOption", "y").toDouble(), lobby.gameOption().gameOptionEnd.y());
   EXPECT_TRUE(screen->Shows("gameOption"));
   screen->Shot("lobby_game_option");
   lobby.HideGameSelectPannel();
@@ -190,6 +224,48 @@ TEST_F(LobbyTest, PracticeTablesPlayForChipsAndCloseEveryModePage) {
   for (const UIHandler* page :
        {practice.pointRummy(), practice.poolRummy(), practice.dealRummy()}) {
     EXPECT_FALSE(page->IsShown());
+  }
+}
+
+TEST_F(LobbyTest, APickerThatIsPartOfALargerScreenStaysOnItAfterPlay) {
+  auto& practice = scene->Get<PracticeHandler>();
+  auto& picker = scene->Get<GameModeSelection>();
+  const UIController& ui = scene->Get<UIController>();
+  struct Case {
+    TablePickerPage* page;
+    std::function<void()> play;
+    int events;
+  };
+  const Case cases[] = {
+      {practice.pointRummy(), [&] { practice.pointRummy()->OnClickPlayButton(); }, 1},
+      {practice.poolRummy(), [&] { practice.poolRummy()->OnClickPlayButton(); }, 1},
+      {practice.dealRummy(), [&] { practice.dealRummy()->OnClickPlayButton(); }, 1},
+      {&picker, [&] { picker.OnPlayButtonClick(); }, 0},
+  };
+  for (const bool fixed : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.page->mode() + 10 * fixed);
+      c.page->isStaticObject = fixed;
+      c.page == &picker ? picker.EnterPraticeGame()
+                        : (practice.ShowMe(), practice.ShowMode(c.page->mode()));
+      int events = 0;
+      bool loading_before = false;
+      const auto watch = QObject::connect(c.page, &TablePickerPage::onLoadingEnabled, [&] {
+        ++events;
+        loading_before = UIController::IsShown(ui.loading);
+      });
+      const int joins = entry.joins;
+      c.play();
+      QObject::disconnect(watch);
+      EXPECT_EQ(entry.joins, joins + 1);
+      EXPECT_EQ(events, c.events);
+      EXPECT_FALSE(loading_before) << "the event comes before the loading page";
+      EXPECT_EQ(c.page->IsShown(), fixed);
+      scene->Get<UIController>().HideLoading();
+      c.page->isStaticObject = false;
+      c.page->HideMe();
+      practice.HideMe();
+    }
   }
 }
 
@@ -301,6 +377,28 @@ TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
   EXPECT_EQ(screen->Text("playerName"), "Meera");
   EXPECT_EQ(player().AvatarUrl, "7");
   EXPECT_NE(player().DateOfBirth, "");
+}
+
+TEST_F(LobbyTest, ANameIsKeptAsTypedInAnyScriptWithinItsCharacterLimit) {
+  const QString emoji = "😀";
+  const std::pair<QString, QString> kTyped[] = {
+      {"राहुल 😀", "राहुल 😀"},
+      {"Asha  Rao", "Asha  Rao"},
+      {emoji.repeated(25), emoji.repeated(25)},
+      {emoji.repeated(26), emoji.repeated(25)},
+  };
+  for (const auto& [typed, kept] : kTyped) {
+    SCOPED_TRACE(typed.toStdString());
+    Tap("profileButton");
+    Tap("editButton");
+    screen->Type("nameField", typed);
+    EXPECT_EQ(screen->Text("nameField"), kept);
+    Tap("avatarPositive");
+    screen->Settle();
+    EXPECT_EQ(player().NickName, kept);
+    EXPECT_EQ(services.domain().accounts.Get(player().BackendID).display_name, kept);
+    screen->Back();
+  }
 }
 
 TEST_F(LobbyTest, TheKycLineSaysWhereTheCheckStands) {

@@ -1,5 +1,6 @@
 #include "app/legacy_forms.h"
 #include "app/phone_test.h"
+#include "foundation/device_services/user_device_info.h"
 
 namespace rummy::test {
 namespace {
@@ -111,6 +112,18 @@ TEST_F(SignInTest, AnAddressWithAPlusAndAHyphenRegistersAndSignsIn) {
   Tap("submitButton");
   screen->Settle();
   EXPECT_TRUE(screen->Shows("mainMenu"));
+}
+
+TEST_F(SignInTest, OpeningTheRegistrationLooksForTheLocationOnce) {
+  Tap("registerButton");
+  EXPECT_EQ(screen->Text("errorText"), "Fetching location, Please wait!");
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  screen->Wait(3);
+  EXPECT_EQ(scene->Get<UserDeviceInfo>().LocationStatus(), LocationStatusEnum::FETCHED);
+  EXPECT_EQ(screen->Text("errorText"), "");
+  screen->Back();
+  Tap("registerButton");
+  EXPECT_EQ(screen->Text("errorText"), "") << "a known location is not looked for again";
 }
 
 TEST_F(SignInTest, ASignInOnASecondDeviceClosesTheFirst) {

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include "app/phone_test.h"
 #include "backend/backend_manager.h"
 #include "backend/gates/sign_in_gates.h"
+#include "foundation/device_services/mobile_native_manager.h"
 #include "platform/http/form.h"
 #include "session/server/table_room_manager.h"
 #include "support/cards.h"
@@ -504,7 +506,14 @@ TEST_F(WalletTest, TheHistoryComesAPageAtATimeAndDropsWhatComesTooLate) {
   EXPECT_TRUE(history.rows().isEmpty()) << "the late reply";
   client.SetRoundTrip(0);
 
+  // A body that is no JSON has no code 200, and lists nothing; only the code 201 is an error.
   record().PaymentTransactionUrl = Answering("Service unavailable");
+  Tap("walletHistory");
+  EXPECT_FALSE(screen->Shows("alertPopup"));
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  EXPECT_TRUE(history.rows().isEmpty());
+  screen->Back();
+  record().PaymentTransactionUrl = Answering(R"({"code": 201, "message": "busy"})");
   Tap("walletHistory");
   Alerted("Error Fetching Transaction History");
 }
@@ -603,6 +612,52 @@ TEST_F(WalletTest, TheBankIsLookedUpByItsCodeAndARefusedSaveChangesNothing) {
   bank.ValidateIFSCCode("BREN0001234");
   screen->Settle();
   EXPECT_EQ(screen->Text("bankNotice"), "Unable to validate IFSC code now, try again");
+}
+
+TEST_F(WalletTest, APickedPictureIsTakenForTheLastCardAskedForWhileThePageIsShown) {
+  auto& kyc = scene->Get<KycVerificationHandler>();
+  auto& bridge = scene->Get<MobileNativeManager>();
+  QFile file(Photo("picked"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray picture = file.readAll();
+  Q_EMIT bridge.OnImagePicked(picture, 64, 40);
+  Tap("walletTab");
+  Tap("walletKyc");
+  EXPECT_FALSE(kyc.panTaken() || kyc.aadhaarTaken()) << "nothing is taken while the page is hidden";
+
+  Tap("panPhoto");
+  Q_EMIT bridge.OnImagePicked("not a picture", 1, 1);
+  EXPECT_FALSE(kyc.panTaken());
+  Q_EMIT bridge.OnImagePicked(picture, 64, 40);
+  EXPECT_TRUE(kyc.panTaken());
+  EXPECT_FALSE(kyc.aadhaarTaken());
+  EXPECT_EQ(kyc.panUploadMessage(), "Image Uploaded");
+
+  const std::pair<int, QString> kErrors[] = {{-1, ""}, {3, "Image capturing failed"}};
+  for (const auto& [code, notice] : kErrors) {
+    Q_EMIT bridge.OnImagePickedError(code, "closed");
+    EXPECT_EQ(screen->Text("kycNotice"), notice) << code;
+  }
+}
+
+TEST_F(WalletTest, ASavedBankHidesItsPageAndOpensNoOtherAndItsMenuShowsTheHistory) {
+  auto& bank = scene->Get<BankHandeler>();
+  const UIController& ui = scene->Get<UIController>();
+  bank.ShowMe();
+  bank.SetAccountName("Asha Rao");
+  bank.SetAccountNumber("123456789012");
+  bank.SetIfsc("BREN0001234");
+  bank.ValidateIFSCCode(bank.ifsc());
+  screen->Settle();
+  Tap("bankSubmit");
+  ASSERT_TRUE(screen->WaitUntil([&] { return !bank.IsShown(); }));
+  EXPECT_FALSE(UIController::IsShown(ui.WalletScreen));
+  EXPECT_EQ(player().GetAccountNumber(), "123456789012");
+
+  UIController::Show(ui.DepositPanel);
+  bank.OnMenuButtonClicked();
+  EXPECT_TRUE(UIController::IsShown(ui.TransactionHistory));
+  EXPECT_FALSE(UIController::IsShown(ui.DepositPanel));
 }
 
 TEST_F(WalletTest, TheWithdrawGateSaysWhatIsMissing) {

@@ -35,6 +35,19 @@ TEST(Formatting, AmountsTakeTheirShortForms) {
   EXPECT_EQ(ToPrettySize(1536, true, 1), "1.5Kb");
 }
 
+TEST(Formatting, ANameIsCutByCharactersAndNeverWithinAnEmoji) {
+  const std::pair<QString, QString> cases[] = {
+      {"राहुल 😀", "राहुल 😀"},
+      {"Asha Rao Kumari", "Asha Rao K..."},
+      {"😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀😀"},
+      {"😀😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀😀..."},
+      {"abcdefghi😀x", "abcdefghi😀..."},
+  };
+  for (const auto& [name, shown] : cases) EXPECT_EQ(GetTruncatedPlayerName(name, 10), shown);
+  EXPECT_EQ(CharacterCount("राहुल 😀"), 7);
+  EXPECT_EQ(LeftCharacters("😀a😀", 2), "😀a");
+}
+
 TEST(Formatting, DatesAreReadDayFirstAndNonsenseIsNoDate) {
   const std::pair<const char*, const char*> cases[] = {{"03/04/2020", "03/04/2020"},
                                                        {"3/4/20", "03/04/2020"},

@@ -126,6 +126,27 @@ TEST_F(SpinnerTest, AnExtraSpinOffersTheButtonAgainAfterTwoSecondsButNoPrizeDoes
   EXPECT_TRUE(wheel->infoShown());
 }
 
+TEST_F(SpinnerTest, APageHiddenMidTurnPaysWhereTheWheelWasGoingAndSpinsAgainWhenShown) {
+  for (int spin = 0; spin < 8; ++spin) {
+    SCOPED_TRACE(spin);
+    const int before = wheel->CurrentCoinsAmount;
+    wheel->TurnWheel();
+    ASSERT_TRUE(wheel->turning());
+    clock.Advance(Spinner::kTurnSeconds / 2);
+    wheel->HideMe();
+    EXPECT_FALSE(wheel->turning());
+    EXPECT_TRUE(wheel->closeEnabled());
+    EXPECT_FALSE(wheel->popupShown());
+    const SpinAward award = SpinAward::At(wheel->restingAngle());
+    EXPECT_NE(award.kind, SpinAward::Kind::Unknown);
+    EXPECT_EQ(wheel->CurrentCoinsAmount, before - 100 + award.coins);
+    EXPECT_EQ(wheel->turnButtonShown(), award.kind == SpinAward::Kind::ExtraSpin);
+    clock.Advance(Spinner::kTurnSeconds);
+    EXPECT_EQ(wheel->CurrentCoinsAmount, before - 100 + award.coins) << "paid once";
+    wheel->ShowMe();
+  }
+}
+
 TEST_F(SpinnerTest, TooFewCoinsChangeNothingAndTheBackKeyStaysOnThePage) {
   wheel->CurrentCoinsAmount = 99;
   wheel->TurnWheel();

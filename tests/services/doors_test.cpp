@@ -550,6 +550,32 @@ TEST_F(Doors, ABanClosesEveryDoorAndTheTokensIssuedBeforeIt) {
       << "the remembered sign-in and the room tokens of before stay ended";
 }
 
+TEST_F(Doors, ANameIsStoredAsTypedAndItsLimitsCountCharacters) {
+  const QString ticket = Guest("phone");
+  const QString id = IdOf(ticket);
+  const QString emoji = "😀";
+  struct Case {
+    QString name;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"राहुल 😀", true},
+      {"Asha  Rao ", true},
+      {emoji.repeated(25), true},
+      {emoji.repeated(26), false},
+      {emoji.repeated(3), true},
+      {"😀😀", false},
+      {" a ", false},
+  };
+  for (const Case& name : cases) {
+    SCOPED_TRACE(name.name.toStdString());
+    const QString before = domain.accounts.Get(id).display_name;
+    const Node answer = Call("SetDisplayName", Node::Object({{"DisplayName", name.name}}), ticket);
+    EXPECT_EQ(answer["errorMessage"].Text().isEmpty(), name.taken) << answer.ToJson().toStdString();
+    EXPECT_EQ(domain.accounts.Get(id).display_name, name.taken ? name.name : before);
+  }
+}
+
 TEST_F(Doors, SigningOutEndsTheRoomTokensOfThatSignInOnly) {
   const QString first = Guest("phone");
   const QString second =

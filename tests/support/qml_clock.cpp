@@ -13,7 +13,10 @@ constexpr int kTicksPerLayout = 5;
 
 void FailOnWarning(QtMsgType kind, const QMessageLogContext& context, const QString& text) {
   const bool is_device_log = qstrcmp(context.category, "rummy") == 0;
-  if (is_device_log || kind == QtDebugMsg || kind == QtInfoMsg) {
+  // Qt notes that the text font cannot shape a script, such as Devanagari, before it takes the
+  // fallback font that can.
+  const bool is_font_fallback = text.trimmed().startsWith("OpenType support missing for");
+  if (is_device_log || is_font_fallback || kind == QtDebugMsg || kind == QtInfoMsg) {
     std::cerr << text.toStdString() << '\n';
   } else {
     ADD_FAILURE() << "Qt warned: " << text.toStdString();

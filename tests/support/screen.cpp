@@ -101,9 +101,12 @@ void Screen::Type(const QString& name, const QString& text) {
   QWindow* window = ActiveWindow();
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_Delete);
-  for (const QChar character : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+  // One key a character: a character beyond the first plane, such as an emoji, is two halves.
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(at, length));
     QCoreApplication::sendEvent(window, &press);
+    at += length - 1;
   }
 }
 

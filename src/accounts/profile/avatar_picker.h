@@ -3,6 +3,7 @@
 
 #include "accounts/profile/player_page.h"
 #include "foundation/utils/avatars.h"
+#include "foundation/utils/formatting.h"
 
 namespace rummy {
 
@@ -11,7 +12,7 @@ class AvatharHandelar : public rummy::PlayerPage {
   QML_ELEMENT
   QML_UNCREATABLE("")
   Q_PROPERTY(int selectedIndex MEMBER selected_index_ NOTIFY Changed)
-  Q_PROPERTY(QString playerName MEMBER player_name_ NOTIFY Changed)
+  Q_PROPERTY(QString playerName READ playerName WRITE SetPlayerName NOTIFY Changed)
   Q_PROPERTY(int count READ count CONSTANT)
 
  public:
@@ -22,6 +23,16 @@ class AvatharHandelar : public rummy::PlayerPage {
     selected_index_ = AvatarIndexOf(record().AvatarUrl);
     player_name_ = nickName();
     UIHandler::ShowMe();
+  }
+
+  // The services keep a name of up to this many characters, in any script.
+  static constexpr int kLongestName = 25;
+
+  const QString& playerName() const { return player_name_; }
+  // A character past the limit is not taken, and the field shows the name as kept.
+  void SetPlayerName(const QString& name) {
+    player_name_ = LeftCharacters(name, kLongestName);
+    Q_EMIT Changed();
   }
 
   Q_INVOKABLE void SetProfilePicture() {

@@ -39,7 +39,10 @@ FormColumn {
         objectName: "registerButton"
         width: parent.width
         text: qsTr("New here? Create an account")
-        onClicked: form.page.panel = LoginHandler.Register
+        onClicked: {
+            form.page.panel = LoginHandler.Register;
+            form.page.FetchLocation();
+        }
     }
     NoticeLine { objectName: "errorText"; width: parent.width; markup: form.page.errorText }
 }

@@ -80,9 +80,17 @@ void LoginHandler::WhenLocated(engine::Action attempt, engine::Action waiting) {
   scene().Get<LocationCheck>().StartLocationFetch();
 }
 
+void LoginHandler::FetchLocation() {
+  if (scene().Get<UserDeviceInfo>().LocationStatus() == LocationStatusEnum::FETCHED) return;
+  registration_->SetRegisterrrorText(kFetchingLocation);
+  ui().HideLoading();
+  scene().Get<LocationCheck>().StartLocationFetch();
+}
+
 void LoginHandler::OnLocationGranted() {
   if (const auto attempt = std::exchange(awaiting_location_, {})) return attempt();
-  if (panel_ == Mobile) ui().HideLoading();
+  // A look ahead of the mobile sign-in or the registration leaves the page to the player.
+  if (IsShown() && (panel_ == Mobile || panel_ == Register)) ui().HideLoading();
 }
 
 void LoginHandler::AutoLogin() {

@@ -34,6 +34,8 @@ class LoginHandler : public rummy::UIHandler {
   Q_INVOKABLE void OnLoginBtnClick();
   Q_INVOKABLE void OnGuestLoginBtnClicked();
   Q_INVOKABLE void OnForgotPasswordBtnClicked();
+  // Starts looking for the device's location ahead of the registration, which waits for it.
+  Q_INVOKABLE void FetchLocation();
 
  private:
   void Start() override;

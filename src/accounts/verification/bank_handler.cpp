@@ -29,8 +29,20 @@ BankHandeler::BankHandeler(engine::Scene& scene, QString lookup)
     : PlayerPage(scene, "Rummy/Accounts/verification/BankPage.qml"), lookup_(std::move(lookup)) {}
 
 void BankHandeler::ShowMe() {
-  UIHandler::ShowMe();
+  disableOnback ? SetActive(true) : UIHandler::ShowMe();
   RefereshData();
+}
+
+void BankHandeler::OnBack() {
+  if (disableOnback) return;
+  ui().ResetPortraitMenu();
+  Onclosebutton();
+}
+
+void BankHandeler::OnMenuButtonClicked() {
+  UIController::Show(ui().TransactionHistory);
+  UIController::Hide(ui().WithdrawPanel);
+  UIController::Hide(ui().DepositPanel);
 }
 
 void BankHandeler::RefereshData() {
@@ -154,11 +166,15 @@ void BankHandeler::OnBankSuccess(const BankDetailsList& accounts) {
   notification_ = "<color=green>Successfully Updated</color>";
   ui().HideLoading();
   Q_EMIT Changed();
+  HideLoadingpanel();
+}
+
+void BankHandeler::HideLoadingpanel() {
   tasks().Invoke(kCloseSeconds, [this] {
     scene().Get<BackendManager>().data.FetchPlayerReadOnlyData({StaticStrings::BankDetailsKey});
     ui().HideLoading();
     ui().ResetPortraitMenu();
-    if (hideOnSuccess && IsShown()) Onclosebutton();
+    if (hideOnSuccess && IsShown()) HideMe();
   });
 }
 

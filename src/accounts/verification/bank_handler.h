@@ -23,14 +23,16 @@ class BankHandeler : public rummy::PlayerPage {
   BankHandeler(engine::Scene& scene, QString lookup);
 
   bool hideOnSuccess = true;
+  // Set where the page is a tab of another: it stays off the page stack and the back key, which
+  // the page that holds it answers, leaves it as it is.
+  bool disableOnback = false;
 
   void ShowMe() override;
   void HideMe() override;
-  void OnBack() override {
-    ui().ResetPortraitMenu();
-    Onclosebutton();
-  }
+  void OnBack() override;
   Q_INVOKABLE void Onclosebutton();
+  // The history in place of the money pages.
+  Q_INVOKABLE void OnMenuButtonClicked();
 
   // The fields' filters: letters and spaces, and letters and digits, in upper case.
   Q_INVOKABLE void SetAccountName(const QString& text);
@@ -54,6 +56,8 @@ class BankHandeler : public rummy::PlayerPage {
   void ShowError(const QString& message);
   void InvalidCode(const QString& message);
   void OnBankSuccess(const BankDetailsList& accounts);
+  // A moment after a save: the stored record read again, and the page hidden.
+  void HideLoadingpanel();
   void OnBankFailure(const QString& message);
 
   QString lookup_;

@@ -9,6 +9,7 @@
 #include "backend/backend_manager.h"
 #include "backend/gates/sign_in_gates.h"
 #include "foundation/constants/backend_names.h"
+#include "foundation/device_services/mobile_native_manager.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/pages/ui_controller.h"
 #include "platform/device/device.h"
@@ -47,12 +48,27 @@ void KycVerificationHandler::ForgetPhotos() {
   Q_EMIT Changed();
 }
 
+void KycVerificationHandler::OnEnable() {
+  PlayerPage::OnEnable();
+  auto& bridge = scene().Get<MobileNativeManager>();
+  picked_ = connect(&bridge, &MobileNativeManager::OnImagePicked, this,
+                    &KycVerificationHandler::OnImagePicked);
+  pick_failed_ = connect(&bridge, &MobileNativeManager::OnImagePickedError, this,
+                         &KycVerificationHandler::OnImagePickedError);
+}
+
+void KycVerificationHandler::OnDisable() {
+  disconnect(picked_);
+  disconnect(pick_failed_);
+  PlayerPage::OnDisable();
+}
+
 void KycVerificationHandler::ShowMe() {
   aadhaar_message_ = "Upload AADHAAR Card";
   pan_message_ = "Upload PAN Card";
   pan_text_.clear();
   aadhaar_text_.clear();
-  UIHandler::ShowMe();
+  disableOnback ? SetActive(true) : UIHandler::ShowMe();
   const BackendPlayerData& player_record = record();
   can_submit_ = player_record.KYCStatus == KYCStatusState::NOT_UPLOADED ||
                 player_record.KYCStatus == KYCStatusState::REUPLOAD;
@@ -96,6 +112,7 @@ void KycVerificationHandler::SetAadhaarText(const QString& text) {
 }
 
 void KycVerificationHandler::UploadCameraBtnClicked(bool pan) {
+  PanType = pan;
   device::Device& device = scene().Get<device::Device>();
   if (device.camera.IsBusy()) return ShowNotice("Image capturing failed");
   const auto taken =
@@ -113,9 +130,21 @@ void KycVerificationHandler::UploadCameraBtnClicked(bool pan) {
 void KycVerificationHandler::OnImagePickedCameraCallback(bool pan, const QString& path) {
   if (path.isEmpty()) return;
   QFile file(path);
-  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  TakePhoto(pan, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), path);
+}
+
+void KycVerificationHandler::OnImagePicked(const QByteArray& bytes, int, int) {
+  TakePhoto(PanType, bytes, "the picked picture");
+}
+
+void KycVerificationHandler::OnImagePickedError(int code, const QString&) {
+  // -1: the player closed the picker.
+  if (code != -1) ShowNotice("<color=red>Image capturing failed");
+}
+
+void KycVerificationHandler::TakePhoto(bool pan, const QByteArray& bytes, const QString& source) {
   if (QImage::fromData(bytes).isNull()) {
-    return LoggerUtils::LogError(scene(), "The picture cannot be read: " + path);
+    return LoggerUtils::LogError(scene(), "The picture cannot be read: " + source);
   }
   (pan ? pan_base64_ : aadhaar_base64_) = QString::fromLatin1(bytes.toBase64());
   (pan ? pan_message_ : aadhaar_message_) = "Image Uploaded";
@@ -179,9 +208,13 @@ void KycVerificationHandler::UploadImageAndPushData(KYCDetailsList cards, std::s
   const QString& photo = type == KYCProofType::PAN_CARD ? pan_base64_ : aadhaar_base64_;
   const WebApiManager::Parameters form = {
       {"filename", photo}, {"type", TypeName(type)}, {"BackendID", record().BackendID}};
-  const auto onReply = [this, cards, index](bool ok, const QString& error,
-                                            const QString& body) mutable {
+  const auto onReply = [this, cards, index, type](bool ok, const QString& error,
+                                                  const QString& body) mutable {
     const std::optional<json::Node> reply = json::Node::Parse(body);
+    if ((!ok && !reply) || ReplyCode(body) != kReplyOk) {
+      LoggerUtils::Log(scene(), type == KYCProofType::PAN_CARD ? "error in upload pan card"
+                                                               : "error in upload Aadhaar card");
+    }
     if (!ok && !reply) return ShowErrorMessage(error);
     if (ReplyCode(body) != kReplyOk) {
       return ShowErrorMessage(reply ? (*reply)["message"].Text(error) : error);

@@ -24,8 +24,15 @@ class KycVerificationHandler : public rummy::PlayerPage {
  public:
   explicit KycVerificationHandler(engine::Scene& scene);
 
+  // Set where the page is a tab of another: it stays off the page stack and the back key, which
+  // the page that holds it answers, leaves it as it is.
+  bool disableOnback = false;
+
   void ShowMe() override;
   void HideMe() override;
+  void OnBack() override {
+    if (!disableOnback) HideMe();
+  }
   Q_INVOKABLE void OncloseButton() { HideMe(); }
 
   // The fields' filters: letters and digits in upper case, and digits.
@@ -46,7 +53,13 @@ class KycVerificationHandler : public rummy::PlayerPage {
   bool canSubmit() const { return can_submit_; }
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnImagePickedCameraCallback(bool pan, const QString& path);
+  // A picture of the card that the last press of a camera button was for.
+  void OnImagePicked(const QByteArray& bytes, int width, int height);
+  void OnImagePickedError(int code, const QString& message);
+  void TakePhoto(bool pan, const QByteArray& bytes, const QString& source);
   std::optional<QString> Validate() const;
   void ShowNotice(const QString& message);
   // Uploads the photo of each card that is to be uploaded, one after the other, then the cards.
@@ -67,7 +80,10 @@ class KycVerificationHandler : public rummy::PlayerPage {
   bool pan_locked_ = false;
   bool aadhaar_locked_ = false;
   bool can_submit_ = false;
+  // Which card the camera or the picker is for.
+  bool PanType = true;
   engine::TaskHandle clearing_;
+  QMetaObject::Connection picked_, pick_failed_;
 };
 
 }  // namespace rummy

@@ -22,8 +22,8 @@ class KycbankHandler : public rummy::UIHandler {
   void ShowMe() override { Open(true); }
   void Open(bool bank);
   void HideMe() override;
-  // The tabs' pages take the back key.
-  void OnBack() override {}
+  // The tabs' pages stay off the page stack, and the back key closes both tabs at once.
+  void OnBack() override { HideMe(); }
 
   Q_INVOKABLE void Showbanktab() { Front(bank_, kyc_, true); }
   Q_INVOKABLE void ShowKyctab() { Front(kyc_, bank_, false); }

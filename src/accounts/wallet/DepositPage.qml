@@ -233,7 +233,7 @@ PageFrame {
                     primary: true
                     iconName: "check"
                     text: qsTr("I have paid")
-                    onClicked: root.page.CheckPayment()
+                    onClicked: root.page.validatePayment()
                 }
             }
         }

@@ -76,7 +76,7 @@ void DepositHandeler::EndAttempt(bool resetTabs) {
   // Whatever the answer, the status says what became of the order.
   const auto onReply = [this](bool, const QString&, const QString&) {
     cancelling_ = false;
-    CheckPayment();
+    validatePayment();
   };
   scene().Get<WebApiManager>().GetNetWorkCall(
       NetworkCallType::POST_METHOD_USING_FORMDATA, scene().Get<Deployment>().CANCEL_DEPOSIT_URL(),
@@ -231,10 +231,10 @@ void DepositHandeler::StartPayment() {
 }
 
 void DepositHandeler::OnApplicationFocus(bool focused) {
-  if (focused) CheckPayment();
+  if (focused) validatePayment();
 }
 
-void DepositHandeler::CheckPayment() {
+void DepositHandeler::validatePayment() {
   if (!attempt_open_ || cancelling_ || std::exchange(checking_, true)) return;
   ui().ShowLoading();
   tasks().Invoke(kStatusSeconds, [this] { ReadStatus(); });

@@ -39,8 +39,8 @@ class DepositHandeler : public rummy::PlayerPage {
   void HideMe() override;
   void OnBack() override;
   Q_INVOKABLE void Onclosebutton();
-  // Reads the outcome now, as on a return from the browser.
-  Q_INVOKABLE void CheckPayment();
+  // Reads the outcome of the open attempt, on a return to the app or when the player says so.
+  Q_INVOKABLE void validatePayment();
 
   Q_INVOKABLE void OnPlusBtnClick();
   Q_INVOKABLE void OnMinusBtnClick();

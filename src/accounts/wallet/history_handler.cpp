@@ -99,10 +99,10 @@ void TransacHistoryPanelHandler::OnReply(int request, bool ok, const QString& bo
 
 HistoryReply ReadHistoryReply(bool ok, const QString& body) {
   if (!ok) return {};
-  // Text that is no JSON object is no answer of the operator's. Of its answers, the number 201 is
-  // its error, and any other but the number 200, a code written as text included, lists nothing.
+  // The number 201 is the operator's error. Any other answer but the number 200 lists nothing: a
+  // code written as text, and a body that is no JSON object and so has no code at all.
   const std::optional<json::Node> reply = json::Node::Parse(body);
-  if (!reply || !reply->IsObject()) return {.outcome = HistoryReply::Outcome::Error};
+  if (!reply || !reply->IsObject()) return {.outcome = HistoryReply::Outcome::NoData};
   const json::Node& code = (*reply)["code"];
   if (code.IsNumber() && code.Number() == kListError) {
     return {.outcome = HistoryReply::Outcome::Error};

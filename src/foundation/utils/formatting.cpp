@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace rummy {
@@ -75,8 +76,22 @@ std::optional<QString> ChangeDateFormat(const QString& inputDate,
   return std::nullopt;
 }
 
+qsizetype CharacterCount(const QString& text) {
+  return text.size() -
+         std::ranges::count_if(text, [](QChar half) { return half.isLowSurrogate(); });
+}
+
+QString LeftCharacters(const QString& text, qsizetype count) {
+  qsizetype end = 0;
+  for (; count > 0 && end < text.size(); --count) {
+    end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+  }
+  return text.left(end);
+}
+
 QString GetTruncatedPlayerName(const QString& playerName, int limit) {
-  return playerName.size() > limit ? playerName.left(limit) + "..." : playerName;
+  return CharacterCount(playerName) > limit ? LeftCharacters(playerName, limit) + "..."
+                                            : playerName;
 }
 
 QString ToPrettySize(qint64 value, bool toShowUnit, int decimalPlaces) {

@@ -17,6 +17,10 @@ QString GetAmountAbreviation(double value, bool isIndianFormat = true);
 std::optional<QString> ChangeDateFormat(const QString& inputDate,
                                         const QStringList& specificFormats = {});
 
+// Characters as a player counts them: an emoji, which takes two halves in a QString, counts once.
+qsizetype CharacterCount(const QString& text);
+QString LeftCharacters(const QString& text, qsizetype count);
+
 QString GetTruncatedPlayerName(const QString& playerName, int limit);
 
 namespace ConverterExtension {

@@ -8,11 +8,13 @@
 #include "foundation/constants/static_strings.h"
 #include "foundation/web/image_cache_utils.h"
 #include "platform/device/device.h"
+#include "theme/fonts.h"
 
 namespace rummy {
 
 GameWindow::GameWindow(engine::Scene& scene)
     : SceneSingleton(scene), ui_(scene.Get<UIController>()), view_(std::make_unique<QQuickView>()) {
+  theme::UseFontFallbacks();
   view_->setTitle(StaticStrings::AppName);
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->engine()->addImportPath("qrc:/qt/qml");

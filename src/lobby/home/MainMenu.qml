@@ -106,7 +106,7 @@ Item {
             onClicked: root.page.ShowGameSelectPannel()
         }
         MenuTabBar { tabs: root.page.tabs }
-        GameButton { objectName: "walletTab"; width: 360; height: Theme.control + 16; text: qsTr("Wallet"); iconName: "wallet"; onClicked: root.page.OpenWallet() }
+        GameButton { objectName: "walletTab"; width: 360; height: Theme.control + 16; text: qsTr("Wallet"); iconName: "wallet"; onClicked: root.page.ShowWallet() }
     }
 
     // The games, on a panel that slides in from the left; a tap beside it slides it away.

@@ -25,8 +25,9 @@ MainMenuHandler::MainMenuHandler(engine::Scene& scene)
     : PlayerPage(scene, "Rummy/Lobby/home/MainMenu.qml"),
       tabs_(scene),
       modes_(scene.Add<PlayerSelectionManager>()),
-      game_option_(scene.scheduler(), gameOptionStart) {
-  connect(&game_option_, &LocalTransform::Moved, this, &MainMenuHandler::gameOptionMoved);
+      game_option_(*this) {
+  connect(&game_option_, &GameOptionSlide::Moved, this, &MainMenuHandler::gameOptionMoved);
+  connect(&game_option_, &GameOptionSlide::Changed, this, &UIHandler::Changed);
   connect(&scene.Get<SignInGates>(), &SignInGates::LoggedOut, this,
           [this] { looked_for_game_ = false; });
 }
@@ -37,7 +38,7 @@ void MainMenuHandler::ShowMe() {
   data.FetchPlayerReadOnlyData();
   data.LoadPlayerData({StaticStrings::GamesWonKey, StaticStrings::GamesPlayedKey});
   UIController::Hide(ui().reconnectionPanel);
-  ui().HideLoading();
+  hideLoading();
   UIHandler::ShowMe();
 
   if (std::exchange(looked_for_game_, true) || scene().Get<SignInGates>().isRegisterUser) return;
@@ -101,7 +102,7 @@ void MainMenuHandler::OpenProfile() {
   bar->animated() ? bar->ShowProfileHub() : bar->ShowProfile();
 }
 
-void MainMenuHandler::OpenWallet() {
+void MainMenuHandler::ShowWallet() {
   ui().ShowIfPresent(ui().WalletScreen);
 }
 
@@ -109,26 +110,8 @@ void MainMenuHandler::Showdepositpage() {
   ui().ShowIfPresent(ui().DepositPanel);
 }
 
-void MainMenuHandler::ShowGameSelectPannel() {
-  game_option_close_.Stop();
-  game_option_active_ = game_option_out_ = true;
-  Q_EMIT Changed();
-  CommonFunctions::Transform_Object(gameOptionStart, gameOptionEnd, game_option_,
-                                    kGameOptionSeconds);
-}
-
-void MainMenuHandler::HideGameSelectPannel() {
-  game_option_out_ = false;
-  Q_EMIT Changed();
-  CommonFunctions::Transform_Object(gameOptionEnd, gameOptionStart, game_option_,
-                                    kGameOptionSeconds);
-  game_option_close_.Stop();
-  game_option_close_ = tasks().Invoke(kGameOptionSeconds, [this] { CoseGameSelectPannel(); });
-}
-
-void MainMenuHandler::CoseGameSelectPannel() {
-  game_option_active_ = false;
-  Q_EMIT Changed();
+void MainMenuHandler::hideLoading() {
+  ui().HideLoading();
 }
 
 }  // namespace rummy

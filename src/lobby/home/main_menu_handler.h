@@ -2,9 +2,9 @@
 #pragma once
 
 #include "accounts/profile/player_page.h"
-#include "foundation/utils/local_transform.h"
 #include "lobby/editions/jandrowe/game_type_selection_jandrowe.h"
 #include "lobby/home/bottom_tab_rummyportrait.h"
+#include "lobby/home/game_option_slide.h"
 #include "lobby/home/menu_tab.h"
 #include "lobby/home/player_selection_manager.h"
 
@@ -29,11 +29,7 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_PROPERTY(QPointF gameOptionPosition READ gameOptionPosition NOTIFY gameOptionMoved)
 
  public:
-  static constexpr double kGameOptionSeconds = 0.5;
-
-  // Where the game-option panel rests when hidden, just left of the screen, and when shown.
-  QPointF gameOptionStart{-720, 160};
-  QPointF gameOptionEnd{56, 160};
+  static constexpr double kGameOptionSeconds = GameOptionSlide::kSeconds;
 
   explicit MainMenuHandler(engine::Scene& scene);
 
@@ -49,18 +45,24 @@ class MainMenuHandler : public rummy::PlayerPage {
   Q_INVOKABLE void OpenSpinWheel();
   Q_INVOKABLE void OpenMenu();
   Q_INVOKABLE void OpenProfile();
-  Q_INVOKABLE void OpenWallet();
+  // The lobby's Wallet button.
+  Q_INVOKABLE void ShowWallet();
+  // Kept for the scenes that bind them; the wallet and the unfinished table come another way.
+  Q_INVOKABLE void OpenWallet() {}
+  Q_INVOKABLE void ShowPreviousGameAlert() {}
   Q_INVOKABLE void Showdepositpage();
+  Q_INVOKABLE void hideLoading();
   // The game-option panel slides in, slides out, and leaves the screen once out.
-  Q_INVOKABLE void ShowGameSelectPannel();
-  Q_INVOKABLE void HideGameSelectPannel();
-  Q_INVOKABLE void CoseGameSelectPannel();
+  Q_INVOKABLE void ShowGameSelectPannel() { game_option_.ShowGameSelectPannel(); }
+  Q_INVOKABLE void HideGameSelectPannel() { game_option_.HideGameSelectPannel(); }
+  Q_INVOKABLE void CoseGameSelectPannel() { game_option_.CoseGameSelectPannel(); }
+  GameOptionSlide& gameOption() { return game_option_; }
 
   bool spinReady() const { return spin_ready_; }
-  bool gameOptionActive() const { return game_option_active_; }
-  bool gameOptionOut() const { return game_option_out_; }
+  bool gameOptionActive() const { return game_option_.active(); }
+  bool gameOptionOut() const { return game_option_.out(); }
   double gameOptionSeconds() const { return kGameOptionSeconds; }
-  QPointF gameOptionPosition() const { return game_option_.localPosition(); }
+  QPointF gameOptionPosition() const { return game_option_.position(); }
   MenuTab* tabs() { return &tabs_; }
 
  Q_SIGNALS:
@@ -82,10 +84,7 @@ class MainMenuHandler : public rummy::PlayerPage {
   bool looked_for_game_ = false;
   bool spin_ready_ = false;
   engine::TaskHandle spin_rest_;
-  bool game_option_active_ = false;
-  bool game_option_out_ = false;
-  LocalTransform game_option_;
-  engine::TaskHandle game_option_close_;
+  GameOptionSlide game_option_;
   QMetaObject::Connection settings_watch_;
 };
 

@@ -51,6 +51,7 @@ void PlayerSelectionManager::OnTouch(int phase, QPointF position) {
     fingerUpPos_ = fingerDownPos_ = position;
     return;
   }
+  if (phase == Moved && detectSwipeAfterRelease) return;
   fingerDownPos_ = position;
   CheckSwipe();
 }

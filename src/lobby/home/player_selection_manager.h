@@ -2,15 +2,15 @@
 // one in the centre is full size, in full colour and pressable.
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
-
 #include <QPointF>
 
-#include "platform/engine/component.h"
+#include "foundation/pages/ui_handler.h"
 
 namespace rummy {
 
-class PlayerSelectionManager : public engine::Component {
+// A page of its own, drawn by the lobby that holds it; its turns and swipes work whether or not it
+// is shown on its own, which the lobby never asks for.
+class PlayerSelectionManager : public rummy::UIHandler {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
@@ -32,7 +32,10 @@ class PlayerSelectionManager : public engine::Component {
   static constexpr float SWIPE_THRESHOLD = 20;
   static constexpr double kTurnSeconds = 0.4;
 
-  explicit PlayerSelectionManager(engine::Scene& scene) : Component(scene) {}
+  explicit PlayerSelectionManager(engine::Scene& scene) : UIHandler(scene, {}) {}
+
+  // Set where a swipe is read only where the touch ends, not while it moves.
+  bool detectSwipeAfterRelease = false;
 
   Q_INVOKABLE void OnclickRightArrow();
   Q_INVOKABLE void OnclickLeftArrow();
@@ -47,9 +50,6 @@ class PlayerSelectionManager : public engine::Component {
   int currentIndex() const { return currentIndex_; }
   bool intractable() const { return intractable_; }
   double timeDuration() const { return kTurnSeconds; }
-
- Q_SIGNALS:
-  void Changed();
 
  private:
   static constexpr int kEased[3] = {2, 0, 1};

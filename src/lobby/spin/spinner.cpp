@@ -85,11 +85,28 @@ void Spinner::TurnWheel() {
 
 engine::Routine Spinner::Turn() {
   co_await engine::Seconds(kTurnSeconds);
+  EndTurn();
+}
+
+void Spinner::EndTurn() {
   // At rest the wheel shows the same sector as at the end of its turn, less the whole turns.
   _startAngle = std::fmod(_finalAngle, 360.0) + 0.0;
   turning_ = false;
   close_ = true;
   GiveAwardByAngle();
+  Q_EMIT Changed();
+}
+
+void Spinner::OnDisable() {
+  if (!turning_) return;
+  EndTurn();
+  // What the result's pause and flash would show next is shown at once: nothing runs while hidden.
+  tasks().StopRoutines();
+  popup_ = false;
+  const SpinAward::Kind kind = SpinAward::At(_startAngle).kind;
+  if (kind == SpinAward::Kind::ExtraSpin || kind == SpinAward::Kind::Nothing) {
+    EndResult(kind == SpinAward::Kind::ExtraSpin);
+  }
   Q_EMIT Changed();
 }
 
@@ -128,6 +145,10 @@ void Spinner::RewardCoins(int awardCoins) {
 
 engine::Routine Spinner::AfterResult(bool extra_spin) {
   co_await engine::Seconds(kResultSeconds);
+  EndResult(extra_spin);
+}
+
+void Spinner::EndResult(bool extra_spin) {
   turn_display_ = turns_ = false;
   turn_button_ = turn_button_ || extra_spin;
   info_ = info_ || !extra_spin;

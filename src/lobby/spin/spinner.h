@@ -96,7 +96,12 @@ class Spinner : public rummy::UIHandler {
   void Flash();
   engine::Routine FlashPopup();
   engine::Routine Turn();
+  // The wheel at rest where the turn was going, and its sector paid.
+  void EndTurn();
+  // A page hidden mid-turn ends the turn at once, so that the page can spin again when shown.
+  void OnDisable() override;
   engine::Routine AfterResult(bool extra_spin);
+  void EndResult(bool extra_spin);
   engine::Routine Claim();
 
   bool _isStarted = false;

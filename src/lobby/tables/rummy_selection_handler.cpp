@@ -11,6 +11,7 @@ void RummySelectionHandler::ShowMe() {
 }
 
 void RummySelectionHandler::HideMe() {
+  if (isStaticObject) return;
   setting_.embedded ? SetActive(false) : UIHandler::HideMe();
 }
 
@@ -21,7 +22,9 @@ void RummySelectionHandler::ResetPoint() {
 
 void RummySelectionHandler::OnClickPlayButton() {
   offer_.money = setting_.isCash ? CashType::CASH : CashType::SILVER;
-  if (!EnterTable(scene(), offer_)) return Q_EMIT refused();
+  if (!EnterTable(scene(), offer_, [this] { Q_EMIT onLoadingEnabled(); })) {
+    return Q_EMIT refused();
+  }
   if (setting_.isCash) return HideMe();
   if (auto* practice = scene().Find<PracticeHandler>()) practice->HideMe();
 }

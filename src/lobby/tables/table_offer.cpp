@@ -63,7 +63,8 @@ TableOffer OfferIn(engine::Scene& scene, TableOffer offer) {
   return offer;
 }
 
-bool EnterTable(engine::Scene& scene, const TableOffer& offer) {
+bool EnterTable(engine::Scene& scene, const TableOffer& offer,
+                const std::function<void()>& before_loading) {
   if (offer.Stake() <= 0) return false;
   const BackendPlayerData& player = scene.Get<CurrentPlayer>().CurrentPlayerData;
   const bool cash = offer.money == CashType::CASH;
@@ -73,8 +74,9 @@ bool EnterTable(engine::Scene& scene, const TableOffer& offer) {
         QString(StaticStrings::InsufficientBalance).replace("xxx", needed));
     return false;
   }
-  WriteChoice(scene.Get<GameController>(), offer);
+  if (before_loading) before_loading();
   scene.Get<UIController>().ShowLoading();
+  WriteChoice(scene.Get<GameController>(), offer);
   scene.Get<TableEntry>().JoinRummy();
   return true;
 }

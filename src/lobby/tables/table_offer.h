@@ -36,6 +36,7 @@ TableOffer OfferIn(engine::Scene& scene, TableOffer offer);
 
 // False, with nothing written, when the mode has no stake on offer, or, after an alert, when the
 // player cannot afford the table.
-bool EnterTable(engine::Scene& scene, const TableOffer& offer);
+bool EnterTable(engine::Scene& scene, const TableOffer& offer,
+                const std::function<void()>& before_loading = {});
 
 }  // namespace rummy

@@ -7,6 +7,10 @@ TablePickerPage::TablePickerPage(engine::Scene& scene, const QString& view, Tabl
   ReplaceStrip(new AmountSelectionSlider);
 }
 
+void TablePickerPage::HideMe() {
+  if (!isStaticObject) UIHandler::HideMe();
+}
+
 void TablePickerPage::ReplaceStrip(AmountSelectionSlider* strip) {
   delete strip_;
   strip_ = strip;

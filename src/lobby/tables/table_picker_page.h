@@ -26,6 +26,10 @@ class TablePickerPage : public rummy::PlayerPage {
  public:
   TablePickerPage(engine::Scene& scene, const QString& view, TableOffer offer);
 
+  // Set where the page is part of a larger screen: it stays on screen, and `HideMe` does nothing.
+  bool isStaticObject = false;
+  void HideMe() override;
+
   // Takes the 1-based position of a slider.
   Q_INVOKABLE void OnSliderValueChanged(float value);
   Q_INVOKABLE void AddPoint() { strip_->OnPlusButtonPressed(); }
@@ -48,6 +52,8 @@ class TablePickerPage : public rummy::PlayerPage {
  Q_SIGNALS:
   // The player cannot afford the table on offer.
   void refused();
+  // A table is joined: the loading page comes next.
+  void onLoadingEnabled();
 
  protected:
   // Two seats, 101 points and the first stake of `offer`'s mode.

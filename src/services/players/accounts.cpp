@@ -100,7 +100,8 @@ std::optional<QString> Accounts::WithDisplayName(const QString& name) {
 
 void Accounts::SetDisplayName(const QString& id, const QString& name) {
   static const QRegularExpression control(R"(\p{Cc})");
-  if (name.trimmed().size() < kShortestName || name.size() > kLongestName ||
+  // Characters, not halves: an emoji counts once.
+  if (name.trimmed().toUcs4().size() < kShortestName || name.toUcs4().size() > kLongestName ||
       name.contains(control)) {
     throw Refusal{QString("A name has %1 to %2 characters").arg(kShortestName).arg(kLongestName)};
   }

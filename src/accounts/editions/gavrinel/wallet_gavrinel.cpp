@@ -24,6 +24,13 @@ walletGavrinel::walletGavrinel(engine::Scene& scene)
   headerToggleData[Withdraw].headerToggle->OtherToggle = headerToggleData[Deposit].headerToggle;
 }
 
+void walletGavrinel::ShowMe() {
+  WalletHandeler::ShowMe();
+  if (!transactionHistoryPanel) return;
+  headerToggleData[History].headerToggle->SetOn(true);
+  ToggleScreens();
+}
+
 void walletGavrinel::HideMe() {
   for (const ToggleData& entry : headerToggleData) entry.headerToggle->SetOn(false);
   ToggleScreens();
@@ -57,6 +64,10 @@ void walletGavrinel::GetHistory() {
 void walletGavrinel::onClickWithdrawWallet() {
   if (ui().rummyportraitmenu) return ui().rummyportraitmenu->ShowDeposit();
   ui().ShowIfPresent(ui().DepositPanel);
+}
+
+void walletGavrinel::ShowDepositIcon() {
+  if (ui().rummyportraitmenu) ui().rummyportraitmenu->ShowDeposit();
 }
 
 QQmlListProperty<ToggleBehaviour> walletGavrinel::toggles() {

@@ -27,7 +27,11 @@ class walletGavrinel : public rummy::WalletHandeler {
 
   explicit walletGavrinel(engine::Scene& scene);
 
-  // The history is loaded when its toggle is turned on, not whenever the wallet is shown.
+  // Set where the wallet opens on its history, which it then loads each time it is shown;
+  // otherwise the history loads when its toggle is turned on.
+  bool transactionHistoryPanel = false;
+
+  void ShowMe() override;
   void HideMe() override;
 
   // The header toggle at `index` was tapped: it goes on, or off when it was on.
@@ -37,6 +41,8 @@ class walletGavrinel : public rummy::WalletHandeler {
   void GetHistory();
   // The bar's deposit tab, or the deposit page where there is no bar.
   Q_INVOKABLE void onClickWithdrawWallet();
+  // The bar in its shop state with its deposit tab on, where there is a bar.
+  Q_INVOKABLE void ShowDepositIcon();
 
   QQmlListProperty<ToggleBehaviour> toggles();
   TransacHistoryPanelHandlerPirel* history() const { return &history_; }

@@ -23,6 +23,10 @@ class TransacHistoryPanelHandlerPirel : public rummy::UIHandler {
   void ShowMe() override;
   void HideMe() override;
   void GetHistory() { ShowMe(); }
+  // A toggle's change: the history shows when it goes on.
+  Q_INVOKABLE void ShowPanel(bool on) {
+    if (on) ShowMe();
+  }
   Q_INVOKABLE void OnMoreClicked();
 
   // As the shared history's rows, each with its "serial" number from 1.
