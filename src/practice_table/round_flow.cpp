@@ -56,7 +56,7 @@ void RoundFlow::Follow() {
         watched_ = key;
         tasks_.Restart(watch_, WatchTurn(key));
       }
-      if (on_turn->playerData.isBot) bot_.Play(key);
+      bot_.CheckBotTurn();
       break;
     }
     case kResult:

@@ -327,7 +327,13 @@ void PracticeTablePage::Animate(const QString& name, const QString& seat,
   PlayerUI* ui = SeatOf(acting);
   if (!ui) return;
   if (name == "TakeOpenCard" && !own) {
-    board_.GetCardFromOpenDeck(*ui, card, CardOf(number(2), number(3)));
+    // The card that comes to light is the table's: the call's own two last values are not.
+    const CardList& open = table_.state().opencard;
+    const bool taken = open.empty() || !open.back().HasFaceOf(card);
+    const CardData next = taken              ? (open.empty() ? CardData() : open.back())
+                          : open.size() >= 2 ? open[open.size() - 2]
+                                             : CardData();
+    board_.GetCardFromOpenDeck(*ui, card, next);
   } else if ((name == "TakeCloseCard" && !own) || name == "TakeCloseCardOpponent") {
     board_.GetCardFromCloseDeck(*ui, card, false);
   } else if ((name == "PutCard" && !own) || name == "PutCardOpponent") {
