@@ -11,6 +11,7 @@
 #include "platform/net/memory_link.h"
 #include "practice_table/app/practice_app.h"
 #include "practice_table/app/practice_controller.h"
+#include "practice_table/app/practice_menu.h"
 #include "practice_table/app/practice_table_page.h"
 #include "services/rooms/room_service.h"
 #include "support/fake_device.h"
@@ -341,6 +342,18 @@ TEST_F(PracticeScreens, TheMenuReachesTheSwitchesTheTableChoiceAndQuit) {
   EXPECT_EQ(controller.CurrentGameModelTable.BootAmount, 1000);
   EXPECT_EQ(scene->Get<rooms::Client>().Property("GT").Int(), 2);
   EXPECT_EQ(scene->Get<rooms::Client>().Property("GM").Int(), 1);
+  Tap("exitButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+
+  // A private table of the same kind: its room is made under its code.
+  controller.CurrentGameType = GameType::PRIVATE;
+  controller.privateRoomCode = "4321";
+  controller.IsprivateRoomCreate = true;
+  scene->Get<PracticeMenu>().EnterChosenTable();
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  EXPECT_EQ(controller.privateRoomName, "Private_POINTRUMMY_PRIMARY_4321");
+  EXPECT_EQ(scene->Get<RoomConnection>().roomName(), controller.privateRoomName);
+  EXPECT_EQ(scene->Get<rooms::Client>().lobby(), kPrivateLobby);
   Tap("exitButton");
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
 

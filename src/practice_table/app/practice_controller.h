@@ -43,6 +43,16 @@ class PracticeController : public engine::Component {
   // The lobby of the chosen table: mode and tier by name.
   QString LobbyName() const;
 
+  // A private table: the room is named for its code, and is made or joined.
+  QString privateRoomName;
+  QString privateRoomCode;
+  bool IsprivateRoomCreate = false;
+  // The private room of the chosen table and code.
+  QString PrivateRoomName() const;
+
+  // Which part of the profile is shown.
+  int profileControl = 1;
+
   // The player's switches, on at first.
   bool isSound = true;
   bool isVibrate = true;
