@@ -308,6 +308,45 @@ TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown
   screen->Shot("practice_next_game");
 }
 
+// Once every seat is out, the pot flies first and the score card follows 6 s on; it can be
+// closed and opened again until the table is reset, and a dropped seat's hand stays hidden.
+TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
+  rooms::Client& rooms = scene->Get<rooms::Client>();
+  GameState over = table().state();
+  over.currentState = kResult;
+  over.gameStartTime = rooms.Time();
+  for (PlayerState& seat : over.players) {
+    seat.isMyTurn = false;
+    seat.currentState = seat.playerData.isBot ? kWinner : kFirstDrop;
+    seat.hasDrop = !seat.playerData.isBot;
+  }
+  rooms.SetProperties(json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(over))}}), {},
+                      {});
+  screen->Wait(4);
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("scoreCard")) << "the pot goes first";
+  EXPECT_FALSE(screen->Shows("scoreViewBtnGo"));
+  screen->Wait(2.5);
+  screen->Settle();
+  ASSERT_TRUE(screen->Shows("scoreCard"));
+  screen->Shot("practice_score_card");
+  const auto rows = scene->Get<PracticeTablePage>().scoreCard()->property("rows").toList();
+  ASSERT_EQ(rows.size(), 2);
+  for (const QVariant& row : rows) {
+    const QVariantList groups = row.value<PlayerScore>().groups;
+    ASSERT_EQ(groups.size(), 1) << "every hand hidden, the winner's too";
+    EXPECT_EQ(groups[0].toList().size(), kCardCount);
+  }
+  Tap("scoreCloseButton");
+  EXPECT_FALSE(screen->Shows("scoreCard"));
+  Tap("scoreViewBtnGo");
+  EXPECT_TRUE(screen->Shows("scoreCard"));
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState != kResult; }, 10));
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("scoreViewBtnGo")) << "the reset hides the result button";
+}
+
 TEST_F(PracticeAtTable, TheOwnDropReadsDropped) {
   ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
   Tap("dropButton");

@@ -14,6 +14,9 @@ namespace {
 // The five seats of this table on the felt's six places: the top middle one stays empty.
 constexpr std::array<int, kMostSeats> kViews = {0, 1, 2, 4, 5};
 constexpr double kTickSeconds = 0.25;
+// Once every seat has declared: 2 s, the pot flies to the winner, 2 s and 2 s more, then the
+// score card.
+constexpr double kScoreCardSeconds = 6;
 
 CardList Sorted(CardList cards) {
   std::ranges::sort(cards, [](const CardData& a, const CardData& b) {
@@ -274,10 +277,12 @@ void PracticeTablePage::DrawScores() {
     // The last result stays in view, and says when the next game begins.
     if (state.currentState == kWaiting) score_card_.SetTimer({});
     scored_game_ = -1;
+    SetResultButton(false);
     return;
   }
   if (state.currentState != kResult) {
     scored_game_ = -1;
+    SetResultButton(false);
     return score_card_.Hide();
   }
   if (scored_game_ == state.gameStartTime ||
@@ -285,7 +290,26 @@ void PracticeTablePage::DrawScores() {
     return;
   }
   scored_game_ = state.gameStartTime;
-  score_card_.ShowRows(ScoreRows(state, CardThemeOf(scene())));
+  tasks().Invoke(kScoreCardSeconds, [this, game = state.gameStartTime] {
+    const GameState& state = table_.state();
+    if (state.currentState != kResult || state.gameStartTime != game) return;
+    scores_ = ScoreRows(state, CardThemeOf(scene()));
+    ShowResult();
+    SetResultButton(true);
+  });
+}
+
+void PracticeTablePage::ShowResult() {
+  score_card_.SetTimer({});
+  score_card_.ShowRows(scores_);
+}
+
+void PracticeTablePage::HideResult() {
+  score_card_.Hide();
+}
+
+void PracticeTablePage::SetResultButton(bool shown) {
+  if (std::exchange(result_button_, shown) != shown) Q_EMIT Changed();
 }
 
 void PracticeTablePage::DrawDiscards() {
