@@ -1,5 +1,6 @@
 #include "practice_table/app/practice_table_page.h"
 
+#include "foundation/log/logger_utils.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/utils/formatting.h"
 #include "practice_table/app/practice_scores.h"
@@ -128,6 +129,7 @@ engine::Routine PracticeTablePage::Tick() {
 }
 
 void PracticeTablePage::Redraw() {
+  LogSeats();
   DrawSeats();
   DrawHand();
   DrawNotice();
@@ -135,6 +137,30 @@ void PracticeTablePage::Redraw() {
   DrawDiscards();
   const GameState& state = table_.state();
   board_.SetPot(state.totalPot, false);
+}
+
+void PracticeTablePage::LogSeats() {
+  const GameState& state = table_.state();
+  const QString& me = table_.me().playerID;
+  if (state.currentState == kTurns && !state.Seat(me)) {
+    LoggerUtils::LogError(scene(), "Showing HUD failed");
+  }
+  std::vector<const PlayerState*> listed;
+  for (const PlayerState& seat : state.players) listed.push_back(&seat);
+  for (const PlayerState& seat : state.waitingPlayers) listed.push_back(&seat);
+  const auto mine = std::ranges::find(listed, me, &PlayerState::id) - listed.begin();
+  for (std::size_t t = 0; t < listed.size(); ++t) {
+    LoggerUtils::Log(
+        scene(), "target player " + QString::number(t) + "  myplayerid " + QString::number(mine),
+        LogLevel::Verbose);
+    if (listed[t]->id() == me) {
+      LoggerUtils::Log(scene(),
+                       "Playerstate updated " + QString::number(listed[t]->playerData.money),
+                       LogLevel::Verbose);
+    } else {
+      LoggerUtils::LogError(scene(), "player amount not update");
+    }
+  }
 }
 
 PileCards PracticeTablePage::Piles() const {
@@ -348,8 +374,14 @@ void PracticeTablePage::Animate(const QString& name, const QString& seat,
     // The hand takes the card in as the state brings it, from the pile that the call names.
     own_pick_from_ = name == "TakeOpenCard" ? layout::kOpenPile : layout::kClosedDeck;
   }
+  if (name == "SuffleCards") return board_.SuffleCards(Piles());
+  if (name == "potAmountanim") LoggerUtils::LogError(scene(), "Potamount");
   PlayerUI* ui = SeatOf(acting);
-  if (!ui) return;
+  if (!ui) {
+    LoggerUtils::LogError(
+        scene(), acting + ":Caught UI issue:" + QString::fromUtf8(json::ToJson(table_.state())));
+    return;
+  }
   if (name == "TakeOpenCard" && !own) {
     // The card that comes to light is the table's: the call's own two last values are not.
     const CardList& open = table_.state().opencard;

@@ -69,6 +69,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
  private:
   void Redraw();
   void DrawSeats();
+  // What each redraw writes to the log of the seats.
+  void LogSeats();
   void DrawHand();
   // Each seat's toss card while the toss is shown; then the deal.
   void DrawToss();
