@@ -206,6 +206,7 @@ bool RoundRules::EndCountdown(GameState& state) const {
 void RoundRules::Deal(GameState& state) const {
   state.NewDeck(random_);
   state.jockerCard = state.GetRandomCard(random_);
+  state.SetCurrentDeckJokerNClone();
   state.opencard.push_back(FaceUp(state.GetRandomCard(random_)));
   for (int slot = 0; slot < kCardCount; ++slot) {
     for (PlayerState& seat : state.players) {

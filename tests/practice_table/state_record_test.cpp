@@ -139,6 +139,17 @@ TEST(PracticeState, TheCardUnderTheTopIsTheTopWhenItIsAlone) {
   EXPECT_EQ(state.GetNextOpenCard(), Cards("9C")[0]);
 }
 
+TEST(PracticeState, TheTopOfTheClosedDeckIsTakenOffAndAMissingDeckIsBuiltFirst) {
+  engine::SeededRandom random(3);
+  GameState state;
+  state.currentDeck = Cards("5H 9C");
+  EXPECT_EQ(state.GetCard(random), Cards("5H")[0]);
+  EXPECT_EQ(state.currentDeck, Cards("9C"));
+  state.currentDeck.clear();
+  EXPECT_FALSE(state.GetCard(random).IsBlank());
+  EXPECT_EQ(state.currentDeck.size(), 100u) << "two packs less the toss cards, less the one taken";
+}
+
 TEST(PracticeState, AComputerPlayersNameHasTwoOrThreeSyllables) {
   engine::SeededRandom random(5);
   for (const auto& [length, shortest, longest] :

@@ -6,9 +6,15 @@
 #include "platform/json/node.h"
 #include "practice_table/practice_table.h"
 #include "practice_table/room_connection.h"
+#include "session/game_controller.h"
 #include "table_core/state/table_choice.h"
 
 namespace rummy::practice {
+
+// The modes and stakes that a practice app may offer; its one table reads none of them.
+struct GameModelModelCollection {
+  std::vector<GameModeModel> Data;
+};
 
 struct PracticeSettings {
   // Where the old web forms post, without a closing slash.
@@ -52,6 +58,8 @@ class PracticeController : public engine::Component {
 
   // Which part of the profile is shown.
   int profileControl = 1;
+  // Set by a scene that offers more than the one table.
+  GameModelModelCollection GameModeModels;
 
   // The player's switches, on at first.
   bool isSound = true;
