@@ -36,6 +36,7 @@ void PracticeTable::Awake() {
   rules_.SetLog(
       {.Log = [this](const QString& line) { LoggerUtils::Log(scene(), line, LogLevel::Verbose); },
        .LogError = [this](const QString& line) { LoggerUtils::LogError(scene(), line); }});
+  seats_.SetLog([this](const QString& line) { LoggerUtils::LogError(scene(), line); });
   connect(&client_, &rooms::Client::PropertiesChanged, this, &PracticeTable::Receive);
   connect(&seats_, &SeatObjects::Called, this, &PracticeTable::OnCall);
   connect(&seats_, &SeatObjects::MineArrived, this,

@@ -145,6 +145,10 @@ void PracticeTablePage::LogSeats() {
   if (state.currentState == kTurns && !state.Seat(me)) {
     LoggerUtils::LogError(scene(), "Showing HUD failed");
   }
+  for (const QString& id : table_.SeatObjectIds()) {
+    if (!state.Seat(id))
+      LoggerUtils::Log(scene(), "Player missing in Gamestate", LogLevel::Verbose);
+  }
   std::vector<const PlayerState*> listed;
   for (const PlayerState& seat : state.players) listed.push_back(&seat);
   for (const PlayerState& seat : state.waitingPlayers) listed.push_back(&seat);
@@ -189,7 +193,9 @@ void PracticeTablePage::DrawSeats() {
         {.player = {.id = seat->id(),
                     .name = seat->playerData.playerName,
                     .botMark = seat->playerData.isBot},
-         .status = SeatStatus(state, *seat, table_.me().playerID),
+         .status =
+             SeatStatus(state, *seat, table_.me().playerID,
+                        seat->id() == table_.me().playerID || table_.HasSeatObject(seat->id())),
          .balance = place == 0 ? GetAmountAbreviation(seat->playerData.money) : QString()});
     if (state.currentState == kTurns && seat->isMyTurn) {
       ui.ring()->Run(table_.Now() - seat->myTurnTime, table_.timings().turn);
