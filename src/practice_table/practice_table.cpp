@@ -209,6 +209,7 @@ void PracticeTable::Gated(std::function<void()> move, engine::Action refused) {
 // The local player's moves.
 
 void PracticeTable::GetCardFromOpenDeck() {
+  LoggerUtils::Log(scene(), "Open Button Clicked", LogLevel::Verbose);
   const auto key = MyTurn();
   if (!key || state().isTakeCard || state().opencard.empty()) return;
   const CardData card = state().opencard.back();
