@@ -173,6 +173,10 @@ Routine PracticeBot::BotActivities(TurnKey key) {
   const ArrangedHand plan = SortCard(bot.Hand(), wild, kPracticeTableStyle);
   // With no choice of its own it gives back what it took.
   const CardData discard = plan.discard.value_or(state.TakenCard);
+  if (discard.rankCard == 0) {
+    LoggerUtils::LogError(
+        scene_, "discard card " + SuitOf(discard) + "---" + QString::number(discard.rankCard));
+  }
   GroupList rest = WithoutCard(plan.groups, discard);
   const bool complete = RummyRules::IsValidDeclaredGroup(rest, wild).points == 0;
   co_await Seconds(kBeforeMoveSeconds);

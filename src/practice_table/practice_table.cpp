@@ -39,8 +39,9 @@ void PracticeTable::Awake() {
   seats_.SetLog([this](const QString& line) { LoggerUtils::LogError(scene(), line); });
   connect(&client_, &rooms::Client::PropertiesChanged, this, &PracticeTable::Receive);
   connect(&seats_, &SeatObjects::Called, this, &PracticeTable::OnCall);
-  connect(&seats_, &SeatObjects::MineArrived, this,
-          [this] { Announce(me_.playerName.toUpper() + " HAS JOINED THE GAME.", Target::Others); });
+  connect(&seats_, &SeatObjects::MineArrived, this, [this] {
+    Announce((me_.playerName + " has joined the game.").toUpper(), Target::Others);
+  });
   connect(&client_, &rooms::Client::PlayerLeft, this, &PracticeTable::OnPlayerLeft);
   connect(&client_, &rooms::Client::PlayerEntered, this, &PracticeTable::OnPlayerEntered);
   connect(&client_, &rooms::Client::MasterChanged, this, [this] {
@@ -133,7 +134,7 @@ void PracticeTable::RejoinGame() {
 void PracticeTable::Exit() {
   if (!client_.room()) return;
   leaving_ = true;
-  Announce(me_.playerName.toUpper() + " LEAVE THE GAME", Target::Others);
+  Announce((me_.playerName + " leave the game").toUpper(), Target::Others);
   const QString id = me_.playerID;
   // The room is left however the write goes: a record that is already gone, or a write that
   // loses its races, still ends at the menu.

@@ -609,6 +609,8 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   EXPECT_EQ(deal.centre()->place(), layout::kCentreDeck);
   screen->Wait(2.5);
   screen->Shot("practice_dealing");
+  screen->Wait(8);
+  screen->Shot("practice_dealing_joker");
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 30));
   const double first_turn = table().state().OnTurn()->myTurnTime - toss_over;
   ASSERT_TRUE(screen->WaitUntil([&] { return !deal.IsRunning(); }, 2));
