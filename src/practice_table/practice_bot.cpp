@@ -52,23 +52,23 @@ PracticeBot::PracticeBot(engine::Scene& scene, rooms::Client& client, StateLink&
       probe_(std::move(probe)),
       tasks_(scene.scheduler()) {
   QObject::connect(&seats_, &SeatObjects::BotArrived, &seats_,
-                   [this](const PlayerData& bot) { Sit(bot); });
+                   [this](const PlayerData& bot) { CheckBotStatus(bot); });
 }
 
-void PracticeBot::JoinAfter(double seconds) {
-  if (!joining_.IsRunning()) joining_ = tasks_.Start(WaitAlone(seconds));
+void PracticeBot::AddBotIfNeeded(double seconds) {
+  if (!joining_.IsRunning()) joining_ = tasks_.Start(AddBotIfRequired(seconds));
 }
 
-Routine PracticeBot::WaitAlone(double seconds) {
+Routine PracticeBot::AddBotIfRequired(double seconds) {
   for (double waited = 0; waited < seconds; ++waited) {
     co_await Seconds(1);
     if (link_.state().currentState != kWaiting) co_return;
   }
-  Join();
+  AddBot();
 }
 
 // `hasBot` stays set after the computer player has left: a table that has none sitting gets one.
-void PracticeBot::Join() {
+void PracticeBot::AddBot() {
   if (!client_.IsMaster() || seats_.HasBot() || HasBotSeat(link_.state())) return;
   link_.Publish(
       [](GameState& state) {
@@ -90,7 +90,7 @@ void PracticeBot::Join() {
       }));
 }
 
-void PracticeBot::Sit(const PlayerData& data) {
+void PracticeBot::CheckBotStatus(const PlayerData& data) {
   if (!client_.IsMaster()) return;
   if (link_.state().Seat(data.playerID)) {
     return LoggerUtils::LogError(scene_, "Already in game. Rejoining");
@@ -185,24 +185,40 @@ Routine PracticeBot::BotActivities(TurnKey key) {
   const bool reachable = co_await gate;
   // A gate that stops leaves the turn to the next look, 9 s on.
   if (!reachable || !StillTurn(link_.state(), key)) co_return;
+  if (complete) {
+    botDeclare(key, discard, rest);
+  } else {
+    BotDiscard(key, discard, rest);
+  }
+}
+
+// The groups that the plan made go with the move, so that the result shows them.
+void PracticeBot::Finish(const TurnKey& key, const CardData& discard, const GroupList& rest,
+                         bool show, engine::Action accepted) {
   link_.Publish(
-      [this, key, discard, rest, complete](GameState& next) {
+      [this, key, discard, rest, show](GameState& next) {
         if (!StillTurn(next, key) || !next.isTakeCard) return false;
         PlayerState& seat = *next.Seat(key.seat);
         const CardList hand = seat.Hand();
         if (auto arranged = ArrangeLike(WithCard(rest, discard), hand)) {
           seat.declaredDeck = std::move(*arranged);
         }
-        return complete ? rules_.Show(next, key, discard) : rules_.Discard(next, key, discard);
+        return show ? rules_.Show(next, key, discard) : rules_.Discard(next, key, discard);
       },
-      tasks_.Guard([this, key, discard, complete] {
-        if (complete) return;
-        Log(SuitOf(discard) + "-----" + QString::number(discard.rankCard));
-        LoggerUtils::LogError(scene_, "isTakecard false");
-        seats_.Call(key.seat, "PutCard", Arguments({discard.rankCard, discard.Suit(), 0}),
-                    Target::All);
-        check_.Stop();
-      }));
+      std::move(accepted));
+}
+
+void PracticeBot::BotDiscard(const TurnKey& key, const CardData& discard, const GroupList& rest) {
+  Finish(key, discard, rest, false, tasks_.Guard([this, key, discard] {
+    Log(SuitOf(discard) + "-----" + QString::number(discard.rankCard));
+    LoggerUtils::LogError(scene_, "isTakecard false");
+    seats_.Call(key.seat, "PutCard", Arguments({discard.rankCard, discard.Suit(), 0}), Target::All);
+    check_.Stop();
+  }));
+}
+
+void PracticeBot::botDeclare(const TurnKey& key, const CardData& discard, const GroupList& rest) {
+  Finish(key, discard, rest, true, {});
 }
 
 }  // namespace rummy::practice

@@ -22,7 +22,7 @@ class PracticeBot {
 
   // Once the table has stayed in waiting for `seconds`, the master brings the computer player.
   // A wait that runs already goes on.
-  void JoinAfter(double seconds);
+  void AddBotIfNeeded(double seconds);
   // On the master, at every redraw of the turns: when the computer player is on turn, it plays
   // the next run of its turn, unless one is under way; and it looks again 9 s later. A turn
   // takes two runs: the first takes a card, the second discards or shows.
@@ -38,12 +38,18 @@ class PracticeBot {
   }
 
  private:
-  engine::Routine WaitAlone(double seconds);
-  void Join();
+  engine::Routine AddBotIfRequired(double seconds);
+  void AddBot();
   // The master puts the computer player on the waiting list once its object is there.
-  void Sit(const PlayerData& bot);
+  void CheckBotStatus(const PlayerData& bot);
   void SetBotAction(const TurnKey& key);
   engine::Routine BotActivities(TurnKey key);
+  // The second run's move, once the connectivity check has passed: the discard, or the show
+  // that leaves `rest`.
+  void BotDiscard(const TurnKey& key, const CardData& discard, const GroupList& rest);
+  void botDeclare(const TurnKey& key, const CardData& discard, const GroupList& rest);
+  void Finish(const TurnKey& key, const CardData& discard, const GroupList& rest, bool show,
+              engine::Action accepted);
   void Log(const QString& line) const;
 
   engine::Scene& scene_;

@@ -52,7 +52,7 @@ void PracticeTable::Awake() {
     // Left alone at a waiting table, the player gets a computer player again.
     if (seats_.HasMine() && now.currentState == kWaiting &&
         now.players.size() + now.waitingPlayers.size() == 1 && now.Holds(me_.playerID)) {
-      bot_.JoinAfter(timings_.lonePlayerWait);
+      bot_.AddBotIfNeeded(timings_.lonePlayerWait);
     }
   });
   connect(&client_, &rooms::Client::LeftRoom, this, [this] {
@@ -109,7 +109,7 @@ void PracticeTable::EnterGame() {
   client_.SetNickname(me_.playerID);
   seats_.MakeMine();
   CheckJoinStatus();
-  bot_.JoinAfter(timings_.lonePlayerWait);
+  bot_.AddBotIfNeeded(timings_.lonePlayerWait);
 }
 
 Routine PracticeTable::WaitForSeat() {
