@@ -2,6 +2,7 @@
 
 #include "foundation/log/logger_utils.h"
 #include "foundation/utils/formatting.h"
+#include "practice_table/room_connection.h"
 
 namespace rummy::practice {
 namespace {
@@ -50,7 +51,7 @@ void PracticeTable::Awake() {
   connect(this, &PracticeTable::StateChanged, this, [this] {
     const GameState& now = state();
     // Left alone at a waiting table, the player gets a computer player again.
-    if (seats_.HasMine() && now.currentState == kWaiting &&
+    if (seats_.HasMine() && client_.lobby() != kPrivateLobby && now.currentState == kWaiting &&
         now.players.size() + now.waitingPlayers.size() == 1 && now.Holds(me_.playerID)) {
       bot_.AddBotIfNeeded(timings_.lonePlayerWait);
     }
@@ -109,7 +110,8 @@ void PracticeTable::EnterGame() {
   client_.SetNickname(me_.playerID);
   seats_.MakeMine();
   CheckJoinStatus();
-  bot_.AddBotIfNeeded(timings_.lonePlayerWait);
+  // A private table is for the players who know its code.
+  if (client_.lobby() != kPrivateLobby) bot_.AddBotIfNeeded(timings_.lonePlayerWait);
 }
 
 Routine PracticeTable::WaitForSeat() {

@@ -393,6 +393,8 @@ TEST_F(PracticeScreens, TheMenuReachesTheSwitchesTheTableChoiceAndQuit) {
   EXPECT_EQ(controller.privateRoomName, "Private_POINTRUMMY_PRIMARY_4321");
   EXPECT_EQ(scene->Get<RoomConnection>().roomName(), controller.privateRoomName);
   EXPECT_EQ(scene->Get<rooms::Client>().lobby(), kPrivateLobby);
+  screen->Wait(15);
+  EXPECT_FALSE(table().state().hasBot) << "no computer player at a private table";
   Tap("exitButton");
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
 
