@@ -22,20 +22,37 @@ class PracticeBot {
 
   // Once the table has stayed in waiting for `seconds`, the master brings the computer player.
   // A wait that runs already goes on.
-  void JoinAfter(double seconds);
-  // The master plays the computer player's turn `key`, once.
-  void Play(const TurnKey& key);
+  void AddBotIfNeeded(double seconds);
+  // On the master, at every redraw of the turns: when the computer player is on turn, it plays
+  // the next run of its turn, unless one is under way; and it looks again 9 s later. A turn
+  // takes two runs: the first takes a card, the second discards or shows.
+  void CheckBotTurn();
   // A new master plays the turn again.
-  void ForgetTurn() { played_.reset(); }
-  void Stop() { tasks_.StopRoutines(); }
+  void ForgetTurn() {
+    isTurnCompleted = true;
+    turn_.reset();
+  }
+  void Stop() {
+    tasks_.StopRoutines();
+    tasks_.CancelInvokes();
+  }
 
  private:
-  engine::Routine WaitAlone(double seconds);
-  void Join();
+  engine::Routine AddBotIfRequired(double seconds);
+  void AddBot();
   // The master puts the computer player on the waiting list once its object is there.
-  void Sit(const PlayerData& bot);
-  engine::Routine PlayTurn(TurnKey key);
+  void CheckBotStatus(const PlayerData& bot);
+  void SetBotAction(const TurnKey& key);
+  engine::Routine BotActivities(TurnKey key);
+  // The second run's move, once the connectivity check has passed: the discard, or the show
+  // that leaves `rest`.
+  void BotDiscard(const TurnKey& key, const CardData& discard, const GroupList& rest);
+  void botDeclare(const TurnKey& key, const CardData& discard, const GroupList& rest);
+  void Finish(const TurnKey& key, const CardData& discard, const GroupList& rest, bool show,
+              engine::Action accepted);
+  void Log(const QString& line) const;
 
+  engine::Scene& scene_;
   engine::RandomSource& random_;
   rooms::Client& client_;
   StateLink& link_;
@@ -44,8 +61,14 @@ class PracticeBot {
   ConnectivityProbe probe_;
   engine::Tasks tasks_;
   engine::TaskHandle joining_;
-  engine::TaskHandle turn_;
-  std::optional<TurnKey> played_;
+  engine::TaskHandle run_;
+  engine::TaskHandle check_;
+  // The turn that the runs belong to.
+  std::optional<TurnKey> turn_;
+  // The run of this turn has taken its card, or no run has started.
+  bool isTurnCompleted = true;
+  // When the latest run started, on the room service's clock.
+  double cardTakenTime = 0;
 };
 
 }  // namespace rummy::practice

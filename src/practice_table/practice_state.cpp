@@ -101,6 +101,13 @@ bool GameState::CanPickOpenCard() const {
   return !opencard.empty() && (canPickJokerCard || !IsWild(opencard.back()));
 }
 
+CardData GameState::GetCard(engine::RandomSource& random) {
+  if (currentDeck.empty()) NewDeck(random);
+  CardData card = currentDeck.front();
+  currentDeck.erase(currentDeck.begin());
+  return card;
+}
+
 CardData GameState::GetNextOpenCard() const {
   if (opencard.empty()) return {};
   return opencard.size() == 1 ? opencard.back() : opencard[opencard.size() - 2];

@@ -89,6 +89,11 @@ struct GameState {
   void NewDeck(engine::RandomSource& random);
   CardData GetRandomCard(engine::RandomSource& random);
   CardData GetRandomTossCard(engine::RandomSource& random);
+  // The top of the closed deck, taken off it; a table without a deck gets its decks first.
+  CardData GetCard(engine::RandomSource& random);
+  // The cut joker and the other cards need nothing more here once drawn.
+  void SetCurrentDeckJokerNClone() {}
+  void CloseAllCards() {}
   // The card under the top of the open pile; the top itself when it is the only one.
   CardData GetNextOpenCard() const;
   std::optional<CardData> GetCardDataFor(int suit, int rank) const;

@@ -2,6 +2,7 @@
 
 #include "foundation/log/logger_utils.h"
 #include "foundation/utils/formatting.h"
+#include "practice_table/room_connection.h"
 
 namespace rummy::practice {
 namespace {
@@ -36,10 +37,12 @@ void PracticeTable::Awake() {
   rules_.SetLog(
       {.Log = [this](const QString& line) { LoggerUtils::Log(scene(), line, LogLevel::Verbose); },
        .LogError = [this](const QString& line) { LoggerUtils::LogError(scene(), line); }});
+  seats_.SetLog([this](const QString& line) { LoggerUtils::LogError(scene(), line); });
   connect(&client_, &rooms::Client::PropertiesChanged, this, &PracticeTable::Receive);
   connect(&seats_, &SeatObjects::Called, this, &PracticeTable::OnCall);
-  connect(&seats_, &SeatObjects::MineArrived, this,
-          [this] { Announce(me_.playerName.toUpper() + " HAS JOINED THE GAME.", Target::Others); });
+  connect(&seats_, &SeatObjects::MineArrived, this, [this] {
+    Announce((me_.playerName + " has joined the game.").toUpper(), Target::Others);
+  });
   connect(&client_, &rooms::Client::PlayerLeft, this, &PracticeTable::OnPlayerLeft);
   connect(&client_, &rooms::Client::PlayerEntered, this, &PracticeTable::OnPlayerEntered);
   connect(&client_, &rooms::Client::MasterChanged, this, [this] {
@@ -48,9 +51,9 @@ void PracticeTable::Awake() {
   connect(this, &PracticeTable::StateChanged, this, [this] {
     const GameState& now = state();
     // Left alone at a waiting table, the player gets a computer player again.
-    if (seats_.HasMine() && now.currentState == kWaiting &&
+    if (seats_.HasMine() && client_.lobby() != kPrivateLobby && now.currentState == kWaiting &&
         now.players.size() + now.waitingPlayers.size() == 1 && now.Holds(me_.playerID)) {
-      bot_.JoinAfter(timings_.lonePlayerWait);
+      bot_.AddBotIfNeeded(timings_.lonePlayerWait);
     }
   });
   connect(&client_, &rooms::Client::LeftRoom, this, [this] {
@@ -107,7 +110,8 @@ void PracticeTable::EnterGame() {
   client_.SetNickname(me_.playerID);
   seats_.MakeMine();
   CheckJoinStatus();
-  bot_.JoinAfter(timings_.lonePlayerWait);
+  // A private table is for the players who know its code.
+  if (client_.lobby() != kPrivateLobby) bot_.AddBotIfNeeded(timings_.lonePlayerWait);
 }
 
 Routine PracticeTable::WaitForSeat() {
@@ -132,7 +136,7 @@ void PracticeTable::RejoinGame() {
 void PracticeTable::Exit() {
   if (!client_.room()) return;
   leaving_ = true;
-  Announce(me_.playerName.toUpper() + " LEAVE THE GAME", Target::Others);
+  Announce((me_.playerName + " leave the game").toUpper(), Target::Others);
   const QString id = me_.playerID;
   // The room is left however the write goes: a record that is already gone, or a write that
   // loses its races, still ends at the menu.
@@ -208,6 +212,7 @@ void PracticeTable::Gated(std::function<void()> move, engine::Action refused) {
 // The local player's moves.
 
 void PracticeTable::GetCardFromOpenDeck() {
+  LoggerUtils::Log(scene(), "Open Button Clicked", LogLevel::Verbose);
   const auto key = MyTurn();
   if (!key || state().isTakeCard || state().opencard.empty()) return;
   const CardData card = state().opencard.back();

@@ -50,6 +50,9 @@ class PracticeTable : public engine::Component {
   const PlayerState* MySeat() const;
   bool IsMyTurn() const;
   int boot() const { return rules_.boot(); }
+  // Whether the seat's player has an object in the room: a seat without one is away.
+  bool HasSeatObject(const QString& id) const { return seats_.Has(id); }
+  QStringList SeatObjectIds() const { return seats_.Seats(); }
   const TableTimings& timings() const { return timings_; }
   TableChat& chat() { return chat_; }
   // The room service's clock.

@@ -1,6 +1,8 @@
 #include "practice_table/room_connection.h"
 
 #include "foundation/log/logger_utils.h"
+#include "foundation/pages/ui_controller.h"
+#include "foundation/utils/common_functions.h"
 #include "platform/device/device.h"
 #include "practice_table/practice_state.h"
 #include "practice_table/practice_table.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr double kReachabilityPollSeconds = 0.5;
 constexpr qint64 kLongestPauseSeconds = 60;
+constexpr double kSwitchSeconds = 1.5;
 
 QString ReasonOf(rooms::JoinError error) {
   using enum rooms::JoinError;
@@ -18,7 +21,7 @@ QString ReasonOf(rooms::JoinError error) {
       return "The table is full.";
     case RoomClosed:
     case RoomDoesNotExist:
-      return "Room is Closed.";
+      return kRoomIsClosed;
     case TooManyRooms:
       return "You have too many tables open. Leave one and try again.";
     case NotAllowed:
@@ -43,6 +46,10 @@ void RoomConnection::Start() {
     if (!wanted_lobby_.isEmpty() && !client_.room()) Search(wanted_lobby_);
   });
   connect(&client_, &rooms::Client::Disconnected, this, [this] {
+    LoggerUtils::LogError(scene(), std::exchange(disconnect_cause_, {}).isEmpty()
+                                       ? "ConnectionLost"
+                                       : disconnect_cause_);
+    isEnteredLobby_ = false;
     // A join goes with the link that asked for it; the search starts again on the next one.
     join_wait_.Stop();
     joining_ = join_given_up_ = false;
@@ -65,7 +72,8 @@ void RoomConnection::Start() {
     joining_ = false;
     previous_room_.clear();
     current_room_ = client_.room()->name;
-    LoggerUtils::Log(scene(), "Joined Room: " + current_room_, LogLevel::Verbose);
+    LoggerUtils::Log(scene(), "Joined Room: " + current_room_ + "  " + client_.lobby(),
+                     LogLevel::Verbose);
     Q_EMIT EnteredRoom();
   });
   connect(&client_, &rooms::Client::LeftRoom, this, &RoomConnection::OnLeftRoom);
@@ -79,13 +87,18 @@ bool RoomConnection::HasNoNetwork() const {
 
 // The device says when its network changes, so its reading is taken then, not every frame.
 void RoomConnection::CheckNetwork() {
-  if (isInternetConnected() && HasNoNetwork()) client_.Disconnect();
+  if (isInternetConnected() && HasNoNetwork()) Disconnect("NoNetwork");
+}
+
+void RoomConnection::Disconnect(const QString& cause) {
+  if (client_.IsConnected()) disconnect_cause_ = cause;
+  client_.Disconnect();
 }
 
 void RoomConnection::SignIn(const QString& token) {
   refused_ = false;
   client_.SetToken(token);
-  client_.Disconnect();
+  Disconnect("SignIn");
   reconnect_.Stop();
   client_.Connect();
 }
@@ -105,7 +118,7 @@ void RoomConnection::OnApplicationFocus(bool focused) {
   const QDateTime now = scene().scheduler().UtcNow();
   if (!focused) {
     disconnectTime_ = now;
-    client_.Disconnect();
+    Disconnect("ApplicationPaused");
     return;
   }
   if (disconnectTime_.isValid() && disconnectTime_.msecsTo(now) > kLongestPauseSeconds * 1000) {
@@ -119,15 +132,27 @@ void RoomConnection::JoinPreviousRoom(const QString& lobby, const QString& room)
   Search(lobby);
 }
 
-void RoomConnection::JoinLobby(const QString& lobby) {
+void RoomConnection::JoinLobby(const QString& lobby, bool forceCreate) {
+  forceCreateRoom_ = forceCreate;
   previous_room_.clear();
   Search(lobby);
+}
+
+void RoomConnection::SwitchRoom() {
+  auto* ui = scene().Find<UIController>();
+  if (ui) ui->ShowLoading();
+  isSwitchingRoom_ = true;
+  tasks().Invoke(kSwitchSeconds, [this, ui] {
+    if (ui) ui->HideLoading();
+    client_.LeaveRoom(true);
+  });
 }
 
 void RoomConnection::Search(const QString& lobby) {
   LoggerUtils::Log(scene(), "Entering lobby : " + lobby, LogLevel::Verbose);
   wanted_lobby_ = lobby;
   cachedRoomList_.clear();
+  isEnteredLobby_ = false;
   joining_ = false;
   join_wait_.Stop();
   if (client_.IsConnected()) client_.JoinLobby(lobby);
@@ -137,11 +162,13 @@ void RoomConnection::StopSearching() {
   wanted_lobby_.clear();
   previous_room_.clear();
   cachedRoomList_.clear();
+  isEnteredLobby_ = false;
   if (client_.IsConnected() && !client_.room()) client_.LeaveLobby();
 }
 
 void RoomConnection::OnRoomList(const std::vector<rooms::RoomInfo>& rooms) {
   LoggerUtils::Log(scene(), "Room list updated", LogLevel::Verbose);
+  isEnteredLobby_ = true;
   for (const rooms::RoomInfo& room : rooms) {
     if (room.isOpen && room.isVisible && !room.removed) {
       cachedRoomList_[room.name] = room;
@@ -159,8 +186,28 @@ void RoomConnection::OnRoomList(const std::vector<rooms::RoomInfo>& rooms) {
   AwaitJoin();
   // Closed during its game, the room is listed no more; its players still come back in.
   if (!previous_room_.isEmpty()) return client_.JoinRoom(previous_room_);
+  if (isSwitchingRoom_) {
+    const auto* saved = scene().Find<CommonFunctions>();
+    return JoinAnyRoomBut(saved ? saved->GetLastEnteredRoom() : current_room_);
+  }
+  if (wanted_lobby_ == kPrivateLobby) {
+    if (forceCreateRoom_) return CreateRoom(privateRoomName_);
+    if (cachedRoomList_.contains(privateRoomName_)) return client_.JoinRoom(privateRoomName_);
+    // A code with no open table behind it: nothing is made.
+    join_wait_.Stop();
+    joining_ = false;
+    return Abandon(rooms::JoinError::RoomClosed);
+  }
   if (cachedRoomList_.empty()) return CreateRoom();
   client_.JoinRandomRoom(kMostSeats);
+}
+
+void RoomConnection::JoinAnyRoomBut(const QString& last) {
+  cachedRoomList_.erase(last);
+  if (cachedRoomList_.empty()) return CreateRoom();
+  auto room = cachedRoomList_.begin();
+  std::advance(room, scene().random().Range(0, static_cast<int>(cachedRoomList_.size())));
+  client_.JoinRoom(room->first);
 }
 
 void RoomConnection::AwaitJoin() {
@@ -183,12 +230,15 @@ void RoomConnection::OnJoinUnanswered() {
   if (searching) Q_EMIT JoinAbandoned(kNoTableFound);
 }
 
-void RoomConnection::CreateRoom() {
+void RoomConnection::CreateRoom(const QString& privateRoomName) {
   AwaitJoin();
   GameState first;
   first.InitNewRoundState(scene().random());
   const QString name =
-      "Room_" + scene().scheduler().UtcNow().toLocalTime().toString("yyMMddHHmmsszzz").chopped(1);
+      !privateRoomName.isEmpty()
+          ? privateRoomName
+          : "Room_" +
+                scene().scheduler().UtcNow().toLocalTime().toString("yyMMddHHmmsszzz").chopped(1);
   LoggerUtils::Log(scene(), "Creating new room : " + name, LogLevel::Verbose);
   client_.CreateRoom(name,
                      {.maxPlayers = kMostSeats,
@@ -204,15 +254,17 @@ void RoomConnection::CreateRoom() {
 
 void RoomConnection::OnJoinFailed(rooms::JoinKind kind, rooms::JoinError error) {
   using enum rooms::JoinError;
-  LoggerUtils::LogError(scene(), "Join failed: " + QString::number(static_cast<int>(error)));
+  LoggerUtils::LogError(
+      scene(), "Join failed: " + QString::number(static_cast<int>(error)) + " " + ReasonOf(error));
   join_wait_.Stop();
   joining_ = false;
   if (std::exchange(join_given_up_, false)) return;
   if (kind == rooms::JoinKind::ByName && error == UserAlreadyActive) {
     // The service still holds this player's last link: a new one, made afresh, replaces it.
     reconnect_.Stop();
-    return client_.Disconnect();
+    return Disconnect("DuplicateUser");
   }
+  if (kind == rooms::JoinKind::ByName && error == RoomFull) Q_EMIT NamedRoomFull();
   if (kind == rooms::JoinKind::Random) return CreateRoom();
   if (kind == rooms::JoinKind::Create && error == NameTaken) {
     // Another phone took the name in the same hundredth of a second: look again.

@@ -10,6 +10,9 @@
 namespace rummy::practice {
 
 inline constexpr char kPointsLobby[] = "POINTRUMMY_PRIMARY";
+// Private tables have a lobby of their own, and a room named for their code.
+inline constexpr char kPrivateLobby[] = "Private";
+inline constexpr char kRoomIsClosed[] = "Room is Closed.";
 inline constexpr int kMostSeats = 5;
 // The table kind's numbers, as the room's "GT" and "GM" carry them.
 inline constexpr int kPrimaryTable = 2;
@@ -28,8 +31,15 @@ class RoomConnection : public engine::Component {
   void SignIn(const QString& token);
   bool isInternetConnected() const { return client_.IsConnected(); }
   bool isEnteredRoom() const { return client_.room() != nullptr; }
+  // A room list of the lobby has come since it was joined.
+  bool isEnteredLobby() const { return isEnteredLobby_; }
 
-  void JoinLobby(const QString& lobby);
+  // In the private lobby, `forceCreate` makes the private room instead of joining it.
+  void JoinLobby(const QString& lobby, bool forceCreate = false);
+  // The room that the private lobby joins or makes.
+  void SetPrivateRoomName(const QString& name) { privateRoomName_ = name; }
+  // Leaves the room, 1.5 s on, for another of the lobby: the last room is not joined again.
+  void SwitchRoom();
   // Back to the room of a game that the app left without leaving the table; when it cannot be
   // joined again, the search ends with `PreviousGameGone`.
   void JoinPreviousRoom(const QString& lobby, const QString& room);
@@ -55,6 +65,8 @@ class RoomConnection : public engine::Component {
   // The service refused a request, or the sign-in, for the reason given.
   void Refused(const QString& reason);
   void ConnectionLost();
+  // A room that the player asked for by name is full.
+  void NamedRoomFull();
   // The app came back after more than a minute away from its game.
   void PausedTooLong();
 
@@ -73,7 +85,10 @@ class RoomConnection : public engine::Component {
   void OnLeftRoom();
   void Abandon(rooms::JoinError error);
   void Search(const QString& lobby);
-  void CreateRoom();
+  // An empty name makes the room's name of the moment.
+  void CreateRoom(const QString& name = {});
+  void Disconnect(const QString& cause);
+  void JoinAnyRoomBut(const QString& last);
   void GiveUpPreviousRoom();
   engine::Routine Reconnect();
 
@@ -83,6 +98,13 @@ class RoomConnection : public engine::Component {
   QString previous_room_;
   QString current_room_;
   std::map<QString, rooms::RoomInfo> cachedRoomList_;
+  QString privateRoomName_;
+  bool forceCreateRoom_ = false;
+  // Once set, every room list picks a room other than the last one.
+  bool isSwitchingRoom_ = false;
+  bool isEnteredLobby_ = false;
+  // Why this client dropped the link; a link that falls on its own has no cause of ours.
+  QString disconnect_cause_;
   engine::TaskHandle reconnect_;
   engine::TaskHandle join_wait_;
   bool joining_ = false;

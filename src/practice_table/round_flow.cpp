@@ -1,5 +1,7 @@
 #include "practice_table/round_flow.h"
 
+#include "foundation/log/logger_utils.h"
+
 namespace rummy::practice {
 namespace {
 
@@ -29,7 +31,8 @@ RoundFlow::RoundFlow(engine::Scene& scene, rooms::Client& client, StateLink& lin
       rules_(rules),
       me_(me),
       timings_(timings),
-      tasks_(scene.scheduler()) {}
+      tasks_(scene.scheduler()),
+      scene_(scene) {}
 
 void RoundFlow::SeatWaitingPlayers() {
   if (!client_.IsMaster()) return;
@@ -56,7 +59,7 @@ void RoundFlow::Follow() {
         watched_ = key;
         tasks_.Restart(watch_, WatchTurn(key));
       }
-      if (on_turn->playerData.isBot) bot_.Play(key);
+      bot_.CheckBotTurn();
       break;
     }
     case kResult:
@@ -95,6 +98,10 @@ void RoundFlow::ShowTimedOutMoves(const QString& seat, bool picked) {
     if (!own) items.Append(seat);
     return items;
   };
+  if (!own) {
+    if (picked) Log("opponent takecard");
+    Log("opponent discard");
+  }
   if (picked) {
     seats_.Call(me_.playerID, own ? "TakeCloseCard" : "TakeCloseCardOpponent",
                 arguments({card.rankCard, card.Suit()}, {}), target);
@@ -104,6 +111,10 @@ void RoundFlow::ShowTimedOutMoves(const QString& seat, bool picked) {
   if (!picked) return seats_.Call(me_.playerID, name, put, target);
   tasks_.Invoke(kTimedOutDiscardSeconds,
                 [this, name, put, target] { seats_.Call(me_.playerID, name, put, target); });
+}
+
+void RoundFlow::Log(const QString& line) const {
+  LoggerUtils::Log(scene_, line, LogLevel::Verbose);
 }
 
 Routine RoundFlow::Countdown() {
@@ -166,6 +177,7 @@ Routine RoundFlow::WatchTurn(TurnKey key) {
 Routine RoundFlow::ShowWinner(double game) {
   const GameState& state = link_.state();
   if (client_.IsMaster()) client_.SetRoomAccess(true, true);
+  Log("winner winner 1");
   for (;;) {
     if (state.currentState != kResult || state.gameStartTime != game) co_return;
     const bool pending = std::ranges::any_of(state.players, &PlayerState::IsStillPlaying);
@@ -181,11 +193,20 @@ Routine RoundFlow::ShowWinner(double game) {
       const double window =
           timings_.declaration + (mine && mine->IsStillPlaying() ? 0 : timings_.declarationGrace);
       if (client_.Time() >= game + window - 1) {
+        Log("master update 1");
+        Log("master update 2");
         link_.Publish([this](GameState& next) { return rules_.ForceDeclarations(next, false); },
                       tasks_.Guard([this, late] { PayIn(late); }));
       }
     }
     co_await Seconds(1);
+  }
+  // Every seat but the winner dropped or showed wrongly: nobody declared against the winner.
+  if (std::ranges::all_of(state.players, [](const PlayerState& seat) {
+        return seat.currentState == kWinner || seat.currentState == kFirstDrop ||
+               seat.currentState == kMiddleDrop || seat.currentState == kWrongShow;
+      })) {
+    Log("isAnyWrongDeclareOrDropped");
   }
   co_await Seconds(2);
   const PlayerState* mine = state.Seat(me_.playerID);

@@ -20,6 +20,7 @@ class RoundFlow {
   // A new master watches the turn afresh.
   void ForgetTurn() { watched_.reset(); }
   void Stop() { tasks_.StopRoutines(); }
+  void Log(const QString& line) const;
 
   // Shows every client the chips that the seats went on to lose, once the state holds it.
   void PayIn(const std::vector<QString>& seats);
@@ -41,6 +42,7 @@ class RoundFlow {
   const PlayerData& me_;
   const TableTimings& timings_;
   engine::Tasks tasks_;
+  engine::Scene& scene_;
   engine::TaskHandle countdown_;
   engine::TaskHandle toss_;
   engine::TaskHandle watch_;

@@ -7,6 +7,7 @@ namespace rummy::practice {
 namespace {
 
 constexpr int kHandSlots = 14;
+constexpr int kEvaluationGroups = 5;
 
 bool TakeFromHand(PlayerState& seat, const CardData& face) {
   const auto found = std::ranges::find_if(
@@ -206,6 +207,7 @@ bool RoundRules::EndCountdown(GameState& state) const {
 void RoundRules::Deal(GameState& state) const {
   state.NewDeck(random_);
   state.jockerCard = state.GetRandomCard(random_);
+  state.SetCurrentDeckJokerNClone();
   state.opencard.push_back(FaceUp(state.GetRandomCard(random_)));
   for (int slot = 0; slot < kCardCount; ++slot) {
     for (PlayerState& seat : state.players) {
@@ -391,7 +393,17 @@ bool RoundRules::Arrange(GameState& state, const QString& id, const GroupList& g
   if (!seat || seat->Hand() != hand) return false;
   auto arranged = ArrangeLike(groups, hand);
   if (!arranged) return false;
-  seat->declaredDeck = std::move(*arranged);
+  // As the hand hands it in: five groups at least, each with its own label, NONE for an empty one.
+  GroupList record = std::move(*arranged);
+  for (int at = 0; at < std::ssize(record); ++at) {
+    record[at].groupId = at;
+    record[at].cardsCombination =
+        RummyRules::findGroupCombination(record[at].cardDataArray, state.wildRank());
+  }
+  while (std::ssize(record) < kEvaluationGroups) {
+    record.push_back({static_cast<int>(record.size()), CardsCombination::NONE, {}});
+  }
+  seat->declaredDeck = std::move(record);
   seat->point = RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank()).points;
   return true;
 }

@@ -5,6 +5,9 @@ namespace rummy::practice {
 SeatObjects::SeatObjects(rooms::Client& client, const PlayerData& me) : client_(client), me_(me) {
   connect(&client_, &rooms::Client::ObjectCreated, this, &SeatObjects::OnCreated);
   connect(&client_, &rooms::Client::ObjectDestroyed, this, [this](int id) {
+    if (const auto seat = seats_.find(id); seat != seats_.end() && log_error_) {
+      log_error_("Destroyed the object of " + seat->second);
+    }
     seats_.erase(id);
     if (id == bot_) bot_ = 0;
     if (id == mine_) mine_ = 0;
@@ -28,6 +31,12 @@ void SeatObjects::RemoveBot() {
   if (bot_ && client_.IsMaster()) client_.DestroyObject(bot_);
 }
 
+QStringList SeatObjects::Seats() const {
+  QStringList seats;
+  for (const auto& [object, seat] : seats_) seats << seat;
+  return seats;
+}
+
 bool SeatObjects::Has(const QString& seat) const {
   return std::ranges::any_of(seats_, [&](const auto& object) { return object.second == seat; });
 }
@@ -46,7 +55,10 @@ void SeatObjects::OnCreated(const rooms::NetObject& object) {
   seats_[object.id] = data->playerID;
   if (object.templateName == kPlayerTemplate && data->playerID == me_.playerID &&
       object.creator == client_.actor()) {
-    if (mine_ && mine_ != object.id) return client_.DestroyObject(object.id);
+    if (mine_ && mine_ != object.id) {
+      if (log_error_) log_error_("Destroying Clone Object");
+      return client_.DestroyObject(object.id);
+    }
     mine_ = object.id;
     Q_EMIT MineArrived();
   }

@@ -27,6 +27,10 @@ class SeatObjects : public QObject {
   bool HasBot() const { return bot_ != 0; }
   // Whether the seat has an object of its own in the room.
   bool Has(const QString& seat) const;
+  // The seats that have an object in the room.
+  QStringList Seats() const;
+  // Where the objects' comings and goings are written.
+  void SetLog(std::function<void(const QString&)> log_error) { log_error_ = std::move(log_error); }
   // Once the room is joined, unless this client has one already.
   void MakeMine();
   void MakeBot(const PlayerData& bot);
@@ -51,6 +55,7 @@ class SeatObjects : public QObject {
   int mine_ = 0;
   int bot_ = 0;
   std::map<int, QString> seats_;
+  std::function<void(const QString&)> log_error_;
 };
 
 }  // namespace rummy::practice

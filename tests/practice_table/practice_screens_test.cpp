@@ -11,6 +11,7 @@
 #include "platform/net/memory_link.h"
 #include "practice_table/app/practice_app.h"
 #include "practice_table/app/practice_controller.h"
+#include "practice_table/app/practice_menu.h"
 #include "practice_table/app/practice_table_page.h"
 #include "services/rooms/room_service.h"
 #include "support/fake_device.h"
@@ -307,6 +308,45 @@ TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown
   screen->Shot("practice_next_game");
 }
 
+// Once every seat is out, the pot flies first and the score card follows 6 s on; it can be
+// closed and opened again until the table is reset, and a dropped seat's hand stays hidden.
+TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
+  rooms::Client& rooms = scene->Get<rooms::Client>();
+  GameState over = table().state();
+  over.currentState = kResult;
+  over.gameStartTime = rooms.Time();
+  for (PlayerState& seat : over.players) {
+    seat.isMyTurn = false;
+    seat.currentState = seat.playerData.isBot ? kWinner : kFirstDrop;
+    seat.hasDrop = !seat.playerData.isBot;
+  }
+  rooms.SetProperties(json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(over))}}), {},
+                      {});
+  screen->Wait(4);
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("scoreCard")) << "the pot goes first";
+  EXPECT_FALSE(screen->Shows("scoreViewBtnGo"));
+  screen->Wait(2.5);
+  screen->Settle();
+  ASSERT_TRUE(screen->Shows("scoreCard"));
+  screen->Shot("practice_score_card");
+  const auto rows = scene->Get<PracticeTablePage>().scoreCard()->property("rows").toList();
+  ASSERT_EQ(rows.size(), 2);
+  for (const QVariant& row : rows) {
+    const QVariantList groups = row.value<PlayerScore>().groups;
+    ASSERT_EQ(groups.size(), 1) << "every hand hidden, the winner's too";
+    EXPECT_EQ(groups[0].toList().size(), kCardCount);
+  }
+  Tap("scoreCloseButton");
+  EXPECT_FALSE(screen->Shows("scoreCard"));
+  Tap("scoreViewBtnGo");
+  EXPECT_TRUE(screen->Shows("scoreCard"));
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState != kResult; }, 10));
+  screen->Settle();
+  EXPECT_FALSE(screen->Shows("scoreViewBtnGo")) << "the reset hides the result button";
+}
+
 TEST_F(PracticeAtTable, TheOwnDropReadsDropped) {
   ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
   Tap("dropButton");
@@ -341,6 +381,20 @@ TEST_F(PracticeScreens, TheMenuReachesTheSwitchesTheTableChoiceAndQuit) {
   EXPECT_EQ(controller.CurrentGameModelTable.BootAmount, 1000);
   EXPECT_EQ(scene->Get<rooms::Client>().Property("GT").Int(), 2);
   EXPECT_EQ(scene->Get<rooms::Client>().Property("GM").Int(), 1);
+  Tap("exitButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+
+  // A private table of the same kind: its room is made under its code.
+  controller.CurrentGameType = GameType::PRIVATE;
+  controller.privateRoomCode = "4321";
+  controller.IsprivateRoomCreate = true;
+  scene->Get<PracticeMenu>().EnterChosenTable();
+  ASSERT_TRUE(screen->WaitFor("practiceTablePage"));
+  EXPECT_EQ(controller.privateRoomName, "Private_POINTRUMMY_PRIMARY_4321");
+  EXPECT_EQ(scene->Get<RoomConnection>().roomName(), controller.privateRoomName);
+  EXPECT_EQ(scene->Get<rooms::Client>().lobby(), kPrivateLobby);
+  screen->Wait(15);
+  EXPECT_FALSE(table().state().hasBot) << "no computer player at a private table";
   Tap("exitButton");
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
 
@@ -576,6 +630,8 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   EXPECT_EQ(deal.centre()->place(), layout::kCentreDeck);
   screen->Wait(2.5);
   screen->Shot("practice_dealing");
+  screen->Wait(8);
+  screen->Shot("practice_dealing_joker");
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 30));
   const double first_turn = table().state().OnTurn()->myTurnTime - toss_over;
   ASSERT_TRUE(screen->WaitUntil([&] { return !deal.IsRunning(); }, 2));

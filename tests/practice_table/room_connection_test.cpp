@@ -34,9 +34,12 @@ struct StubService {
     if (const auto* ping = std::get_if<rooms::Ping>(&*request)) {
       link.Send(rooms::EncodeNotice(rooms::Pong{ping->sent, clock.Now()}));
     } else if (const auto* lobby = std::get_if<rooms::SetLobby>(&*request)) {
-      if (!lobby->name.isEmpty()) link.Send(rooms::EncodeNotice(rooms::RoomList{}));
-    } else if (const auto* join = std::get_if<rooms::Join>(&*request); join && refusal) {
-      link.Send(rooms::EncodeNotice(rooms::JoinRefused{join->kind, *std::exchange(refusal, {})}));
+      if (!lobby->name.isEmpty()) link.Send(rooms::EncodeNotice(rooms::RoomList{listed}));
+    } else if (const auto* join = std::get_if<rooms::Join>(&*request)) {
+      joins.push_back({join->kind, join->name});
+      if (refusal) {
+        link.Send(rooms::EncodeNotice(rooms::JoinRefused{join->kind, *std::exchange(refusal, {})}));
+      }
     } else if (const auto* rename = std::get_if<rooms::Rename>(&*request)) {
       nicknames << rename->player.nickname;
     }
@@ -48,6 +51,9 @@ struct StubService {
   QStringList heard;
   QStringList nicknames;
   std::optional<JoinError> refusal;
+  // The open rooms of every lobby, and the joins asked for.
+  std::vector<rooms::RoomInfo> listed;
+  std::vector<std::pair<rooms::JoinKind, QString>> joins;
 };
 
 struct RoomConnectionTest : testing::Test {
@@ -142,6 +148,66 @@ TEST_F(RoomConnectionTest, TheLogSaysWhenTheServiceAndEachRoomListAreReached) {
       return logged.endsWith(line);
     })) << line;
   }
+}
+
+// The private lobby joins the room of the code, makes it when asked to, and makes nothing when
+// the code names no open table.
+TEST_F(RoomConnectionTest, APrivateTableIsJoinedByItsCodeOrMadeWhenAskedTo) {
+  using rooms::JoinKind;
+  constexpr auto kRoom = "Private_POINTRUMMY_PRIMARY_4321";
+  const rooms::RoomInfo open{
+      .name = kRoom, .playerCount = 1, .maxPlayers = 5, .isOpen = true, .isVisible = true};
+  struct Case {
+    bool listed;
+    bool force;
+    std::optional<std::pair<JoinKind, QString>> join;
+  };
+  for (const Case& c : {Case{true, false, std::pair{JoinKind::ByName, QString(kRoom)}},
+                        Case{false, true, std::pair{JoinKind::Create, QString(kRoom)}},
+                        Case{false, false, std::nullopt}}) {
+    service.joins.clear();
+    abandoned.clear();
+    service.listed = c.listed ? std::vector{open} : std::vector<rooms::RoomInfo>{};
+    connection.SetPrivateRoomName(kRoom);
+    connection.JoinLobby(kPrivateLobby, c.force);
+    clock.Advance(1);
+    EXPECT_TRUE(connection.isEnteredLobby() || !c.join);
+    if (c.join) {
+      EXPECT_THAT(service.joins, testing::ElementsAre(*c.join));
+      EXPECT_TRUE(abandoned.isEmpty());
+    } else {
+      EXPECT_TRUE(service.joins.empty()) << "nothing is made";
+      EXPECT_EQ(abandoned, QStringList{kRoomIsClosed});
+      EXPECT_FALSE(connection.isEnteredLobby()) << "the lobby is left";
+    }
+  }
+}
+
+// Once the player asks for another table, each room list joins one of the others at random.
+TEST_F(RoomConnectionTest, ASwitchedRoomJoinsAnotherOpenRoomOrMakesOne) {
+  const auto room = [](const char* name) {
+    return rooms::RoomInfo{
+        .name = name, .playerCount = 1, .maxPlayers = 5, .isOpen = true, .isVisible = true};
+  };
+  connection.SwitchRoom();
+  clock.Advance(2);
+  service.listed = {room("Room_1"), room("Room_2"), room("Room_3")};
+  std::set<QString> joined;
+  for (int search = 0; search < 12; ++search) {
+    service.joins.clear();
+    connection.JoinLobby(kPointsLobby);
+    clock.Advance(1);
+    ASSERT_EQ(service.joins.size(), 1u);
+    EXPECT_EQ(service.joins[0].first, rooms::JoinKind::ByName) << "not a random join";
+    joined.insert(service.joins[0].second);
+  }
+  EXPECT_EQ(joined.size(), 3u) << "any of the open rooms";
+  service.listed.clear();
+  service.joins.clear();
+  connection.JoinLobby(kPointsLobby);
+  clock.Advance(1);
+  ASSERT_EQ(service.joins.size(), 1u);
+  EXPECT_EQ(service.joins[0].first, rooms::JoinKind::Create);
 }
 
 }  // namespace

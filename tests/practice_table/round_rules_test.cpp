@@ -168,6 +168,32 @@ TEST(PracticeRules, TheTurnSkipsSeatsThatAreOutAndEachWrapStartsANewRound) {
   EXPECT_EQ(lines.first(), "player drop 0");
 }
 
+// The hand hands in its groups as five, each labelled by itself, the empty ones NONE.
+TEST(PracticeRules, AnArrangementIsStoredAsFiveLabelledGroups) {
+  GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C");
+  engine::SeededRandom random(1);
+  const RoundRules rules([] { return 7.0; }, random, kBoot);
+  const CardList hand = state.players[0].Hand();
+  ASSERT_TRUE(
+      rules.Arrange(state, "a", Groups("AS 2S 3S 4H 5H 6H 7H | 8C 8D 8S JD QD KD 2C"), hand));
+  const GroupList& record = state.players[0].declaredDeck;
+  ASSERT_EQ(record.size(), 5u);
+  EXPECT_EQ(record[0].cardsCombination, CardsCombination::INVALID);
+  EXPECT_EQ(record[1].cardsCombination, CardsCombination::INVALID);
+  for (int at = 0; at < 5; ++at) EXPECT_EQ(record[at].groupId, at);
+  for (int at = 2; at < 5; ++at) {
+    EXPECT_EQ(record[at].cardsCombination, CardsCombination::NONE);
+    EXPECT_TRUE(record[at].cardDataArray.empty());
+  }
+  EXPECT_EQ(CardsOf(record).size(), 14u);
+
+  ASSERT_TRUE(
+      rules.Arrange(state, "a", Groups("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C"), hand));
+  EXPECT_EQ(state.players[0].declaredDeck.size(), 5u);
+  EXPECT_EQ(state.players[0].declaredDeck[0].cardsCombination, CardsCombination::PURE_SEQUENCE);
+  EXPECT_EQ(state.players[0].point, 2) << "the 2 of clubs is left over";
+}
+
 TEST(PracticeRules, AWrongShowKeepsNoGroups) {
   GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 2C | JD QD KD | 8S", "2C");
   engine::SeededRandom random(1);

@@ -54,6 +54,24 @@ TEST(PracticeSeats, FollowTheLocalPlayersPlace) {
 
 // A pick that completes the hand by throwing a wild card counts that card's face value off, as
 // any other thrown card's: the computer player weighs the two picks alike.
+// A seat whose player has no object in the room is away, like one that the master marked gone.
+TEST(PracticeSeats, ASeatWithoutItsObjectReadsOffline) {
+  GameState state;
+  state.currentState = kTurns;
+  state.players = {Seat("me"), Seat("b"), Seat("c", 42)};
+  state.waitingPlayers = {Seat("w")};
+  struct Case {
+    int at;
+    bool present;
+    const char* status;
+  };
+  for (const Case& c : {Case{1, true, ""}, Case{1, false, "OFFLINE"}, Case{2, true, "OFFLINE"},
+                        Case{3, true, "WAITING"}, Case{3, false, "OFFLINE"}}) {
+    const PlayerState& seat = c.at < 3 ? state.players[c.at] : state.waitingPlayers[c.at - 3];
+    EXPECT_EQ(SeatStatus(state, seat, "me", c.present), c.status) << c.at << c.present;
+  }
+}
+
 TEST(PracticeBotPick, AWildDiscardCountsItsFaceValue) {
   struct Case {
     const char* hand;
@@ -137,6 +155,17 @@ TEST(PracticeState, TheCardUnderTheTopIsTheTopWhenItIsAlone) {
   EXPECT_EQ(state.GetNextOpenCard(), Cards("5H")[0]);
   state.opencard = Cards("5H 9C 2D");
   EXPECT_EQ(state.GetNextOpenCard(), Cards("9C")[0]);
+}
+
+TEST(PracticeState, TheTopOfTheClosedDeckIsTakenOffAndAMissingDeckIsBuiltFirst) {
+  engine::SeededRandom random(3);
+  GameState state;
+  state.currentDeck = Cards("5H 9C");
+  EXPECT_EQ(state.GetCard(random), Cards("5H")[0]);
+  EXPECT_EQ(state.currentDeck, Cards("9C"));
+  state.currentDeck.clear();
+  EXPECT_FALSE(state.GetCard(random).IsBlank());
+  EXPECT_EQ(state.currentDeck.size(), 100u) << "two packs less the toss cards, less the one taken";
 }
 
 TEST(PracticeState, AComputerPlayersNameHasTwoOrThreeSyllables) {

@@ -58,6 +58,27 @@ TEST_F(PracticeWorld, ALonePlayerGetsOneComputerOpponentThatPlaysWholeGames) {
   EXPECT_TRUE(alone.InRoom());
 }
 
+// The computer player's discard waits behind the connectivity check like anyone's; a check that
+// fails is tried again at the next look at its turn, 9 s on, well before its turn times out.
+TEST_F(PracticeWorld, AComputerPlayerWhoseDiscardCannotGoOutTriesAgainWithinItsTurn) {
+  Phone& alone = AddPhone();
+  const auto bot_has_picked = [&] {
+    const PlayerState* seat = Table().OnTurn();
+    return Table().currentState == kTurns && seat && seat->playerData.isBot && Table().isTakeCard;
+  };
+  for (double waited = 0; waited < 200 && !bot_has_picked(); waited += kStep) Run(kStep);
+  ASSERT_TRUE(bot_has_picked());
+  const TurnKey turn{Table().OnTurn()->id(), Table().OnTurn()->myTurnTime};
+  alone.reachable = false;
+  Step(6);
+  EXPECT_TRUE(StillTurn(Table(), turn)) << "nothing goes out while the check fails";
+  alone.reachable = true;
+  Step(6);
+  EXPECT_FALSE(StillTurn(Table(), turn)) << "the next look discards";
+  EXPECT_EQ(Table().Seat(turn.seat)->lives, 2) << "before the turn times out";
+  EXPECT_FALSE(Table().Seat(turn.seat)->hasDrop);
+}
+
 class MasterLeaving : public PracticeWorld, public testing::WithParamInterface<int> {};
 
 // Waiting lasts no time once two are present, so it has a test of its own.

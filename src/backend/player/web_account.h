@@ -20,8 +20,11 @@ struct PlayerDetails {
   QString GetAvatarUrl() const { return profilePictureUrl; }
   int GetAvatarIndex() const { return 0; }
 
+  // The reply's password, salt and one-time code are never kept: the record outlives the sign-in.
   QString id, name, email, mobile, gender, DOB;
   QString referedBy, referalCode, referalBonousDetails;
+  // The sign-in reply does not fill it.
+  QString InitialDepositKey;
   QString accessToken, playToken, lastLogin, facebookId, googleId;
   int welcomeSeen = 0;
   QString welcomeCouponUsed;

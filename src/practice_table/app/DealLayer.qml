@@ -11,23 +11,7 @@ Item {
 
     anchors.fill: parent
 
-    MovingCard {
-        id: centre
-        sprite: layer.deal.centre
-
-        Repeater {
-            model: Math.max(layer.deal.backs - 1, 0)
-
-            CardDesign {
-                required property int index
-
-                x: index + 1
-                face: centre.sprite.face
-            }
-        }
-    }
-    MovingCard { sprite: layer.deal.open }
-    // It swells in around its own middle.
+    // It swells in around its own middle, and lies under the deck.
     Item {
         id: jokerSize
 
@@ -53,6 +37,22 @@ Item {
             }
         }
     }
+    MovingCard {
+        id: centre
+        sprite: layer.deal.centre
+
+        Repeater {
+            model: Math.max(layer.deal.backs - 1, 0)
+
+            CardDesign {
+                required property int index
+
+                x: index + 1
+                face: centre.sprite.face
+            }
+        }
+    }
+    MovingCard { sprite: layer.deal.open }
     Repeater {
         model: layer.deal.cards
 

@@ -107,6 +107,20 @@ Item {
         // The chat leaves the hand's buttons free, so a turn can be played with it open.
         TalkLayer { anchors.fill: parent; talk: root.page.talk; bottomInset: 150 }
         ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.ExitGame() }
+        IconButton {
+            objectName: "scoreCloseButton"
+            anchors.right: parent.right; anchors.rightMargin: 220; y: 90
+            visible: root.page.scoreCard.shown && root.page.resultButton
+            iconName: "close"; text: qsTr("Close")
+            onClicked: root.page.HideResult()
+        }
+        GameButton {
+            objectName: "scoreViewBtnGo"
+            anchors.right: parent.right; anchors.rightMargin: 24; y: 140
+            visible: root.page.resultButton && !root.page.scoreCard.shown
+            text: qsTr("Result")
+            onClicked: root.page.ShowResult()
+        }
         Rectangle {
             objectName: "reconnectionPanel"
             anchors.fill: parent

@@ -35,6 +35,13 @@ PracticeController::PracticeController(engine::Scene& scene, PracticeSettings se
     if (const auto mode = rooms_.Property("GM").Int()) CurrentGameMode = GameMode(*mode);
     if (const auto tier = rooms_.Property("GT").Int()) SetCurrentGameTable(GameTable(*tier));
   });
+  // A full private table: the choice falls back to a public one.
+  connect(&rooms_, &RoomConnection::NamedRoomFull, this, [this] {
+    if (CurrentGameType != GameType::PRIVATE) return;
+    CurrentGameType = GameType::ONLINE;
+    privateRoomName.clear();
+    privateRoomCode.clear();
+  });
 }
 
 void PracticeController::UpdatePlayerDetails(const json::Node& reply) {
@@ -95,6 +102,10 @@ void PracticeController::SetCurrentGameTable(GameTable tier) {
 
 QString PracticeController::LobbyName() const {
   return NameOf(CurrentGameMode) + "_" + TierName(_GameTable);
+}
+
+QString PracticeController::PrivateRoomName() const {
+  return "Private_" + LobbyName() + "_" + privateRoomCode;
 }
 
 void PracticeController::Vibrate() {

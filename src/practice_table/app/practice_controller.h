@@ -6,9 +6,15 @@
 #include "platform/json/node.h"
 #include "practice_table/practice_table.h"
 #include "practice_table/room_connection.h"
+#include "session/game_controller.h"
 #include "table_core/state/table_choice.h"
 
 namespace rummy::practice {
+
+// The modes and stakes that a practice app may offer; its one table reads none of them.
+struct GameModelModelCollection {
+  std::vector<GameModeModel> Data;
+};
 
 struct PracticeSettings {
   // Where the old web forms post, without a closing slash.
@@ -42,6 +48,18 @@ class PracticeController : public engine::Component {
   GameTableModel CurrentGameModelTable;
   // The lobby of the chosen table: mode and tier by name.
   QString LobbyName() const;
+
+  // A private table: the room is named for its code, and is made or joined.
+  QString privateRoomName;
+  QString privateRoomCode;
+  bool IsprivateRoomCreate = false;
+  // The private room of the chosen table and code.
+  QString PrivateRoomName() const;
+
+  // Which part of the profile is shown.
+  int profileControl = 1;
+  // Set by a scene that offers more than the one table.
+  GameModelModelCollection GameModeModels;
 
   // The player's switches, on at first.
   bool isSound = true;

@@ -92,10 +92,21 @@ void PracticeMenu::JoinPointRummy() {
                                        .IsEnable = true,
                                        .BootAmount = controller_.settings().boot_amount,
                                        .PotAmount = 0};
+  EnterChosenTable();
+}
+
+void PracticeMenu::EnterChosenTable() {
   controller_.gameManagerRummy().SetBoot(controller_.CurrentGameModelTable.BootAmount);
   controller_.rooms().SetTableKind(static_cast<int>(controller_.CurrentGameTable()),
                                    static_cast<int>(controller_.CurrentGameMode));
-  controller_.rooms().JoinLobby(controller_.LobbyName());
+  // A private table has a lobby of its own, where its room is made or joined by its code.
+  const bool is_private = controller_.CurrentGameType == GameType::PRIVATE;
+  if (is_private) {
+    controller_.privateRoomName = controller_.PrivateRoomName();
+    controller_.rooms().SetPrivateRoomName(controller_.privateRoomName);
+  }
+  controller_.rooms().JoinLobby(is_private ? kPrivateLobby : controller_.LobbyName(),
+                                is_private && controller_.IsprivateRoomCreate);
   tasks().Restart(entering_, WaitAndEnterGame());
 }
 

@@ -30,6 +30,9 @@ class PracticeMenu : public rummy::UIHandler, public FormsOwner {
 
   // Finds a Points table and sits down at it.
   Q_INVOKABLE void JoinPointRummy();
+  // Looks for a table of the choice that the app controller holds, a private one too, and opens
+  // it once a room is entered.
+  void EnterChosenTable();
   Q_INVOKABLE void QuitGame() { controller_.QuitGame(); }
   Q_INVOKABLE void LogOut();
   // Shown after signing in or leaving a table: back to a game that the app was closed on.

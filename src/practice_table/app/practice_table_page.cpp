@@ -1,5 +1,6 @@
 #include "practice_table/app/practice_table_page.h"
 
+#include "foundation/log/logger_utils.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/utils/formatting.h"
 #include "practice_table/app/practice_scores.h"
@@ -14,6 +15,9 @@ namespace {
 // The five seats of this table on the felt's six places: the top middle one stays empty.
 constexpr std::array<int, kMostSeats> kViews = {0, 1, 2, 4, 5};
 constexpr double kTickSeconds = 0.25;
+// Once every seat has declared: 2 s, the pot flies to the winner, 2 s and 2 s more, then the
+// score card.
+constexpr double kScoreCardSeconds = 6;
 
 CardList Sorted(CardList cards) {
   std::ranges::sort(cards, [](const CardData& a, const CardData& b) {
@@ -125,6 +129,7 @@ engine::Routine PracticeTablePage::Tick() {
 }
 
 void PracticeTablePage::Redraw() {
+  LogSeats();
   DrawSeats();
   DrawHand();
   DrawNotice();
@@ -132,6 +137,34 @@ void PracticeTablePage::Redraw() {
   DrawDiscards();
   const GameState& state = table_.state();
   board_.SetPot(state.totalPot, false);
+}
+
+void PracticeTablePage::LogSeats() {
+  const GameState& state = table_.state();
+  const QString& me = table_.me().playerID;
+  if (state.currentState == kTurns && !state.Seat(me)) {
+    LoggerUtils::LogError(scene(), "Showing HUD failed");
+  }
+  for (const QString& id : table_.SeatObjectIds()) {
+    if (!state.Seat(id))
+      LoggerUtils::Log(scene(), "Player missing in Gamestate", LogLevel::Verbose);
+  }
+  std::vector<const PlayerState*> listed;
+  for (const PlayerState& seat : state.players) listed.push_back(&seat);
+  for (const PlayerState& seat : state.waitingPlayers) listed.push_back(&seat);
+  const auto mine = std::ranges::find(listed, me, &PlayerState::id) - listed.begin();
+  for (std::size_t t = 0; t < listed.size(); ++t) {
+    LoggerUtils::Log(
+        scene(), "target player " + QString::number(t) + "  myplayerid " + QString::number(mine),
+        LogLevel::Verbose);
+    if (listed[t]->id() == me) {
+      LoggerUtils::Log(scene(),
+                       "Playerstate updated " + QString::number(listed[t]->playerData.money),
+                       LogLevel::Verbose);
+    } else {
+      LoggerUtils::LogError(scene(), "player amount not update");
+    }
+  }
 }
 
 PileCards PracticeTablePage::Piles() const {
@@ -160,7 +193,9 @@ void PracticeTablePage::DrawSeats() {
         {.player = {.id = seat->id(),
                     .name = seat->playerData.playerName,
                     .botMark = seat->playerData.isBot},
-         .status = SeatStatus(state, *seat, table_.me().playerID),
+         .status =
+             SeatStatus(state, *seat, table_.me().playerID,
+                        seat->id() == table_.me().playerID || table_.HasSeatObject(seat->id())),
          .balance = place == 0 ? GetAmountAbreviation(seat->playerData.money) : QString()});
     if (state.currentState == kTurns && seat->isMyTurn) {
       ui.ring()->Run(table_.Now() - seat->myTurnTime, table_.timings().turn);
@@ -274,10 +309,12 @@ void PracticeTablePage::DrawScores() {
     // The last result stays in view, and says when the next game begins.
     if (state.currentState == kWaiting) score_card_.SetTimer({});
     scored_game_ = -1;
+    SetResultButton(false);
     return;
   }
   if (state.currentState != kResult) {
     scored_game_ = -1;
+    SetResultButton(false);
     return score_card_.Hide();
   }
   if (scored_game_ == state.gameStartTime ||
@@ -285,7 +322,26 @@ void PracticeTablePage::DrawScores() {
     return;
   }
   scored_game_ = state.gameStartTime;
-  score_card_.ShowRows(ScoreRows(state, CardThemeOf(scene())));
+  tasks().Invoke(kScoreCardSeconds, [this, game = state.gameStartTime] {
+    const GameState& state = table_.state();
+    if (state.currentState != kResult || state.gameStartTime != game) return;
+    scores_ = ScoreRows(state, CardThemeOf(scene()));
+    ShowResult();
+    SetResultButton(true);
+  });
+}
+
+void PracticeTablePage::ShowResult() {
+  score_card_.SetTimer({});
+  score_card_.ShowRows(scores_);
+}
+
+void PracticeTablePage::HideResult() {
+  score_card_.Hide();
+}
+
+void PracticeTablePage::SetResultButton(bool shown) {
+  if (std::exchange(result_button_, shown) != shown) Q_EMIT Changed();
 }
 
 void PracticeTablePage::DrawDiscards() {
@@ -324,10 +380,22 @@ void PracticeTablePage::Animate(const QString& name, const QString& seat,
     // The hand takes the card in as the state brings it, from the pile that the call names.
     own_pick_from_ = name == "TakeOpenCard" ? layout::kOpenPile : layout::kClosedDeck;
   }
+  if (name == "SuffleCards") return board_.SuffleCards(Piles());
+  if (name == "potAmountanim") LoggerUtils::LogError(scene(), "Potamount");
   PlayerUI* ui = SeatOf(acting);
-  if (!ui) return;
+  if (!ui) {
+    LoggerUtils::LogError(
+        scene(), acting + ":Caught UI issue:" + QString::fromUtf8(json::ToJson(table_.state())));
+    return;
+  }
   if (name == "TakeOpenCard" && !own) {
-    board_.GetCardFromOpenDeck(*ui, card, CardOf(number(2), number(3)));
+    // The card that comes to light is the table's: the call's own two last values are not.
+    const CardList& open = table_.state().opencard;
+    const bool taken = open.empty() || !open.back().HasFaceOf(card);
+    const CardData next = taken              ? (open.empty() ? CardData() : open.back())
+                          : open.size() >= 2 ? open[open.size() - 2]
+                                             : CardData();
+    board_.GetCardFromOpenDeck(*ui, card, next);
   } else if ((name == "TakeCloseCard" && !own) || name == "TakeCloseCardOpponent") {
     board_.GetCardFromCloseDeck(*ui, card, false);
   } else if ((name == "PutCard" && !own) || name == "PutCardOpponent") {

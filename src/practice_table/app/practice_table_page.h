@@ -31,6 +31,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   Q_PROPERTY(bool openPileEmpty MEMBER open_pile_empty_ NOTIFY Changed)
   // The player may stand up from the turn and leave as a watcher.
   Q_PROPERTY(bool myTurn MEMBER my_turn_ NOTIFY Changed)
+  // The score card of the game may be opened again, once it has been shown.
+  Q_PROPERTY(bool resultButton MEMBER result_button_ NOTIFY Changed)
 
  public:
   PracticeTablePage(engine::Scene& scene, PracticeTable& table);
@@ -48,6 +50,9 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   void OnBack() override;
   Q_INVOKABLE void ExitGame();
   Q_INVOKABLE void StandUp() { table_.ForcePackCurrentPlayer(true); }
+  // The result button opens the score card again; the card's own button closes it.
+  Q_INVOKABLE void ShowResult();
+  Q_INVOKABLE void HideResult();
 
   void GetCardFromOpenDeck() override;
   void GetCardFromClosedDeck() override;
@@ -64,6 +69,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
  private:
   void Redraw();
   void DrawSeats();
+  // What each redraw writes to the log of the seats.
+  void LogSeats();
   void DrawHand();
   // Each seat's toss card while the toss is shown; then the deal.
   void DrawToss();
@@ -71,6 +78,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   // Once every seat has declared, until the table is reset.
   void DrawScores();
   void DrawDiscards();
+  void SetResultButton(bool shown);
   // The toss is over: the cards are dealt.
   void TossProcess();
   bool IsDealing() const { return deal_.IsRunning() || board_.IsDealing(); }
@@ -94,6 +102,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   bool dealt_ = false;
   bool reconnecting_ = false;
   bool my_turn_ = false;
+  bool result_button_ = false;
+  std::vector<PlayerScore> scores_;
   double tossed_game_ = -1;
   double scored_game_ = -1;
 };

@@ -24,9 +24,10 @@ std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, co
   return at;
 }
 
-QString SeatStatus(const GameState& state, const PlayerState& seat, const QString& me) {
+QString SeatStatus(const GameState& state, const PlayerState& seat, const QString& me,
+                   bool present) {
   if (state.currentState == kResult && seat.currentState == kDeclared) return "DECLARED";
-  if (seat.disconnectTime > 0) return "OFFLINE";
+  if (seat.disconnectTime > 0 || !present) return "OFFLINE";
   if (!state.Seat(seat.id())) return "WAITING";
   const bool dropped = seat.currentState == kFirstDrop || seat.currentState == kMiddleDrop;
   if (dropped && seat.id() == me) return "Dropped";

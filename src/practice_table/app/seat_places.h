@@ -15,6 +15,8 @@ std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, co
 
 // "WAITING", "PACKED", "OFFLINE", "DECLARED", or nothing; the local player's own drop reads
 // "Dropped".
-QString SeatStatus(const GameState& state, const PlayerState& seat, const QString& me);
+// `present`: the seat's player has an object in the room; a seat without one is away.
+QString SeatStatus(const GameState& state, const PlayerState& seat, const QString& me,
+                   bool present = true);
 
 }  // namespace rummy::practice

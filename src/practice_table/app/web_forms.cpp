@@ -28,7 +28,7 @@ void WebForms::LoginClick() {
   if (email_.isEmpty() || password_.isEmpty()) {
     owner_.SetPlayerData();
     owner_.ShowNotification("Please Fill All Details");
-    return EnterSoon();
+    return loginGeust();
   }
   Send("/api/login", {{"username", email_}, {"password", password_}}, password_);
 }
@@ -61,11 +61,11 @@ void WebForms::Send(const QString& path, const QList<std::pair<QString, QString>
         if (!response.Answered()) {
           return owner_.ShowNotification("The account service cannot be reached");
         }
-        Answer(response.body, password);
+        LoginResponse(response.body, password);
       }));
 }
 
-void WebForms::Answer(const QByteArray& text, const QString& password) {
+void WebForms::LoginResponse(const QByteArray& text, const QString& password) {
   const auto reply = json::Node::Parse(text);
   if (!reply || !reply->IsObject()) return owner_.ShowNotification("Something went wrong");
   owner_.ShowNotification((*reply)["message"].Text());
@@ -74,10 +74,10 @@ void WebForms::Answer(const QByteArray& text, const QString& password) {
   if ((*reply)["status"].Text() != kValid || !data.IsObject()) return;
   owner_.UpdatePlayerDetails(*reply);
   owner_.SignedIn(data["email"].Text(), password);
-  EnterSoon();
+  loginGeust();
 }
 
-void WebForms::EnterSoon() {
+void WebForms::loginGeust() {
   tasks().Invoke(kEntrySeconds, [this] { owner_.GuestLogin(); });
 }
 

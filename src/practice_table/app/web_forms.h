@@ -52,8 +52,8 @@ class WebForms : public rummy::UIHandler {
  private:
   void Send(const QString& path, const QList<std::pair<QString, QString>>& fields,
             const QString& password);
-  void Answer(const QByteArray& text, const QString& password);
-  void EnterSoon();
+  void LoginResponse(const QByteArray& text, const QString& password);
+  void loginGeust();
 
   FormsOwner& owner_;
   FormSettings settings_;
