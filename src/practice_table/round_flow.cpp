@@ -15,6 +15,7 @@ constexpr double kPollSeconds = 0.5;
 constexpr double kTimedOutDiscardSeconds = 1;
 // Before the end of the countdown, the room closes to newcomers.
 constexpr double kClosingSeconds = 2;
+constexpr double kDealDelaySeconds = 1;
 // The chips fly, then the score card shows before the next game.
 constexpr double kPotFlightSeconds = 4;
 constexpr double kScoreCardSeconds = 3;
@@ -131,8 +132,14 @@ Routine RoundFlow::Countdown() {
     co_await Seconds(std::min(1.0, game + timings_.countdown - client_.Time()));
   }
   if (!client_.IsMaster() || state.currentState != kCountdown) co_return;
+  // The deal is made as the countdown ends, and goes out a second later (`delay`).
+  const double ended = std::min(client_.Time(), game + timings_.countdown);
+  co_await Seconds(std::max(0.0, ended + kDealDelaySeconds - client_.Time()));
+  if (!client_.IsMaster() || state.currentState != kCountdown || state.gameStartTime != game) {
+    co_return;
+  }
   const bool bot_goes = state.hasBot && state.players.size() + state.waitingPlayers.size() > 2;
-  link_.Publish([this](GameState& next) { return rules_.EndCountdown(next); },
+  link_.Publish([this, ended](GameState& next) { return rules_.EndCountdown(next, ended); },
                 tasks_.Guard([this, bot_goes] {
                   if (bot_goes) seats_.RemoveBot();
                   if (link_.state().currentState == kWaiting) client_.SetRoomAccess(true, true);

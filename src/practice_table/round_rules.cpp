@@ -189,7 +189,7 @@ bool RoundRules::StandUp(GameState& state, const TurnKey& key) const {
 
 // The phases.
 
-bool RoundRules::EndCountdown(GameState& state) const {
+bool RoundRules::EndCountdown(GameState& state, std::optional<double> ended) const {
   if (state.currentState != kCountdown) return false;
   std::erase_if(state.players, Disconnected);
   AddPlayersToGame(state, false);
@@ -200,11 +200,11 @@ bool RoundRules::EndCountdown(GameState& state) const {
     Restart(state);
     return true;
   }
-  Deal(state);
+  Deal(state, ended);
   return true;
 }
 
-void RoundRules::Deal(GameState& state) const {
+void RoundRules::Deal(GameState& state, std::optional<double> dealt) const {
   state.NewDeck(random_);
   state.jockerCard = state.GetRandomCard(random_);
   state.SetCurrentDeckJokerNClone();
@@ -229,7 +229,7 @@ void RoundRules::Deal(GameState& state) const {
     seat.currentState = seat.isSpectator ? kSeatWaiting : kPlaying;
     if (!seat.isSpectator) Regroup(seat, state);
   }
-  state.gameStartTime = now_();
+  state.gameStartTime = dealt.value_or(now_());
 }
 
 bool RoundRules::StartTurns(GameState& state) const {

@@ -72,8 +72,9 @@ class RoundRules {
   bool StandUp(GameState& state, const TurnKey& key) const;
 
   // The phases.
-  bool EndCountdown(GameState& state) const;
-  void Deal(GameState& state) const;
+  // `ended`: when the countdown ended, from which the toss is shown.
+  bool EndCountdown(GameState& state, std::optional<double> ended = {}) const;
+  void Deal(GameState& state, std::optional<double> dealt = {}) const;
   bool StartTurns(GameState& state) const;
   bool ForceDeclarations(GameState& state, bool bots_only) const;
   // The winner of the game `game` collects the pot.

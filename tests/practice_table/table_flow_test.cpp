@@ -79,6 +79,19 @@ TEST_F(PracticeWorld, AComputerPlayerWhoseDiscardCannotGoOutTriesAgainWithinItsT
   EXPECT_FALSE(Table().Seat(turn.seat)->hasDrop);
 }
 
+// The deal is made as the countdown ends and goes out a second later; the toss is shown from the
+// end of the countdown all the same.
+TEST_F(PracticeWorld, TheDealGoesOutASecondAfterTheCountdownEnds) {
+  Phone& alone = AddPhone();
+  ASSERT_TRUE(RunUntil(kCountdown, 60));
+  const double ends = Table().gameStartTime + 10;
+  while (alone.rooms->Time() < ends + 0.5) Step(kStep);
+  EXPECT_EQ(Table().currentState, kCountdown) << "not yet";
+  Step(1);
+  ASSERT_EQ(Table().currentState, kTossAndDeal);
+  EXPECT_NEAR(Table().gameStartTime, ends, 0.01);
+}
+
 class MasterLeaving : public PracticeWorld, public testing::WithParamInterface<int> {};
 
 // Waiting lasts no time once two are present, so it has a test of its own.
