@@ -348,6 +348,9 @@ TEST_F(GavrinelEditionTest, TheColourPickerStoresAColourThatTheLobbyDraws) {
   Tap("editButton");
   Tap("colour4");
   EXPECT_EQ(screen->Property("colourSample", "tint").value<QColor>(), QColor("#2F9E77"));
+  const QString emoji = "😀";
+  screen->Type("nameField", "राहुल " + emoji.repeated(20));
+  EXPECT_EQ(screen->Text("nameField"), "राहुल " + emoji.repeated(19)) << "25 characters";
   Tap("avatarPositive");
   screen->Wait(1);
   screen->Settle();

@@ -58,7 +58,6 @@ DialogFrame {
         objectName: "nameField"
         width: parent.width
         label: qsTr("Name at the table")
-        maximumLength: 25
         text: dialog.page.playerName
         onEdited: text => dialog.page.playerName = text
         onAccepted: dialog.page.SetProfilePicture()
