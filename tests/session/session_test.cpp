@@ -60,7 +60,7 @@ TEST_F(Session, ACutPhoneIsOfferedAReconnectionAndReturnsToItsHand) {
   const CardList hand = world.state().GetPlayerState(asha.id()).Hand();
   asha.dialer.Cut();
   ASSERT_TRUE(Until([&] { return asha.alert().IsShown(); }));
-  EXPECT_EQ(asha.AlertText(), "Click here for Reconnection to server.");
+  EXPECT_EQ(asha.AlertText(), "Click here for reconnection to the server.");
 
   asha.alert().AlertResponse();
   ASSERT_TRUE(Until([&] { return asha.IsAtTable() && !asha.IsLoading(); }));

@@ -87,6 +87,7 @@ void MatchCommands::CmdAddPlayersToWaitingList(const QString& /*userID*/, double
                                                const QByteArray& /*newPlayerDetails*/) {
   const TableRoomInfo* room = Room();
   if (!room) return;
+  LoggerUtils::Log(player_.scene(), "CheckJoinStatus called", LogLevel::Verbose);
   room->gameManager.server().AddPlayersToWaitingList(
       {.playerData = admission_.RecordFor(room->gameState().gameController)});
 }
@@ -105,22 +106,29 @@ void MatchCommands::CmdDisconnectGame() {
 }
 
 void MatchCommands::OnStopServer() {
+  const engine::Scene& scene = player_.scene();
+  LoggerUtils::LogError(scene, player_.isDuplicate ? "True" : "False");
   TableRoomInfo* room = Room();
+  if (!room) {
+    LoggerUtils::LogError(scene, "gm null " + Id());
+  } else if (!player_.isDuplicate) {
+    room->gameManager.server().SetDisconnectedPlayer(Id());
+  }
+  LoggerUtils::Log(scene, "Client Stopped on Server");
   if (!room) return;
   player_.RpcDisconnectGame();
   room->Abandon(Id());
-  room->gameManager.server().SetDisconnectedPlayer(Id());
 }
 
 void MatchCommands::cmd_TestServer() {
-  QStringList summaries;
+  QStringList records;
   for (const TableRoomInfo& room : rooms_.roomList()) {
-    if (summaries.size() == kMostListedRooms) break;
+    if (records.size() == kMostListedRooms) break;
     // Its names would give its code away to strangers.
     if (room.isPrivate && !room.HasMember(Id())) continue;
-    summaries.append(room.GenerateMiniGameData());
+    records.append(room.RecordWithoutState());
   }
-  player_.target_TestServer(summaries);
+  player_.target_TestServer(records);
 }
 
 }  // namespace rummy

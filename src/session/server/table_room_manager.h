@@ -43,6 +43,8 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
 
   TableRoomInfo* Find(const QString& matchID) const;
   TableRoomInfo* Admit(TableRoomInfo& room, PlayerManager& player);
+  void TakeOver(TableRoomInfo& room, PlayerManager& player);
+  void LogFound(bool rejoin, bool present) const;
   void StartRoutineForClearMatch(const QString& matchID);
   void ClearMatch(const QString& matchID);
 
