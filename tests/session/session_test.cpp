@@ -1,7 +1,9 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include "foundation/game_exit.h"
 #include "foundation/log/logger_utils.h"
+#include "foundation/pages/ui_controller.h"
 #include "foundation/table_entry.h"
 #include "foundation/utils/common_functions.h"
 #include "platform/net/server.h"
@@ -67,6 +69,95 @@ TEST_F(Session, ACutPhoneIsOfferedAReconnectionAndReturnsToItsHand) {
   EXPECT_EQ(asha.session().table()->gameState.GetPlayerState(asha.id()).Hand(), hand);
 }
 
+// A player who was moving to another table has no way back to the one being left: the lobby shows.
+TEST_F(Session, ALostConnectionOffersAWayBackUnlessASwitchWasUnderWay) {
+  const struct {
+    bool switching;
+    QString alert;
+    bool atTable;
+  } cases[] = {
+      {false, "Click here for reconnection to the server.", true},
+      {true, StaticStrings::InternetWarning, false},
+  };
+  for (int i = 0; const auto& [switching, alert, atTable] : cases) {
+    Phone& phone = Seat(QString("asha%1").arg(i));
+    Seat(QString("bala%1").arg(i++));
+    phone.app().isTryToSwitchTable = switching;
+    phone.dialer.Cut();
+    ASSERT_TRUE(Until([&] { return phone.alert().IsShown(); }));
+    EXPECT_EQ(phone.AlertText(), alert);
+    EXPECT_EQ(phone.app().isInGame, atTable);
+    EXPECT_FALSE(phone.app().isTryToSwitchTable);
+  }
+}
+
+// A connection check under way says nothing of a lost link itself; the end of the phone's own
+// player object still takes the loading page away.
+TEST_F(Session, TheLoadingPageGoesWhenThePhonesOwnPlayerObjectEnds) {
+  Phone& asha = Seat("asha");
+  Seat("bala");
+  asha.app().isAttemptingToReconnect = true;
+  asha.scene.Get<UIController>().ShowLoading();
+  ASSERT_TRUE(asha.IsLoading());
+  asha.dialer.Cut();
+  ASSERT_TRUE(Until([&] { return asha.session().localPlayer() == nullptr; }));
+  EXPECT_FALSE(asha.IsLoading());
+}
+
+// The phone keeps the whole record on its own object, with the balance of the table's money; the
+// table server hears only the id and the picture.
+TEST_F(Session, ThePhonesOwnPlayerObjectHoldsItsRecordWithTheTablesMoney) {
+  for (const CashType money : {CashType::SILVER, CashType::CASH}) {
+    Phone& phone = world.AddPhone(money == CashType::CASH ? "asha" : "bala");
+    phone.record.SilverVal = 70;
+    phone.record.GoldVal = 90;
+    phone.record.AvatarUrl = "https://pictures.test/asha.png";
+    phone.Enter(TableOf(POINTRUMMY, 2, 5, money));
+    const auto told = [&] {
+      const PlayerManager* own = phone.session().localPlayer();
+      return own && !own->myPlayerData.playerID.isEmpty();
+    };
+    ASSERT_TRUE(Until(told));
+    const PlayerManager& own = *phone.session().localPlayer();
+    EXPECT_EQ(own.myPlayerData.playerID, phone.id());
+    EXPECT_EQ(own.myPlayerData.playerName, phone.record.NickName);
+    EXPECT_EQ(own.myPlayerData.money, money == CashType::CASH ? 90 : 70);
+    EXPECT_EQ(own.myPlayerData.profilePicURL, phone.record.AvatarUrl);
+    EXPECT_EQ(own.myPlayerState.playerData, own.myPlayerData);
+    EXPECT_LT(own.myPlayerState.disconnectTime, 0);
+  }
+}
+
+TEST_F(Session, TheProgramEndsThroughTheApplicationController) {
+  Phone& phone = world.AddPhone("asha");
+  EXPECT_EQ(phone.scene.Find<GameExit>(), static_cast<GameExit*>(&phone.app()));
+  int quits = 0;
+  QObject::connect(&phone.scene, &engine::Scene::QuitRequested, [&] { ++quits; });
+  QuitGame(phone.scene);
+  EXPECT_EQ(quits, 1);
+}
+
+// Chips fly from the pot to the seat that a call names, and a call that names none shows nothing.
+TEST_F(Session, PotChipsFlyOnlyToTheSeatACallNames) {
+  Phone& asha = Seat("asha");
+  Seat("bala");
+  const auto flights = [&] {
+    return asha.tap.CallsOf(PlayerManager::kTypeName, "PotAmountAnimeClient");
+  };
+  const std::size_t before = flights().size();
+  TableRoomInfo& room =
+      *world.rooms().RoomOf(*world.rooms().roomList().front().ObjectOf(asha.id()));
+  for (const QString id : {"", "  ", "bala-nobody", "asha"}) {
+    room.PotAmountAnimeClient(5, id == "asha" ? asha.id() : id);
+  }
+  world.clock.Advance(1);
+  const auto calls = flights();
+  ASSERT_EQ(calls.size(), before + 2);
+  net::Reader last = calls.back();
+  EXPECT_EQ(last.Next<double>(), 5);
+  EXPECT_EQ(last.Next<QString>(), asha.id());
+}
+
 TEST_F(Session, ASecondDeviceTakesTheSeatOverAndTheFirstCannotUnseatIt) {
   Phone& first = Seat("asha");
   Seat("bala");
@@ -109,6 +200,10 @@ TEST_F(Session, TheWayIntoARoomAndOutOfItLeavesItsErrorLines) {
       {stranger.scene, "TargetSearchGame success", 0},
       {world.server, "cmd host", 1},
       {world.server, "previous game not found", 1},
+      // The player object that found no game ends in no room.
+      {world.server, "gm null " + stranger.id(), 1},
+      {first.scene, "True", 1},
+      {second.scene, "True", 1},
   };
   for (const auto& [scene, line, count] : cases) {
     const QStringList& lines = scene.Get<LoggerUtils>().Messages();
@@ -322,6 +417,13 @@ TEST_F(Session, APrivateTableSeatsOnlyThoseWhoKnowItsCode) {
   const QStringList listed = reply.Next<QStringList>();
   EXPECT_EQ(listed.size(), 1) << "the public table alone";
   EXPECT_TRUE(listed.filter("K7Q2M9").isEmpty() && listed.filter(room.roomName).isEmpty());
+  // The room's own record, without its table.
+  const json::Node record = json::Node::Parse(listed.value(0)).value_or(json::Node());
+  EXPECT_EQ(record["roomName"].Text(), lister.app().currentRoomName);
+  ASSERT_EQ(record["players"].items().size(), 1u);
+  EXPECT_EQ(record["players"].items()[0]["playerID"].Text(), lister.id());
+  EXPECT_EQ(record["maxPlayerCount"].Number(), 2);
+  EXPECT_FALSE(listed.value(0).contains("gameState") || listed.value(0).contains("Deck"));
 
   Phone& friend_ = enter("bala", "K7Q2M9", false);
   EXPECT_TRUE(friend_.IsAtTable());
@@ -455,6 +557,8 @@ TEST_F(Rooms, AComputerPlayerIsTurnedAwayFromARoomAtItsSeatLimit) {
   EXPECT_FALSE(room.AddBot({.playerID = "bot2", .isBot = true}));
   EXPECT_EQ(room.MemberIds(), (std::vector<QString>{"asha", "bot1"}));
   EXPECT_EQ(objects(), before + 1);
+  EXPECT_EQ(world.server.Get<LoggerUtils>().Messages().filter(": ERROR: 2 bot removed 2").size(),
+            1);
 }
 
 engine::Routine FailAfterASecond() {
@@ -561,6 +665,8 @@ TEST(Scripts, EachCommandCompletesOnceOnTheMainLoopWithItsStandardOutput) {
   constexpr double kTimeLimit = 0.5;
   for (const auto& [shell, command, output, succeeded] : cases) {
     TestScene test;
+    auto& log = test.scene.Add<LoggerUtils>();
+    log.ToogleLogOnDevice(true);
     auto& runner = test.scene.Add<DynamicECSRequest>(shell, kTimeLimit);
     std::vector<ScriptOutput> outputs;
     QElapsedTimer took;
@@ -574,6 +680,7 @@ TEST(Scripts, EachCommandCompletesOnceOnTheMainLoopWithItsStandardOutput) {
     ASSERT_EQ(outputs.size(), 1u) << command.toStdString();
     EXPECT_EQ(outputs[0].text, output) << command.toStdString();
     EXPECT_EQ(outputs[0].succeeded, succeeded) << command.toStdString();
+    EXPECT_EQ(log.Messages().filter(": ERROR: ExecuteProcessTerminal : " + command).size(), 1);
   }
 }
 

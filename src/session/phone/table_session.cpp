@@ -221,7 +221,7 @@ void TableSession::OnConnectionLost() {
     return OfferReconnection(kConnectionLost);
   }
   scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::InternetWarning, "Alert");
-  if (UIController::IsShown(pages_.rummygame)) DisconnectClient();
+  if (app_.isInGame || UIController::IsShown(pages_.rummygame)) DisconnectClient();
 }
 
 }  // namespace rummy

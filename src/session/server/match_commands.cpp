@@ -98,8 +98,7 @@ void MatchCommands::CmdRejoinGame(const QString& playerID) {
 
 void MatchCommands::CmdDisconnectGame() {
   if (TableRoomInfo* room = Room()) {
-    player_.RpcDisconnectGame();
-    room->Abandon(Id());
+    ServerDisconnect(*room);
     room->gameManager.server().RemoveFromGame(Id());
   }
   player_.TargetRPCRemovePlayerManager();
@@ -115,9 +114,13 @@ void MatchCommands::OnStopServer() {
     room->gameManager.server().SetDisconnectedPlayer(Id());
   }
   LoggerUtils::Log(scene, "Client Stopped on Server");
-  if (!room) return;
+  if (room) ServerDisconnect(*room);
+}
+
+// The phones of the room let the object go, and it leaves the room.
+void MatchCommands::ServerDisconnect(TableRoomInfo& room) {
   player_.RpcDisconnectGame();
-  room->Abandon(Id());
+  room.Abandon(Id());
 }
 
 void MatchCommands::cmd_TestServer() {
