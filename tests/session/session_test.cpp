@@ -409,7 +409,7 @@ TEST_F(Session, APrivateTableSeatsOnlyThoseWhoKnowItsCode) {
   EXPECT_EQ(room.MemberIds(), std::vector<QString>{host.id()});
 
   Phone& lister = Seat("dev");
-  lister.session().localPlayer()->cmd_TestServer();
+  lister.session().TestServer();
   world.clock.Advance(1);
   const auto replies = lister.tap.CallsOf(PlayerManager::kTypeName, "target_TestServer");
   ASSERT_EQ(replies.size(), 1u);

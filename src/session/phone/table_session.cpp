@@ -130,6 +130,10 @@ void TableSession::SendChatMessage(const QString& message) {
   if (local_player_) local_player_->CmdSendChatMessageTable(message);
 }
 
+void TableSession::TestServer() {
+  if (local_player_) local_player_->cmd_TestServer();
+}
+
 void TableSession::DisconnectClient() {
   app_.isInGame = false;
   app_.isTryToSwitchTable = false;
