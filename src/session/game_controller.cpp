@@ -34,7 +34,9 @@ std::vector<GameModeModel> OfferedModes() {
 GameController::GameController(engine::Scene& scene, Role role)
     : SceneSingleton(scene),
       isServerBuild(role == Role::TableServer),
-      _gameModeModels(OfferedModes()) {}
+      _gameModeModels(OfferedModes()) {
+  scene.Provide<GameExit>(*this);
+}
 
 void GameController::Awake() {
   auto& logger = scene().Get<LoggerUtils>();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "foundation/game_exit.h"
 #include "platform/engine/scene_singleton.h"
 #include "session/room_summary.h"
 #include "table_core/state/table_choice.h"
@@ -21,7 +22,7 @@ struct GameModeModel {
   std::vector<GameTableModel> SilverGames;
 };
 
-class GameController : public engine::SceneSingleton<GameController> {
+class GameController : public engine::SceneSingleton<GameController>, public GameExit {
   Q_OBJECT
 
  public:
@@ -81,7 +82,14 @@ class GameController : public engine::SceneSingleton<GameController> {
   // Both open the operator's site.
   void TearmsandPolicy_Click();
   void Privacey_Click();
-  void QuitGame();
+  // The update popup's exit and the sign-out of a player signed in elsewhere end the program here.
+  void QuitGame() override;
+  // A problem report from the table screen. The backend takes no reports, so this keeps none.
+  void SetReportLogs(const QString& /*gameTocken*/, const QString& /*imageBase64*/,
+                     const QString& /*reportData*/, const QString& /*gameState*/,
+                     const QString& /*openDeck*/, const QString& /*closeDeck*/,
+                     const QStringList& /*playerList*/, const QStringList& /*waitingPlayerList*/,
+                     const QString& /*playerData*/) {}
 
  private:
   void Awake() override;

@@ -46,6 +46,9 @@ class PlayerManager : public net::Object {
   }
   PlayerData myPlayerData;
   PlayerState myPlayerState;
+  // A copy that stands in for the player's real object: its end on the server does not mark the
+  // player as gone. Nothing makes one at present.
+  bool isDuplicate = false;
 
   // A phone's first word: its backend session, which tells the server who it is.
   net::Command<QString> CmdPresentSession{*this, "CmdPresentSession"};

@@ -6,11 +6,15 @@
 namespace rummy {
 
 void ProbeConnectivity(engine::Scene& scene, std::function<void(bool reachable)> answer) {
+  ProbeStatus(scene,
+              [answer = std::move(answer)](int status) { answer(status == kProbeNoContent); });
+}
+
+void ProbeStatus(engine::Scene& scene, std::function<void(int status)> answer) {
   constexpr double kTimeoutSeconds = 3;
-  constexpr int kNoContent = 204;
   scene.Get<http::Client>().Send(
       http::Get(scene.Get<Deployment>().probe_url, kTimeoutSeconds),
-      [answer = std::move(answer)](const http::Response& r) { answer(r.status == kNoContent); });
+      [answer = std::move(answer)](const http::Response& r) { answer(r.status); });
 }
 
 }  // namespace rummy

@@ -12,5 +12,8 @@ using ConnectivityProbe = std::function<void(std::function<void(bool reachable)>
 
 // Answers once, later, and also when the caller is gone by then.
 void ProbeConnectivity(engine::Scene& scene, std::function<void(bool reachable)> answer);
+// The same, with the probe's response code: 204 when the internet is there, 0 without an answer.
+void ProbeStatus(engine::Scene& scene, std::function<void(int status)> answer);
+inline constexpr int kProbeNoContent = 204;
 
 }  // namespace rummy

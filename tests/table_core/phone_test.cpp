@@ -125,6 +125,14 @@ TEST_F(Phone, KnowsTheSeatOnTurnAndPutsTheFirstOnTurnWhenNobodyIs) {
   EXPECT_EQ(mirror.GetPlayerIndex("stranger"), 0);
 }
 
+TEST_F(Phone, FindsItsOwnSeatAndNoneWithoutOne) {
+  TableMirror& mirror = phone->mirror;
+  EXPECT_EQ(mirror.GetMyPlayerIndex(), state.GetCurrentPlayingPlayerIndex());
+  std::erase_if(mirror.manager().gameState.players,
+                [&](const PlayerState& seat) { return seat.Id() == OnTurn(); });
+  EXPECT_EQ(mirror.GetMyPlayerIndex(), -1);
+}
+
 TEST_F(Phone, SendsOnePickAndOneDiscardEachInItsTime) {
   TableActions& actions = phone->actions;
   actions.SetAsDiscardCard(Card("AS"));

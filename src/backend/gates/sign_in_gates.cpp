@@ -4,6 +4,7 @@
 #include "backend/player/current_player.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/device_services/user_device_info.h"
+#include "foundation/game_exit.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
@@ -112,7 +113,7 @@ engine::Routine SignInGates::CheckPlayerID() {
 void SignInGates::JudgeDeviceAndBan(const Node& data) {
   if (data[StaticStrings::DeviceIDKey].Text(DeviceId) != DeviceId) {
     checking_.Stop();
-    tasks().Invoke(kAutoLogoutSeconds, [this] { scene().Quit(); });
+    tasks().Invoke(kAutoLogoutSeconds, [this] { QuitGame(scene()); });
   }
   if (data[StaticStrings::BlockStatusKey].Text("0") != "0") {
     checking_.Stop();

@@ -1,6 +1,7 @@
 // Shown when the app is too old to go on. It cannot be dismissed: the player updates or quits.
 #pragma once
 
+#include "foundation/game_exit.h"
 #include "foundation/pages/ui_handler.h"
 #include "platform/device/updater.h"
 
@@ -26,7 +27,7 @@ class UpdateVersionPopup : public rummy::UIHandler {
 
   void ShowMe() override;
   void HideMe() override {}
-  Q_INVOKABLE void OnExitAppBtnClicked() { scene().Quit(); }
+  Q_INVOKABLE void OnExitAppBtnClicked() { QuitGame(scene()); }
   Q_INVOKABLE void OnUpdateAppBtnClicked();
 
  private:

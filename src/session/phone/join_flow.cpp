@@ -1,5 +1,6 @@
 #include "session/phone/join_flow.h"
 
+#include "foundation/log/logger_utils.h"
 #include "foundation/pages/ui_controller.h"
 #include "platform/net/client.h"
 #include "session/game_controller.h"
@@ -27,8 +28,27 @@ BackendPlayerData WhatTheTableReads(const BackendPlayerData& record) {
 
 void JoinFlow::SendPlayerData() const {
   const engine::Scene& scene = session_.scene();
-  player_.UpdatePlayerData(json::ToJson(WhatTheTableReads(scene.Get<SignedInPlayer>().Record())),
-                           scene.Get<GameController>().CurrentAmountType == CashType::CASH);
+  const BackendPlayerData& record = scene.Get<SignedInPlayer>().Record();
+  const bool iscash = scene.Get<GameController>().CurrentAmountType == CashType::CASH;
+  player_.UpdatePlayerData(json::ToJson(WhatTheTableReads(record)), iscash);
+  UpdatePlayerDataClient(record, iscash);
+}
+
+// The phone keeps the whole record on its own object; the server fills in the rest itself.
+void JoinFlow::UpdatePlayerDataClient(const BackendPlayerData& record, bool iscash) const {
+  PlayerData data = player_.myPlayerData;
+  data.playerID = record.BackendID;
+  data.playerName = record.NickName;
+  data.silver = record.SilverVal;
+  data.gold = record.GoldVal;
+  data.money = iscash ? record.GoldVal : record.SilverVal;
+  data.profilePicURL = record.AvatarUrl;
+  data.avatarIndex = static_cast<int>(record.AvatarIndex);
+  PlayerState state{.playerData = data};
+  state.ResetState(true);
+  state.disconnectTime = kNever;
+  player_.myPlayerState = state;
+  player_.myPlayerData = state.playerData;
 }
 
 engine::Routine JoinFlow::WaitAndCheckJoinStatus() {
@@ -37,6 +57,7 @@ engine::Routine JoinFlow::WaitAndCheckJoinStatus() {
   for (int waits = 1;; ++waits) {
     co_await engine::Seconds(1);
     if (session_.table()) break;
+    LoggerUtils::LogError(scene, "GameManager initializing..");
     if (waits % kWaitsForTable == 0 && !UIController::IsShown(pages.rummygame)) {
       session_.DisconnectClient();
       co_return;
@@ -45,7 +66,14 @@ engine::Routine JoinFlow::WaitAndCheckJoinStatus() {
   scene.Get<GameController>().SetCurrentGameData(*session_.table()->gameController);
   SendPlayerData();
   pages.ShowGameHUD();
-  co_await engine::Seconds(1);
+  // A scene without a table screen has none to wait for.
+  for (;;) {
+    const bool drawn = !pages.rummygame || UIController::IsShown(pages.rummygame);
+    co_await engine::Seconds(1);
+    if (drawn) break;
+    LoggerUtils::LogError(scene, "waiting");
+  }
+  LoggerUtils::LogError(scene, "True");  // The object is the signed-in player's own.
 
   engine::Routine sit_down = WaitForPlayerInGameState();
   co_await sit_down;
@@ -64,15 +92,25 @@ engine::Routine JoinFlow::WaitForPlayerInGameState() {
 void JoinFlow::CheckJoinStatus() {
   GameManager* table = session_.table();
   if (!table) return;
-  auto& app = session_.scene().Get<GameController>();
+  engine::Scene& scene = session_.scene();
+  LoggerUtils::Log(scene, "CheckJoinStatus called", LogLevel::Verbose);
+  auto& app = scene.Get<GameController>();
   app.isInGame = true;
   app.isTryToSwitchTable = false;
-  UIController::Hide(session_.scene().Get<UIController>().reconnectionPanel);
+  UIController::Hide(scene.Get<UIController>().reconnectionPanel);
   table->phone().mirror.UpdateGameState();
   Q_EMIT session_.Joined();
 
   const QString& id = *player_.playerID;
-  if (IsAtTable()) return player_.CmdRejoinGame(id);
+  const GameState& state = table->gameState;
+  for (const auto* list : {&state.players, &state.waitingPlayers}) {
+    for (const PlayerState& entry : *list) {
+      LoggerUtils::Log(scene, entry.Id() + " --- " + id);
+      if (entry.Id() != id) continue;
+      LoggerUtils::Log(scene, "Rejoining");
+      return player_.CmdRejoinGame(id);
+    }
+  }
   player_.CmdAddPlayersToWaitingList(id, table->GetCurrentTime(),
                                      json::ToJson(PlayerState{.playerData = {.playerID = id}}));
 }

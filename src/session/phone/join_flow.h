@@ -1,6 +1,7 @@
 // Brings the player from a room that has let them in to a seat, or a waiting place, at its table.
 #pragma once
 
+#include "backend/player/backend_player_data.h"
 #include "session/phone/table_session.h"
 
 namespace rummy {
@@ -14,6 +15,7 @@ class JoinFlow {
   JoinFlow(PlayerManager& player, TableSession& session) : player_(player), session_(session) {}
 
   void Start() { player_.tasks().Restart(routine_, WaitAndCheckJoinStatus()); }
+  // Sends the signed-in player's record, and applies it to the object here too.
   void SendPlayerData() const;
 
  private:
@@ -21,6 +23,7 @@ class JoinFlow {
   engine::Routine WaitForPlayerInGameState();
   void CheckJoinStatus();
   bool IsAtTable() const;
+  void UpdatePlayerDataClient(const BackendPlayerData& record, bool iscash) const;
 
   PlayerManager& player_;
   TableSession& session_;

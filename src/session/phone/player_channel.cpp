@@ -1,5 +1,6 @@
 #include "session/phone/player_channel.h"
 
+#include "foundation/log/logger_utils.h"
 #include "session/phone/signed_in_player.h"
 #include "session/phone/table_session.h"
 
@@ -34,6 +35,7 @@ void PlayerChannel::TakeCloseCard(int rank, int suit, const QByteArray& after,
 
 void PlayerChannel::PutCardServer(int rank, int suit, int slot, const QString& id, double time,
                                   int delay, const QByteArray& groups) {
+  LoggerUtils::Log(session_.scene(), "Discard Card");
   Send(&PlayerManager::PutCardServer, rank, suit, slot, id, time, delay, groups);
 }
 

@@ -1,5 +1,6 @@
 #include "session/phone/table_connection.h"
 
+#include "foundation/log/logger_utils.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/utils/common_functions.h"
@@ -39,6 +40,12 @@ TableConnection::TableConnection(engine::Scene& scene)
       session_(scene.Get<TableSession>()) {}
 
 void TableConnection::StartGame(int gameType, const QString& lobbyName) {
+  LoggerUtils::Log(scene(), lobbyName);
+  LoggerUtils::Log(scene(), "Start Game Called");
+  CheckAndConnect(gameType, lobbyName);
+}
+
+void TableConnection::CheckAndConnect(int gameType, const QString& lobbyName) {
   if (BeginAttempt()) tasks().Start(CheckAndConnectTableNetwork(gameType, lobbyName));
 }
 
@@ -47,9 +54,10 @@ void TableConnection::CheckAndConnectTableNetworkForceCheck() {
 }
 
 void TableConnection::Reconnect() {
+  LoggerUtils::Log(scene(), "try to reconnect");
   app_.currentLobbyName =
       scene().Get<CommonFunctions>().preferences().Get(kLastEnteredRoom).toString();
-  app_.isInGame ? StartGame(0, app_.currentLobbyName) : pages_.HideLoading();
+  app_.isInGame ? CheckAndConnect(0, app_.currentLobbyName) : pages_.HideLoading();
 }
 
 // Every attempt has a connection of its own, on which the server reads the balances afresh.
@@ -76,6 +84,7 @@ Routine TableConnection::CheckAndConnectTableNetwork(int gameType, QString lobby
   if (returning && !app_.isInGame) {  // The player left the table meanwhile.
     client_.Shutdown();
   } else if (step == Step::Passed) {
+    LoggerUtils::Log(scene(), "Connected to server1");
     MatchRequests& requests = session_.requests();
     requests.UpdatePlayerData();
     app_.isForceJoin = false;
@@ -90,8 +99,11 @@ Routine TableConnection::CheckAndConnectTableNetwork(int gameType, QString lobby
 
 Routine TableConnection::CheckForPreviousGame() {
   Step step = Step::Passed;
-  Routine checks = InitializeGame(
-      {.connect_seconds = 5, .connect_poll_seconds = kFrameSeconds, .latency_samples = 1}, step);
+  Routine checks = InitializeGame({.connect_seconds = 5,
+                                   .connect_poll_seconds = kFrameSeconds,
+                                   .latency_samples = 1,
+                                   .previous_game = true},
+                                  step);
   co_await checks;
   app_.isAttemptingToReconnect = false;
   pages_.HideLoading();
@@ -106,7 +118,8 @@ Routine TableConnection::CheckForPreviousGame() {
 }
 
 Routine TableConnection::InitializeGame(Patience patience, Step& step) {
-  Routine stages[] = {CheckInternet(step), Connect(patience, step), CheckLatency(patience, step)};
+  Routine stages[] = {CheckInternet(patience, step), Connect(patience, step),
+                      CheckLatency(patience, step)};
   for (Routine& stage : stages) {
     co_await stage;
     if (step == Step::Passed) continue;
@@ -116,23 +129,29 @@ Routine TableConnection::InitializeGame(Patience patience, Step& step) {
   session_.localPlayer()->CmdPresentSession(scene().Get<SignedInPlayer>().Ticket());
 }
 
-Routine TableConnection::CheckInternet(Step& step) {
+Routine TableConnection::CheckInternet(Patience patience, Step& step) {
   const device::System& system = scene().Get<device::Device>().system;
   step = Step::NoNetwork;
-  for (int checks = 1; system.Network() == device::Reachability::NotReachable; ++checks) {
+  for (int checks = 0; system.Network() == device::Reachability::NotReachable;) {
+    LoggerUtils::Log(scene(), "check " + QString::number(checks));
     co_await Seconds(kNetworkPauseSeconds);
-    if (checks == kNetworkChecks) co_return;
+    if (++checks == kNetworkChecks) co_return;
   }
   step = Step::NoInternet;
   for (int probes = 0; probes < kProbes && step != Step::Passed; ++probes) {
-    engine::Reply<bool> reachable;
-    ProbeConnectivity(scene(), reachable.Callback());
-    if (co_await reachable) step = Step::Passed;
+    engine::Reply<int> answer;
+    ProbeStatus(scene(), answer.Callback());
+    const int status = co_await answer;
+    if (patience.previous_game) {
+      LoggerUtils::Log(scene(), "Network Status :: " + QString::number(status));
+    }
+    if (status == kProbeNoContent) step = Step::Passed;
   }
 }
 
 Routine TableConnection::Connect(Patience patience, Step& step) {
   step = Step::NoServer;
+  LoggerUtils::Log(scene(), "Starting Client");
   client_.Connect();
   pages_.Prepare(pages_.rummygame);  // Built while the connection check waits anyway.
   Routine connecting = PollUntil([this] { return client_.IsConnected(); },
@@ -140,10 +159,12 @@ Routine TableConnection::Connect(Patience patience, Step& step) {
   co_await connecting;
   if (!client_.IsConnected()) co_return;
 
+  LoggerUtils::Log(scene(), "Connected to server");
   client_.AddPlayer();
-  Routine adding =
-      PollUntil([this] { return session_.localPlayer() != nullptr; }, 1, kPlayerObjectSeconds);
-  co_await adding;
+  for (double waited = 0; !session_.localPlayer() && waited < kPlayerObjectSeconds; ++waited) {
+    LoggerUtils::Log(scene(), "Connected to server 0");
+    co_await Seconds(1);
+  }
   if (session_.localPlayer()) step = Step::Passed;
 }
 
@@ -151,8 +172,12 @@ Routine TableConnection::CheckLatency(Patience patience, Step& step) {
   Routine measuring = PollUntil([this] { return client_.RoundTrip().has_value(); }, kFrameSeconds,
                                 kFirstSampleSeconds);
   co_await measuring;
+  const int max_ping = scene().Get<SignedInPlayer>().Record().MaxPing;
+  if (patience.previous_game) LoggerUtils::Log(scene(), QString::number(max_ping));
   for (int sample = 0; sample < patience.latency_samples && client_.RoundTrip(); ++sample) {
-    if (session_.GetPing() > scene().Get<SignedInPlayer>().Record().MaxPing) step = Step::TooSlow;
+    const int ping = session_.GetPing();
+    LoggerUtils::Log(scene(), "Connected to server Ping :: " + QString::number(ping));
+    if (ping > max_ping) step = Step::TooSlow;
     co_await Seconds(patience.sample_pause_seconds);
   }
   if (!client_.RoundTrip() || !session_.localPlayer()) step = Step::Unmeasured;

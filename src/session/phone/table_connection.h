@@ -23,15 +23,18 @@ class TableConnection : public engine::SceneSingleton<TableConnection> {
     double connect_seconds;
     double connect_poll_seconds;
     int latency_samples;
-    double sample_pause_seconds;
+    double sample_pause_seconds = 0;
+    // The check for an unfinished game, which logs the probe's answers and the latency limit.
+    bool previous_game = false;
   };
 
+  void CheckAndConnect(int gameType, const QString& lobbyName);
   bool BeginAttempt();
   engine::Routine CheckAndConnectTableNetwork(int gameType, QString lobbyName);
   engine::Routine CheckForPreviousGame();
   // Each leaves in `step` how far it came.
   engine::Routine InitializeGame(Patience patience, Step& step);
-  engine::Routine CheckInternet(Step& step);
+  engine::Routine CheckInternet(Patience patience, Step& step);
   engine::Routine Connect(Patience patience, Step& step);
   engine::Routine CheckLatency(Patience patience, Step& step);
   void ShowFailure(Step step, const QString& header);

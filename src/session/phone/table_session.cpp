@@ -1,6 +1,7 @@
 #include "session/phone/table_session.h"
 
 #include "backend/backend_manager.h"
+#include "foundation/log/logger_utils.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
@@ -13,6 +14,11 @@
 #include "table_core/phone/table_phone.h"
 
 namespace rummy {
+namespace {
+
+constexpr auto kConnectionLost = "Click here for reconnection to the server.";
+
+}  // namespace
 
 TableSession::TableSession(engine::Scene& scene)
     : SceneSingleton(scene),
@@ -123,6 +129,10 @@ void TableSession::SendChatMessage(const QString& message) {
   if (local_player_) local_player_->CmdSendChatMessageTable(message);
 }
 
+void TableSession::TestServer() {
+  if (local_player_) local_player_->cmd_TestServer();
+}
+
 void TableSession::DisconnectClient() {
   app_.isInGame = false;
   app_.isTryToSwitchTable = false;
@@ -163,6 +173,8 @@ net::Object& TableSession::NewPlayer() {
 }
 
 void TableSession::OnPlayerStarted(PlayerManager& player) {
+  LoggerUtils::LogError(scene(), player.myPlayerData.playerID + " : " + *player.playerID + " : " +
+                                     scene().Get<SignedInPlayer>().Record().BackendID);
   players_.push_back(&player);
   if (player.IsOwned()) {
     local_player_ = &player;
@@ -172,8 +184,12 @@ void TableSession::OnPlayerStarted(PlayerManager& player) {
 }
 
 void TableSession::OnPlayerStopped(PlayerManager& player) {
+  LoggerUtils::Log(scene(), "Client Stopped: " + *player.playerID);
   std::erase(players_, &player);
-  if (local_player_ == &player) local_player_ = nullptr;
+  if (local_player_ == &player) {
+    local_player_ = nullptr;
+    pages_.HideLoading();
+  }
   Q_EMIT PlayersChanged();
 }
 
@@ -199,14 +215,16 @@ void TableSession::OnConnectionLost() {
   // A connection check that is under way reports its own failure.
   if (app_.isAttemptingToReconnect) return;
   pages_.HideLoading();
-  app_.isTryToSwitchTable = false;
-  if (app_.isInGame) {
+  // A switch under way offers no way back to the table being left: the switch ends, and the
+  // player is told and taken to the lobby.
+  const bool switching = std::exchange(app_.isTryToSwitchTable, false);
+  if (app_.isInGame && !switching) {
     balance_when_lost_.reset();
     ReadBalance([this](std::optional<double> balance) { balance_when_lost_ = balance; });
-    return OfferReconnection();
+    return OfferReconnection(kConnectionLost);
   }
   scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::InternetWarning, "Alert");
-  if (UIController::IsShown(pages_.rummygame)) DisconnectClient();
+  if (app_.isInGame || UIController::IsShown(pages_.rummygame)) DisconnectClient();
 }
 
 }  // namespace rummy

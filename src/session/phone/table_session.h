@@ -57,6 +57,8 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   // the lobby shows, and says so, with the entry that the wallet got back.
   void TableClosed();
   void SendChatMessage(const QString& message);
+  // Asks the table server for the record of every room this player may see; the phone logs them.
+  void TestServer();
   // Ends the connection and shows the lobby, or nothing after a leave to sign in again.
   void DisconnectClient();
 

@@ -1,5 +1,7 @@
 #include "session/server/backend_ledger.h"
 
+#include "foundation/log/logger_utils.h"
+
 namespace rummy {
 namespace {
 
@@ -43,9 +45,17 @@ void BackendLedger::AddMatchPlayers(const QString& token, const QStringList& pla
   backend_.AddMatchPlayersECS(token, playerIds);
 }
 
+// Only the cloud road tells how a row fared, and then only the log hears of it.
 void BackendLedger::SetMatchLogs(const QString& token, const QString& action, const MatchLog& row,
                                  int round) {
-  backend_.SetMatchLogs(token, action, json::ToJsonText(row), row.isBot, round);
+  const QString name = action + '_' + row.playerId + '_' + row.amount;
+  const engine::Scene& scene = backend_.scene();
+  backend_.SetMatchLogs(
+      token, action, json::ToJsonText(row), row.isBot, round,
+      [&scene, name] { LoggerUtils::Log(scene, name + "_MatchLog Updated"); },
+      [&scene, name](const BackendControllerError&) {
+        LoggerUtils::Log(scene, name + "_MatchLog Failed To Update");
+      });
 }
 
 }  // namespace rummy

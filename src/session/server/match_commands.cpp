@@ -87,6 +87,7 @@ void MatchCommands::CmdAddPlayersToWaitingList(const QString& /*userID*/, double
                                                const QByteArray& /*newPlayerDetails*/) {
   const TableRoomInfo* room = Room();
   if (!room) return;
+  LoggerUtils::Log(player_.scene(), "CheckJoinStatus called", LogLevel::Verbose);
   room->gameManager.server().AddPlayersToWaitingList(
       {.playerData = admission_.RecordFor(room->gameState().gameController)});
 }
@@ -97,30 +98,40 @@ void MatchCommands::CmdRejoinGame(const QString& playerID) {
 
 void MatchCommands::CmdDisconnectGame() {
   if (TableRoomInfo* room = Room()) {
-    player_.RpcDisconnectGame();
-    room->Abandon(Id());
+    ServerDisconnect(*room);
     room->gameManager.server().RemoveFromGame(Id());
   }
   player_.TargetRPCRemovePlayerManager();
 }
 
 void MatchCommands::OnStopServer() {
+  const engine::Scene& scene = player_.scene();
+  LoggerUtils::LogError(scene, player_.isDuplicate ? "True" : "False");
   TableRoomInfo* room = Room();
-  if (!room) return;
+  if (!room) {
+    LoggerUtils::LogError(scene, "gm null " + Id());
+  } else if (!player_.isDuplicate) {
+    room->gameManager.server().SetDisconnectedPlayer(Id());
+  }
+  LoggerUtils::Log(scene, "Client Stopped on Server");
+  if (room) ServerDisconnect(*room);
+}
+
+// The phones of the room let the object go, and it leaves the room.
+void MatchCommands::ServerDisconnect(TableRoomInfo& room) {
   player_.RpcDisconnectGame();
-  room->Abandon(Id());
-  room->gameManager.server().SetDisconnectedPlayer(Id());
+  room.Abandon(Id());
 }
 
 void MatchCommands::cmd_TestServer() {
-  QStringList summaries;
+  QStringList records;
   for (const TableRoomInfo& room : rooms_.roomList()) {
-    if (summaries.size() == kMostListedRooms) break;
+    if (records.size() == kMostListedRooms) break;
     // Its names would give its code away to strangers.
     if (room.isPrivate && !room.HasMember(Id())) continue;
-    summaries.append(room.GenerateMiniGameData());
+    records.append(room.RecordWithoutState());
   }
-  player_.target_TestServer(summaries);
+  player_.target_TestServer(records);
 }
 
 }  // namespace rummy

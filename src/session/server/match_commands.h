@@ -24,6 +24,7 @@ class MatchCommands : public QObject {
   void CmdRejoinGame(const QString& playerID);
   void CmdDisconnectGame();
   void OnStopServer();
+  void ServerDisconnect(TableRoomInfo& room);
   void cmd_TestServer();
 
   TableRoomInfo* Room() const { return rooms_.RoomOf(player_); }

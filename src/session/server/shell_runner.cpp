@@ -3,13 +3,17 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QLoggingCategory>
 #include <QProcess>
 #include <cmath>
 
+#include "foundation/log/logger_utils.h"
 #include "platform/engine/scene.h"
 
 namespace rummy {
 namespace {
+
+Q_LOGGING_CATEGORY(kScriptConsole, "rummy.scripts")
 
 // Scripts mostly wait for their database, so more of them run than there are cores.
 constexpr int kMostCommandsAtOnce = 16;
@@ -43,13 +47,18 @@ DynamicECSRequest::DynamicECSRequest(engine::Scene& scene, QString shell, double
 
 void DynamicECSRequest::ExecuteProcessTerminal(
     const QString& command, std::function<void(const ScriptOutput&)> onComplete) {
-  auto complete = tasks().Guard([onComplete](const ScriptOutput& output) {
+  LoggerUtils::LogError(scene(), "ExecuteProcessTerminal : " + command);
+  auto complete = tasks().Guard([this, onComplete](const ScriptOutput& output) {
     if (onComplete) onComplete(output);
+    LoggerUtils::Log(scene(), output.text);
   });
-  workers_.start(
-      [shell = shell_, command, limit = time_limit_, complete, &main_loop = scene().scheduler()] {
-        main_loop.Post(std::bind_front(complete, OutputOf(shell, command, limit)));
-      });
+  workers_.start([this, command, complete, &main_loop = scene().scheduler()] {
+    // Written from this thread, so to the console and not to the scene's log.
+    const int idle = workers_.maxThreadCount() - workers_.activeThreadCount();
+    qCInfo(kScriptConsole).noquote().nospace()
+        << idle << " :: " << workers_.maxThreadCount() << " :: command : " << command;
+    main_loop.Post(std::bind_front(complete, OutputOf(shell_, command, time_limit_)));
+  });
 }
 
 }  // namespace rummy

@@ -1,5 +1,6 @@
 #include "session/server/table_commands.h"
 
+#include "foundation/log/logger_utils.h"
 #include "table_core/server/table_server.h"
 
 namespace rummy {
@@ -37,7 +38,10 @@ void HandleTableCommands(PlayerManager& player, Admission& admission, TableRoomM
   admission.Handle(player.PlayerDrop, [play](double /*amount*/, Id id, double time) {
     play(&TableServer::PlayerDrop, id, time);
   });
-  admission.Handle(player.DeclareWinner, declare_show);
+  admission.Handle(player.DeclareWinner, [declare_show, &player](Json groups, Id id, double time) {
+    LoggerUtils::LogError(player.scene(), "DeclareWinner ");
+    declare_show(groups, id, time);
+  });
   admission.Handle(player.DeclareFailed, declare_show);
   admission.Handle(player.DeclareLoss, [play](int /*points*/, Json groups, Id id, double time) {
     play(&TableServer::DeclareLoss, id, time, groups);
@@ -45,9 +49,12 @@ void HandleTableCommands(PlayerManager& player, Admission& admission, TableRoomM
   admission.Handle(player.Rejoin, [play](Id id, double) { play(&TableServer::UpdateRejoin, id); });
   admission.Handle(player.AcceptSplit,
                    [play](Id id, double) { play(&TableServer::UpdateSplitPrice, id); });
-  admission.Handle(player.CMD_PlayerActive,
-                   [play, &player] { play(&TableServer::PlayerActive, *player.playerID); });
+  admission.Handle(player.CMD_PlayerActive, [play, &player] {
+    LoggerUtils::Log(player.scene(), "Check inactive player 3");
+    play(&TableServer::PlayerActive, *player.playerID);
+  });
   admission.Handle(player.CmdSendChatMessageTable, [&player](const QString& message) {
+    LoggerUtils::LogError(player.scene(), "Went in Chat CMD");
     player.RPCMessage(message.left(kLongestChatMessage));
   });
 }

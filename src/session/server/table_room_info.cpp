@@ -43,6 +43,43 @@ QString TableRoomInfo::GenerateMiniGameData() const {
   return json::ToJsonText(summary);
 }
 
+namespace {
+
+struct MemberRecord {
+  QString playerID;
+
+  JSON_FIELDS(playerID)
+};
+
+struct RoomRecord {
+  QString roomName;
+  QString lobbyName;
+  bool isClosed = false;
+  bool isRoomFull = false;
+  bool isVisible = true;
+  int gameType = 0;
+  std::vector<MemberRecord> players;
+  int maxPlayerCount = 0;
+  int gameManagerID = 0;  // The network id of its table controller.
+
+  JSON_FIELDS(roomName, lobbyName, isClosed, isRoomFull, isVisible, gameType, players,
+              maxPlayerCount, gameManagerID)
+};
+
+}  // namespace
+
+QString TableRoomInfo::RecordWithoutState() const {
+  RoomRecord record{.roomName = roomName,
+                    .lobbyName = lobbyName,
+                    .isRoomFull = IsRoomFull(),
+                    .isVisible = isVisible,
+                    .gameType = gameType,
+                    .maxPlayerCount = maxPlayerCount,
+                    .gameManagerID = static_cast<int>(gameManager.net_id())};
+  for (const TableRoomMember& member : players_) record.players.push_back({member.playerID});
+  return json::ToJsonText(record);
+}
+
 void TableRoomInfo::Admit(PlayerManager& player) {
   if (!HasMember(*player.playerID)) players_.push_back({*player.playerID});
   std::ranges::find(players_, *player.playerID, &TableRoomMember::playerID)->playerManager =
@@ -89,12 +126,26 @@ void TableRoomInfo::PlayerDisconnected(const QString& playerId) {
   const QString id = playerId;  // The argument may be the member's own.
   Detach(id);
   std::erase_if(players_, [&](const TableRoomMember& member) { return member.playerID == id; });
-  if (GetPlayerCount() == 0) on_emptied_();
+  const engine::Scene& scene = gameManager.scene();
+  LoggerUtils::Log(scene, QString("Player disconnected from match %1 | %2 players remaining")
+                              .arg(roomName)
+                              .arg(players_.size()));
+  if (GetPlayerCount() > 0) return;
+  LoggerUtils::Log(scene, "No more players in Match. Attempting Terminating " + roomName);
+  on_emptied_();
 }
 
 bool TableRoomInfo::AddBot(const PlayerData& bot) {
-  if (IsRoomFull() || HasMember(bot.playerID)) return false;
   engine::Scene& scene = gameManager.scene();
+  if (IsRoomFull()) {
+    for (const TableRoomMember& member : players_) {
+      LoggerUtils::Log(scene, "player in room is " + member.playerID);
+    }
+    LoggerUtils::LogError(scene, QString::number(maxPlayerCount) + " bot removed " +
+                                     QString::number(players_.size()));
+    return false;
+  }
+  if (HasMember(bot.playerID)) return false;
   auto& player = scene.Add<PlayerManager>();
   player.playerID = bot.playerID;
   player.isBot = true;
@@ -161,7 +212,19 @@ void TableRoomInfo::Betamountanim(double amount, const QString& id) {
 }
 
 void TableRoomInfo::PotAmountAnimeClient(double amount, const QString& id) {
-  Broadcast(&PlayerManager::PotAmountAnimeClient, amount, id);
+  potAmountanim(amount, id);
+}
+
+// Chips fly from the pot to a seat, so a call that names none shows nothing.
+void TableRoomInfo::potAmountanim(double amount, const QString& playerid) const {
+  if (playerid.trimmed().isEmpty()) {
+    const auto carrier = std::ranges::find_if(players_, &TableRoomMember::playerManager);
+    const QString carrier_id = carrier == players_.end() ? QString() : carrier->playerID;
+    LoggerUtils::Log(gameManager.scene(),
+                     "potAmountanim error : " + QString::number(amount) + " -- " + carrier_id);
+    return;
+  }
+  Broadcast(&PlayerManager::PotAmountAnimeClient, amount, playerid);
 }
 
 void TableRoomInfo::RemoveExtraCards(const QString& id) {

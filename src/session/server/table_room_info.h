@@ -35,6 +35,8 @@ class TableRoomInfo final : public TableRoom {
   // Null for a stranger, and for a member who is away.
   PlayerManager* ObjectOf(const QString& playerId) const;
   QString GenerateMiniGameData() const;
+  // The room as the registry holds it, less its table state, as JSON.
+  QString RecordWithoutState() const;
 
   // Makes `player` a member, or the object of the member that it already is.
   void Admit(PlayerManager& player);
@@ -64,6 +66,7 @@ class TableRoomInfo final : public TableRoom {
   void RemoveExtraCards(const QString& id) override;
 
  private:
+  void potAmountanim(double amount, const QString& playerid) const;
   // A call to the whole room may travel on any of its player objects.
   template <class Call, class... Args>
   void Broadcast(Call PlayerManager::*call, const Args&... args) const;

@@ -15,6 +15,10 @@ constexpr double kMinute = 60;
 constexpr size_t kMissRecordsBeforeSweep = 10000;
 constexpr auto kJoinedElsewhere = "Kicked out. Same player joined in different device";
 
+QString Flag(bool value) {
+  return value ? "True" : "False";
+}
+
 bool IsSeated(const TableRoomInfo& room, const QString& id) {
   return room.HasMember(id) && room.gameState().FindSeat(id);
 }
@@ -41,7 +45,10 @@ TableRoomManager::TableRoomManager(engine::Scene& scene, TableLedger& ledger)
 
 TableRoomInfo* TableRoomManager::HostGame(const QString& matchID, const QString& lobbyName,
                                           const RummyGameData& choice, PlayerManager& player) {
-  if (Find(matchID)) return nullptr;
+  if (Find(matchID)) {
+    LoggerUtils::Log(scene(), "Match ID already exists");
+    return nullptr;
+  }
   auto& table = scene().Add<GameManager>();
   TableRoomInfo& room = rooms_.emplace_back(
       matchID, lobbyName, choice, table, [this, matchID] { StartRoutineForClearMatch(matchID); });
@@ -60,9 +67,19 @@ TableRoomInfo* TableRoomManager::SearchGame(PlayerManager& player, int gameType,
     return nullptr;
   }
   for (TableRoomInfo& room : rooms_) {
-    if (room.gameType == gameType && room.lobbyName == lobbyName && room.IsOpen() &&
-        !room.IsRoomFull() && !room.HasMember(*player.playerID)) {
-      return Admit(room, player);
+    if (room.gameType != gameType || room.lobbyName != lobbyName) {
+      LoggerUtils::Log(scene(), "lobby not there");
+    } else if (room.IsOpen() && !room.IsRoomFull() && !room.HasMember(*player.playerID)) {
+      LogFound(false, false);
+      Admit(room, player);
+      LoggerUtils::Log(scene(), "Match joined");
+      return &room;
+    } else {
+      LoggerUtils::Log(
+          scene(), "problem in room check close : False check visable : " + Flag(room.isVisible) +
+                       " check isfull : " + Flag(room.IsRoomFull()) + "room players " +
+                       QString::number(room.MemberIds().size()) + " : " +
+                       QString::number(room.maxPlayerCount));
     }
   }
   LoggerUtils::LogError(scene(), "search room failed " + QString::number(rooms_.size()));
@@ -90,14 +107,35 @@ void TableRoomManager::NotePrivateMiss(const QString& id) {
 
 TableRoomInfo* TableRoomManager::JoinGame(const QString& matchID, PlayerManager& player) {
   TableRoomInfo* room = Find(matchID);
-  if (!room || !room->HasMember(*player.playerID)) {
+  if (!room) {
+    LoggerUtils::Log(scene(), "Match ID does not exist");
+    return nullptr;
+  }
+  const QString& id = *player.playerID;
+  const bool present = room->HasMember(id);
+  LogFound(true, present);
+  if (!present) {
     LoggerUtils::LogError(scene(), "failed");
     return nullptr;
   }
-  if (room->ObjectOf(*player.playerID) != &player) {
-    room->ServerKick(*player.playerID, kJoinedElsewhere);
+  LoggerUtils::Log(scene(), "server kick 1");
+  if (!room->ObjectOf(id)) LoggerUtils::Log(scene(), QString(kJoinedElsewhere) + ' ' + id);
+  TakeOver(*room, player);
+  LoggerUtils::Log(scene(), "Match joined");
+  return room;
+}
+
+void TableRoomManager::LogFound(bool rejoin, bool present) const {
+  LoggerUtils::Log(scene(), "match found rejoin : " + Flag(rejoin) + " ? " + Flag(present) + " : " +
+                                Flag(!present));
+}
+
+// An older object of the player is sent away.
+void TableRoomManager::TakeOver(TableRoomInfo& room, PlayerManager& player) {
+  if (room.ObjectOf(*player.playerID) != &player) {
+    room.ServerKick(*player.playerID, kJoinedElsewhere);
   }
-  return Admit(*room, player);
+  Admit(room, player);
 }
 
 TableRoomInfo* TableRoomManager::SearchPreviousGame(PlayerManager& player) {
@@ -116,17 +154,32 @@ TableRoomInfo* TableRoomManager::SearchPreviousGame(PlayerManager& player) {
 
 TableRoomInfo* TableRoomManager::ForceJoinGame(const QString& matchID, PlayerManager& player) {
   TableRoomInfo* target = Find(matchID);
-  if (!target || !target->HasMember(*player.playerID)) return nullptr;
+  if (!target) {
+    LoggerUtils::Log(scene(), "Match ID does not exist");
+    return nullptr;
+  }
+  if (!target->HasMember(*player.playerID)) {
+    LoggerUtils::LogError(scene(), "failed");
+    return nullptr;
+  }
   if (TableRoomInfo* current = RoomOf(player); current && current != target) {
     current->Abandon(*player.playerID);
   }
-  return JoinGame(matchID, player);
+  TakeOver(*target, player);
+  LoggerUtils::Log(scene(), "Match joined");
+  return target;
 }
 
 const TableRoomInfo* TableRoomManager::CheckSwitchGame(const PlayerManager& player) const {
+  LoggerUtils::Log(scene(), "Check force join");
+  const QString& id = *player.playerID;
   for (const TableRoomInfo& room : rooms_) {
-    if (room.roomName != *player.roomName && IsSeated(room, *player.playerID) &&
-        !IsLastInPool(room.gameState())) {
+    if (room.roomName == *player.roomName || !room.HasMember(id)) continue;
+    if (!room.gameState().FindSeat(id)) {
+      LoggerUtils::Log(scene(), "Force join failed 1");
+    } else if (IsLastInPool(room.gameState())) {
+      LoggerUtils::Log(scene(), "Force join failed 2");
+    } else {
       return &room;
     }
   }

@@ -48,6 +48,8 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
   bool MayTryPrivateCode(const QString& id);
   void NotePrivateMiss(const QString& id);
   TableRoomInfo* Admit(TableRoomInfo& room, PlayerManager& player);
+  void TakeOver(TableRoomInfo& room, PlayerManager& player);
+  void LogFound(bool rejoin, bool present) const;
   void StartRoutineForClearMatch(const QString& matchID);
   void ClearMatch(const QString& matchID);
 

@@ -1,5 +1,7 @@
 #include "table_core/phone/phone_calls.h"
 
+#include "foundation/log/logger_utils.h"
+
 namespace rummy {
 namespace {
 
@@ -14,6 +16,9 @@ void PhoneCalls::TakeOpenCardClient(int rank, int suit, int rank1, int suit1,
                                     const QString& userID) {
   if (TableView* view = AnimatedView()) {
     view->TakeOpenCardClient(userID, CardOf(rank, suit), CardOf(rank1, suit1));
+    LoggerUtils::Log(mirror_.manager().scene(),
+                     "next open card : rank :: " + QString::number(rank1) +
+                         "  suit :: " + QString::number(suit1));
   }
 }
 
@@ -31,6 +36,7 @@ void PhoneCalls::TakeCloseCardOpponentClient(int rank, int suit, const QString& 
 
 void PhoneCalls::PutCardClient(int rank, int suit, int slotType, const QString& userId,
                                bool isServer) {
+  LoggerUtils::Log(mirror_.manager().scene(), "Discard Card");
   if (!mirror_.view()) return;
   mirror_.view()->PutCardClient(userId, CardOf(rank, suit), static_cast<SlotType>(slotType),
                                 isServer);

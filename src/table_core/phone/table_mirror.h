@@ -36,6 +36,8 @@ class TableMirror {
   void UpdatePlayingPlayer();
   // The seat of that player, or else the one last seen on turn.
   int GetPlayerIndex(const QString& playerId) const;
+  // The phone's own seat, -1 while it has none.
+  int GetMyPlayerIndex() const { return state().GetPlayerIndex(myPlayerID); }
   int GetCardCountInHandCards() const;
   // The cards of a dealt hand; a player who has picked holds one more.
   int CardCount() const { return view_ ? view_->CardCount() : kCardCount; }

@@ -101,7 +101,7 @@ void Seating::InactiveUserKick(const QString& playerId, const QString& message) 
 
 void Seating::RemoveAllMembers() {
   for (const QString& id : table_.room.MemberIds()) {
-    LoggerUtils::Log(table_.scene(), "force remove players " + id);
+    LoggerUtils::Log(table_.scene(), "force remove players " + table_.room.Name());
     RemovePlayerByServer(id);
   }
 }
