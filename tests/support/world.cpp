@@ -42,11 +42,12 @@ std::vector<net::Reader> TapDialer::CallsOf(std::string_view type_name, const ch
   return calls;
 }
 
-Phone::Phone(World& world, const QString& player_id, const QString& name)
+Phone::Phone(World& world, const QString& player_id, const QString& name,
+             const QHostAddress& address)
     : record{.BackendID = player_id, .NickName = name, .MaxPing = StaticStrings::maxPing},
       ticket(world.services.IssueTicket(player_id)),
       web(world.web),
-      dialer(world.listener),
+      dialer(world.listener, address),
       scene(world.clock, world.random) {
   AddFoundation(scene, device, web);
   scene.Provide<SignedInPlayer>(*this);
@@ -75,13 +76,13 @@ World::World(const WorldOptions& options)
   server.Start();
 }
 
-Phone& World::AddPhone(const QString& name) {
+Phone& World::AddPhone(const QString& name, const QHostAddress& address) {
   QString& id = ids_by_name_[name];
   if (id.isEmpty()) {
     id = services.CreatePlayer();
     services.Fund(id, kStartingBalance);
   }
-  return phones.emplace_back(*this, id, name);
+  return phones.emplace_back(*this, id, name, address);
 }
 
 }  // namespace rummy::test

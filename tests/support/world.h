@@ -43,7 +43,7 @@ class TapDialer final : public net::Dialer {
 // A phone that is signed in, and has the network session but no screens.
 class Phone final : public SignedInPlayer {
  public:
-  Phone(World& world, const QString& player_id, const QString& name);
+  Phone(World& world, const QString& player_id, const QString& name, const QHostAddress& address);
 
   const BackendPlayerData& Record() const override { return record; }
   QString Ticket() const override { return ticket; }
@@ -82,7 +82,8 @@ class World {
   explicit World(const WorldOptions& options = {});
 
   // A second phone with the same name is the same player on another device.
-  Phone& AddPhone(const QString& name);
+  Phone& AddPhone(const QString& name,
+                  const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
   TableRoomManager& rooms() const { return server.Get<TableRoomManager>(); }
   // The oldest room's, to read or to rig.
   GameState& state() const { return rooms().roomList().front().gameManager.gameState; }

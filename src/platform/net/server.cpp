@@ -30,6 +30,10 @@ void Server::SignedIn(const Object& player) {
   owner->link_->KeepPlace();
 }
 
+QByteArray Server::PeerKeyOf(const Object& player) const {
+  return player.owner_ ? player.owner_->link_->PeerKey() : QByteArray();
+}
+
 void Server::Accept(std::unique_ptr<Link> link) {
   const quint64 number = ++last_connection_;
   if (sign_in_seconds_ > 0) {

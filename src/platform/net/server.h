@@ -48,6 +48,9 @@ class Server : public engine::SceneSingleton<Server>, public Clock {
   void RequireSignIn(double seconds) { sign_in_seconds_ = seconds; }
   // The client of `player` has said who it is: it may stay, and its listener keeps its place.
   void SignedIn(const Object& player);
+  // The address key of the link of `player`'s client (`Link::PeerKey`), empty for an object that
+  // no client owns.
+  QByteArray PeerKeyOf(const Object& player) const;
 
   std::size_t ConnectionCount() const { return connections_.size(); }
   std::size_t ObjectCount() const { return objects_.size(); }

@@ -9,8 +9,10 @@ namespace rummy {
 namespace {
 
 constexpr double kEmptyRoomSeconds = 15;
-// A friend who mistypes the code tries again; a stranger trying codes gets nowhere.
+// A friend who mistypes the code tries again; a stranger trying codes gets nowhere. An address
+// may be a household's or a carrier's, shared by a few honest players.
 constexpr int kPrivateMissesPerMinute = 5;
+constexpr int kPrivateMissesPerAddressPerMinute = 10;
 constexpr double kMinute = 60;
 constexpr size_t kMissRecordsBeforeSweep = 10000;
 constexpr auto kJoinedElsewhere = "Kicked out. Same player joined in different device";
@@ -41,7 +43,10 @@ bool IsLive(const GameState& state, const PlayerState& seat) {
 }  // namespace
 
 TableRoomManager::TableRoomManager(engine::Scene& scene, TableLedger& ledger)
-    : SceneSingleton(scene), ledger_(ledger) {}
+    : SceneSingleton(scene),
+      ledger_(ledger),
+      misses_by_player_(kPrivateMissesPerMinute),
+      misses_by_address_(kPrivateMissesPerAddressPerMinute) {}
 
 TableRoomInfo* TableRoomManager::HostGame(const QString& matchID, const QString& lobbyName,
                                           const RummyGameData& choice, PlayerManager& player) {
@@ -62,7 +67,7 @@ TableRoomInfo* TableRoomManager::HostGame(const QString& matchID, const QString&
 TableRoomInfo* TableRoomManager::SearchGame(PlayerManager& player, int gameType,
                                             const QString& lobbyName) {
   const bool is_private = IsPrivateRoomName(lobbyName);
-  if (is_private && !MayTryPrivateCode(*player.playerID)) {
+  if (is_private && !MayTryPrivateCode(player)) {
     LoggerUtils::LogWarning(scene(), "Too many private searches by " + *player.playerID);
     return nullptr;
   }
@@ -83,26 +88,38 @@ TableRoomInfo* TableRoomManager::SearchGame(PlayerManager& player, int gameType,
     }
   }
   LoggerUtils::LogError(scene(), "search room failed " + QString::number(rooms_.size()));
-  if (is_private) NotePrivateMiss(*player.playerID);
+  if (is_private) NotePrivateMiss(player);
   return nullptr;
 }
 
-bool TableRoomManager::MayTryPrivateCode(const QString& id) {
-  const auto found = private_misses_.find(id);
-  if (found == private_misses_.end()) return true;
+bool TableRoomManager::MayTryPrivateCode(const PlayerManager& player) {
   const double now = scene().scheduler().Now();
-  std::erase_if(found->second, [&](double time) { return time <= now - kMinute; });
-  return std::ssize(found->second) < kPrivateMissesPerMinute;
+  const QByteArray address = scene().Get<net::Server>().PeerKeyOf(player);
+  return misses_by_player_.MayMiss(player.playerID->toUtf8(), now) &&
+         (address.isEmpty() || misses_by_address_.MayMiss(address, now));
 }
 
-void TableRoomManager::NotePrivateMiss(const QString& id) {
+void TableRoomManager::NotePrivateMiss(const PlayerManager& player) {
   const double now = scene().scheduler().Now();
-  if (private_misses_.size() >= kMissRecordsBeforeSweep) {
-    std::erase_if(private_misses_, [&](const auto& entry) {
+  const QByteArray address = scene().Get<net::Server>().PeerKeyOf(player);
+  misses_by_player_.Note(player.playerID->toUtf8(), now);
+  if (!address.isEmpty()) misses_by_address_.Note(address, now);
+}
+
+bool TableRoomManager::Misses::MayMiss(const QByteArray& key, double now) {
+  const auto found = times_.find(key);
+  if (found == times_.end()) return true;
+  std::erase_if(found->second, [&](double time) { return time <= now - kMinute; });
+  return std::ssize(found->second) < per_minute_;
+}
+
+void TableRoomManager::Misses::Note(const QByteArray& key, double now) {
+  if (times_.size() >= kMissRecordsBeforeSweep) {
+    std::erase_if(times_, [&](const auto& entry) {
       return entry.second.empty() || entry.second.back() <= now - kMinute;
     });
   }
-  private_misses_[id].push_back(now);
+  times_[key].push_back(now);
 }
 
 TableRoomInfo* TableRoomManager::JoinGame(const QString& matchID, PlayerManager& player) {

@@ -19,8 +19,9 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
 
   TableRoomInfo* HostGame(const QString& matchID, const QString& lobbyName,
                           const RummyGameData& choice, PlayerManager& player);
-  // A search for a private table that finds none counts against the player, who may miss only a
-  // few a minute: a code is known, not found by trying.
+  // A search for a private table that finds none counts against the player and against the
+  // address of their phone, each of which may miss only a few a minute: a code is known, not found
+  // by trying, whatever number of accounts does the trying.
   TableRoomInfo* SearchGame(PlayerManager& player, int gameType, const QString& lobbyName);
   // For a member who returns on a new connection. An older one is sent away.
   TableRoomInfo* JoinGame(const QString& matchID, PlayerManager& player);
@@ -43,10 +44,23 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
     engine::TaskHandle clearing;
   };
 
+  // The times of recent private searches that found nothing, oldest first, of each account or
+  // address. Once there are many keys, those whose last miss is a minute old are dropped.
+  class Misses {
+   public:
+    explicit Misses(int per_minute) : per_minute_(per_minute) {}
+    bool MayMiss(const QByteArray& key, double now);
+    void Note(const QByteArray& key, double now);
+
+   private:
+    int per_minute_;
+    std::unordered_map<QByteArray, std::vector<double>> times_;
+  };
+
   TableRoomInfo* Find(const QString& matchID) const;
-  // Whether the player may search for another private table now; counts a miss when asked to.
-  bool MayTryPrivateCode(const QString& id);
-  void NotePrivateMiss(const QString& id);
+  // Whether the player may search for another private table now.
+  bool MayTryPrivateCode(const PlayerManager& player);
+  void NotePrivateMiss(const PlayerManager& player);
   TableRoomInfo* Admit(TableRoomInfo& room, PlayerManager& player);
   void TakeOver(TableRoomInfo& room, PlayerManager& player);
   void LogFound(bool rejoin, bool present) const;
@@ -56,8 +70,9 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
   TableLedger& ledger_;
   std::list<TableRoomInfo> rooms_;  // Oldest first, which is the order of a search.
   std::unordered_map<QString, Entry> by_name_;
-  // The times of each player's recent private searches that found nothing, oldest first.
-  std::unordered_map<QString, std::vector<double>> private_misses_;
+  Misses misses_by_player_;
+  // Of the players that have a phone: a guest account costs nothing to make.
+  Misses misses_by_address_;
 };
 
 }  // namespace rummy
