@@ -581,7 +581,53 @@ TEST_F(Session, APlayerWhoLeftAndThenLostTheLinkIsNotSeatedAgain) {
     EXPECT_NE(world.rooms().SearchGame(prober, 1, name), nullptr);
   }
 
-  TEST_F(Session, EveryFailedEntryEndsInItsMessage) {
+  // Guest accounts cost nothing, so misses count against the address too: guests of one network
+// share a few a minute, however many they are and whichever of its addresses they use, while a
+// friend on another network, who knows the code, gets in at once.
+TEST_F(Session, GuestsOfOneNetworkShareItsFewPrivateMissesAMinute) {
+  RummyGameData hidden = TableOf(POINTRUMMY, 6, 5, CashType::CASH);
+  hidden.CurrentGameType = GameType::PRIVATE;
+  const auto start = [&](const QString& name, const QString& address, const QString& code,
+                         bool create = false) -> Phone& {
+    Phone& phone = world.AddPhone(name, QHostAddress(address));
+    phone.app().privateRoomCode = code;
+    phone.app().IsprivateRoomCreate = create;
+    phone.Enter(hidden);
+    return phone;
+  };
+  const auto answered = [](const Phone& phone) {
+    return phone.IsAtTable() || !phone.AlertText().isEmpty();
+  };
+  const auto enter = [&](const QString& name, const QString& address, const QString& code,
+                         bool create = false) {
+    Phone& phone = start(name, address, code, create);
+    Until([&] { return answered(phone); });
+    return phone.IsAtTable();
+  };
+  ASSERT_TRUE(enter("asha", "198.51.100.4", "K7Q2M9", true));
+  const double first_miss = world.clock.Now();
+
+  // At once, each guest from an address of its own in one network, with a code of its own.
+  std::vector<Phone*> guests;
+  for (int guest = 0; guest < 12; ++guest) {
+    const QString code = QString("K7Q%1").arg(guest, 3, 10, QChar('0'));
+    guests.push_back(&start("guest" + code, QString("2001:db8:7:1::%1").arg(guest + 1), code));
+  }
+  ASSERT_TRUE(
+      Until([&] { return std::ranges::all_of(guests, [&](Phone* g) { return answered(*g); }); }));
+  for (const Phone* guest : guests) EXPECT_FALSE(guest->IsAtTable());
+
+  EXPECT_FALSE(enter("lucky", "2001:db8:7:1:ffff::1", "K7Q2M9")) << "the right code, too late";
+  EXPECT_TRUE(enter("bala", "192.0.2.5", "K7Q2M9")) << "a friend on another network";
+  EXPECT_TRUE(enter("chitra", "2001:db8:7:2::1", "K7Q2M9")) << "the next network";
+  ASSERT_LT(world.clock.Now() - first_miss, 60) << "all within the minute";
+
+  Until([] { return false; }, 61);
+  ASSERT_TRUE(enter("eve", "198.51.100.4", "P4X8N2", true));
+  EXPECT_TRUE(enter("dev", "2001:db8:7:1::1", "P4X8N2")) << "a minute later";
+}
+
+TEST_F(Session, EveryFailedEntryEndsInItsMessage) {
     const QString offline = StaticStrings::InternetWarning;
     const std::vector<std::pair<std::function<void(Phone&)>, QString>> cases = {
         {[](Phone& p) { p.web.SetFault(http::MemoryClient::Fault::LoseRequests); }, offline},
