@@ -338,7 +338,13 @@ class Bench {
     QElapsedTimer since_progress;
     since_progress.start();
     int last_seated = 0;
+    bool seating = false;
     while (Sum(seated_) < phones) {
+      if (!seating && Sum(signed_) == phones) {
+        seating = true;
+        since_progress.restart();
+        for (Child& worker : workers_) worker.Tell("seat");
+      }
       const bool stalled =
           Sum(signed_) == phones && since_progress.elapsed() > kStalledSeconds * 1000;
       if (waited.elapsed() > options_.fill_seconds * 1000 || stalled) {

@@ -111,6 +111,7 @@ class Worker {
   }
 
   void Hear(const QByteArray& word) {
+    if (word == "seat") return Seat();
     if (word == "go") return Go();
     if (word == "floor") return OpenFloor();
     if (word == "floor-go") return GoFloor();
@@ -164,9 +165,18 @@ class Worker {
     SeatWaiting();
   }
 
+  // The table server asks the services to vouch for each phone that enters, and while they sign
+  // in thousands of phones its questions wait until they time out: no phone enters before all
+  // are signed in.
+  void Seat() {
+    seating_ = true;
+    SeatWaiting();
+  }
+
   // A table that opens asks the services for a match and six entries, and a few thousand of
   // those at once would only time out: only so many tables open at a time.
   void SeatWaiting() {
+    if (!seating_) return;
     std::erase_if(opening_, [](const auto& opening) {
       return opening.first->IsPlaying() || SecondsSince(opening.second) > kOpeningSeconds;
     });
@@ -436,6 +446,7 @@ class Worker {
   QTimer report_;
   int next_sign_in_ = 0;
   int signed_in_ = 0;
+  bool seating_ = false;
   int groups_open_ = 0;
   int opened_ = 0;
   int floor_groups_ = 0;

@@ -490,6 +490,32 @@ TEST_F(TablePlay, TheLastPlayersOfAPoolAreOfferedASplit) {
   EXPECT_FALSE(screen.Shows("splitPositive"));
 }
 
+// A wrong show that ends a Deals match shows the score card of its last deal, with the pot and a
+// way to leave, as a Points round does; only then does the match's end send the player away.
+TEST_F(TablePlay, AWrongShowThatEndsADealsMatchShowsItsScoreCardFirst) {
+  Sit(TableOf(GameMode::DEALRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ServerState().currentDeal = ServerState().dealCount;
+  Rig("AS 3S 5S | 4H 6H 8H | 9C 10D QS | 7D 8C 10C KD");
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  screen.Drag(CardAt(13), screen.Centre("finishSlot"));
+  ASSERT_TRUE(screen.WaitFor("declarePanel"));
+  screen.Click("declareButton");
+
+  const auto& alert = me.scene.Get<AlertPopuphandler>();
+  ASSERT_TRUE(screen.WaitUntil([&] { return page.scoreCard()->IsShown() || alert.IsShown(); }, 60));
+  ASSERT_TRUE(page.scoreCard()->IsShown()) << alert.alertMessage().toStdString();
+  EXPECT_EQ(screen.FindAll("scoreRow").size(), 2);
+  ASSERT_TRUE(screen.WaitUntil([&] { return screen.Shows("leaveButton") || alert.IsShown(); }, 60));
+  EXPECT_TRUE(screen.Shows("leaveButton")) << alert.alertMessage().toStdString();
+  EXPECT_TRUE(me.app().isInGame);
+  screen.Shot("table_deals_final_score_card");
+
+  ASSERT_TRUE(screen.WaitUntil([&] { return alert.IsShown(); }, 60));
+  EXPECT_EQ(alert.alertMessage(), "You have been eliminated from the game.");
+  EXPECT_FALSE(me.app().isInGame);
+}
+
 TEST_F(TablePlay, ARivalWhoseConnectionIsCutIsShownOfflineUntilTheyReturn) {
   Sit(TableOf(GameMode::POINTRUMMY, 2));
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());

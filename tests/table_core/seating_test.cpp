@@ -42,7 +42,7 @@ TEST(Seating, DealsWaitsForEverySeatAndPlaysOnWithoutAMatchToken) {
 TEST(Seating, BeforeTheDealASilentSeatLeavesAndOneThatAnswersStays) {
   TestTable table(Choice(DEALRUMMY, 6));
   table.Join("a b c");
-  table.AnswerFor("a b", 20);
+  table.AnswerFor("a b", 30);
   EXPECT_THAT(table.state.PlayerIds(), ElementsAre("a", "b"));
   EXPECT_EQ(table.room.kicks["c"], "You have been removed from the previous game.");
 
@@ -108,13 +108,68 @@ TEST(Seating, SeatsAreFixedFromTheFirstChargeAndALateArrivalSitsOutTheMatch) {
   EXPECT_EQ(table.ledger.InPot(), 40);
 }
 
+// A member who never reached the waiting list goes at once; one who waits for a second player goes
+// once the activity check has found their phone silent.
 TEST(Seating, TheWatchdogClearsATableWhereNobodyIsSeated) {
   TestTable table(Choice(POINTRUMMY, 2));
   table.Join("a");
+  table.room.members.insert("ghost");
   table.clock.Advance(15.1);
-  EXPECT_THAT(table.room.destroyed, ElementsAre("a"));
+  EXPECT_THAT(table.room.destroyed, ElementsAre("ghost"));
+  EXPECT_THAT(table.room.members, ElementsAre("a"));
+  table.clock.Advance(10);
+  EXPECT_EQ(table.room.kicks["a"], "You have been removed from the previous game.");
   EXPECT_THAT(table.room.members, IsEmpty());
   EXPECT_EQ(table.state.Occupied(), 0);
+}
+
+// Lets `seconds` pass while the phones of `prompt` answer every activity check at once and those
+// of `late` only `delay` seconds after it went out.
+void AnswerLate(TestTable& table, const QStringList& prompt, const QStringList& late, double delay,
+                double seconds) {
+  std::map<QString, double> answers;  // When each late phone's answer arrives.
+  const double until = table.clock.Now() + seconds;
+  while (table.clock.Now() < until) {
+    for (const QString& id : prompt) table.server.PlayerActive(id);
+    for (const QString& id : late) {
+      const PlayerState* player = table.state.FindPlayer(id);
+      if (!player) continue;
+      if (!player->isActive && !answers.contains(id)) answers[id] = table.clock.Now() + delay;
+      if (answers.contains(id) && answers[id] <= table.clock.Now()) {
+        table.server.PlayerActive(id);
+        answers.erase(id);
+      }
+    }
+    table.clock.Advance(0.1);
+  }
+}
+
+// Before a match is dealt, only a phone that has gone still loses its place, seated or waiting for
+// a second player: one on a slow link answers each check seconds late and stays.
+TEST(Seating, BeforeTheDealOnlyASilentPhoneLosesItsPlace) {
+  const struct {
+    RummyGameData choice;
+    QStringList prompt, late, silent;
+  } cases[] = {
+      {Choice(DEALRUMMY, 6), {"a"}, {"b"}, {"c"}},
+      {Choice(POINTRUMMY, 6), {}, {"b"}, {}},
+      {Choice(POINTRUMMY, 6), {}, {}, {"c"}},
+  };
+  for (const auto& [choice, prompt, late, silent] : cases) {
+    TestTable table(choice);
+    const QStringList all = prompt + late + silent;
+    table.Join(all.join(' '));
+    AnswerLate(table, prompt, late, 4, 60);
+    const std::string what = all.join(' ').toStdString();
+    EXPECT_EQ(table.state.currentState, TablePhase::Waiting) << what;
+    const QStringList staying = prompt + late;
+    EXPECT_EQ(table.state.PlayerIds(), std::vector(staying.begin(), staying.end())) << what;
+    for (const QString& id : late) EXPECT_TRUE(table.room.members.contains(id)) << what;
+    for (const QString& id : silent) {
+      EXPECT_EQ(table.room.kicks[id], "You have been removed from the previous game.") << what;
+      EXPECT_FALSE(table.room.members.contains(id)) << what;
+    }
+  }
 }
 
 TEST(Seating, AfterAPointsRoundThoseWhoDoNotAnswerLeave) {

@@ -18,13 +18,14 @@ constexpr double kTossShownSeconds = 3.5;
 constexpr double kTossWaitSeconds = 5;
 constexpr double kLateForShuffleSeconds = 2;
 constexpr double kLeastResultSeconds = 6;
-constexpr double kOffersFollowSeconds = 4;
+constexpr double kOffersFollowSeconds =
+    timings::kLeavingOfferedOnPhone - timings::kScoreCardOnPhone;
 constexpr double kUnlistedSeatSeconds = 1;
 
 // From the last declaration.
 constexpr double kBannersAt = 2;
 constexpr double kGatherCardsAt = 4;
-constexpr double kScoreCardAt = 7.5;
+constexpr double kScoreCardAt = timings::kScoreCardOnPhone;
 
 }  // namespace
 

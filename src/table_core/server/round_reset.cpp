@@ -1,6 +1,7 @@
 #include "table_core/server/round_reset.h"
 
 #include "foundation/utils/formatting.h"
+#include "table_core/state/timings.h"
 
 namespace rummy {
 namespace {
@@ -49,6 +50,7 @@ Routine RoundReset::EndPointsRound() {
 
 Routine RoundReset::EndDealsRound() {
   if (!state_.IsDealsMatchOver()) co_return;
+  co_await Seconds(std::max(state_.gameEndTime + timings::kMatchFarewells - table_.Now(), 0.0));
   for (const QString& id : IdsOf(state_.players)) {
     if (state_.GetPlayerState(id).amountWon > 0) {
       farewells_.Congratulate(id, farewells_.MoneyUnit());

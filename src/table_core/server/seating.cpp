@@ -99,8 +99,9 @@ void Seating::InactiveUserKick(const QString& playerId, const QString& message) 
   table_.Publish();
 }
 
-void Seating::RemoveAllMembers() {
+void Seating::RemoveAllMembers(const std::vector<QString>& spared) {
   for (const QString& id : table_.room.MemberIds()) {
+    if (std::ranges::count(spared, id) > 0) continue;
     LoggerUtils::Log(table_.scene(), "force remove players " + table_.room.Name());
     RemovePlayerByServer(id);
   }

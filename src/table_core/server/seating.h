@@ -23,8 +23,9 @@ class Seating {
   void KickForBalance(const QString& playerId);
   // Takes the player off the table at once, and tells their phone why.
   void InactiveUserKick(const QString& playerId, const QString& message);
-  // Ends the stay of everyone in the room, whether they got as far as the waiting list or not.
-  void RemoveAllMembers();
+  // Ends the stay of everyone in the room but `spared`, whether they got as far as the waiting list
+  // or not.
+  void RemoveAllMembers(const std::vector<QString>& spared = {});
 
   void CheckForRemoveAllBots();
   void RemoveAllBot();

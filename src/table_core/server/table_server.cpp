@@ -44,6 +44,8 @@ TableServer::~TableServer() = default;
 void TableServer::AddPlayersToWaitingList(const PlayerState& joining) {
   if (joining.Id().isEmpty() || ended_) return;
   flow_->seating.AddPlayersToWaitingList(joining.playerData, joining.isSpectator);
+  // On a connection of its own, which an activity check under way may not have asked.
+  flow_->presence.PlayerActive(joining.Id());
   UpdateGameStateToServer();
 }
 
@@ -54,7 +56,8 @@ void TableServer::RemoveFromGame(const QString& playerId) {
 }
 
 // In the middle of a round the seat simply plays on under the turn timer.
-void TableServer::SetDisconnectedPlayer(const QString& /*playerId*/) {
+void TableServer::SetDisconnectedPlayer(const QString& playerId) {
+  flow_->presence.SetDisconnected(playerId);
   const TablePhase phase = table_->state.currentState;
   if (phase == TablePhase::Waiting || phase == TablePhase::Result) {
     table_->tasks().Start(flow_->presence.CheckForKickInactivePlayer());
@@ -194,7 +197,13 @@ void TableServer::RefreshGameServer() {
   if (table_->state.currentState == TablePhase::Waiting) {
     table_->tasks().Start(flow_->presence.CheckForKickInactivePlayer());
   }
-  if (table_->state.players.empty()) flow_->seating.RemoveAllMembers();
+  // Those who wait for a table to fill are left to the activity check, which frees their places
+  // only if their phones have gone still.
+  const GameState& state = table_->state;
+  if (state.players.empty()) {
+    const bool checked = state.currentState == TablePhase::Waiting && state.IsFirstDeal();
+    flow_->seating.RemoveAllMembers(checked ? IdsOf(state.waitingPlayers) : std::vector<QString>());
+  }
   dispatching_ = true;
   CheckActionRequired();
   dispatching_ = false;

@@ -12,6 +12,13 @@ inline constexpr double kLoserDeclaresOnPhone = 30;
 inline constexpr double kLoserDeclares = 33;
 inline constexpr double kOffer = 19;
 
+// From `gameEndTime`, the last declaration of a round.
+inline constexpr double kScoreCardOnPhone = 7.5;
+inline constexpr double kLeavingOfferedOnPhone = kScoreCardOnPhone + 4;
+// A Deals match that is over sends its players away only once the phones have shown the score card
+// of its last deal for a while, and offered to leave it, as after a Points round.
+inline constexpr double kMatchFarewells = 20;
+
 // From the seat's `myTurnTime`.
 inline constexpr double kTurnOnPhone = 40;
 inline constexpr double kTurn = 43;
