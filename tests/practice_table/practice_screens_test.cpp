@@ -293,8 +293,9 @@ TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown
   PracticeTablePage& page = scene->Get<PracticeTablePage>();
   const TurnRing& ring = *page.board()->seats()[0].ring();
   EXPECT_TRUE(ring.IsRunning());
-  // Like a turn's, the ring shows the part of the window that is left.
-  EXPECT_NEAR(ring.fill(), 1 - 10.0 / 30, 0.05);
+  // Like a turn's, the ring fills with the part of the window that is gone.
+  EXPECT_NEAR(ring.fill(), 10.0 / 30, 0.05);
+  EXPECT_EQ(page.board()->seats()[0].chipMilliseconds(), 1000) << "chips take a second here";
   EXPECT_THAT(screen->Text("tableNotice").toStdString(),
               testing::StartsWith(
                   (winner + "has Declared \n Group your Card and declare. ").toStdString()));

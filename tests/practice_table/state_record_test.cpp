@@ -72,6 +72,20 @@ TEST(PracticeSeats, ASeatWithoutItsObjectReadsOffline) {
   }
 }
 
+// The turn's ring stands still while the room service is away or the clocks are far apart.
+TEST(PracticeSeats, TheRingHoldsWhileTheLinkIsAwayOrTheClocksDisagree) {
+  struct Case {
+    bool connected;
+    double elapsed;
+    bool holds;
+  };
+  for (const Case& c : {Case{true, 0, false}, Case{true, 29.9, false}, Case{false, 3, true},
+                        Case{true, 10000.9, false}, Case{true, 10001, true},
+                        Case{true, -10000.5, false}, Case{true, -10001.5, true}}) {
+    EXPECT_EQ(RingHolds(c.connected, c.elapsed), c.holds) << c.connected << " " << c.elapsed;
+  }
+}
+
 TEST(PracticeBotPick, AWildDiscardCountsItsFaceValue) {
   struct Case {
     const char* hand;

@@ -248,5 +248,42 @@ TEST_F(Hand, ADragIsForgottenWhenTheHandIsReplaced) {
   EXPECT_EQ(Shown(), "KH QH JH");
 }
 
+// Another seat's card lands on the pile, and chips and rings go, as the board's style says; the
+// default style is the networked table's.
+TEST(BoardStyle, AnotherSeatsPutAndChipsTakeTheStylesTimeAndTheRingGoesItsWay) {
+  struct Case {
+    BoardStyle style;
+    double put_seconds;
+    int chip_milliseconds;
+    double ring_at_start;
+  };
+  for (const Case& c :
+       {Case{{}, 0.15, 500, 1},
+        Case{{.other_put = {0.25}, .chip_seconds = 1, .ring = TurnRing::Direction::Fills},
+             0.25,
+             1000,
+             0}}) {
+    TestScene world;
+    struct : HandTable {
+      void GetCardFromOpenDeck() override {}
+      void GetCardFromClosedDeck() override {}
+      void SetAsDiscardCard(const CardData&, engine::Action) override {}
+      void SetAsFinishCard(const CardData&, engine::Action) override {}
+      void Drop() override {}
+      void Declare() override {}
+    } table;
+    TableBoard board(world.scene, table, c.style);
+    PlayerUI& seat = board.seats()[2];
+    board.PutCardToOpenDeck(seat, Card("7H"), SlotType::OpenPile);
+    world.clock.Advance(c.put_seconds - 0.03);
+    EXPECT_NE(board.piles()->TopCard(), Card("7H")) << c.put_seconds << " s: still in the air";
+    world.clock.Advance(0.06);
+    EXPECT_EQ(board.piles()->TopCard(), Card("7H")) << c.put_seconds;
+    EXPECT_EQ(seat.chipMilliseconds(), c.chip_milliseconds);
+    seat.ring()->Run(0, 30);
+    EXPECT_EQ(seat.ring()->fill(), c.ring_at_start);
+  }
+}
+
 }  // namespace
 }  // namespace rummy::test

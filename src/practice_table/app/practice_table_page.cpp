@@ -18,6 +18,9 @@ constexpr double kTickSeconds = 0.25;
 // Once every seat has declared: 2 s, the pot flies to the winner, 2 s and 2 s more, then the
 // score card.
 constexpr double kScoreCardSeconds = 6;
+// Another seat's card to a pile, and chips between a seat and the pot.
+constexpr double kOtherPutSeconds = 0.25;
+constexpr double kChipSeconds = 1;
 
 CardList Sorted(CardList cards) {
   std::ranges::sort(cards, [](const CardData& a, const CardData& b) {
@@ -39,7 +42,12 @@ QString DiscardLines(const std::vector<int>& ranks) {
 PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     : UIHandler(scene, "Rummy/Practice/app/PracticeTableScreen.qml"),
       table_(table),
-      board_(scene, *this),
+      board_(scene, *this,
+             {.other_put = {kOtherPutSeconds},
+              .chip_seconds = kChipSeconds,
+              .ring = TurnRing::Direction::Fills,
+              .ring_hold =
+                  [this](double elapsed) { return RingHolds(table_.IsConnected(), elapsed); }}),
       deal_(scene, board_),
       talk_(scene, board_),
       score_card_(scene) {

@@ -1,5 +1,6 @@
 #include "practice_table/app/seat_places.h"
 
+#include <cmath>
 #include <ranges>
 
 namespace rummy::practice {
@@ -32,6 +33,11 @@ QString SeatStatus(const GameState& state, const PlayerState& seat, const QStrin
   const bool dropped = seat.currentState == kFirstDrop || seat.currentState == kMiddleDrop;
   if (dropped && seat.id() == me) return "Dropped";
   return seat.hasDrop ? "PACKED" : "";
+}
+
+bool RingHolds(bool connected, double elapsed) {
+  constexpr double kFarestClockGap = 10000;
+  return !connected || std::trunc(std::abs(elapsed)) > kFarestClockGap;
 }
 
 }  // namespace rummy::practice

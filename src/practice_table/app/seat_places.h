@@ -19,4 +19,8 @@ std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, co
 QString SeatStatus(const GameState& state, const PlayerState& seat, const QString& me,
                    bool present = true);
 
+// A turn's ring fills and stands still while the room service is away, or while the turn's start
+// is more than 10000 whole seconds from the room's clock.
+bool RingHolds(bool connected, double elapsed);
+
 }  // namespace rummy::practice
