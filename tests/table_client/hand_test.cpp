@@ -4,6 +4,7 @@
 #include "support/printers.h"
 #include "support/test_scene.h"
 #include "table_client/board/table_board.h"
+#include "table_client/quiet_table.h"
 #include "table_client/table_layout.h"
 
 namespace rummy::test {
@@ -264,14 +265,7 @@ TEST(BoardStyle, AnotherSeatsPutAndChipsTakeTheStylesTimeAndTheRingGoesItsWay) {
              1000,
              0}}) {
     TestScene world;
-    struct : HandTable {
-      void GetCardFromOpenDeck() override {}
-      void GetCardFromClosedDeck() override {}
-      void SetAsDiscardCard(const CardData&, engine::Action) override {}
-      void SetAsFinishCard(const CardData&, engine::Action) override {}
-      void Drop() override {}
-      void Declare() override {}
-    } table;
+    QuietTable table;
     TableBoard board(world.scene, table, c.style);
     PlayerUI& seat = board.seats()[2];
     board.PutCardToOpenDeck(seat, Card("7H"), SlotType::OpenPile);
