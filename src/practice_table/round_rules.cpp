@@ -394,14 +394,22 @@ bool RoundRules::Arrange(GameState& state, const QString& id, const GroupList& g
   auto arranged = ArrangeLike(groups, hand);
   if (!arranged) return false;
   // As the hand hands it in: five groups at least, each with its own label, NONE for an empty one.
-  GroupList record = std::move(*arranged);
-  for (int at = 0; at < std::ssize(record); ++at) {
-    record[at].groupId = at;
-    record[at].cardsCombination =
-        RummyRules::findGroupCombination(record[at].cardDataArray, state.wildRank());
-  }
-  while (std::ssize(record) < kEvaluationGroups) {
-    record.push_back({static_cast<int>(record.size()), CardsCombination::NONE, {}});
+  // Groups that name distinct places among the five keep them, so that an empty group between
+  // two others stays where it was.
+  std::vector<int> places;
+  for (const GroupCardData& group : *arranged) places.push_back(group.groupId);
+  std::ranges::sort(places);
+  const bool placed =
+      std::ranges::adjacent_find(places) == places.end() &&
+      (places.empty() || (places.front() >= 0 && places.back() < kEvaluationGroups));
+  GroupList record;
+  for (int at = 0; at < kEvaluationGroups; ++at) record.push_back({at, CardsCombination::NONE, {}});
+  for (int at = 0; at < std::ssize(*arranged); ++at) {
+    const int place = placed ? (*arranged)[at].groupId : at;
+    if (place >= std::ssize(record)) record.push_back({place, CardsCombination::NONE, {}});
+    record[place].cardDataArray = std::move((*arranged)[at].cardDataArray);
+    record[place].cardsCombination =
+        RummyRules::findGroupCombination(record[place].cardDataArray, state.wildRank());
   }
   seat->declaredDeck = std::move(record);
   seat->point = RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank()).points;

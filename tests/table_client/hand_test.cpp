@@ -159,6 +159,44 @@ TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   EXPECT_EQ(Shown(), "4H AS | 2S | 3H | 5D | 6C 7C");
 }
 
+// Besides the screen's order, the hand keeps the order in which its groups were opened: a
+// moved group keeps its number, a new one takes the lowest free number, and an unopened one is
+// empty and NONE.
+TEST_F(Hand, TheGroupsInOpeningOrderKeepTheirNumbersWhereverTheyLie) {
+  const auto opened = [&] {
+    const GroupList groups = hand.GetDeclareDeckCardsInOpeningOrder();
+    for (int at = 0; at < std::ssize(groups); ++at) EXPECT_EQ(groups[at].groupId, at);
+    return Names(groups);
+  };
+  Lay("AS 2S 3S | 4H 5H 6H | 9C 9D 9S");
+  hand.OnMoveLeftBtnClicked(2);
+  hand.OnMoveLeftBtnClicked(1);
+  EXPECT_EQ(Shown(), "9C 9D 9S | AS 2S 3S | 4H 5H 6H");
+  EXPECT_EQ(opened(), "AS 2S 3S | 4H 5H 6H | 9C 9D 9S |  | ");
+  const GroupList record = hand.GetDeclareDeckCardsInOpeningOrder();
+  EXPECT_EQ(record[1].cardsCombination, CardsCombination::PURE_SEQUENCE);
+  EXPECT_EQ(record[4].cardsCombination, CardsCombination::NONE);
+
+  hand.ToggleSelection(Id("2S"));
+  hand.ToggleSelection(Id("5H"));
+  hand.OnGroupBtnClicked();
+  clock.Advance(0.3);
+  EXPECT_EQ(Shown(), "2S 5H | 9C 9D 9S | AS 3S | 4H 6H");
+  EXPECT_EQ(opened(), "AS 3S | 4H 6H | 9C 9D 9S | 2S 5H | ");
+
+  for (const char* name : {"9C", "9D", "9S"}) hand.Remove(Id(name));
+  hand.AddTakenCard(Card("KH"), layout::kClosedDeck, false);
+  EXPECT_EQ(Shown(), "2S 5H | AS 3S | 4H 6H | KH");
+  EXPECT_EQ(opened(), "AS 3S | 4H 6H | KH | 2S 5H | ") << "the freed number is taken again";
+
+  Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
+  hand.ToggleSelection(Id("4H"));
+  hand.ToggleSelection(Id("AS"));
+  hand.OnGroupBtnClicked();
+  clock.Advance(0.3);
+  EXPECT_EQ(opened(), "2S | 3H | 5D | 6C 7C | 4H AS") << "the merge frees the last number";
+}
+
 TEST_F(Hand, SortMakesAGroupOfEachSuitFromLowToHighWithTheJokersLastAndKeepsTheTakenCard) {
   Lay("KH JK 3S | 9C 2H AS 9C | QD | 3S 10H");
   hand.AddTakenCard(Card("5H"), layout::kClosedDeck, false);
