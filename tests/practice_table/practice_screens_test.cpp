@@ -633,6 +633,13 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   screen->Shot("practice_dealing");
   screen->Wait(8);
   screen->Shot("practice_dealing_joker");
+  HandCardManager& hand = *scene->Get<PracticeTablePage>().board()->hand();
+  ASSERT_EQ(hand.GetCardCountInHandCards(), kCardCount) << "the hand holds the dealt cards";
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::HIDE_ALL);
+  for (const GroupLabel& label : hand.labels()) {
+    EXPECT_TRUE(label.text.isEmpty() && !label.moveLeft && !label.moveRight)
+        << "no group label shows during the deal";
+  }
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 30));
   const double first_turn = table().state().OnTurn()->myTurnTime - toss_over;
   ASSERT_TRUE(screen->WaitUntil([&] { return !deal.IsRunning(); }, 2));
@@ -656,6 +663,7 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   EXPECT_EQ(deal.joker()->tilt(), -11);
   EXPECT_NEAR(first_turn, DealSteps::kTotal, 1.1) << "the first turn comes as the deal ends";
   EXPECT_EQ(CardsInHand(), kCardCount);
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::SHOW_INFO_ONLY) << "sorted, it shows them";
 }
 
 TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {
