@@ -328,9 +328,11 @@ TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
   screen->Settle();
   EXPECT_FALSE(screen->Shows("scoreCard")) << "the pot goes first";
   EXPECT_FALSE(screen->Shows("scoreViewBtnGo"));
+  EXPECT_EQ(CardsInHand(), kCardCount) << "the hand stays until the score card shows";
   screen->Wait(2.5);
   screen->Settle();
   ASSERT_TRUE(screen->Shows("scoreCard"));
+  EXPECT_EQ(CardsInHand(), 0) << "the score card takes the hand away";
   screen->Shot("practice_score_card");
   const auto rows = scene->Get<PracticeTablePage>().scoreCard()->property("rows").toList();
   ASSERT_EQ(rows.size(), 2);
@@ -343,6 +345,7 @@ TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
   EXPECT_FALSE(screen->Shows("scoreCard"));
   Tap("scoreViewBtnGo");
   EXPECT_TRUE(screen->Shows("scoreCard"));
+  EXPECT_EQ(CardsInHand(), 0) << "and it does not come back while the card is closed";
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState != kResult; }, 10));
   screen->Settle();
   EXPECT_FALSE(screen->Shows("scoreViewBtnGo")) << "the reset hides the result button";

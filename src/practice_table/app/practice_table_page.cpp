@@ -78,6 +78,7 @@ void PracticeTablePage::SetReconnecting(bool reconnecting) {
 void PracticeTablePage::ShowMe() {
   UIHandler::ShowMe();
   dealt_ = false;
+  hand_removed_ = false;
   deal_.Stop();
   board_.ClearCards();
   tasks().Start(Tick());
@@ -233,6 +234,8 @@ void PracticeTablePage::DrawHand() {
     return;
   }
   if (state.currentState == kTossAndDeal && !dealt_) return DrawToss();
+  // The score card took the hand off the table; the next game deals a new one.
+  if (hand_removed_ && state.currentState == kResult) return board_.controls()->Offer({});
   if (!table_.IsMyTurn()) own_pick_from_ = layout::kClosedDeck;
   const CardList hand = mine->Hand();
   if (pending_put_ && std::ranges::none_of(hand, [&](const CardData& card) {
@@ -317,11 +320,13 @@ void PracticeTablePage::DrawScores() {
     // The last result stays in view, and says when the next game begins.
     if (state.currentState == kWaiting) score_card_.SetTimer({});
     scored_game_ = -1;
+    hand_removed_ = false;
     SetResultButton(false);
     return;
   }
   if (state.currentState != kResult) {
     scored_game_ = -1;
+    hand_removed_ = false;
     SetResultButton(false);
     return score_card_.Hide();
   }
@@ -336,6 +341,10 @@ void PracticeTablePage::DrawScores() {
     scores_ = ScoreRows(state, CardThemeOf(scene()));
     ShowResult();
     SetResultButton(true);
+    // Under the score card the table is cleared for the next game, beginning with the hand.
+    hand_removed_ = true;
+    board_.hand()->ClearHandCards();
+    board_.controls()->Offer({});
   });
 }
 

@@ -100,6 +100,7 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   QStringList discards_;
   bool open_pile_empty_ = true;
   bool dealt_ = false;
+  bool hand_removed_ = false;
   bool reconnecting_ = false;
   bool my_turn_ = false;
   bool result_button_ = false;
