@@ -50,6 +50,12 @@ TEST(PracticeSeats, FollowTheLocalPlayersPlace) {
   GameState strangers;
   strangers.players = {Seat("p0"), Seat("p1")};
   EXPECT_THAT(PlaceSeats(strangers, "me"), testing::Each(nullptr)) << "before the player is listed";
+  // Waiting players stand by on the free seats from the last, but never on the local player's.
+  strangers.waitingPlayers = {Seat("w0"), Seat("w1"), Seat("w2"), Seat("w3"), Seat("w4")};
+  const auto standing_by = PlaceSeats(strangers, "me");
+  std::vector<QString> ids;
+  for (const PlayerState* seat : standing_by) ids.push_back(seat ? seat->id() : "-");
+  EXPECT_EQ(ids, (std::vector<QString>{"-", "w3", "w2", "w1", "w0"}));
 }
 
 // A pick that completes the hand by throwing a wild card counts that card's face value off, as

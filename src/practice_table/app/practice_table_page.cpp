@@ -185,7 +185,14 @@ PileCards PracticeTablePage::Piles() const {
 
 void PracticeTablePage::DrawSeats() {
   const GameState& state = table_.state();
-  const auto at = PlaceSeats(state, table_.me().playerID);
+  const QString& me = table_.me().playerID;
+  const auto at = PlaceSeats(state, me);
+  const bool me_listed =
+      state.Seat(me) || std::ranges::any_of(state.waitingPlayers, [&](const PlayerState& seat) {
+        return seat.id() == me;
+      });
+  // A player who stands by on a free seat until the local player's place is known.
+  if (me_listed) stand_by_.clear();
   widgets_.clear();
   board_.seats()[3].SetPresent(false);
   for (std::size_t place = 0; place < at.size(); ++place) {
@@ -198,6 +205,9 @@ void PracticeTablePage::DrawSeats() {
       continue;
     }
     widgets_[seat->id()] = kViews[place];
+    if (!me_listed && stand_by_.insert(seat->id()).second) {
+      LoggerUtils::LogError(scene(), "Assigning RandomUI");
+    }
     ui.UpdateStatus(
         {.player = {.id = seat->id(),
                     .name = seat->playerData.playerName,

@@ -11,7 +11,16 @@ std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, co
   for (const PlayerState& seat : state.waitingPlayers) listed.push_back(&seat);
   std::array<const PlayerState*, kMostSeats> at{};
   const auto mine = std::ranges::find(listed, me, &PlayerState::id);
-  if (mine == listed.end()) return at;
+  if (mine == listed.end()) {
+    // Until the local player's place is known, the waiting players stand by on the free seats
+    // from the last one on; the local player's own seat stays free for them.
+    auto place = kMostSeats - 1;
+    for (const PlayerState& seat : state.waitingPlayers) {
+      if (place < 1) break;
+      at[place--] = &seat;
+    }
+    return at;
+  }
   const auto m = mine - listed.begin();
   for (auto t = 0; t < std::ssize(listed); ++t) {
     auto place = t >= m ? t - m : kMostSeats - 1 - t;
