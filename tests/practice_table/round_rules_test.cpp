@@ -202,6 +202,11 @@ TEST(PracticeRules, AnArrangementIsStoredAsFiveLabelledGroups) {
             "AS 2S 3S |  | 4H 5H 6H 7H | 8C 8D 8S JD QD KD 2C | ");
   EXPECT_EQ(state.players[0].declaredDeck[1].cardsCombination, CardsCombination::NONE);
   EXPECT_EQ(state.players[0].declaredDeck[2].cardsCombination, CardsCombination::PURE_SEQUENCE);
+
+  // A discard regroups the rest and keeps every group in its place.
+  ASSERT_TRUE(rules.Discard(state, {"a", kTurnStart}, Cards("2C")[0]));
+  EXPECT_EQ(rummy::test::Names(state.players[0].declaredDeck),
+            "AS 2S 3S |  | 4H 5H 6H 7H | 8C 8D 8S JD QD KD | ");
 }
 
 TEST(PracticeRules, AWrongShowKeepsNoGroups) {
