@@ -57,6 +57,7 @@ class PracticeTable : public engine::Component {
   TableChat& chat() { return chat_; }
   // The room service's clock.
   double Now() const { return client_.Time(); }
+  bool IsConnected() const { return client_.IsConnected(); }
 
  Q_SIGNALS:
   void StateChanged();

@@ -50,6 +50,27 @@ bool IsBot(const PlayerState& seat) {
   return seat.playerData.isBot;
 }
 
+// Five groups at least, each with its own label, NONE for an empty one. Groups that name distinct
+// places among the five keep them, so that an empty group between two others stays where it was.
+GroupList InFivePlaces(GroupList groups, int wild_rank) {
+  std::vector<int> places;
+  for (const GroupCardData& group : groups) places.push_back(group.groupId);
+  std::ranges::sort(places);
+  const bool placed =
+      std::ranges::adjacent_find(places) == places.end() &&
+      (places.empty() || (places.front() >= 0 && places.back() < kEvaluationGroups));
+  GroupList record;
+  for (int at = 0; at < kEvaluationGroups; ++at) record.push_back({at, CardsCombination::NONE, {}});
+  for (int at = 0; at < std::ssize(groups); ++at) {
+    const int place = placed ? groups[at].groupId : at;
+    if (place >= std::ssize(record)) record.push_back({place, CardsCombination::NONE, {}});
+    record[place].cardDataArray = std::move(groups[at].cardDataArray);
+    record[place].cardsCombination =
+        RummyRules::findGroupCombination(record[place].cardDataArray, wild_rank);
+  }
+  return record;
+}
+
 }  // namespace
 
 bool StillTurn(const GameState& state, const TurnKey& key) {
@@ -393,17 +414,7 @@ bool RoundRules::Arrange(GameState& state, const QString& id, const GroupList& g
   if (!seat || seat->Hand() != hand) return false;
   auto arranged = ArrangeLike(groups, hand);
   if (!arranged) return false;
-  // As the hand hands it in: five groups at least, each with its own label, NONE for an empty one.
-  GroupList record = std::move(*arranged);
-  for (int at = 0; at < std::ssize(record); ++at) {
-    record[at].groupId = at;
-    record[at].cardsCombination =
-        RummyRules::findGroupCombination(record[at].cardDataArray, state.wildRank());
-  }
-  while (std::ssize(record) < kEvaluationGroups) {
-    record.push_back({static_cast<int>(record.size()), CardsCombination::NONE, {}});
-  }
-  seat->declaredDeck = std::move(record);
+  seat->declaredDeck = InFivePlaces(std::move(*arranged), state.wildRank());
   seat->point = RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank()).points;
   return true;
 }
@@ -474,6 +485,7 @@ void RoundRules::Regroup(PlayerState& seat, const GameState& state, const CardDa
       if (!cards.empty()) seat.declaredDeck.push_back({id++, CardsCombination::NONE, cards});
     }
   }
+  seat.declaredDeck = InFivePlaces(std::move(seat.declaredDeck), state.wildRank());
   seat.point = std::min(
       RummyRules::IsValidDeclaredGroup(seat.declaredDeck, state.wildRank()).points, kMaxPoints);
 }

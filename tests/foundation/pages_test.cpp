@@ -66,6 +66,22 @@ TEST_F(PagesTest, AnAnsweredQuestionsTimerDoesNotCloseTheNextOne) {
   EXPECT_TRUE(confirm.IsShown());
 }
 
+// The hint comes last, so that no question without one changes; a close forgets it.
+TEST_F(PagesTest, AQuestionsHintIsShownWithItAndForgottenAtTheClose) {
+  int positive = 0;
+  int negative = 0;
+  confirm.ShowMessageWithAction(
+      "Leave?", [&] { ++positive; }, [&] { ++negative; }, "ALERT", "Yes", "No", 0,
+      "Your seat is kept for a minute.");
+  EXPECT_EQ(confirm.hint(), "Your seat is kept for a minute.");
+  EXPECT_EQ(confirm.alertMessage(), "Leave?");
+  confirm.OnPositiveBtnClicked();
+  EXPECT_EQ(confirm.hint(), "");
+  EXPECT_EQ(std::pair(positive, negative), std::pair(1, 1));
+  confirm.ShowMessageWithAction("Again?", {});
+  EXPECT_EQ(confirm.hint(), "") << "a question without a hint shows none";
+}
+
 TEST_F(PagesTest, TheTableTurnsAnUprightWindowOnItsSideWhileItIsShown) {
   ui.SetPortrait(true);
   ui.rummygame = &first;

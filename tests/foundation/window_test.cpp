@@ -50,6 +50,19 @@ TEST_F(WindowTest, TheDialogInFrontGetsPointerAndKeys) {
   EXPECT_FALSE(screen.Shows("confirmDialog"));
 }
 
+TEST_F(WindowTest, AQuestionShowsItsHintOnlyWhenItHasOne) {
+  auto& confirm = scene.Get<AlertDialogPopupAction>();
+  confirm.ShowMessageWithAction("Leave the table?", {}, {}, "LEAVE", "Yes", "No", 0,
+                                "Your seat is kept for a minute.");
+  screen.Settle();
+  screen.Shot("dialog_confirm_hint");
+  EXPECT_TRUE(screen.Shows("confirmHint"));
+  EXPECT_EQ(screen.Text("confirmHint"), "Your seat is kept for a minute.");
+  confirm.ShowMessageWithAction("Are you sure you want to exit?", {});
+  screen.Settle();
+  EXPECT_FALSE(screen.Shows("confirmHint"));
+}
+
 TEST_F(WindowTest, AnimationsFollowTheVirtualClock) {
   ui.commingsoonPopup();
   const double opening = screen.Centre("alertPositive").y();

@@ -293,8 +293,9 @@ TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown
   PracticeTablePage& page = scene->Get<PracticeTablePage>();
   const TurnRing& ring = *page.board()->seats()[0].ring();
   EXPECT_TRUE(ring.IsRunning());
-  // Like a turn's, the ring shows the part of the window that is left.
-  EXPECT_NEAR(ring.fill(), 1 - 10.0 / 30, 0.05);
+  // Like a turn's, the ring fills with the part of the window that is gone.
+  EXPECT_NEAR(ring.fill(), 10.0 / 30, 0.05);
+  EXPECT_EQ(page.board()->seats()[0].chipMilliseconds(), 1000) << "chips take a second here";
   EXPECT_THAT(screen->Text("tableNotice").toStdString(),
               testing::StartsWith(
                   (winner + "has Declared \n Group your Card and declare. ").toStdString()));
@@ -327,9 +328,11 @@ TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
   screen->Settle();
   EXPECT_FALSE(screen->Shows("scoreCard")) << "the pot goes first";
   EXPECT_FALSE(screen->Shows("scoreViewBtnGo"));
+  EXPECT_EQ(CardsInHand(), kCardCount) << "the hand stays until the score card shows";
   screen->Wait(2.5);
   screen->Settle();
   ASSERT_TRUE(screen->Shows("scoreCard"));
+  EXPECT_EQ(CardsInHand(), 0) << "the score card takes the hand away";
   screen->Shot("practice_score_card");
   const auto rows = scene->Get<PracticeTablePage>().scoreCard()->property("rows").toList();
   ASSERT_EQ(rows.size(), 2);
@@ -342,6 +345,7 @@ TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
   EXPECT_FALSE(screen->Shows("scoreCard"));
   Tap("scoreViewBtnGo");
   EXPECT_TRUE(screen->Shows("scoreCard"));
+  EXPECT_EQ(CardsInHand(), 0) << "and it does not come back while the card is closed";
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState != kResult; }, 10));
   screen->Settle();
   EXPECT_FALSE(screen->Shows("scoreViewBtnGo")) << "the reset hides the result button";
@@ -632,6 +636,13 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   screen->Shot("practice_dealing");
   screen->Wait(8);
   screen->Shot("practice_dealing_joker");
+  HandCardManager& hand = *scene->Get<PracticeTablePage>().board()->hand();
+  ASSERT_EQ(hand.GetCardCountInHandCards(), kCardCount) << "the hand holds the dealt cards";
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::HIDE_ALL);
+  for (const GroupLabel& label : hand.labels()) {
+    EXPECT_TRUE(label.text.isEmpty() && !label.moveLeft && !label.moveRight)
+        << "no group label shows during the deal";
+  }
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 30));
   const double first_turn = table().state().OnTurn()->myTurnTime - toss_over;
   ASSERT_TRUE(screen->WaitUntil([&] { return !deal.IsRunning(); }, 2));
@@ -655,6 +666,7 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   EXPECT_EQ(deal.joker()->tilt(), -11);
   EXPECT_NEAR(first_turn, DealSteps::kTotal, 1.1) << "the first turn comes as the deal ends";
   EXPECT_EQ(CardsInHand(), kCardCount);
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::SHOW_INFO_ONLY) << "sorted, it shows them";
 }
 
 TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {

@@ -192,6 +192,21 @@ TEST(PracticeRules, AnArrangementIsStoredAsFiveLabelledGroups) {
   EXPECT_EQ(state.players[0].declaredDeck.size(), 5u);
   EXPECT_EQ(state.players[0].declaredDeck[0].cardsCombination, CardsCombination::PURE_SEQUENCE);
   EXPECT_EQ(state.players[0].point, 2) << "the 2 of clubs is left over";
+
+  // Handed in by the order the groups were opened in, with the second one closed: each group
+  // keeps its place.
+  GroupList opened = Groups("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S JD QD KD 2C");
+  for (const int at : {0, 1, 2}) opened[at].groupId = at == 0 ? 0 : at + 1;
+  ASSERT_TRUE(rules.Arrange(state, "a", opened, hand));
+  EXPECT_EQ(rummy::test::Names(state.players[0].declaredDeck),
+            "AS 2S 3S |  | 4H 5H 6H 7H | 8C 8D 8S JD QD KD 2C | ");
+  EXPECT_EQ(state.players[0].declaredDeck[1].cardsCombination, CardsCombination::NONE);
+  EXPECT_EQ(state.players[0].declaredDeck[2].cardsCombination, CardsCombination::PURE_SEQUENCE);
+
+  // A discard regroups the rest and keeps every group in its place.
+  ASSERT_TRUE(rules.Discard(state, {"a", kTurnStart}, Cards("2C")[0]));
+  EXPECT_EQ(rummy::test::Names(state.players[0].declaredDeck),
+            "AS 2S 3S |  | 4H 5H 6H 7H | 8C 8D 8S JD QD KD | ");
 }
 
 TEST(PracticeRules, AWrongShowKeepsNoGroups) {

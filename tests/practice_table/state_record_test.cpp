@@ -50,6 +50,12 @@ TEST(PracticeSeats, FollowTheLocalPlayersPlace) {
   GameState strangers;
   strangers.players = {Seat("p0"), Seat("p1")};
   EXPECT_THAT(PlaceSeats(strangers, "me"), testing::Each(nullptr)) << "before the player is listed";
+  // Waiting players stand by on the free seats from the last, but never on the local player's.
+  strangers.waitingPlayers = {Seat("w0"), Seat("w1"), Seat("w2"), Seat("w3"), Seat("w4")};
+  const auto standing_by = PlaceSeats(strangers, "me");
+  std::vector<QString> ids;
+  for (const PlayerState* seat : standing_by) ids.push_back(seat ? seat->id() : "-");
+  EXPECT_EQ(ids, (std::vector<QString>{"-", "w3", "w2", "w1", "w0"}));
 }
 
 // A pick that completes the hand by throwing a wild card counts that card's face value off, as
@@ -69,6 +75,20 @@ TEST(PracticeSeats, ASeatWithoutItsObjectReadsOffline) {
                         Case{3, true, "WAITING"}, Case{3, false, "OFFLINE"}}) {
     const PlayerState& seat = c.at < 3 ? state.players[c.at] : state.waitingPlayers[c.at - 3];
     EXPECT_EQ(SeatStatus(state, seat, "me", c.present), c.status) << c.at << c.present;
+  }
+}
+
+// The turn's ring stands still while the room service is away or the clocks are far apart.
+TEST(PracticeSeats, TheRingHoldsWhileTheLinkIsAwayOrTheClocksDisagree) {
+  struct Case {
+    bool connected;
+    double elapsed;
+    bool holds;
+  };
+  for (const Case& c : {Case{true, 0, false}, Case{true, 29.9, false}, Case{false, 3, true},
+                        Case{true, 10000.9, false}, Case{true, 10001, true},
+                        Case{true, -10000.5, false}, Case{true, -10001.5, true}}) {
+    EXPECT_EQ(RingHolds(c.connected, c.elapsed), c.holds) << c.connected << " " << c.elapsed;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "support/printers.h"
 #include "support/test_scene.h"
 #include "table_client/board/table_board.h"
+#include "table_client/quiet_table.h"
 #include "table_client/table_layout.h"
 
 namespace rummy::test {
@@ -158,6 +159,44 @@ TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   EXPECT_EQ(Shown(), "4H AS | 2S | 3H | 5D | 6C 7C");
 }
 
+// Besides the screen's order, the hand keeps the order in which its groups were opened: a
+// moved group keeps its number, a new one takes the lowest free number, and an unopened one is
+// empty and NONE.
+TEST_F(Hand, TheGroupsInOpeningOrderKeepTheirNumbersWhereverTheyLie) {
+  const auto opened = [&] {
+    const GroupList groups = hand.GetDeclareDeckCardsInOpeningOrder();
+    for (int at = 0; at < std::ssize(groups); ++at) EXPECT_EQ(groups[at].groupId, at);
+    return Names(groups);
+  };
+  Lay("AS 2S 3S | 4H 5H 6H | 9C 9D 9S");
+  hand.OnMoveLeftBtnClicked(2);
+  hand.OnMoveLeftBtnClicked(1);
+  EXPECT_EQ(Shown(), "9C 9D 9S | AS 2S 3S | 4H 5H 6H");
+  EXPECT_EQ(opened(), "AS 2S 3S | 4H 5H 6H | 9C 9D 9S |  | ");
+  const GroupList record = hand.GetDeclareDeckCardsInOpeningOrder();
+  EXPECT_EQ(record[1].cardsCombination, CardsCombination::PURE_SEQUENCE);
+  EXPECT_EQ(record[4].cardsCombination, CardsCombination::NONE);
+
+  hand.ToggleSelection(Id("2S"));
+  hand.ToggleSelection(Id("5H"));
+  hand.OnGroupBtnClicked();
+  clock.Advance(0.3);
+  EXPECT_EQ(Shown(), "2S 5H | 9C 9D 9S | AS 3S | 4H 6H");
+  EXPECT_EQ(opened(), "AS 3S | 4H 6H | 9C 9D 9S | 2S 5H | ");
+
+  for (const char* name : {"9C", "9D", "9S"}) hand.Remove(Id(name));
+  hand.AddTakenCard(Card("KH"), layout::kClosedDeck, false);
+  EXPECT_EQ(Shown(), "2S 5H | AS 3S | 4H 6H | KH");
+  EXPECT_EQ(opened(), "AS 3S | 4H 6H | KH | 2S 5H | ") << "the freed number is taken again";
+
+  Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
+  hand.ToggleSelection(Id("4H"));
+  hand.ToggleSelection(Id("AS"));
+  hand.OnGroupBtnClicked();
+  clock.Advance(0.3);
+  EXPECT_EQ(opened(), "2S | 3H | 5D | 6C 7C | 4H AS") << "the merge frees the last number";
+}
+
 TEST_F(Hand, SortMakesAGroupOfEachSuitFromLowToHighWithTheJokersLastAndKeepsTheTakenCard) {
   Lay("KH JK 3S | 9C 2H AS 9C | QD | 3S 10H");
   hand.AddTakenCard(Card("5H"), layout::kClosedDeck, false);
@@ -246,6 +285,36 @@ TEST_F(Hand, ADragIsForgottenWhenTheHandIsReplaced) {
   Lay("KH QH JH", Move::Put);
   drag.Release();
   EXPECT_EQ(Shown(), "KH QH JH");
+}
+
+// Another seat's card lands on the pile, and chips and rings go, as the board's style says; the
+// default style is the networked table's.
+TEST(BoardStyle, AnotherSeatsPutAndChipsTakeTheStylesTimeAndTheRingGoesItsWay) {
+  struct Case {
+    BoardStyle style;
+    double put_seconds;
+    int chip_milliseconds;
+    double ring_at_start;
+  };
+  for (const Case& c :
+       {Case{{}, 0.15, 500, 1},
+        Case{{.other_put = {0.25}, .chip_seconds = 1, .ring = TurnRing::Direction::Fills},
+             0.25,
+             1000,
+             0}}) {
+    TestScene world;
+    QuietTable table;
+    TableBoard board(world.scene, table, c.style);
+    PlayerUI& seat = board.seats()[2];
+    board.PutCardToOpenDeck(seat, Card("7H"), SlotType::OpenPile);
+    world.clock.Advance(c.put_seconds - 0.03);
+    EXPECT_NE(board.piles()->TopCard(), Card("7H")) << c.put_seconds << " s: still in the air";
+    world.clock.Advance(0.06);
+    EXPECT_EQ(board.piles()->TopCard(), Card("7H")) << c.put_seconds;
+    EXPECT_EQ(seat.chipMilliseconds(), c.chip_milliseconds);
+    seat.ring()->Run(0, 30);
+    EXPECT_EQ(seat.ring()->fill(), c.ring_at_start);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,16 @@ DialogFrame {
         objectName: "confirmMessage"
         markup: dialog.page.alertMessage
     }
+    PlainLabel {
+        objectName: "confirmHint"
+        width: parent.width
+        visible: text !== ""
+        text: dialog.page.hint
+        size: Theme.fontCaption
+        color: Theme.textMuted
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
     DialogButtons {
         objectName: "confirm"
         positive: dialog.page.positiveText

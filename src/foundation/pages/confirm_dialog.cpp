@@ -8,16 +8,15 @@ namespace rummy {
 AlertDialogPopupAction::AlertDialogPopupAction(engine::Scene& scene)
     : UIHandler(scene, "Rummy/Foundation/pages/ConfirmDialog.qml", Layer::Dialog) {}
 
-void AlertDialogPopupAction::ShowMessageWithAction(const QString& dialogMsg,
-                                                   engine::Action onPositiveClickAction,
-                                                   engine::Action onNegativeClickAction,
-                                                   const QString& headerMsg,
-                                                   const QString& positiveBtnMsg,
-                                                   const QString& negativeBtnMsg, double delay) {
+void AlertDialogPopupAction::ShowMessageWithAction(
+    const QString& dialogMsg, engine::Action onPositiveClickAction,
+    engine::Action onNegativeClickAction, const QString& headerMsg, const QString& positiveBtnMsg,
+    const QString& negativeBtnMsg, double delay, const QString& hintInfoMsg) {
   question_ = {dialogMsg,
                headerMsg,
                positiveBtnMsg,
                negativeBtnMsg,
+               hintInfoMsg,
                std::move(onPositiveClickAction),
                std::move(onNegativeClickAction)};
   Q_EMIT Changed();

@@ -13,6 +13,8 @@ class AlertDialogPopupAction : public rummy::UIHandler {
   Q_PROPERTY(QString header READ header NOTIFY Changed)
   Q_PROPERTY(QString positiveText READ positiveText NOTIFY Changed)
   Q_PROPERTY(QString negativeText READ negativeText NOTIFY Changed)
+  // A line under the message; none is shown when it is empty.
+  Q_PROPERTY(QString hint READ hint NOTIFY Changed)
 
  public:
   explicit AlertDialogPopupAction(engine::Scene& scene);
@@ -22,7 +24,8 @@ class AlertDialogPopupAction : public rummy::UIHandler {
                              engine::Action onNegativeClickAction = {},
                              const QString& headerMsg = "ALERT",
                              const QString& positiveBtnMsg = "Yes",
-                             const QString& negativeBtnMsg = "No", double delay = 0);
+                             const QString& negativeBtnMsg = "No", double delay = 0,
+                             const QString& hintInfoMsg = {});
   void ShowLogoutPanel(engine::Action log_out);
   void AskToExit();
   Q_INVOKABLE void OnPositiveBtnClicked();
@@ -37,10 +40,11 @@ class AlertDialogPopupAction : public rummy::UIHandler {
   const QString& header() const { return question_.header; }
   const QString& positiveText() const { return question_.positive; }
   const QString& negativeText() const { return question_.negative; }
+  const QString& hint() const { return question_.hint; }
 
  private:
   struct Question {
-    QString message, header, positive, negative;
+    QString message, header, positive, negative, hint;
     engine::Action on_positive, on_negative;
   };
 

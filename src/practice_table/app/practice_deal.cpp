@@ -66,8 +66,10 @@ engine::Routine PracticeDeal::Run(CardList hand, PileCards piles, engine::Action
   open_.MoveTo(layout::kOpenPile, Taking(Steps::kOpenCardFlight));
   co_await Seconds(Steps::kOpenCardFlight);
   open_.ToFront(FaceOf(scene(), first_open, kNoWildRank));
-  // Every card of the hand has landed by now: the hand holds them where they lie.
+  // Every card of the hand has landed by now: the hand holds them where they lie, and its group
+  // labels stay hidden until it has sorted itself into groups.
   board_.hand()->Lay({hand});
+  board_.hand()->SetGroInfoAs(GrpInfoShowEnum::HIDE_ALL);
   for (CardSprite& card : cards_) card.Hide();
   co_await Seconds(Steps::kAfterOpenCard);
 

@@ -18,6 +18,9 @@ constexpr double kTickSeconds = 0.25;
 // Once every seat has declared: 2 s, the pot flies to the winner, 2 s and 2 s more, then the
 // score card.
 constexpr double kScoreCardSeconds = 6;
+// Another seat's card to a pile, and chips between a seat and the pot.
+constexpr double kOtherPutSeconds = 0.25;
+constexpr double kChipSeconds = 1;
 
 CardList Sorted(CardList cards) {
   std::ranges::sort(cards, [](const CardData& a, const CardData& b) {
@@ -39,7 +42,12 @@ QString DiscardLines(const std::vector<int>& ranks) {
 PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     : UIHandler(scene, "Rummy/Practice/app/PracticeTableScreen.qml"),
       table_(table),
-      board_(scene, *this),
+      board_(scene, *this,
+             {.other_put = {kOtherPutSeconds},
+              .chip_seconds = kChipSeconds,
+              .ring = TurnRing::Direction::Fills,
+              .ring_hold =
+                  [this](double elapsed) { return RingHolds(table_.IsConnected(), elapsed); }}),
       deal_(scene, board_),
       talk_(scene, board_),
       score_card_(scene) {
@@ -57,7 +65,7 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
   connect(&talk_, &TableTalk::Sent, &table_.chat(), &TableChat::Send);
   connect(board_.hand(), &HandCardManager::Rearranged, this, [this] {
     if (IsDealing()) return;
-    table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
+    table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCardsInOpeningOrder());
   });
 }
 
@@ -70,6 +78,7 @@ void PracticeTablePage::SetReconnecting(bool reconnecting) {
 void PracticeTablePage::ShowMe() {
   UIHandler::ShowMe();
   dealt_ = false;
+  hand_removed_ = false;
   deal_.Stop();
   board_.ClearCards();
   tasks().Start(Tick());
@@ -108,7 +117,7 @@ void PracticeTablePage::SetAsDiscardCard(const CardData& card, engine::Action on
 }
 
 void PracticeTablePage::SetAsFinishCard(const CardData& card, engine::Action on_complete) {
-  table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
+  table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCardsInOpeningOrder());
   // The card leaves the hand before the table has looked at the show, which it judges by the
   // groups that are left.
   on_complete();
@@ -176,7 +185,14 @@ PileCards PracticeTablePage::Piles() const {
 
 void PracticeTablePage::DrawSeats() {
   const GameState& state = table_.state();
-  const auto at = PlaceSeats(state, table_.me().playerID);
+  const QString& me = table_.me().playerID;
+  const auto at = PlaceSeats(state, me);
+  const bool me_listed =
+      state.Seat(me) || std::ranges::any_of(state.waitingPlayers, [&](const PlayerState& seat) {
+        return seat.id() == me;
+      });
+  // A player who stands by on a free seat until the local player's place is known.
+  if (me_listed) stand_by_.clear();
   widgets_.clear();
   board_.seats()[3].SetPresent(false);
   for (std::size_t place = 0; place < at.size(); ++place) {
@@ -189,6 +205,9 @@ void PracticeTablePage::DrawSeats() {
       continue;
     }
     widgets_[seat->id()] = kViews[place];
+    if (!me_listed && stand_by_.insert(seat->id()).second) {
+      LoggerUtils::LogError(scene(), "Assigning RandomUI");
+    }
     ui.UpdateStatus(
         {.player = {.id = seat->id(),
                     .name = seat->playerData.playerName,
@@ -225,6 +244,8 @@ void PracticeTablePage::DrawHand() {
     return;
   }
   if (state.currentState == kTossAndDeal && !dealt_) return DrawToss();
+  // The score card took the hand off the table; the next game deals a new one.
+  if (hand_removed_ && state.currentState == kResult) return board_.controls()->Offer({});
   if (!table_.IsMyTurn()) own_pick_from_ = layout::kClosedDeck;
   const CardList hand = mine->Hand();
   if (pending_put_ && std::ranges::none_of(hand, [&](const CardData& card) {
@@ -309,11 +330,13 @@ void PracticeTablePage::DrawScores() {
     // The last result stays in view, and says when the next game begins.
     if (state.currentState == kWaiting) score_card_.SetTimer({});
     scored_game_ = -1;
+    hand_removed_ = false;
     SetResultButton(false);
     return;
   }
   if (state.currentState != kResult) {
     scored_game_ = -1;
+    hand_removed_ = false;
     SetResultButton(false);
     return score_card_.Hide();
   }
@@ -328,6 +351,10 @@ void PracticeTablePage::DrawScores() {
     scores_ = ScoreRows(state, CardThemeOf(scene()));
     ShowResult();
     SetResultButton(true);
+    // Under the score card the table is cleared for the next game, beginning with the hand.
+    hand_removed_ = true;
+    board_.hand()->ClearHandCards();
+    board_.controls()->Offer({});
   });
 }
 

@@ -3,6 +3,8 @@
 // to the table.
 #pragma once
 
+#include <set>
+
 #include "foundation/pages/ui_handler.h"
 #include "practice_table/app/practice_deal.h"
 #include "practice_table/practice_table.h"
@@ -94,12 +96,14 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   ScoreCard score_card_;
   // Seat widgets by player, for the calls.
   std::map<QString, int> widgets_;
+  std::set<QString> stand_by_;
   std::optional<std::pair<CardData, engine::Action>> pending_put_;
   // Where the card that the local seat takes on this turn comes from.
   QRectF own_pick_from_ = layout::kClosedDeck;
   QStringList discards_;
   bool open_pile_empty_ = true;
   bool dealt_ = false;
+  bool hand_removed_ = false;
   bool reconnecting_ = false;
   bool my_turn_ = false;
   bool result_button_ = false;

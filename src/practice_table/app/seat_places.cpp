@@ -1,5 +1,6 @@
 #include "practice_table/app/seat_places.h"
 
+#include <cmath>
 #include <ranges>
 
 namespace rummy::practice {
@@ -10,7 +11,16 @@ std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, co
   for (const PlayerState& seat : state.waitingPlayers) listed.push_back(&seat);
   std::array<const PlayerState*, kMostSeats> at{};
   const auto mine = std::ranges::find(listed, me, &PlayerState::id);
-  if (mine == listed.end()) return at;
+  if (mine == listed.end()) {
+    // Until the local player's place is known, the waiting players stand by on the free seats
+    // from the last one on; the local player's own seat stays free for them.
+    auto place = kMostSeats - 1;
+    for (const PlayerState& seat : state.waitingPlayers) {
+      if (place < 1) break;
+      at[place--] = &seat;
+    }
+    return at;
+  }
   const auto m = mine - listed.begin();
   for (auto t = 0; t < std::ssize(listed); ++t) {
     auto place = t >= m ? t - m : kMostSeats - 1 - t;
@@ -32,6 +42,11 @@ QString SeatStatus(const GameState& state, const PlayerState& seat, const QStrin
   const bool dropped = seat.currentState == kFirstDrop || seat.currentState == kMiddleDrop;
   if (dropped && seat.id() == me) return "Dropped";
   return seat.hasDrop ? "PACKED" : "";
+}
+
+bool RingHolds(bool connected, double elapsed) {
+  constexpr double kFarestClockGap = 10000;
+  return !connected || std::trunc(std::abs(elapsed)) > kFarestClockGap;
 }
 
 }  // namespace rummy::practice

@@ -9,8 +9,8 @@
 namespace rummy::practice {
 
 // From the local player's place on, in the order of the seats and then the waiting list; a
-// player whose place is taken gets the last free one, and with none is not drawn. Empty for a
-// player whom the table does not list.
+// player whose place is taken gets the last free one, and with none is not drawn. Before the
+// local player is listed, only the waiting players are drawn, on the free seats from the last.
 std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, const QString& me);
 
 // "WAITING", "PACKED", "OFFLINE", "DECLARED", or nothing; the local player's own drop reads
@@ -18,5 +18,9 @@ std::array<const PlayerState*, kMostSeats> PlaceSeats(const GameState& state, co
 // `present`: the seat's player has an object in the room; a seat without one is away.
 QString SeatStatus(const GameState& state, const PlayerState& seat, const QString& me,
                    bool present = true);
+
+// A turn's ring fills and stands still while the room service is away, or while the turn's start
+// is more than 10000 whole seconds from the room's clock.
+bool RingHolds(bool connected, double elapsed);
 
 }  // namespace rummy::practice

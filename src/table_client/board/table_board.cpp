@@ -13,7 +13,6 @@ using engine::Seconds;
 constexpr Motion kPickOpen{0.25, QEasingCurve::OutCubic};
 constexpr Motion kPickClosed{0.25};
 constexpr Motion kOwnThrow{0.25, QEasingCurve::OutCubic};
-constexpr Motion kOtherThrow{0.15};
 constexpr double kOwnThrowSpin = 358;
 constexpr double kDealPauseSeconds = 0.5;
 constexpr double kJokerOnShowSeconds = 3;
@@ -25,14 +24,19 @@ QRectF PlaceOf(SlotType slot) {
 
 }  // namespace
 
-TableBoard::TableBoard(engine::Scene& scene, HandTable& table)
+TableBoard::TableBoard(engine::Scene& scene, HandTable& table, BoardStyle style)
     : ViewModel(scene),
       hand_(scene),
       controls_(scene, hand_, table),
       drag_(scene, hand_, controls_),
       piles_(scene),
-      notice_(scene) {
-  for (int view = 0; view < std::ssize(layout::kSeats); ++view) seats_.emplace_back(scene, view);
+      notice_(scene),
+      other_put_(style.other_put) {
+  for (int view = 0; view < std::ssize(layout::kSeats); ++view) {
+    PlayerUI& seat = seats_.emplace_back(scene, view);
+    seat.SetChipSeconds(style.chip_seconds);
+    seat.ring()->SetStyle(style.ring, style.ring_hold);
+  }
   connect(&controls_, &HandControls::CardPut, this, &TableBoard::ThrowFromHand);
 }
 
@@ -123,7 +127,7 @@ void TableBoard::PutCardToOpenDeck(PlayerUI& seat, const CardData& card, SlotTyp
     hand_.Remove(*id);
     return ThrowFromHand(card, slot, from);
   }
-  Throw({card, seat.CardPlace(), PlaceOf(slot), kOtherThrow}, slot);
+  Throw({card, seat.CardPlace(), PlaceOf(slot), other_put_}, slot);
 }
 
 PlayerUI* TableBoard::GetPlayerUI(const QString& player_id) {

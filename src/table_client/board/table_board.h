@@ -14,6 +14,15 @@ namespace rummy {
 // Shown while the open pile is shuffled into a new closed deck.
 inline constexpr auto kShufflingNotice = "Shuffling cards";
 
+// How the seats move; the defaults are the networked table's.
+struct BoardStyle {
+  // Another seat's card, from the seat to a pile.
+  Motion other_put{0.15};
+  double chip_seconds = 0.5;
+  TurnRing::Direction ring = TurnRing::Direction::Empties;
+  TurnRing::Hold ring_hold{};
+};
+
 class TableBoard : public rummy::ViewModel {
   Q_OBJECT
   QML_ELEMENT
@@ -29,7 +38,7 @@ class TableBoard : public rummy::ViewModel {
   Q_PROPERTY(QString pot MEMBER pot_ NOTIFY Changed)
 
  public:
-  TableBoard(engine::Scene& scene, HandTable& table);
+  TableBoard(engine::Scene& scene, HandTable& table, BoardStyle style = {});
 
   // An empty pot is not shown.
   void SetPot(double amount, bool cash);
@@ -86,6 +95,7 @@ class TableBoard : public rummy::ViewModel {
   engine::TaskHandle dealing_;
   engine::TaskHandle shuffling_;
   QString pot_;
+  Motion other_put_;
   int wild_rank_ = kNoWildRank;
   bool cash_ = false;
 };

@@ -6,6 +6,10 @@
 
 namespace rummy {
 
+Arrangement::Arrangement(std::vector<Group> groups) : groups_(std::move(groups)) {
+  for (int number = 0; number < GroupCount(); ++number) opened_as_.push_back(number);
+}
+
 std::vector<CardId> Arrangement::Cards() const {
   std::vector<CardId> cards;
   for (const Group& group : groups_) cards.insert(cards.end(), group.begin(), group.end());
@@ -27,7 +31,10 @@ bool Arrangement::CanCreateGroup() const {
 
 void Arrangement::AddToNewOrLastGroup(const Group& cards) {
   if (cards.empty()) return;
-  if (CanCreateGroup()) groups_.emplace_back();
+  if (CanCreateGroup()) {
+    opened_as_.push_back(FreeNumber());
+    groups_.emplace_back();
+  }
   groups_.back().insert(groups_.back().end(), cards.begin(), cards.end());
 }
 
@@ -40,6 +47,7 @@ void Arrangement::MergeLastTwoGroups() {
   if (GroupCount() < 2) return;
   const Group last = std::move(groups_.back());
   groups_.pop_back();
+  opened_as_.pop_back();
   groups_.back().insert(groups_.back().end(), last.begin(), last.end());
 }
 
@@ -48,10 +56,14 @@ void Arrangement::MoveGroup(int from, int to) {
   Group moved = std::move(groups_[from]);
   groups_.erase(groups_.begin() + from);
   groups_.insert(groups_.begin() + to, std::move(moved));
+  const int number = opened_as_[from];
+  opened_as_.erase(opened_as_.begin() + from);
+  opened_as_.insert(opened_as_.begin() + to, number);
 }
 
 void Arrangement::GroupAtFront(const Group& cards) {
   for (const CardId card : cards) Lift(card);
+  opened_as_.insert(opened_as_.begin(), FreeNumber());
   groups_.insert(groups_.begin(), cards);
   CloseEmptyGroups();
 }
@@ -59,14 +71,27 @@ void Arrangement::GroupAtFront(const Group& cards) {
 Arrangement Arrangement::WithCardAt(CardId card, RowPlace place) const {
   Arrangement moved = *this;
   moved.Lift(card);
-  if (place.group == GroupCount()) moved.groups_.emplace_back();
+  if (place.group == GroupCount()) {
+    moved.opened_as_.push_back(moved.FreeNumber());
+    moved.groups_.emplace_back();
+  }
   Group& group = moved.groups_[place.group];
   group.insert(group.begin() + place.index, card);
   return moved;
 }
 
 void Arrangement::CloseEmptyGroups() {
-  std::erase_if(groups_, [](const Group& group) { return group.empty(); });
+  for (int group = GroupCount() - 1; group >= 0; --group) {
+    if (!groups_[group].empty()) continue;
+    groups_.erase(groups_.begin() + group);
+    opened_as_.erase(opened_as_.begin() + group);
+  }
+}
+
+int Arrangement::FreeNumber() const {
+  int number = 0;
+  while (std::ranges::find(opened_as_, number) != opened_as_.end()) ++number;
+  return number;
 }
 
 void Arrangement::Lift(CardId card) {

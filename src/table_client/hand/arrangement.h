@@ -1,5 +1,6 @@
 // The order of a hand: groups from left to right, each a run of cards. Cards are known by number,
-// because two decks hold every face twice.
+// because two decks hold every face twice. Each group also keeps the number it was opened under:
+// the lowest that no other group holds, whatever its place on the screen.
 #pragma once
 
 #include <optional>
@@ -21,12 +22,14 @@ class Arrangement {
   using Group = std::vector<CardId>;
 
   Arrangement() = default;
-  explicit Arrangement(std::vector<Group> groups) : groups_(std::move(groups)) {}
+  explicit Arrangement(std::vector<Group> groups);
   bool operator==(const Arrangement&) const = default;
 
   const std::vector<Group>& groups() const { return groups_; }
   int GroupCount() const { return static_cast<int>(groups_.size()); }
   int SizeOf(int group) const { return static_cast<int>(groups_[group].size()); }
+  // The number that the group at this place was opened under.
+  int OpenedAs(int group) const { return opened_as_[group]; }
   // From left to right.
   std::vector<CardId> Cards() const;
   std::optional<RowPlace> Find(CardId card) const;
@@ -48,8 +51,10 @@ class Arrangement {
 
  private:
   void Lift(CardId card);
+  int FreeNumber() const;
 
   std::vector<Group> groups_;
+  std::vector<int> opened_as_;  // Beside `groups_`.
 };
 
 }  // namespace rummy

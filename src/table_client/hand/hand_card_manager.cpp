@@ -174,6 +174,24 @@ GroupList HandCardManager::GetDeclareDeckCards() const {
   return groups;
 }
 
+GroupList HandCardManager::GetDeclareDeckCardsInOpeningOrder() const {
+  GroupList groups;
+  const auto reach = [&groups](int number) {
+    while (std::ssize(groups) <= number) {
+      groups.push_back({static_cast<int>(groups.size()), CardsCombination::NONE, {}});
+    }
+  };
+  reach(StaticStrings::MAX_CARD_GROUPS - 1);
+  for (int group = 0; group < arrangement_.GroupCount(); ++group) {
+    const int number = arrangement_.OpenedAs(group);
+    reach(number);
+    CardList& cards = groups[number].cardDataArray;
+    for (const CardId id : arrangement_.groups()[group]) cards.push_back(CardAt(id));
+    groups[number].cardsCombination = RummyRules::findGroupCombination(cards, wild_rank_);
+  }
+  return groups;
+}
+
 void HandCardManager::ToggleSelection(int id) {
   if (!arrangement_.Find(id)) return;
   const bool selected = std::erase(selection_, id) == 0;

@@ -53,6 +53,9 @@ class HandCardManager : public rummy::ViewModel {
   std::optional<CardId> FindCard(const CardData& face) const;
   // As on the screen, each labelled by itself.
   GroupList GetDeclareDeckCards() const;
+  // One entry for each group that the hand can open, by the number it was opened under, each
+  // labelled by itself: NONE, without cards, for a group that is not open.
+  GroupList GetDeclareDeckCardsInOpeningOrder() const;
   const JudgedHand& judged() const { return judged_; }
   int myPlayerPoint() const { return judged_.points; }
   const std::vector<GroupLabel>& labels() const { return labels_; }

@@ -148,7 +148,7 @@ Item {
         cash: seat.cash
         color: Theme.goldLight
 
-        NumberAnimation { id: chipFlight; target: chips; property: "way"; duration: 500; easing.type: Easing.OutQuad }
+        NumberAnimation { id: chipFlight; target: chips; property: "way"; duration: seat.view.chipMilliseconds; easing.type: Easing.OutQuad }
     }
     Connections {
         target: seat.view

@@ -53,6 +53,8 @@ class PlayerUI : public rummy::ViewModel {
   Q_PROPERTY(bool winner MEMBER winner_ NOTIFY Changed)
   Q_PROPERTY(QString loserText MEMBER loser_text_ NOTIFY Changed)
   Q_PROPERTY(QString message MEMBER message_ NOTIFY Changed)
+  // How long chips take between the seat and the pot.
+  Q_PROPERTY(int chipMilliseconds READ chipMilliseconds NOTIFY Changed)
 
  public:
   // `view` counts clockwise from the local player's seat.
@@ -72,6 +74,8 @@ class PlayerUI : public rummy::ViewModel {
   void ShowMessage(const QString& message);
   void PlayerBetAmountMovement(double amount) { MoveChips(amount, true); }
   void PlayerPotAmountMovement(double amount) { MoveChips(amount, false); }
+  void SetChipSeconds(double seconds) { Set(chip_seconds_, seconds); }
+  int chipMilliseconds() const { return qRound(chip_seconds_ * 1000); }
 
   bool isMine() const { return view_ == 0; }
   bool IsFull() const { return !playerID().isEmpty(); }
@@ -101,6 +105,7 @@ class PlayerUI : public rummy::ViewModel {
   QString message_;
   bool winner_ = false;
   bool present_ = true;
+  double chip_seconds_ = 0.5;
 };
 
 }  // namespace rummy

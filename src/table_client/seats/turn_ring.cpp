@@ -7,11 +7,18 @@ namespace rummy {
 namespace {
 
 constexpr double kTickSeconds = 0.2;
+constexpr double kHeldTickSeconds = 0.02;
 constexpr double kGreenUntil = 0.5;
 constexpr double kRedFrom = 0.8;
 constexpr int kTicksPerWarning = 7;
 
 }  // namespace
+
+void TurnRing::SetStyle(Direction direction, Hold hold) {
+  direction_ = direction;
+  hold_ = std::move(hold);
+  Q_EMIT Changed();
+}
 
 void TurnRing::Run(double elapsed, double length, Warning warning) {
   started_ = scene().Now() - elapsed;
@@ -30,6 +37,11 @@ QColor TurnRing::color() const {
 
 engine::Routine TurnRing::Count(Warning warning) {
   for (int late_ticks = 0;; co_await engine::Seconds(kTickSeconds)) {
+    while (hold_ && hold_(scene().Now() - started_)) {
+      // A ring held from its start shows, at the start of the turn.
+      if (spent_ >= 1) Set(spent_, 0.0);
+      co_await engine::Seconds(kHeldTickSeconds);
+    }
     Set(spent_, std::clamp((scene().Now() - started_) / length_, 0.0, 1.0));
     if (!IsRunning()) co_return;
     if (warning == Warning::Audible && spent_ > kGreenUntil &&

@@ -1,7 +1,8 @@
-// The ring around an avatar that empties as a player's time runs out.
+// The ring around an avatar that empties, or fills, as a player's time runs out.
 #pragma once
 
 #include <QColor>
+#include <functional>
 
 #include "table_client/view_model.h"
 
@@ -22,17 +23,23 @@ class TurnRing : public rummy::ViewModel {
 
  public:
   enum class Warning { Silent, Audible };
+  enum class Direction { Empties, Fills };
+  // Given the seconds gone, whether the ring must stand still for now: it counts nothing then.
+  using Hold = std::function<bool(double elapsed)>;
 
   using ViewModel::ViewModel;
+
+  // The default ring empties and never stands still.
+  void SetStyle(Direction direction, Hold hold = {});
 
   // `elapsed` of `length` seconds are gone. A ring that is running only has its time corrected.
   void Run(double elapsed, double length, Warning warning = Warning::Silent);
   void Stop();
 
   bool IsRunning() const { return spent_ < 1; }
-  double fill() const { return 1 - spent_; }
+  double fill() const { return direction_ == Direction::Fills ? spent_ : 1 - spent_; }
   QColor color() const;
-  int secondsLeft() const { return static_cast<int>(fill() * length_); }
+  int secondsLeft() const { return static_cast<int>((1 - spent_) * length_); }
 
  private:
   engine::Routine Count(Warning warning);
@@ -41,6 +48,8 @@ class TurnRing : public rummy::ViewModel {
   double started_ = 0;
   double length_ = 1;
   double spent_ = 1;
+  Direction direction_ = Direction::Empties;
+  Hold hold_;
   QColor calm_ = Qt::green;
   QColor urgent_ = Qt::red;
 };
