@@ -19,6 +19,7 @@
 #include "lobby/settings/settings_handler.h"
 #include "lobby/tables/game_mode_selection.h"
 #include "lobby/tables/practice_handler.h"
+#include "session/game_controller.h"
 #include "session/phone/backend_account.h"
 #include "session/phone/phone_session.h"
 #include "table_client/table_client.h"
@@ -62,6 +63,24 @@ void AddLobbyPages(engine::Scene& scene, UIController& ui) {
   AddPage<SettingsHandler>(scene);
 }
 
+// The table screen, with its end of the table as the child that the shell looks for in a new one.
+RummyGameUIHandler& AddTableScreen(engine::Scene& scene) {
+  RummyGameUIHandler& page = AddTableClient(scene);
+  page.link().setObjectName("GameManager");
+  page.link().setParent(&page);
+  return page;
+}
+
+void AddTableScreens(engine::Scene& scene, UIController& ui) {
+  auto& app = scene.Get<GameController>();
+  const auto make_current = [&app](QObject* controller) {
+    app.rummy = app.gameManagerRummy = controller;
+  };
+  QObject::connect(&ui, &UIController::TableControllerRenewed, &app, make_current);
+  ui.rummyInGame = [&scene] { return &AddTableScreen(scene); };
+  make_current(&AddTableScreen(scene).link());
+}
+
 }  // namespace
 
 void AssemblePhone(engine::Scene& scene, device::Device device, http::Client& web,
@@ -86,7 +105,7 @@ void AssemblePhone(engine::Scene& scene, device::Device device, http::Client& we
       AddHesterayEdition(scene, ui);
       break;
   }
-  AddTableClient(scene);
+  AddTableScreens(scene, ui);
   ShowFirstPage(scene, ui, settings.demo);
 }
 

@@ -63,6 +63,11 @@ class GameController : public engine::SceneSingleton<GameController>, public Gam
   QString currentRoomName;
   std::vector<TableRoomGameData> tableRoomGameDatas;
 
+  // The table screen's own end of the table that an entry makes current: the table page's child
+  // "GameManager". The scene sets them, and the shell renews them with the table screen.
+  QPointer<QObject> rummy;
+  QPointer<QObject> gameManagerRummy;
+
   bool isSound = true;
   bool isVibrate = true;
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "app/phone_test.h"
+#include "foundation/pages/ui_controller.h"
+#include "session/game_controller.h"
 #include "session/server/table_room_manager.h"
 #include "table_client/table_page.h"
 #include "table_core/state/timings.h"
@@ -37,6 +39,40 @@ TEST_F(TableFlowTest, AGuestDropsOutOfARoundAndTheLobbyShowsTheLoss) {
   screen->Shot("flow_back_in_lobby");
   EXPECT_EQ(player().SilverVal, chips - 20);
   EXPECT_EQ(screen->Text("chipBalance"), QString::number(chips - 20));
+}
+
+// The screen fails the test on any warning of Qt, such as one of a binding that reads a page while
+// it is taken apart.
+TEST_F(TableFlowTest, AFreshTableScreenTakesThePlaceOfTheOldOneAndPlays) {
+  auto& ui = scene->Get<UIController>();
+  const auto views_of = [&ui](const UIHandler* page) {
+    const auto views = qobject_cast<QQuickItem*>(ui.gameSceanParent)->childItems();
+    return std::ranges::count_if(views, [page](QQuickItem* view) {
+      return view->property("page").value<QObject*>() == page;
+    });
+  };
+  const QPointer<UIHandler> old = ui.rummygame;
+  ui.Prepare(old);
+  screen->Settle();
+  ASSERT_EQ(views_of(old), 1);
+
+  ui.CreateNewGame();
+  ASSERT_FALSE(old.isNull()) << "freed only once control is back in the main loop";
+  EXPECT_EQ(views_of(old), 0) << "the view goes while the page is whole";
+  screen->Settle();
+  auto* fresh = qobject_cast<RummyGameUIHandler*>(ui.rummygame);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(fresh->objectName(), "RummyInGame (1)");
+  const auto& app = scene->Get<GameController>();
+  EXPECT_EQ(app.rummy, &fresh->link());
+  EXPECT_EQ(app.gameManagerRummy, &fresh->link());
+
+  Tap("pointsTile");
+  screen->Click("playButton");
+  ASSERT_TRUE(AwaitMyTurn());
+  EXPECT_EQ(views_of(fresh), 1);
+  screen->Shot("flow_fresh_table_screen");
 }
 
 // Pressed three seconds before the next round's entries are taken: no entry is taken from a

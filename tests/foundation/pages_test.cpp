@@ -95,6 +95,52 @@ TEST_F(PagesTest, TheTableTurnsAnUprightWindowOnItsSideWhileItIsShown) {
   EXPECT_EQ(turns, 2);
 }
 
+TEST_F(PagesTest, ANewTableScreenReplacesTheOldOneAndOnlyAFoundEndOfTheTableIsMadeCurrent) {
+  enum class Controller { Child, Grandchild, None };
+  for (const Controller where : {Controller::Child, Controller::Grandchild, Controller::None}) {
+    SCOPED_TRACE(int(where));
+    const QPointer<UIHandler> old = &scene.Add<UIHandler>("");
+    ui.rummygame = old;
+    old->ShowMe();
+    first.ShowMe();
+    QObject* controller = nullptr;
+    ui.rummyInGame = [&]() -> UIHandler* {
+      UIHandler& copy = scene.Add<UIHandler>("");
+      if (where == Controller::None) return &copy;
+      QObject* holder = where == Controller::Child ? &copy : new QObject(&copy);
+      controller = new QObject(holder);
+      controller->setObjectName("GameManager");
+      return &copy;
+    };
+    std::vector<QObject*> made_current;
+    const auto renewal =
+        QObject::connect(&ui, &UIController::TableControllerRenewed,
+                         [&](QObject* renewed) { made_current.push_back(renewed); });
+    ui.CreateNewGame();
+    QObject::disconnect(renewal);
+
+    ASSERT_TRUE(ui.rummygame);
+    EXPECT_NE(ui.rummygame, old);
+    EXPECT_EQ(ui.rummygame->objectName(), "RummyInGame (1)");
+    EXPECT_FALSE(ui.rummygame->IsShown());
+    EXPECT_THAT(Stack(), ElementsAre(&first)) << "the old page left the stack";
+    EXPECT_THAT(ui.pages(), testing::Not(testing::Contains(old.data())));
+    EXPECT_EQ(made_current,
+              where == Controller::Child ? std::vector{controller} : std::vector<QObject*>{});
+    clock.Advance(0.1);
+    EXPECT_TRUE(old.isNull());
+    first.HideMe();
+  }
+}
+
+TEST_F(PagesTest, WithoutATemplateTheTableScreenStays) {
+  ui.rummygame = &first;
+  ui.CreateNewGame();
+  clock.Advance(0.1);
+  EXPECT_EQ(ui.rummygame, &first);
+  EXPECT_FALSE(first.IsDestroyed());
+}
+
 TEST_F(PagesTest, TwoScenesShareNothing) {
   test::BarePhone other;
   other.scene.Start();

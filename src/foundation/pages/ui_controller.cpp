@@ -90,6 +90,22 @@ void UIController::ShowMainMenu() {
   Hide(login);
 }
 
+void UIController::CreateNewGame() {
+  LoggerUtils::Log(scene(), "Create New Room call");
+  if (!rummyInGame) return;
+  if (UIHandler* old = rummygame) {
+    if (old->IsShown()) old->HideMe();
+    old->Destroy();
+  }
+  UIHandler* copy = rummyInGame();
+  copy->setObjectName("RummyInGame (1)");
+  rummygame = copy;
+  QObject* controller = copy->findChild<QObject*>("GameManager", Qt::FindDirectChildrenOnly);
+  if (!controller) return LoggerUtils::Log(scene(), "Create New Room reference failed");
+  Q_EMIT TableControllerRenewed(controller);
+  LoggerUtils::Log(scene(), "Create New Room reference success");
+}
+
 void UIController::SetPortrait(bool portrait) {
   const bool was = IsPortrait();
   portrait_ = portrait;
@@ -112,6 +128,13 @@ void UIController::Register(UIHandler& page) {
     if (portrait_ && &page == rummygame) Q_EMIT OrientationChanged();
   });
   Q_EMIT PageAdded(&page);
+}
+
+void UIController::Unregister(UIHandler& page) {
+  std::erase(pages_, &page);
+  std::erase(opened_pages_, &page);
+  Q_EMIT PageRemoved(&page);
+  Q_EMIT FrontChanged();
 }
 
 }  // namespace rummy

@@ -1,6 +1,7 @@
 // The screen shell: it knows the main pages and keeps the stack on which the back key acts.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "foundation/pages/portrait_menu.h"
@@ -22,6 +23,10 @@ class UIController : public engine::SceneSingleton<UIController> {
   Page ServerMaintenance, KycPanel, bankPanel, WithdrawPanel, DepositPanel, WalletScreen;
   Page TransactionHistory, HistoryPanel;
   QPointer<PortraitMenu> rummyportraitmenu;
+  // Makes a fresh table page, hidden and with its views yet to come: the table screen's template.
+  std::function<UIHandler*()> rummyInGame;
+  // Where the window places the view of a table page. The window sets it when it is left empty.
+  QPointer<QObject> gameSceanParent;
   // Chip pictures that an edition may set; no operation reads them.
   QList<QUrl> cashChipPic;
   // The portrait tab bar back on its home tab, in an edition that has one.
@@ -61,6 +66,10 @@ class UIController : public engine::SceneSingleton<UIController> {
     if (page) Q_EMIT PrepareRequested(page);
   }
   void ShowMainMenu();
+  // Replaces the table page by a fresh one from `rummyInGame`, named "RummyInGame (1)". The old
+  // page leaves the stack, its view goes before it does, and it is freed once control is back in
+  // the main loop. Without a template it changes nothing.
+  void CreateNewGame();
 
   // The table is landscape in every edition; the edition's pages may stand upright.
   bool IsPortrait() const { return portrait_ && !IsShown(rummygame); }
@@ -76,12 +85,17 @@ class UIController : public engine::SceneSingleton<UIController> {
   void PageAdded(rummy::UIHandler* page);
   void PrepareRequested(rummy::UIHandler* page);
   void FrontChanged();
+  // The page's view is to go now, while the page is still whole.
+  void PageRemoved(rummy::UIHandler* page);
+  // A fresh table page has come with its end of the table, its child named "GameManager".
+  void TableControllerRenewed(QObject* controller);
 
  private:
   friend class UIHandler;
 
   void Start() override;
   void Register(UIHandler& page);
+  void Unregister(UIHandler& page);
   engine::Routine FollowReachability();
 
   std::vector<Page> pages_;

@@ -37,6 +37,10 @@ void UIHandler::OnBack() {
   HideMe();
 }
 
+void UIHandler::OnDestroy() {
+  ui_.Unregister(*this);
+}
+
 QUrl UIHandler::view() const {
   return view_.isEmpty() ? QUrl() : QUrl("qrc:/qt/qml/" + view_);
 }

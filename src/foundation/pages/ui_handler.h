@@ -50,6 +50,8 @@ class UIHandler : public engine::Component {
   void Changed();
 
  protected:
+  // A destroyed page leaves the shell at once, its view first.
+  void OnDestroy() override;
   UIController& ui() const { return ui_; }
   // Shows or hides the page without touching the page stack.
   void SetActive(bool active);

@@ -13,8 +13,9 @@ Rectangle {
     property rect safeRect: Qt.rect(0, 0, width, height)
     readonly property size stageSize: portrait ? Qt.size(Theme.stageShort, Theme.stageLong) : Qt.size(Theme.stageLong, Theme.stageShort)
 
-    function host(page) {
-        return pageHost.createObject(pages, { page });
+    // Under `pages` unless the shell names another parent.
+    function host(page, under) {
+        return pageHost.createObject(under ?? pages, { page });
     }
 
     color: Theme.night
@@ -64,6 +65,7 @@ Rectangle {
 
         Item {
             id: pages
+            objectName: "pages"
             anchors.fill: parent
         }
 

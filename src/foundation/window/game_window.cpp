@@ -30,6 +30,13 @@ GameWindow::GameWindow(engine::Scene& scene)
     if (QQuickItem* front = FrontItem()) front->forceActiveFocus();
   });
   connect(&ui_, &UIController::PageAdded, this, &GameWindow::Watch);
+  connect(&ui_, &UIController::PageRemoved, this, &GameWindow::Unhost);
+  // A page made after the window is freed before it, and must not be drawn meanwhile.
+  connect(&scene, &engine::Scene::Closing, this, [this] {
+    while (!hosts_.empty()) Unhost(hosts_.begin()->first);
+  });
+  if (!ui_.gameSceanParent)
+    ui_.gameSceanParent = view_->rootObject()->findChild<QQuickItem*>("pages");
   if (auto* cache = ImageCacheUtils::Instance(scene)) {
     connect(cache, &ImageCacheUtils::UnloadUnusedAssets, this, &GameWindow::UnloadUnusedAssets);
   }
@@ -126,11 +133,19 @@ void GameWindow::Host(UIHandler& page, Shown shown) {
   if (!wanted || page.view().isEmpty() || hosts_.contains(&page)) return;
   QQmlEngine::setObjectOwnership(&page, QQmlEngine::CppOwnership);
   QVariant host;
+  QObject* under = &page == ui_.rummygame ? ui_.gameSceanParent.data() : nullptr;
   QMetaObject::invokeMethod(view_->rootObject(), "host", Q_RETURN_ARG(QVariant, host),
-                            Q_ARG(QVariant, QVariant::fromValue(&page)));
+                            Q_ARG(QVariant, QVariant::fromValue(&page)),
+                            Q_ARG(QVariant, QVariant::fromValue(under)));
   hosts_[&page] = host.value<QQuickItem*>();
-  connect(&page, &QObject::destroyed, this,
-          [this, gone = &page] { delete hosts_.extract(gone).mapped(); });
+  connect(&page, &QObject::destroyed, this, [this, gone = &page] { Unhost(gone); });
+}
+
+// Before the page goes: its view's bindings would read it while it is taken apart.
+void GameWindow::Unhost(const UIHandler* page) {
+  auto hosted = hosts_.extract(page);
+  if (hosted.empty()) return;
+  delete hosted.mapped();
 }
 
 QQuickItem* GameWindow::FrontItem() const {

@@ -37,6 +37,7 @@ class GameWindow : public engine::SceneSingleton<GameWindow> {
   void Watch(UIHandler* page);
   enum class Shown { Now, Ahead };
   void Host(UIHandler& page, Shown shown = Shown::Now);
+  void Unhost(const UIHandler* page);
   QQuickItem* FrontItem() const;
   void MoveFocus(bool forward);
 

@@ -6,6 +6,7 @@ Scene::Scene(Scheduler& scheduler, RandomSource& random)
     : scheduler_(scheduler), random_(random), tasks_(scheduler) {}
 
 Scene::~Scene() {
+  Q_EMIT Closing();
   tasks_.Close();
   for (Component* component : Components()) component->tasks_.Close();
   while (!parts_.empty()) {

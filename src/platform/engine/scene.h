@@ -76,6 +76,8 @@ class Scene : public QObject {
 
  Q_SIGNALS:
   void QuitRequested();
+  // The scene is about to free its components, the latest first, while all are still whole.
+  void Closing();
 
  private:
   friend class Component;
