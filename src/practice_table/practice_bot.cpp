@@ -178,7 +178,9 @@ Routine PracticeBot::BotActivities(TurnKey key) {
         scene_, "discard card " + SuitOf(discard) + "---" + QString::number(discard.rankCard));
   }
   GroupList rest = WithoutCard(plan.groups, discard);
-  const bool complete = RummyRules::IsValidDeclaredGroup(rest, wild).points == 0;
+  const bool complete =
+      RummyRules::IsValidDeclaredGroup(rest, wild, LoggerUtils::Listener(scene_, LogLevel::Verbose))
+          .points == 0;
   co_await Seconds(kBeforeMoveSeconds);
   engine::Reply<bool> gate;
   probe_(gate.Callback());

@@ -401,7 +401,8 @@ bool RoundRules::Declare(GameState& state, const QString& id) const {
   PlayerState* seat = state.Seat(id);
   // Only a seat that was dealt in and is still playing declares, and only once.
   if (state.currentState != kResult || !seat || !seat->IsStillPlaying()) return false;
-  const int judged = RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank()).points;
+  const int judged =
+      RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank(), log_.Log).points;
   seat->point = std::clamp(judged, kMinLoserPoints, kMaxPoints);
   seat->currentState = kDeclared;
   Charge(state, *seat, seat->point * boot_);
@@ -415,7 +416,8 @@ bool RoundRules::Arrange(GameState& state, const QString& id, const GroupList& g
   auto arranged = ArrangeLike(groups, hand);
   if (!arranged) return false;
   seat->declaredDeck = InFivePlaces(std::move(*arranged), state.wildRank());
-  seat->point = RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank()).points;
+  seat->point =
+      RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank(), log_.Log).points;
   return true;
 }
 
@@ -487,7 +489,8 @@ void RoundRules::Regroup(PlayerState& seat, const GameState& state, const CardDa
   }
   seat.declaredDeck = InFivePlaces(std::move(seat.declaredDeck), state.wildRank());
   seat.point = std::min(
-      RummyRules::IsValidDeclaredGroup(seat.declaredDeck, state.wildRank()).points, kMaxPoints);
+      RummyRules::IsValidDeclaredGroup(seat.declaredDeck, state.wildRank(), log_.Log).points,
+      kMaxPoints);
 }
 
 }  // namespace rummy::practice

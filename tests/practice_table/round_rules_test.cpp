@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 #include "support/cards.h"
 #include "support/printers.h"
 
@@ -160,6 +162,11 @@ TEST(PracticeRules, TheTurnSkipsSeatsThatAreOutAndEachWrapStartsANewRound) {
   ASSERT_TRUE(rules.Pick(state, {"c", 7}, false));
   ASSERT_TRUE(rules.Discard(state, {"c", 7}, state.TakenCard));
   EXPECT_EQ(state.OnTurn()->id(), "a");
+  // The computer player's hand is judged again after its discard, each group that is no meld
+  // with its points.
+  const QStringList judged = lines.filter(QRegularExpression("^\\d+ points added INVALID$"));
+  EXPECT_FALSE(judged.isEmpty());
+  lines.removeIf([](const QString& line) { return line.endsWith(" points added INVALID"); });
   EXPECT_EQ(lines, (QStringList{"Next player turn with update", "new round", "isTakecard false"}));
   EXPECT_TRUE(state.opencard.back().playerid.isEmpty()) << "the computer player's discard";
 
