@@ -229,7 +229,7 @@ TEST_F(HesterayTest, ThePickersStakesStepThroughTheEditionsCopyOfTheStrip) {
   EXPECT_THAT(steps, ElementsAre(0, 0, 1, 2)) << "opened, given its mode, then stepped twice";
 }
 
-TEST_F(HesterayTest, TheReminderOpensItsTabOfBankAndIdentityAndClosingTheTabClosesBoth) {
+TEST_F(HesterayTest, TheReminderOpensItsTabOfBankAndIdentityAndOnlyItsBackButtonClosesBoth) {
   const UIController& ui = scene->Get<UIController>();
   Tap("hesterayTab0");
   Tap("kycReminder");
@@ -249,7 +249,9 @@ TEST_F(HesterayTest, TheReminderOpensItsTabOfBankAndIdentityAndClosingTheTabClos
   screen->Shot("hesteray_bank_tab_of_two");
   screen->Back();
   screen->Settle();
-  EXPECT_FALSE(screen->Shows("kycBankPage")) << "no page stands empty under a back key";
+  EXPECT_TRUE(screen->Shows("bankPage")) << "the back key closes neither tab";
+  Tap("kycBankPage/backButton");
+  EXPECT_FALSE(screen->Shows("kycBankPage"));
   EXPECT_TRUE(screen->Shows("profileTab"));
 
   Tap("bankReminder");

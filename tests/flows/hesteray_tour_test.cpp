@@ -13,8 +13,10 @@ TEST(HesterayTour, EveryPageOpensAndClosesWithTheBackKeyAndTheTableTakesTheStake
   tour.Visit({"hesterayTab0"}, "profileTab", "hesteray_profile");
   tour.Visit({"hesterayTab0", "editButton"}, "avatarPicker", "hesteray_avatars");
   tour.Visit({"hesterayTab0", "bankCardExpand"}, "bankCardHolder", "hesteray_bank_card");
-  tour.Visit({"hesterayTab0", "kycReminder"}, "kycPage", "hesteray_identity");
-  tour.Visit({"hesterayTab0", "bankReminder"}, "bankPage", "hesteray_bank_details");
+  tour.Visit({"hesterayTab0", "kycReminder"}, "kycPage", "hesteray_identity",
+             "kycBankPage/backButton");
+  tour.Visit({"hesterayTab0", "bankReminder"}, "bankPage", "hesteray_bank_details",
+             "kycBankPage/backButton");
   tour.Visit({"hesterayTab1"}, "depositPage", "hesteray_bank_tab");
   tour.Visit({"hesterayTab1", "moneyToggle2"}, "historyPage", "hesteray_history");
   tour.Visit({"hesterayTab1", "moneyToggle1"}, "alertPopup", "hesteray_withdraw_gate");
@@ -28,7 +30,7 @@ TEST(HesterayTour, EveryPageOpensAndClosesWithTheBackKeyAndTheTableTakesTheStake
   tour.Visit({"hesterayTab1", "moneyToggle1"}, "withdrawPage", "hesteray_withdraw");
   tour.Visit({"hesterayTab1", "bankStatusButton"}, "bankDropdown", "hesteray_bank_dropdown");
   tour.Visit({"hesterayTab1", "bankStatusButton", "dropdownBankButton"}, "bankPage",
-             "hesteray_bank_from_tab");
+             "hesteray_bank_from_tab", "kycBankPage/backButton");
   tour.Visit({"hesterayTab2"}, "settingsPage", "hesteray_settings");
   tour.Visit({"practiceTablesButton"}, "practicePage", "hesteray_practice");
   tour.Visit({"pointsTile"}, "tablePicker", "hesteray_tables");

@@ -22,8 +22,9 @@ class KycbankHandler : public rummy::UIHandler {
   void ShowMe() override { Open(true); }
   void Open(bool bank);
   void HideMe() override;
-  // The tabs' pages stay off the page stack, and the back key closes both tabs at once.
-  void OnBack() override { HideMe(); }
+  // The tabs' pages stay off the page stack, and the back key leaves both where they are: the
+  // page's own back button and the tab bar close it.
+  void OnBack() override {}
 
   Q_INVOKABLE void Showbanktab() { Front(bank_, kyc_, true); }
   Q_INVOKABLE void ShowKyctab() { Front(kyc_, bank_, false); }
