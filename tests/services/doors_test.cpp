@@ -351,20 +351,28 @@ TEST_F(Doors, GuessesFromAnyNumberOfAddressesAreFewPerAccountAndTheOwnerKeepsAWa
   EXPECT_TRUE(SignsIn(true, "asha", "secret6", kOwners));
 }
 
+// At both doors, by name and by e-mail address.
 TEST_F(Doors, AnUnknownNameCostsTheHashOfAKnownOne) {
   RegisterByForm("Asha", "9876543211");
-  const auto hashed = [&](const QString& name) {
-    services::PasswordAttempt attempt = domain.sign_in.BeginPasswordSignIn(
-        domain.accounts.WithDisplayName(name), "guess", kAddress);
+  const auto hashed = [&](bool by_email, const QString& name) {
+    services::PasswordAttempt attempt =
+        by_email ? domain.sign_in.BeginByEmail(name + "@example.com", "guess", kAddress)
+                 : domain.sign_in.BeginPasswordSignIn(domain.accounts.WithDisplayName(name),
+                                                      "guess", kAddress);
     services::SignIn::CheckPassword(attempt);
     EXPECT_FALSE(attempt.matches) << name.toStdString();
     // The algorithm and its costs, before the salt and the digest.
     return attempt.hash.section('$', 0, 3);
   };
-  EXPECT_THAT(hashed("Asha").toStdString(), testing::StartsWith("$argon2id$"));
-  EXPECT_EQ(hashed("nobody"), hashed("Asha"));
+  for (const bool by_email : {false, true}) {
+    EXPECT_THAT(hashed(by_email, "Asha").toStdString(), testing::StartsWith("$argon2id$"));
+    EXPECT_EQ(hashed(by_email, "nobody"), hashed(by_email, "Asha")) << by_email;
+  }
   EXPECT_EQ(Form("/api/login", {{"username", "nobody"}, {"password", "secret6"}})["message"],
             "Invalid username or password");
+  const Node unknown = Call(
+      "SignInByEmail", Node::Object({{"Email", "nobody@example.com"}, {"Password", "secret6"}}));
+  EXPECT_EQ(unknown["errorMessage"], "User not found");
 }
 
 // Each count by address holds a whole IPv6 network as the connection caps do, and no other.

@@ -40,7 +40,8 @@ SlowCall SignInByEmail(const Call& call) {
             return RememberableSession(
                 domain,
                 domain.sign_in.EndPasswordSignIn(
-                    *attempt, {"Email Id or Password is not Valid", ErrorCode::WrongPassword}),
+                    *attempt, {"Email Id or Password is not Valid", ErrorCode::WrongPassword},
+                    Refusal{"User not found", ErrorCode::AccountNotFound}),
                 attempt->address);
           }};
 }

@@ -32,13 +32,7 @@ QString SignIn::ByCustomId(const QString& custom_id, const QString& proof) {
 
 PasswordAttempt SignIn::BeginByEmail(const QString& email, const QString& password,
                                      const QString& address) {
-  limits_.Check({}, address);
-  const std::optional<QString> account = accounts_.WithEmail(email);
-  if (!account) {
-    limits_.NoteFailure({}, address);
-    Found(account);
-  }
-  return BeginPasswordSignIn(account, password, address);
+  return BeginPasswordSignIn(accounts_.WithEmail(email), password, address);
 }
 
 PasswordAttempt SignIn::BeginPasswordSignIn(const std::optional<QString>& account,
@@ -58,11 +52,12 @@ void SignIn::CheckPassword(PasswordAttempt& attempt) {
   attempt.matches = PasswordMatches(attempt.password, attempt.hash) && !stand_in;
 }
 
-QString SignIn::EndPasswordSignIn(const PasswordAttempt& attempt, const Refusal& wrong) {
+QString SignIn::EndPasswordSignIn(const PasswordAttempt& attempt, const Refusal& wrong,
+                                  const std::optional<Refusal>& unknown) {
   const QString account = attempt.account.value_or(QString());
   if (!attempt.matches) {
     limits_.NoteFailure(account, attempt.address);
-    throw wrong;
+    throw attempt.account || !unknown ? wrong : *unknown;
   }
   limits_.NoteSuccess(account, attempt.address);
   return Admit(account);

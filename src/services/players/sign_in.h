@@ -52,7 +52,8 @@ class SignIn {
 
   // The shared account's id needs no proof; any other is a mobile number, which does.
   QString ByCustomId(const QString& custom_id, const QString& proof);
-  // Refuses an address that has no account, or while the address or the account must wait.
+  // Refuses only while the address or the account must wait. An address that has no account is
+  // hashed against a stand-in like any other, and refused only at the end.
   PasswordAttempt BeginByEmail(const QString& email, const QString& password,
                                const QString& address);
   // Refuses only while the address or the account must wait.
@@ -60,8 +61,10 @@ class SignIn {
                                       const QString& password, const QString& address);
   // Touches nothing but the attempt, so any thread may run it.
   static void CheckPassword(PasswordAttempt& attempt);
-  // Counts the outcome, and gives the account, or `wrong` as a refusal.
-  QString EndPasswordSignIn(const PasswordAttempt& attempt, const Refusal& wrong);
+  // Counts the outcome, and gives the account, or `wrong` as a refusal: `unknown` instead, when
+  // it is given and nobody has the name.
+  QString EndPasswordSignIn(const PasswordAttempt& attempt, const Refusal& wrong,
+                            const std::optional<Refusal>& unknown = std::nullopt);
   QString ByDevice(const QString& device_id);
   // Takes a remembered sign-in, or the table server's credential.
   QString ByCredential(const QString& credential);
