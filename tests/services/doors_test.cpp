@@ -435,17 +435,17 @@ TEST_F(Doors, StrangersRunOutOfCodesForANumberBeforeItsOwnerAndCannotSpoilTheirs
     return Form("/api/validateOtp", {{"EmailMobile", kMobile}, {"OtpVal", code}}, address);
   };
 
-  // A day of strangers asking for codes to the number, from a hundred addresses.
+  // A day of strangers asking for codes to the number, from a hundred addresses of one network.
   int sent = 0;
   for (int minutes = 0; minutes < 24 * 60; minutes += 10, clock.Advance(600)) {
     for (int number = 1; number <= 100; ++number) sent += send(stranger(number));
   }
-  EXPECT_EQ(sent, 40) << "the number's owner gets no more than this from strangers in a day";
+  EXPECT_EQ(sent, 10) << "the number's owner gets no more than this from one network in a day";
   EXPECT_TRUE(send(kOwners)) << "the owner still gets a code";
   const QString code = host.LatestCode(kMobile);
 
-  // Wrong guesses from many addresses: each address gets a few verdicts, and the owner's code
-  // stays good.
+  // Wrong guesses from many addresses of one network: it gets a code's worth of verdicts, and
+  // the owner's code stays good.
   int verdicts = 0;
   for (int number = 1; number <= 60; ++number) {
     for (int tries = 0; tries < 8; ++tries) {
@@ -454,8 +454,79 @@ TEST_F(Doors, StrangersRunOutOfCodesForANumberBeforeItsOwnerAndCannotSpoilTheirs
       verdicts += guess(wrong, stranger(number))["status"] == "OTP invalid";
     }
   }
-  EXPECT_EQ(verdicts, 100) << "a hundred wrong guesses at a number a day";
+  EXPECT_EQ(verdicts, 5) << "a code's worth of wrong guesses from one network";
   EXPECT_EQ(guess(code, kOwners)["code"], 200);
+}
+
+// Strangers on a few networks, at loopback addresses of their choice, try to close a number to
+// everyone else; it takes twenty networks to close it for the day, and never to its owner.
+TEST_F(Doors, AFewNetworksCannotCloseANumberToAnyoneElse) {
+  const auto at = [](int network, int host) {
+    return QString("127.%1.%2.%3").arg(network / 256).arg(network % 256).arg(host);
+  };
+  const auto send = [&](const QString& number, const QString& address) {
+    return Form("/api/generateOtp", {{"EmailMobile", number}}, address)["code"] == 200;
+  };
+  const auto guess = [&](const QString& number, const QString& code, const QString& address) {
+    return Form("/api/validateOtp", {{"EmailMobile", number}, {"OtpVal", code}}, address);
+  };
+  const auto wrong = [&](const QString& number) {
+    return QString::number((host.LatestCode(number).toInt() + 1) % 10000).rightJustified(4, '0');
+  };
+  constexpr char kHonest[] = "198.51.100.20";
+
+  // A number that has no account yet: ten sends from two addresses, then a day of them.
+  const QString unclaimed = "9123400001";
+  for (int send_number = 0; send_number < 10; ++send_number) {
+    send(unclaimed, at(1 + send_number % 2, 1));
+  }
+  EXPECT_TRUE(send(unclaimed, kHonest)) << "within the ten minutes";
+  for (int minutes = 0; minutes < 24 * 60; minutes += 10, clock.Advance(600)) {
+    for (int address = 1; address <= 2; ++address) send(unclaimed, at(address, 1));
+  }
+  EXPECT_TRUE(send(unclaimed, kHonest)) << "after forty and more in the day";
+  EXPECT_EQ(guess(unclaimed, host.LatestCode(unclaimed), kHonest)["code"], 200);
+
+  // The owner on a network it never signed in from, after nine sends from two addresses.
+  ASSERT_TRUE(RegisterOwner());
+  for (int send_number = 0; send_number < 9; ++send_number) {
+    send(kMobile, at(3 + send_number % 2, 1));
+  }
+  constexpr char kOwnerAway[] = "198.51.100.77";
+  ASSERT_TRUE(send(kMobile, kOwnerAway));
+  EXPECT_EQ(guess(kMobile, host.LatestCode(kMobile), kOwnerAway)["code"], 200);
+
+  // A hundred wrong guesses from twenty addresses of two networks: a fresh code stays good, and
+  // the guessers are told that they have tried too often, not that the code expired.
+  clock.Advance(24 * 3600);
+  const QString target = "9123400002";
+  ASSERT_TRUE(send(target, at(5, 1)));
+  int refused = 0;
+  for (int address = 0; address < 20; ++address) {
+    for (int tries = 0; tries < 5; ++tries) {
+      const Node answer = guess(target, wrong(target), at(5 + address % 2, 1 + address));
+      EXPECT_NE(answer["status"], "OTP expired");
+      refused += answer["status"] == "Too many wrong codes were tried. Try again later.";
+    }
+  }
+  EXPECT_GT(refused, 0);
+  ASSERT_TRUE(send(target, kHonest));
+  EXPECT_EQ(guess(target, host.LatestCode(target), kHonest)["code"], 200);
+  ASSERT_TRUE(send(target, kHonest));
+  clock.Advance(301);
+  EXPECT_EQ(guess(target, wrong(target), kHonest)["status"], "OTP expired")
+      << "a code whose time is up";
+
+  // Twenty networks together do close the number for the day, to all but its owner's address.
+  clock.Advance(24 * 3600);
+  for (int network = 0; network < 20; ++network) send(kMobile, at(100 + network, 1));
+  EXPECT_FALSE(send(kMobile, at(200, 1)));
+  EXPECT_EQ(guess(kMobile, "0000", at(200, 1))["status"],
+            "Too many wrong codes were tried. Try again later.");
+  ASSERT_TRUE(send(kMobile, kOwners));
+  EXPECT_EQ(guess(kMobile, host.LatestCode(kMobile), kOwners)["code"], 200);
+  clock.Advance(24 * 3600);
+  EXPECT_TRUE(send(kMobile, at(200, 1))) << "closed for a day";
 }
 
 TEST_F(Doors, OneAddressMakesOnlyAFewAccountsAndReturningDevicesSignInAsBefore) {

@@ -35,13 +35,13 @@ Node GenerateOtp(const Call& call) {
 Node ValidateOtp(const Call& call) {
   Domain& domain = call.domain;
   const QString recipient = call.Text("EmailMobile");
-  switch (domain.codes.Check(recipient, call.Text("OtpVal"), call.address)) {
-    case OneTimeCodes::Verdict::Wrong:
-      return Failed(kCodeNotAccepted, "OTP invalid");
-    case OneTimeCodes::Verdict::Expired:
-      return Failed(kCodeNotAccepted, "OTP expired");
-    case OneTimeCodes::Verdict::Right:
-      break;
+  const OneTimeCodes::Verdict verdict =
+      domain.codes.Check(recipient, call.Text("OtpVal"), call.address);
+  if (verdict == OneTimeCodes::Verdict::Refused) {
+    return Failed(http::kTooManyRequests, OneTimeCodes::TextOf(verdict));
+  }
+  if (verdict != OneTimeCodes::Verdict::Right) {
+    return Failed(kCodeNotAccepted, OneTimeCodes::TextOf(verdict));
   }
   if (IsMobileNumber(recipient)) {
     return Succeeded(1).Set("proof", domain.tokens.Issue(TokenPurpose::ProofOfNumber, recipient));

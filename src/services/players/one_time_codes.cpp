@@ -1,5 +1,6 @@
 #include "services/players/one_time_codes.h"
 
+#include <QHostAddress>
 #include <chrono>
 
 #include "services/refusal.h"
@@ -15,26 +16,45 @@ constexpr int kCodeLength = 4;
 constexpr int kGuesses = 5;
 constexpr std::chrono::milliseconds kLifetime = 5min;
 
-// Messages to one recipient asked for from one address, and from all addresses together.
+// Messages to one recipient asked for from one network.
 constexpr RecentLimit kShortLimit{10min, 5};
-constexpr RecentLimit kDailyLimit{24h, 20};
-constexpr RecentLimit kRecipientShortLimit{10min, 10};
-constexpr RecentLimit kRecipientDailyLimit{24h, 40};
+constexpr RecentLimit kDailyLimit{24h, 10};
 constexpr char kTooMany[] = "Too many messages were sent. Try again later.";
 
-// Wrong guesses at one recipient's codes from one address that asked for none of them: a code's
-// worth in its lifetime. From one address in all, a few codes' worth in a day; from all addresses
-// but the owner's, a hundred a day, out of the ten thousand codes.
+// Wrong guesses at one recipient's codes from one network: a code's worth in its lifetime for a
+// network that asked for none of them, a few codes' worth in a day in all.
 constexpr RecentLimit kCodeGuesses{kLifetime, kGuesses};
 constexpr RecentLimit kDailyGuesses{24h, 4 * kGuesses};
-constexpr RecentLimit kRecipientDailyGuesses{24h, 20 * kGuesses};
+constexpr char kTooManyGuesses[] = "Too many wrong codes were tried. Try again later.";
+constexpr char kUsedUp[] = "Too many wrong codes were tried. Ask for a new code.";
+
+// A recipient closes for the day to everyone but its owner's address only once this many
+// networks have sent to it or guessed wrong, so that a few cannot close it to everyone else.
+constexpr int kNetworksThatClose = 20;
+constexpr std::chrono::milliseconds kClosedFor = 24h;
 
 // Counted under names that no recipient can have.
 QString FromAddress(const QString& key) {
   return "from " + key;
 }
-QString Pair(const char* what, const QString& recipient, const QString& key) {
-  return QString("%1 %2 from %3").arg(what, recipient, key);
+QString Pair(const char* what, const QString& recipient, const QString& network) {
+  return QString("%1 %2 from %3").arg(what, recipient, network);
+}
+QString Touched(const QString& recipient) {
+  return "networks at " + recipient + '\n';
+}
+
+// The part of an address that one household or one host's customers share: an IPv4 /24, an IPv6
+// /48. Anything else stands for itself.
+QString NetworkOf(const QString& address) {
+  const QHostAddress parsed(address);
+  if (parsed.isNull()) return address;
+  bool ipv4 = false;
+  const quint32 four = parsed.toIPv4Address(&ipv4);
+  if (ipv4) return QHostAddress(four & 0xffffff00U).toString() + "/24";
+  constexpr int kNetworkBytes = 6;
+  const Q_IPV6ADDR six = parsed.toIPv6Address();
+  return QByteArray(reinterpret_cast<const char*>(six.c), kNetworkBytes).toHex() + "/48";
 }
 
 // The codes of a recipient are kept under keys that begin with its name and a line break.
@@ -66,12 +86,10 @@ OneTimeCodes::Verdict OneTimeCodes::Check(const QString& recipient, const QStrin
                                           const QString& address) {
   Database& db = context_.db;
   const QString key = AddressKeyOf(address);
-  const QString pair = Pair("wrong codes for", recipient, key);
-  const QString all = "wrong codes for " + recipient;
-  if (ReachedRecent(context_, pair, {kDailyGuesses}) ||
-      (!IsOwnersAddress(recipient, address) &&
-       ReachedRecent(context_, all, {kRecipientDailyGuesses}))) {
-    return Verdict::Expired;
+  const QString network = NetworkOf(address);
+  const QString pair = Pair("wrong codes for", recipient, network);
+  if (ReachedRecent(context_, pair, {kDailyGuesses}) || IsClosedTo(recipient, address)) {
+    return Verdict::Refused;
   }
   // The code that this address asked for, which its wrong guesses use up. An address that asked
   // for none, as when a phone changed its address on the way, guesses at the recipient's newest
@@ -82,17 +100,18 @@ OneTimeCodes::Verdict OneTimeCodes::Check(const QString& recipient, const QStrin
       "SELECT hash, guesses_left FROM codes WHERE recipient = ? AND expires > ?", {slot, now});
   const bool own = code.has_value();
   if (!own) {
-    if (ReachedRecent(context_, pair, {kCodeGuesses})) return Verdict::Expired;
+    if (ReachedRecent(context_, pair, {kCodeGuesses})) return Verdict::Refused;
     code = db.First(
         "SELECT hash, guesses_left FROM codes WHERE recipient >= ? AND recipient < ?"
         " AND expires > ? ORDER BY expires DESC",
         {SlotOf(recipient, {}), EndOfSlots(recipient), now});
   }
-  if (!code || (own && code->at(1).toInt() <= 0)) return Verdict::Expired;
+  if (!code) return Verdict::Expired;
+  if (own && code->at(1).toInt() <= 0) return Verdict::UsedUp;
   if (code->at(0).toString() != HashSecret(recipient + guess)) {
     if (own) db.Run("UPDATE codes SET guesses_left = guesses_left - 1 WHERE recipient = ?", {slot});
     NoteRecent(context_, pair);
-    NoteRecent(context_, all);
+    NoteRecent(context_, Touched(recipient) + network);
     return Verdict::Wrong;
   }
   db.Run("DELETE FROM codes WHERE recipient >= ? AND recipient < ?",
@@ -100,18 +119,40 @@ OneTimeCodes::Verdict OneTimeCodes::Check(const QString& recipient, const QStrin
   return Verdict::Right;
 }
 
+QString OneTimeCodes::TextOf(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Right:
+      return {};
+    case Verdict::Wrong:
+      return "OTP invalid";
+    case Verdict::Expired:
+      return "OTP expired";
+    case Verdict::UsedUp:
+      return kUsedUp;
+    case Verdict::Refused:
+      break;
+  }
+  return kTooManyGuesses;
+}
+
 void OneTimeCodes::CountSending(const QString& recipient, const QString& address) {
   const QString key = AddressKeyOf(address);
-  CountRecent(context_, Pair("messages to", recipient, key), {kShortLimit, kDailyLimit}, kTooMany);
-  if (!IsOwnersAddress(recipient, address)) {
-    CountRecent(context_, recipient, {kRecipientShortLimit, kRecipientDailyLimit}, kTooMany);
-  }
+  const QString network = NetworkOf(address);
+  if (IsClosedTo(recipient, address)) throw Refusal{kTooMany, ErrorCode::TooManyRequests};
+  CountRecent(context_, Pair("messages to", recipient, network), {kShortLimit, kDailyLimit},
+              kTooMany);
+  NoteRecent(context_, Touched(recipient) + network);
   if (key.isEmpty()) return;
   const Options& options = context_.options;
   CountRecent(context_, FromAddress(key),
               {{kShortLimit.period, options.codes_per_address},
                {kDailyLimit.period, options.codes_per_address_daily}},
               kTooMany);
+}
+
+bool OneTimeCodes::IsClosedTo(const QString& recipient, const QString& address) {
+  if (IsOwnersAddress(recipient, address)) return false;
+  return DistinctRecent(context_, Touched(recipient), kClosedFor) >= kNetworksThatClose;
 }
 
 bool OneTimeCodes::IsOwnersAddress(const QString& recipient, const QString& address) {

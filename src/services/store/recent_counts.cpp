@@ -26,4 +26,16 @@ void NoteRecent(Context& context, const QString& key) {
   context.db.Run("INSERT INTO sendings VALUES (?, ?)", {key, context.Now()});
 }
 
+int DistinctRecent(Context& context, const QString& prefix, std::chrono::milliseconds period) {
+  // Every key that begins with the prefix sorts below the prefix with its last character raised.
+  QString end = prefix;
+  end.back() = QChar(end.back().unicode() + 1);
+  return context.db
+      .Value(
+          "SELECT count(DISTINCT recipient) FROM sendings"
+          " WHERE recipient >= ? AND recipient < ? AND time > ?",
+          {prefix, end, context.Now() - period.count()})
+      .toInt();
+}
+
 }  // namespace rummy::services

@@ -23,5 +23,7 @@ void CountRecent(Context& context, const QString& key, std::initializer_list<Rec
 // Whether `key` has reached any of its limits, for what is counted only after it is done.
 bool ReachedRecent(Context& context, const QString& key, std::initializer_list<RecentLimit> limits);
 void NoteRecent(Context& context, const QString& key);
+// How many keys that begin with `prefix` were counted within `period`.
+int DistinctRecent(Context& context, const QString& prefix, std::chrono::milliseconds period);
 
 }  // namespace rummy::services
