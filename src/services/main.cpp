@@ -144,6 +144,15 @@ int Run(const QStringList& arguments) try {
                "The same in a day.", 1, 1'000'000);
   settings.Add("photos-per-day", options.photos_per_day,
                "Photos of identity cards that one player may send in a day.", 1, 1'000'000);
+  int photo_mb = static_cast<int>(options.photo_bytes_per_address_daily >> 20);
+  settings.Add("photo-mb-per-address-daily", photo_mb,
+               "Megabytes of photos that all the players of one address may send in a day.", 1,
+               1'000'000);
+  int reserve_mb = static_cast<int>(options.disk_reserve_bytes >> 20);
+  settings.Add("disk-reserve-mb", reserve_mb,
+               "Megabytes of the data folder's disk kept free: below them no photo is taken, so "
+               "that the ledger can always write.",
+               0, 1'000'000'000);
   int body_kb = static_cast<int>(options.largest_body / 1024);
   settings.Add("largest-body", body_kb,
                "The largest body of a request in kB, judged before it is read; photos take more.",
@@ -176,6 +185,8 @@ int Run(const QStringList& arguments) try {
   if (const auto exit_code = settings.LoadOrExplain(arguments)) return *exit_code;
   options.data_dir = settings.data_dir();
   options.largest_body = qsizetype{body_kb} * 1024;
+  options.photo_bytes_per_address_daily = qint64{photo_mb} << 20;
+  options.disk_reserve_bytes = qint64{reserve_mb} << 20;
   options.account_sign_in_limit.window_ms = minutes[0] * kMinuteMs;
   options.account_sign_in_limit.pause_ms = minutes[1] * kMinuteMs;
   options.address_sign_in_limit.window_ms = minutes[2] * kMinuteMs;

@@ -50,6 +50,10 @@ struct Options {
   int accounts_per_address_daily = 40;
   // Photos of identity cards that one player may send in a day.
   int photos_per_day = 12;
+  // Bytes of photos that all the players of one address may send in a day.
+  qint64 photo_bytes_per_address_daily = 64LL << 20;
+  // Free disk below which no photo is taken, so that the ledger can always write.
+  qint64 disk_reserve_bytes = 512LL << 20;
   // The largest body of a request, but on the routes that take photos.
   qsizetype largest_body = 64 * 1024;
   // Hashes passwords on this many threads besides the loop; 0 hashes on the loop itself.

@@ -20,18 +20,26 @@ class Photos {
 
   explicit Photos(Context& context) : context_(context) {}
 
-  // Returns the photo's address. Refuses what is too large or not a JPEG or PNG image, and a
-  // player who has sent too many today.
-  QString Add(const QString& player, const QByteArray& bytes);
-  // `name` ends the address: what follows its last slash.
+  // A photo is known by its name, which ends its address: what follows the last slash. Its
+  // address may change with the services' public address; its name does not.
+  static QString NameOf(const QString& address);
+
+  // Returns the photo's address. Refuses what is too large or not a JPEG or PNG image, a player
+  // who has sent too many today, an address whose players together have sent too many bytes
+  // today, and any photo while the disk has no more than its reserve free. A photo that no card
+  // names is deleted a day after it came.
+  QString Add(const QString& player, const QByteArray& bytes, const QString& address = {});
   std::optional<Photo> Find(const QString& name);
   // Keeps the photo at this address for good. Refuses one that this player did not upload.
   void MarkSubmitted(const QString& player, const QString& address);
-  // Deletes the player's submitted photos but those at these addresses: the ones that their
-  // records show now.
+  // Deletes the player's submitted photos but those named by these addresses: the ones that their
+  // records show now, whatever the public address was when they were sent.
   void KeepSubmittedOnly(const QString& player, const QStringList& addresses);
 
  private:
+  // Refuses while the disk that holds the data has no more than the reserve free beyond `bytes`.
+  void RequireRoomFor(qsizetype bytes);
+
   Context& context_;
 };
 

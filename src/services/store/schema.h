@@ -4,7 +4,7 @@
 namespace rummy::services {
 
 // Raise it with every addition below: the statements then run again on existing databases.
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 inline constexpr const char* kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -45,6 +45,12 @@ inline constexpr const char* kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS photos (
          name TEXT PRIMARY KEY, player TEXT NOT NULL, content_type TEXT NOT NULL,
          submitted INTEGER NOT NULL DEFAULT 0, bytes BLOB NOT NULL))",
+    // Each photo sent in the last day, by name, with the address key it came from and its size.
+    R"(CREATE TABLE IF NOT EXISTS photo_uploads (
+         name TEXT PRIMARY KEY, address TEXT NOT NULL, size INTEGER NOT NULL,
+         time INTEGER NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS photo_uploads_by_address ON photo_uploads (address, time)",
+    "CREATE INDEX IF NOT EXISTS photo_uploads_by_time ON photo_uploads (time)",
 
     R"(CREATE TABLE IF NOT EXISTS movements (
          id INTEGER PRIMARY KEY, time INTEGER NOT NULL, reason TEXT NOT NULL,

@@ -35,7 +35,7 @@ Response UploadPhoto(Domain& domain, const Request& request) {
     throw Refusal{"The kind of card is not known"};
   }
   const QByteArray photo = QByteArray::fromBase64(http::FormValue(fields, "filename").toLatin1());
-  return JsonResponse(Succeeded(domain.photos.Add(player.id, photo)));
+  return JsonResponse(Succeeded(domain.photos.Add(player.id, photo, request.peer_address)));
 }
 
 // Another player's photo is answered as one that does not exist, whoever knows its address.
