@@ -366,5 +366,67 @@ TEST_F(Rooms, AFewAddressesCannotTakeEveryRoom) {
   EXPECT_TRUE(guests.back().client.room()) << "a room closed at an address makes way for another";
 }
 
+// 2,008 guests of 251 addresses, eight each, each sitting alone in a hidden room of its own, fill
+// the service's 2,000 rooms: a player of any other address still opens a table every time.
+TEST_F(Rooms, AtTheCapANewcomerTakesAnIdleRoomOfTheAddressWithTheMost) {
+  constexpr int kAddresses = 251;
+  constexpr int kPerAddress = 8;
+  for (quint32 address = 0; address < kAddresses; ++address) {
+    for (int account = 0; account < kPerAddress; ++account) {
+      guests.emplace_back(world, listener, QString("crowd%1-%2").arg(address).arg(account),
+                          QHostAddress(0x0b000000 + address));
+    }
+  }
+  Settle();
+  const auto create = [&](std::size_t from, std::size_t to) {
+    for (std::size_t guest = from; guest < to; ++guest) {
+      guests[guest].client.CreateRoom(QString("hidden%1").arg(guest),
+                                      {.maxPlayers = 2, .isVisible = false});
+    }
+    Settle();
+  };
+  create(0, guests.size() - kPerAddress);
+  // The first address's players are at a game with a computer player.
+  for (int guest = 0; guest < kPerAddress; ++guest) {
+    guests[guest].client.InstantiateRoomObject("computer player", {});
+  }
+  Settle();
+  create(guests.size() - kPerAddress, guests.size());
+  const auto seated = [&](std::size_t from, std::size_t to) {
+    return std::count_if(guests.begin() + from, guests.begin() + to,
+                         [](const Guest& guest) { return guest.client.room() != nullptr; });
+  };
+  ASSERT_EQ(service.RoomCount(), 2000);
+  EXPECT_EQ(seated(0, guests.size()), 2000);
+  EXPECT_EQ(seated(guests.size() - kPerAddress, guests.size()), kPerAddress - 1)
+      << "the last address came in while every other held more, and no further";
+
+  for (int honest = 0; honest < 20; ++honest) {
+    Guest& guest = InLobby();
+    guest.client.CreateRoom(QString("honest%1").arg(honest), {.maxPlayers = 2});
+    Settle();
+    EXPECT_TRUE(guest.client.room()) << honest;
+  }
+  EXPECT_EQ(service.RoomCount(), 2000);
+  EXPECT_EQ(seated(0, kPerAddress), kPerAddress) << "a room where a game can be dealt stays";
+
+  // Those put out are told and let go; back, they take nothing from addresses that hold no more
+  // than theirs would.
+  std::vector<Guest*> put_out;
+  for (std::size_t guest = 0; guest < 2000; ++guest) {
+    if (!guests[guest].client.room()) put_out.push_back(&guests[guest]);
+  }
+  ASSERT_EQ(put_out.size(), kPerAddress - 1 + 20);
+  for (Guest* guest : put_out) {
+    EXPECT_FALSE(guest->client.IsConnected());
+    guest->client.Connect();
+  }
+  Settle();
+  for (Guest* guest : put_out) guest->client.CreateRoom("again", {.maxPlayers = 2});
+  Settle();
+  for (Guest* guest : put_out) EXPECT_THAT(guest->errors, ElementsAre(JoinError::NotAllowed));
+  EXPECT_EQ(service.RoomCount(), 2000);
+}
+
 }  // namespace
 }  // namespace rummy::services

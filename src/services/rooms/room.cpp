@@ -41,6 +41,8 @@ std::optional<JoinError> Room::Refusal(const QString& user_id, double now) const
 
 Actor Room::Admit(const QString& user_id, const QString& nickname, net::Link& link) {
   std::erase_if(absentees_, [&](const Absentee& absentee) { return absentee.user_id == user_id; });
+  if (first_user_.isEmpty()) first_user_ = user_id;
+  had_company_ = had_company_ || user_id != first_user_;
   const Player player{++last_actor_, nickname};
   Tell(PlayerCame{player});
   if (IsEmpty()) state_.master = player.actor;
@@ -102,6 +104,7 @@ void Room::Handle(Actor sender, Create create) {
   object.id = ++last_object_;
   object.creator = sender;
   if (object.owner != kRoom) object.owner = sender;
+  had_company_ = had_company_ || object.owner == kRoom;
   state_.objects.push_back(object);
   Tell(create);
 }

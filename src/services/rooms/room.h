@@ -17,6 +17,10 @@ class Room {
   const QString& lobby() const { return state_.lobby; }
   const rooms::RoomOptions& options() const { return state_.options; }
   bool IsEmpty() const { return members_.empty(); }
+  std::size_t MemberCount() const { return members_.size(); }
+  // Whether anyone but its first player has come in, or its master has made a room object such
+  // as a computer player: only then can anyone have been dealt in to a game here.
+  bool HasHadCompany() const { return had_company_; }
   rooms::RoomInfo Info(double now) const;
 
   // Says why the user cannot come in, or nothing.
@@ -52,6 +56,8 @@ class Room {
   std::deque<Absentee> absentees_;
   rooms::Actor last_actor_ = 0;
   int last_object_ = 0;
+  QString first_user_;
+  bool had_company_ = false;
 };
 
 }  // namespace rummy::services

@@ -137,9 +137,7 @@ void RoomService::Handle(Peer& peer, const Join& join) {
 }
 
 RoomService::Choice RoomService::NewRoom(const Peer& peer, const Join& join) {
-  if (rooms_.size() >= kMostRooms || join.name.size() > kLongestName || !IsUsable(join.options)) {
-    return JoinError::NotAllowed;
-  }
+  if (join.name.size() > kLongestName || !IsUsable(join.options)) return JoinError::NotAllowed;
   if (rooms_.contains(join.name)) return JoinError::NameTaken;
   const auto made = [&](const auto& entry) {
     const OpenRoom& open = entry.second;
@@ -153,11 +151,43 @@ RoomService::Choice RoomService::NewRoom(const Peer& peer, const Join& join) {
       std::ranges::count_if(rooms_, made_here) >= limits_.rooms_per_address) {
     return JoinError::NotAllowed;
   }
+  if (rooms_.size() >= kMostRooms && !MakeWayFor(peer)) return JoinError::NotAllowed;
   const OpenRoom open{.room = Room(join.name, peer.lobby, join.options),
                       .creator = peer.user_id,
                       .creator_peer = peer.number,
-                      .creator_address = peer.address};
+                      .creator_address = peer.address,
+                      .made = scene().Now()};
   return &rooms_.emplace(join.name, open).first->second;
+}
+
+bool RoomService::MakeWayFor(const Peer& peer) {
+  std::map<QByteArray, int> made_at;
+  for (const auto& [name, open] : rooms_) ++made_at[open.creator_address];
+  const int newcomers = made_at[peer.address] + 1;
+  // The address's count first, then the newest room: the one its maker has put least into.
+  std::pair<int, double> most{newcomers, 0};
+  const OpenRoom* victim = nullptr;
+  for (const auto& [name, open] : rooms_) {
+    const std::pair<int, double> rank{made_at[open.creator_address], open.made};
+    if (open.room.MemberCount() == 1 && !open.room.HasHadCompany() && rank > most) {
+      most = rank;
+      victim = &open;
+    }
+  }
+  if (!victim || most.first <= newcomers) return false;
+  const QString name = victim->room.name();
+  // The member hears what a lobby hears of a room that closes; its link then ends, as the link of
+  // a player whose sign-in has ended does.
+  RoomInfo info = victim->room.Info(scene().Now());
+  info.removed = true;
+  const auto member =
+      std::ranges::find(peers_, &victim->room, [](const auto& entry) { return entry.second.room; });
+  if (member != peers_.end()) {
+    member->second.link->Send(EncodeNotice(RoomList{{info}}));
+    Drop(member->first);
+  }
+  CloseRoom(name);
+  return true;
 }
 
 RoomService::Choice RoomService::NamedRoom(const Peer& peer, const QString& name) {

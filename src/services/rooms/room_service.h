@@ -54,6 +54,7 @@ class RoomService : public engine::SceneSingleton<RoomService> {
     QString creator;
     quint64 creator_peer = 0;
     QByteArray creator_address;
+    double made = 0;
     // Since when the room is empty, or -1.
     double emptied = -1;
   };
@@ -78,6 +79,10 @@ class RoomService : public engine::SceneSingleton<RoomService> {
   Choice NamedRoom(const Peer& peer, const QString& name);
   Choice RandomRoom(const Peer& peer, int max_players);
   void CloseRoom(const QString& name);
+  // At the cap on rooms, closes a room for a newcomer of this address: one in which nobody can
+  // have been dealt in, held by its one member, from the address that has made the most rooms,
+  // and only while that address has more than the newcomer's would have. False when none is.
+  bool MakeWayFor(const Peer& peer);
   // Makes room for one more lingering empty room by closing the one empty the longest.
   void LimitEmptyRooms();
   void Refuse(const Peer& peer, const QString& request, const QString& reason);
