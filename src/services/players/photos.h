@@ -26,8 +26,9 @@ class Photos {
 
   // Returns the photo's address. Refuses what is too large or not a JPEG or PNG image, a player
   // who has sent too many today, an address whose players together have sent too many bytes
-  // today, and any photo while the disk has no more than its reserve free. A photo that no card
-  // names is deleted a day after it came.
+  // today, and any photo while the disk has no more than its reserve free. Photos that no card
+  // names are kept for a day: each upload first deletes those that came more than a day before
+  // it, as only uploads add to them.
   QString Add(const QString& player, const QByteArray& bytes, const QString& address = {});
   std::optional<Photo> Find(const QString& name);
   // Keeps the photo at this address for good. Refuses one that this player did not upload.
