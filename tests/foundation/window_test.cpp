@@ -46,7 +46,7 @@ TEST_F(WindowTest, TheDialogInFrontGetsPointerAndKeys) {
   EXPECT_THAT(calls, testing::IsEmpty());
 
   screen.Click("confirmPositive");
-  EXPECT_THAT(calls, testing::ElementsAre("yes", "no"));
+  EXPECT_THAT(calls, testing::ElementsAre("yes"));
   EXPECT_FALSE(screen.Shows("confirmDialog"));
 }
 
