@@ -1,5 +1,7 @@
 #include "bots/computer_players.h"
 #include "foundation/constants/deployment.h"
+#include "table_core/server/table_flow.h"
+#include "table_core/server/table_server.h"
 #include "support/test_table.h"
 
 namespace rummy::test {
@@ -17,6 +19,24 @@ TEST(BotSeating, FillsATableForOnePersonAndLeavesWithThem) {
   table.server.RemoveFromGame("a");
   EXPECT_EQ(table.state.Occupied(), 0);
   EXPECT_EQ(table.room.destroyed.size(), 5);
+}
+
+TEST(BotSeating, TheBotToRemoveIsTheFirstSeatedOneThenTheFirstWaitingOne) {
+  TestTable table(Choice(POINTRUMMY, 6));
+  AddComputerPlayers(table.manager);
+  const Seating& seating = table.server.flow().seating;
+  table.Join("a");
+  EXPECT_EQ(seating.GetBotInGame().Id(), "");
+  ASSERT_TRUE(table.clock.AdvanceUntil([&] { return table.state.GetBotCountInGame() == 1; }, 5));
+  EXPECT_EQ(seating.GetBotInGame().Id(), "bot 1");
+  ASSERT_TRUE(table.Reach(TablePhase::Turns));
+  table.Join("b");
+  table.state.waitingPlayers.front().playerData.isBot = true;  // Comes after every seated one.
+  const auto seated = std::ranges::find_if(table.state.players, &PlayerState::IsBot);
+  ASSERT_NE(seated, table.state.players.end());
+  EXPECT_EQ(seating.GetBotInGame().Id(), seated->Id());
+  std::erase_if(table.state.players, &PlayerState::IsBot);
+  EXPECT_EQ(seating.GetBotInGame().Id(), "b");
 }
 
 TEST(BotSeating, ThreePeopleGetNoBot) {
