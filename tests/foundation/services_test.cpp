@@ -12,6 +12,7 @@
 #include "foundation/device_services/user_device_info.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/utils/common_functions.h"
+#include "foundation/utils/file_utils.h"
 #include "foundation/utils/local_transform.h"
 #include "foundation/utils/textures.h"
 #include "foundation/web/image_cache_utils.h"
@@ -43,6 +44,31 @@ TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {
     clock.Advance(1);
   }
   EXPECT_EQ(QDir(device.system.DataFolder() + "/AppLogs").entryList(QDir::Files).size(), 8);
+}
+
+// A file is never written over unless asked, and an index outside the folder deletes nothing.
+TEST_F(ServicesTest, FilesAreSavedOnlyOnceUnlessOverwrittenAndDeletedOnlyByAnIndexThatExists) {
+  const QString folder = device.system.DataFolder() + "/files/deeper";
+  const auto content = [&](const QString& name) {
+    QFile file(folder + '/' + name);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray("none");
+  };
+  EXPECT_EQ(FileUtils::GetFileCount(folder), 0);
+  EXPECT_FALSE(FileUtils::DeleteFileAtIndex(folder, 0));
+
+  EXPECT_TRUE(FileUtils::SaveFile(folder, "b.txt", "first", false));
+  EXPECT_FALSE(FileUtils::SaveFile(folder, "b.txt", "second", false));
+  EXPECT_EQ(content("b.txt"), "first");
+  EXPECT_TRUE(FileUtils::SaveFile(folder, "b.txt", "third", true));
+  EXPECT_EQ(content("b.txt"), "third");
+  ASSERT_TRUE(FileUtils::SaveFile(folder, "a.txt", "", false));
+  ASSERT_TRUE(QDir(folder).mkdir("c"));
+  EXPECT_EQ(FileUtils::GetFileCount(folder), 2) << "a folder is no file";
+
+  for (const int outside : {-1, 2}) EXPECT_FALSE(FileUtils::DeleteFileAtIndex(folder, outside));
+  EXPECT_TRUE(FileUtils::DeleteFileAtIndex(folder, 1));
+  EXPECT_EQ(content("b.txt"), "none") << "the second in name order goes";
+  EXPECT_EQ(content("a.txt"), "");
 }
 
 TEST_F(ServicesTest, ALineIsStampedInTheCurrentLocaleAndTheLinesCanBeReplaced) {

@@ -1,9 +1,10 @@
 #include "foundation/log/logger_utils.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTextStream>
+
+#include "foundation/utils/file_utils.h"
 
 namespace rummy {
 namespace {
@@ -75,18 +76,18 @@ void LoggerUtils::SetMessages(QStringList lines) {
 void LoggerUtils::SaveLogFile(const QString& data_folder) const {
   if (!profile_.SaveToFile) return;
   Log(scene(), "Saving log file");
-  QDir folder(data_folder + '/' + LogFileDirectory);
-  folder.mkpath(".");
+  QByteArray content;
+  for (const QString& line : messages_) content += ToAscii(line) + '\n';
+  const QString folder = data_folder + '/' + LogFileDirectory;
   // The names carry their time, so name order is age order.
-  QStringList files = folder.entryList(QDir::Files, QDir::Name);
-  while (files.size() >= MaxLogCount) folder.remove(files.takeFirst());
+  while (FileUtils::GetFileCount(folder) >= MaxLogCount) {
+    if (!FileUtils::DeleteFileAtIndex(folder, 0)) break;
+  }
 
   const QString stamp = scene().scheduler().UtcNow().toLocalTime().toString("yyyy-MM-dd-HH-mm-ss");
   const QString name = "AppLogFile" + stamp + '.' + LogFileExtension;
   PrintThroughQt(QtInfoMsg, "fullLogFileName::" + name);
-  QFile file(folder.filePath(name));
-  if (!file.open(QFile::NewOnly | QFile::Text)) return;
-  for (const QString& line : messages_) file.write(ToAscii(line) + '\n');
+  FileUtils::SaveFile(folder, name, content, false);
 }
 
 }  // namespace rummy
