@@ -180,6 +180,40 @@ TEST_F(ServicesTest, ARefusedRequestStillDeliversItsBody) {
   EXPECT_NO_THROW(clock.Advance(30));
 }
 
+// Each kind sends what belongs to it: the form the parameters, the JSON kind its text, the GET a
+// query. A kind outside the three sends nothing and never calls back.
+TEST_F(ServicesTest, EachKindOfCallSendsItsOwnPartAndAnUnknownKindSendsNothing) {
+  QStringList sent;
+  web.Serve(QUrl("http://api"), [&](const http::Request& request) {
+    sent << request.method + ' ' + request.url.toString(QUrl::FullyEncoded) + ' ' +
+                request.Header("content-type") + ' ' + request.body;
+    return http::Response{.status = 200};
+  });
+  int answers = 0;
+  const auto answered = [&](bool, const QString&, const QString&) { ++answers; };
+  auto& web_api = scene.Get<WebApiManager>();
+  const WebApiManager::Parameters parameters = {{"a", "x y"}};
+  for (const auto kind :
+       {NetworkCallType::POST_METHOD_USING_FORMDATA, NetworkCallType::POST_METHOD_USING_JSONDATA,
+        NetworkCallType::GET_METHOD, static_cast<NetworkCallType>(3)}) {
+    web_api.GetNetWorkCall(kind, "http://api/call", R"({"b":1})", parameters, answered, 20);
+    clock.Advance(1);
+  }
+  EXPECT_THAT(sent, ElementsAre("POST http://api/call application/x-www-form-urlencoded a=x+y",
+                                R"(POST http://api/call application/json {"b":1})",
+                                "GET http://api/call?a=x+y  "));
+  EXPECT_EQ(answers, 3);
+}
+
+TEST_F(ServicesTest, TheInternetIsThereThroughTheCarrierOrALocalNetwork) {
+  for (const auto& [network, reachable] : {std::pair(device::Reachability::CarrierData, true),
+                                           {device::Reachability::LocalNetwork, true},
+                                           {device::Reachability::NotReachable, false}}) {
+    device.system.SetNetwork(network);
+    EXPECT_EQ(scene.Get<WebApiManager>().HasInternet(), reachable);
+  }
+}
+
 TEST_F(ServicesTest, APictureIsFetchedOncePerKeyAndAddress) {
   QImage picture(4, 4, QImage::Format_RGB32);
   picture.fill(Qt::red);
