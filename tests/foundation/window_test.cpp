@@ -219,6 +219,23 @@ TEST_F(UpdateTest, DownloadsInstallsOnceAndAgainAfterAFailure) {
   EXPECT_EQ(device.updater.installs, 2);
 }
 
+TEST_F(UpdateTest, AHiddenPopupHearsNoUpdateAndOneShownAgainHearsItOnce) {
+  const auto redraws_for_progress = [&] {
+    int redraws = 0;
+    const auto counting =
+        QObject::connect(&popup, &UpdateVersionPopup::Changed, [&] { ++redraws; });
+    Q_EMIT device.updater.Downloading(1, 2);
+    screen.Wait(0.1);
+    QObject::disconnect(counting);
+    return redraws;
+  };
+  popup.ShowMe();
+  popup.SetEnabled(false);
+  EXPECT_EQ(redraws_for_progress(), 0);
+  popup.ShowMe();
+  EXPECT_EQ(redraws_for_progress(), 1);
+}
+
 TEST_F(UpdateTest, RefusesAPlainAddressAndAnUnverifiedPackage) {
   PressUpdate("http://example.com/app");
   EXPECT_THAT(device.updater.checked_links, testing::IsEmpty());
