@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <thread>
 
 #include "foundation/constants/static_strings.h"
 #include "foundation/device_services/mobile_native_manager.h"
@@ -14,6 +15,7 @@
 #include "foundation/utils/common_functions.h"
 #include "foundation/utils/file_utils.h"
 #include "foundation/utils/local_transform.h"
+#include "foundation/utils/main_thread_queue.h"
 #include "foundation/utils/textures.h"
 #include "foundation/web/image_cache_utils.h"
 #include "foundation/web/web_api_manager.h"
@@ -27,6 +29,37 @@ using testing::ElementsAre;
 struct ServicesTest : testing::Test, test::BarePhone {
   ServicesTest() { scene.Start(); }
 };
+
+engine::Routine Record(QStringList* log, QString name) {
+  log->append(name + " starts");
+  co_await engine::Seconds(1);
+  log->append(name + " ends");
+}
+
+// The routine is made and run on the main loop, and ends with its executor.
+TEST_F(ServicesTest, ARoutineFromAnotherThreadRunsOnTheMainLoopAndEndsWithItsExecutor) {
+  auto& executor = scene.Add<MainThreadQueue>();
+  QStringList log;
+  const auto main_thread = std::this_thread::get_id();
+  const auto hand_over = [&](const QString& name) {
+    std::thread([&] {
+      executor.executeRoutine([&, name] {
+        EXPECT_EQ(std::this_thread::get_id(), main_thread);
+        return Record(&log, name);
+      });
+    }).join();
+  };
+  hand_over("first");
+  EXPECT_THAT(log, testing::IsEmpty());
+  clock.Advance(1);
+  hand_over("second");
+  clock.Advance(0);
+  hand_over("third");
+  executor.Destroy();
+  clock.Advance(2);
+  EXPECT_THAT(log, ElementsAre("first starts", "first ends", "second starts"));
+  EXPECT_THROW(scene.Add<MainThreadQueue>().executeRoutine({}), std::invalid_argument);
+}
 
 TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {
   auto& log = scene.Get<LoggerUtils>();
