@@ -10,6 +10,7 @@
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/pages/update_version_popup.h"
+#include "foundation/utils/textures.h"
 #include "foundation/window/game_window.h"
 #include "foundation/window/screenshots.h"
 #include "support/bare_phone.h"
@@ -102,6 +103,20 @@ TEST_F(WindowTest, AScreenshotReportsOnceAfterItIsWritten) {
   shots.CaputureScreenShot("no/such/folder.png", note);
   screen.Wait(0.1);
   EXPECT_EQ(saved, QList<int>({1170, 936, 0}));
+}
+
+TEST_F(WindowTest, TheLastScreenShotIsThePictureShown) {
+  auto& shots = scene.Get<RectScreenShot>();
+  EXPECT_TRUE(shots.Image().isEmpty());
+  int done = 0;
+  shots.testScreenShot([&] { ++done; });
+  screen.Wait(0.1);
+  ASSERT_EQ(done, 1);
+  ASSERT_EQ(shots.Image().scheme(), "data");
+  const QString source = shots.Image().toString();
+  const QImage shown = TextureFromBase64(source.mid(source.indexOf(',') + 1));
+  EXPECT_EQ(shown.width(), 1170);
+  EXPECT_EQ(shown, shots.screenShot.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(WindowTest, ACaptureTellsItsOwnOutcomeAndThenWhoeverSubscribedSince) {
