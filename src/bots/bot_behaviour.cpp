@@ -62,7 +62,7 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
       co_return;
     }
     if (!planned) co_return;
-    engine::Routine discard = Discard(playerId, *bot.plan);
+    engine::Routine discard = VerifyAndBotDiscard(playerId, *bot.plan);
     co_await discard;
     co_return;
   }
@@ -76,7 +76,8 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
   if (!planned) co_return;
   TellKeptCards(bot.plan->groups, Log());
   co_await Seconds(kPauseBeforeThrow);
-  engine::Routine discard = Discard(playerId, *bot.plan);
+  if (VerifyAndBotDeclard(playerId, *bot.plan)) co_return;
+  engine::Routine discard = VerifyAndBotDiscard(playerId, *bot.plan);
   co_await discard;
 }
 
@@ -91,20 +92,31 @@ void BotBehaviour::PickandDropCloseCard(const QString& playerId) {
   bot.isTurnCompleted = true;
 }
 
-// A show needs no probe; a throw goes only while the internet answers, and is tried again by
-// the next run otherwise.
-engine::Routine BotBehaviour::Discard(QString playerId, TurnPlan plan) {
-  if (!flow_.turns.SeatToAct(playerId)) co_return;
-  if (!flow_.declarations.botDeclare(playerId, plan.discard, plan.groups)) {
-    engine::Reply<bool> probe;
-    ProbeConnectivity(table_.scene(), probe.Callback());
-    const bool reachable = co_await probe;
-    const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
-    if (!reachable || !flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
-      co_return;
-    }
-    LogOpenPile();
+// Shows when the rules find the planned hand finished.
+bool BotBehaviour::VerifyAndBotDeclard(const QString& playerId, const TurnPlan& plan) {
+  if (!flow_.turns.SeatToAct(playerId) ||
+      !flow_.declarations.botDeclare(playerId, plan.discard, plan.groups)) {
+    return false;
   }
+  TurnEnded(playerId);
+  return true;
+}
+
+// A throw goes only while the internet answers; otherwise the next run tries again.
+engine::Routine BotBehaviour::VerifyAndBotDiscard(QString playerId, TurnPlan plan) {
+  if (!flow_.turns.SeatToAct(playerId)) co_return;
+  engine::Reply<bool> probe;
+  ProbeConnectivity(table_.scene(), probe.Callback());
+  const bool reachable = co_await probe;
+  const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
+  if (!reachable || !flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
+    co_return;
+  }
+  LogOpenPile();
+  TurnEnded(playerId);
+}
+
+void BotBehaviour::TurnEnded(const QString& playerId) {
   bots_[playerId].plan.reset();
   check_again_.Stop();
   table_.Publish();

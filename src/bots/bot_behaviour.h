@@ -40,7 +40,9 @@ class BotBehaviour {
   void PickandDropCloseCard(const QString& playerId);
   TurnPlan Plan(const PlayerState& seat) const;
   void Take(const QString& playerId, const TurnPlan& plan);
-  engine::Routine Discard(QString playerId, TurnPlan plan);
+  bool VerifyAndBotDeclard(const QString& playerId, const TurnPlan& plan);
+  engine::Routine VerifyAndBotDiscard(QString playerId, TurnPlan plan);
+  void TurnEnded(const QString& playerId);
   void ArrangeDealtHands();
   double ThinkingTime() const;
   // Into the device log.

@@ -36,7 +36,7 @@ void LoggerUtils::Log(const engine::Scene& scene, const QString& message, LogLev
 
 bool LoggerUtils::Records(const engine::Scene& scene, LogLevel level) {
   const LoggerUtils* log = Instance(scene);
-  return level != LogLevel::Normal && log && log->enabled_on_device_;
+  return level != LogLevel::Normal && log && log->EnableLogginOnDevice;
 }
 
 LoggerUtils::Line LoggerUtils::Listener(const engine::Scene& scene, LogLevel level) {
@@ -55,7 +55,7 @@ void LoggerUtils::LogError(const engine::Scene& scene, const QString& message) {
 }
 
 void LoggerUtils::Record(QtMsgType kind, const QString& marked_message, LogLevel level) {
-  if (!enabled_on_device_) return;
+  if (!EnableLogginOnDevice) return;
   // "Ap" keeps the current locale's own AM and PM texts as they are written.
   const QString line =
       QLocale().toString(scene().scheduler().UtcNow().toLocalTime(), "h:mm:ss Ap") + marked_message;
