@@ -203,8 +203,11 @@ TEST_F(ServicesTest, ARefusedRequestStillDeliversItsBody) {
   scene.Get<WebApiManager>().GetNetWorkCall(
       NetworkCallType::GET_METHOD, "http://api/list", {{"b", "x y&z"}, {"a", "1"}},
       [&](bool ok, const QString&, const QString& body) { failures << (ok ? "" : body); });
+  scene.Get<WebApiManager>().RequestWebMethod(
+      "http://api/list?page=2", {{"a", "1"}},
+      [&](bool ok, const QString&, const QString& body) { failures << (ok ? "" : body); });
   clock.Advance(30);
-  EXPECT_THAT(failures, ElementsAre("b=x+y%26z&a=1"));
+  EXPECT_THAT(failures, ElementsAre("b=x+y%26z&a=1", "page=2&a=1"));
 
   // Nobody waits for these answers; they must not break the loop when they come.
   auto& web_api = scene.Get<WebApiManager>();

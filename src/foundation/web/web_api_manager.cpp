@@ -64,7 +64,10 @@ void WebApiManager::GetJsonNetWorkCall(const QString& uri, const QByteArray& bod
 
 void WebApiManager::RequestWebMethod(const QString& url, const Parameters& parameters,
                                      ReqCallback callback, int timeout) {
-  Send(http::Get(QUrl(url + getEncodedParams(parameters)), timeout), std::move(callback));
+  QString query = getEncodedParams(parameters);
+  // An address with a query of its own takes the parameters after it.
+  if (!query.isEmpty() && url.contains('?')) query[0] = '&';
+  Send(http::Get(QUrl(url + query), timeout), std::move(callback));
 }
 
 void WebApiManager::GetDownloadImage(const QString& uri, ReqCallbackTex callback, int timeout) {
