@@ -10,9 +10,14 @@ namespace {
 
 constexpr double kShortestThought = 1;
 constexpr double kLongestThought = 3;
-constexpr double kPauseAfterPick = 3;
-// A player that gets to its turn later than this does not stop to think.
+constexpr double kPauseBeforeThrow = 1;
+// A player that has not taken a card this long after its turn began takes the closed one.
 constexpr double kLateSeconds = 15;
+constexpr double kCheckAgainSeconds = 6;
+// A run younger than this is taken as still at work.
+constexpr double kRunAtWorkSeconds = 5;
+constexpr double kRetrySeconds = 2;
+constexpr int kMostRetries = 5;
 
 }  // namespace
 
@@ -20,43 +25,106 @@ using engine::Seconds;
 
 void BotBehaviour::CheckBotTurn() {
   ArrangeDealtHands();
+  if (table_.state.currentState != TablePhase::Turns) return;
   const PlayerState* seat = table_.state.SeatOnTurn();
-  if (!seat) return;
-  const std::pair turn(seat->Id(), seat->myTurnTime);
-  if (std::exchange(turn_in_play_, turn) == turn) return;
-  turn_.Stop();
-  if (seat->IsBot()) table_.tasks().Restart(turn_, BotActivities(seat->Id()));
+  if (!seat || !seat->isMyTurn || !seat->IsBot()) return;
+  SetBotAction(seat->Id());
+  check_again_.Stop();
+  check_again_ = table_.tasks().Invoke(kCheckAgainSeconds, [this] { CheckBotTurn(); });
+}
+
+void BotBehaviour::SetBotAction(const QString& playerId) {
+  const auto on_turn = [&] { return flow_.turns.SeatToAct(playerId) != nullptr; };
+  if (!on_turn()) return;
+  Bot& bot = bots_[playerId];
+  if (!bot.isTurnCompleted && table_.Now() - bot.cardTakenTime <= kRunAtWorkSeconds) {
+    if (bot.retryCount > kMostRetries || !on_turn()) return;
+    ++bot.retryCount;
+    table_.tasks().Invoke(kRetrySeconds, [this, playerId] { SetBotAction(playerId); });
+    return;
+  }
+  bot.cardTakenTime = table_.Now();
+  bot.isTurnCompleted = false;
+  bot.retryCount = 0;
+  table_.tasks().Restart(bot.run, BotActivities(playerId));
 }
 
 // The turn timer may take the turn away during any wait; the moves are refused then.
 engine::Routine BotBehaviour::BotActivities(QString playerId) {
   co_await Seconds(ThinkingTime());
   const PlayerState* seat = flow_.turns.SeatToAct(playerId);
-  if (!seat || table_.state.isTakeCard) co_return;
-  const TurnPlan plan = Plan(*seat);
-  Take(playerId, plan.pile);
-  TellKeptCards(plan.groups, Log());
-
-  const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
-  while (flow_.turns.SeatToAct(playerId)) {
-    co_await Seconds(kPauseAfterPick + ThinkingTime());
-    if (flow_.declarations.botDeclare(playerId, plan.discard, plan.groups)) break;
-
-    engine::Reply<bool> probe;
-    ProbeConnectivity(table_.scene(), probe.Callback());
-    const bool reachable = co_await probe;
-    if (reachable && flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
-      LogOpenPile();
-      break;
+  if (!seat) co_return;
+  Bot& bot = bots_[playerId];
+  const bool planned = bot.plan && bot.planned_turn == seat->myTurnTime;
+  if (table_.Now() - seat->myTurnTime > kLateSeconds) {
+    if (!table_.state.isTakeCard) {
+      PickandDropCloseCard(playerId);
+      co_return;
     }
+    if (!planned) co_return;
+    engine::Routine discard = VerifyAndBotDiscard(playerId, *bot.plan);
+    co_await discard;
+    co_return;
   }
+  if (!table_.state.isTakeCard) {
+    bot.plan = Plan(*seat);
+    bot.planned_turn = seat->myTurnTime;
+    Take(playerId, *bot.plan);
+    bot.isTurnCompleted = true;
+    co_return;
+  }
+  if (!planned) co_return;
+  TellKeptCards(bot.plan->groups, Log());
+  co_await Seconds(kPauseBeforeThrow);
+  if (VerifyAndBotDeclard(playerId, *bot.plan)) co_return;
+  engine::Routine discard = VerifyAndBotDiscard(playerId, *bot.plan);
+  co_await discard;
+}
+
+// Takes the closed card, which is then the card to throw.
+void BotBehaviour::PickandDropCloseCard(const QString& playerId) {
+  const PlayerState* seat = flow_.turns.SeatToAct(playerId);
+  if (!seat || table_.state.isTakeCard) return;
+  Bot& bot = bots_[playerId];
+  bot.plan = rummy::PickandDropCloseCard(table_.state, *seat);
+  bot.planned_turn = seat->myTurnTime;
+  Take(playerId, *bot.plan);
+  bot.isTurnCompleted = true;
+}
+
+// Shows when the rules find the planned hand finished.
+bool BotBehaviour::VerifyAndBotDeclard(const QString& playerId, const TurnPlan& plan) {
+  if (!flow_.turns.SeatToAct(playerId) ||
+      !flow_.declarations.botDeclare(playerId, plan.discard, plan.groups)) {
+    return false;
+  }
+  TurnEnded(playerId);
+  return true;
+}
+
+// A throw goes only while the internet answers; otherwise the next run tries again.
+engine::Routine BotBehaviour::VerifyAndBotDiscard(QString playerId, TurnPlan plan) {
+  if (!flow_.turns.SeatToAct(playerId)) co_return;
+  engine::Reply<bool> probe;
+  ProbeConnectivity(table_.scene(), probe.Callback());
+  const bool reachable = co_await probe;
+  const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
+  if (!reachable || !flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
+    co_return;
+  }
+  LogOpenPile();
+  TurnEnded(playerId);
+}
+
+void BotBehaviour::TurnEnded(const QString& playerId) {
+  bots_[playerId].plan.reset();
+  check_again_.Stop();
   table_.Publish();
 }
 
 TurnPlan BotBehaviour::Plan(const PlayerState& seat) const {
-  const GameState& state = table_.state;
-  if (table_.Now() - seat.myTurnTime > kLateSeconds) return PickandDropCloseCard(state, seat);
-  return PlanTurn(state, seat, table_.isBotWin || state.GetActiveRealPlayerCount() == 0, Log(),
+  return PlanTurn(table_.state, seat,
+                  table_.isBotWin || table_.state.GetActiveRealPlayerCount() == 0, Log(),
                   card_count_);
 }
 
@@ -73,9 +141,9 @@ void BotBehaviour::LogOpenPile() const {
 }
 
 // The seat keeps its groups until the discard, so that a time-out finds them as they were.
-void BotBehaviour::Take(const QString& playerId, Pile pile) {
-  pile == Pile::Open ? flow_.moves.GetCardFromOpenCardMaster(playerId, {}, {})
-                     : flow_.moves.GetCardFromCloseCardMaster(playerId, {}, {});
+void BotBehaviour::Take(const QString& playerId, const TurnPlan& plan) {
+  plan.pile == Pile::Open ? flow_.moves.GetCardFromOpenCardMaster(playerId, {}, {})
+                          : flow_.moves.GetCardFromCloseCardMaster(playerId, {}, {});
   table_.Publish();
 }
 

@@ -14,6 +14,8 @@ class BotSeating {
   BotSeating(Table& table, Seating& seating, BotScript script)
       : table_(table), state_(table.state), seating_(seating), script_(std::move(script)) {}
 
+  // When the room is hosted for play with computer players.
+  void AddFirstBot() { AddBotIfRequired(); }
   // Starts the wait for the next one afresh, if the table wants one.
   void AddBotIfRequired();
 

@@ -12,6 +12,7 @@ class ComputerPlayers final : public TableBots {
   ComputerPlayers(TableFlow& flow, BotScript script, int cardCount)
       : seating_(flow.table, flow.seating, std::move(script)), behaviour_(flow, cardCount) {}
 
+  void AddFirstBot() { seating_.AddFirstBot(); }
   void AddBotIfRequired() override { seating_.AddBotIfRequired(); }
   void CheckBotTurn() override { behaviour_.CheckBotTurn(); }
 
@@ -24,7 +25,10 @@ class ComputerPlayers final : public TableBots {
 
 void AddComputerPlayers(GameManager& table, BotScript script, int cardCount) {
   TableServer& server = table.server();
-  server.SetBots(std::make_unique<ComputerPlayers>(server.flow(), std::move(script), cardCount));
+  auto bots = std::make_unique<ComputerPlayers>(server.flow(), std::move(script), cardCount);
+  ComputerPlayers& players = *bots;
+  server.SetBots(std::move(bots));
+  players.AddFirstBot();
 }
 
 }  // namespace rummy

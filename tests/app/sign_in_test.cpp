@@ -1,6 +1,7 @@
 #include "app/legacy_forms.h"
 #include "app/phone_test.h"
 #include "foundation/device_services/user_device_info.h"
+#include "foundation/pages/confirm_dialog.h"
 
 namespace rummy::test {
 namespace {
@@ -46,6 +47,18 @@ TEST_F(SignInTest, ARegistrationIsRememberedUntilTheLogout) {
   Restart();
   EXPECT_TRUE(screen->Shows("guestButton"));
   EXPECT_FALSE(screen->Shows("mainMenu"));
+}
+
+TEST_F(SignInTest, TheDialogsLogoutQuestionLogsOutThroughTheController) {
+  Register();
+  scene->Get<AlertDialogPopupAction>().ShowLogoutPanel();
+  screen->Settle();
+  EXPECT_EQ(screen->Text("confirmMessage"), "Are you sure, you want to Logout?");
+  Tap("confirmPositive");
+  EXPECT_TRUE(screen->Shows("emailButton"));
+  EXPECT_FALSE(screen->Shows("mainMenu"));
+  Restart();
+  EXPECT_FALSE(screen->Shows("mainMenu")) << "the sign-in is forgotten";
 }
 
 TEST_F(SignInTest, AnAccountSignsInByMailAndByNumber) {

@@ -1,4 +1,7 @@
 #include "bots/computer_players.h"
+#include "foundation/constants/deployment.h"
+#include "table_core/server/table_flow.h"
+#include "table_core/server/table_server.h"
 #include "support/test_table.h"
 
 namespace rummy::test {
@@ -16,6 +19,24 @@ TEST(BotSeating, FillsATableForOnePersonAndLeavesWithThem) {
   table.server.RemoveFromGame("a");
   EXPECT_EQ(table.state.Occupied(), 0);
   EXPECT_EQ(table.room.destroyed.size(), 5);
+}
+
+TEST(BotSeating, TheBotToRemoveIsTheFirstSeatedOneThenTheFirstWaitingOne) {
+  TestTable table(Choice(POINTRUMMY, 6));
+  AddComputerPlayers(table.manager);
+  const Seating& seating = table.server.flow().seating;
+  table.Join("a");
+  EXPECT_EQ(seating.GetBotInGame().Id(), "");
+  ASSERT_TRUE(table.clock.AdvanceUntil([&] { return table.state.GetBotCountInGame() == 1; }, 5));
+  EXPECT_EQ(seating.GetBotInGame().Id(), "bot 1");
+  ASSERT_TRUE(table.Reach(TablePhase::Turns));
+  table.Join("b");
+  table.state.waitingPlayers.front().playerData.isBot = true;  // Comes after every seated one.
+  const auto seated = std::ranges::find_if(table.state.players, &PlayerState::IsBot);
+  ASSERT_NE(seated, table.state.players.end());
+  EXPECT_EQ(seating.GetBotInGame().Id(), seated->Id());
+  std::erase_if(table.state.players, &PlayerState::IsBot);
+  EXPECT_EQ(seating.GetBotInGame().Id(), "b");
 }
 
 TEST(BotSeating, ThreePeopleGetNoBot) {
@@ -70,6 +91,68 @@ TEST(BotTurn, ADiscardWaitsForTheProbe) {
   table.http.SetFault(http::MemoryClient::Fault::None);
   table.clock.Advance(7);
   EXPECT_EQ(table.OnTurn(), "a");
+}
+
+// The computer player's turn begins with the human's throw. It counts every internet check that
+// the throw asks for, answering each with `status`.
+struct BotTurnTable : TestTable {
+  explicit BotTurnTable(int seed) : TestTable(Choice(POINTRUMMY, 2), seed) {
+    AddComputerPlayers(manager);
+    web.Serve(scene.Get<Deployment>().probe_url, [this](const http::Request&) {
+      checks.push_back(clock.Now());
+      return http::Response{.status = status};
+    });
+    Start("a");
+    if (OnTurn() == "a") Play();
+  }
+  bool ReachTake() {
+    return clock.AdvanceUntil([&] { return state.isTakeCard; }, 10);
+  }
+  bool ReachThrow(double limit) {
+    return clock.AdvanceUntil([&] { return OnTurn() == "a"; }, limit);
+  }
+
+  int status = 204;
+  std::vector<double> checks;
+};
+
+// A card is taken 1 to 3 s into the turn. The run that took it is asked again 2 s later, which
+// starts the next run: 1 to 3 s of thought, a 1 s pause, and the throw.
+TEST(BotTurn, TakesOneToThreeSecondsIntoTheTurnAndThrowsFourToSixSecondsLater) {
+  for (int seed = 1; seed <= 8; ++seed) {
+    BotTurnTable table(seed);
+    const double began = table.Seat("bot 1").myTurnTime;
+    ASSERT_TRUE(table.ReachTake()) << seed;
+    const double took = table.clock.Now();
+    EXPECT_GE(took - began, 1) << seed;
+    EXPECT_LE(took - began, 3) << seed;
+    ASSERT_TRUE(table.ReachThrow(10)) << seed;
+    const double threw = table.clock.Now() - took;
+    EXPECT_GE(threw, 4) << seed;
+    EXPECT_LE(threw, 6.1) << seed;  // The internet check's round trip comes on top.
+  }
+}
+
+// A refused throw is taken up again only by the check every 6 s: at 2, 8, 14 and 20 s after the
+// take a run begins, and each asks once, after its thought (and its pause, before the turn's
+// 15 s are out).
+TEST(BotTurn, ARefusedThrowIsTriedAgainAtEachSixSecondCheck) {
+  for (int seed = 1; seed <= 8; ++seed) {
+    BotTurnTable table(seed);
+    table.status = 503;
+    ASSERT_TRUE(table.ReachTake()) << seed;
+    const double took = table.clock.Now();
+    table.clock.Advance(26);
+    ASSERT_EQ(table.OnTurn(), "bot 1") << seed;
+    ASSERT_EQ(table.checks.size(), 4) << seed;
+    for (std::size_t run = 0; run < table.checks.size(); ++run) {
+      const double after_start = table.checks[run] - (took + 2 + 6 * static_cast<double>(run));
+      EXPECT_GE(after_start, 1) << seed << " run " << run;
+      EXPECT_LE(after_start, 4) << seed << " run " << run;
+    }
+    table.status = 204;
+    ASSERT_TRUE(table.ReachThrow(4)) << seed;
+  }
 }
 
 // Plays the same deal again and again, with another card on top of the closed deck each time when

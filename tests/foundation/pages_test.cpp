@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/game_exit.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
@@ -77,9 +78,58 @@ TEST_F(PagesTest, AQuestionsHintIsShownWithItAndForgottenAtTheClose) {
   EXPECT_EQ(confirm.alertMessage(), "Leave?");
   confirm.OnPositiveBtnClicked();
   EXPECT_EQ(confirm.hint(), "");
-  EXPECT_EQ(std::pair(positive, negative), std::pair(1, 1));
+  EXPECT_EQ(std::pair(positive, negative), std::pair(1, 0));
   confirm.ShowMessageWithAction("Again?", {});
   EXPECT_EQ(confirm.hint(), "") << "a question without a hint shows none";
+}
+
+// Only a no runs the negative action: "Lobby" must not be followed by "Try again".
+TEST_F(PagesTest, TheNegativeActionAnswersOnlyTheNegativeButtonAndTheBackKey) {
+  struct Case {
+    const char* close;
+    std::function<void()> answer;
+    std::pair<int, int> runs;  // Positive, negative.
+  };
+  const std::vector<Case> cases = {
+      {"yes", [&] { confirm.OnPositiveBtnClicked(); }, {1, 0}},
+      {"no", [&] { confirm.OnNegativeBtnClicked(); }, {0, 1}},
+      {"back key", [&] { ui.OnBackKey(); }, {0, 1}},
+      {"closed by the program", [&] { confirm.HideMe(); }, {0, 0}},
+      {"timed close", [&] { clock.Advance(3.1); }, {0, 0}},
+  };
+  for (const Case& each : cases) {
+    std::pair runs(0, 0);
+    confirm.ShowMessageWithAction(
+        "Go to the lobby?", [&] { ++runs.first; }, [&] { ++runs.second; }, "RECONNECTION", "Lobby",
+        "Try again", 3);
+    each.answer();
+    clock.Advance(5);
+    confirm.OnNegativeBtnClicked();  // A later close of another question runs nothing of this one.
+    EXPECT_EQ(runs, each.runs) << each.close;
+    EXPECT_FALSE(confirm.IsShown()) << each.close;
+  }
+}
+
+TEST_F(PagesTest, TheLogoutQuestionLogsOutOnlyOnContinue) {
+  struct Player : PlayerLogOut {
+    void LogOut() override { ++logouts; }
+    int logouts = 0;
+  } player;
+  scene.Provide<PlayerLogOut>(player);
+
+  confirm.ShowLogoutPanel();
+  EXPECT_EQ(confirm.alertMessage(), "Are you sure, you want to Logout?");
+  EXPECT_EQ(confirm.header(), "Logout");
+  EXPECT_EQ(std::pair(confirm.positiveText(), confirm.negativeText()),
+            std::pair(QString("Continue"), QString("Close")));
+  confirm.OnNegativeBtnClicked();
+  EXPECT_EQ(player.logouts, 0);
+  EXPECT_FALSE(confirm.IsShown());
+
+  confirm.ShowLogoutPanel();
+  confirm.OnPositiveBtnClicked();
+  EXPECT_EQ(player.logouts, 1);
+  EXPECT_FALSE(confirm.IsShown());
 }
 
 TEST_F(PagesTest, TheTableTurnsAnUprightWindowOnItsSideWhileItIsShown) {

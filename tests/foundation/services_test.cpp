@@ -6,13 +6,16 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <thread>
 
 #include "foundation/constants/static_strings.h"
 #include "foundation/device_services/mobile_native_manager.h"
 #include "foundation/device_services/user_device_info.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/utils/common_functions.h"
+#include "foundation/utils/file_utils.h"
 #include "foundation/utils/local_transform.h"
+#include "foundation/utils/main_thread_queue.h"
 #include "foundation/utils/textures.h"
 #include "foundation/web/image_cache_utils.h"
 #include "foundation/web/web_api_manager.h"
@@ -26,6 +29,37 @@ using testing::ElementsAre;
 struct ServicesTest : testing::Test, test::BarePhone {
   ServicesTest() { scene.Start(); }
 };
+
+engine::Routine Record(QStringList* log, QString name) {
+  log->append(name + " starts");
+  co_await engine::Seconds(1);
+  log->append(name + " ends");
+}
+
+// The routine is made and run on the main loop, and ends with its executor.
+TEST_F(ServicesTest, ARoutineFromAnotherThreadRunsOnTheMainLoopAndEndsWithItsExecutor) {
+  auto& executor = scene.Add<MainThreadQueue>();
+  QStringList log;
+  const auto main_thread = std::this_thread::get_id();
+  const auto hand_over = [&](const QString& name) {
+    std::thread([&] {
+      executor.executeRoutine([&, name] {
+        EXPECT_EQ(std::this_thread::get_id(), main_thread);
+        return Record(&log, name);
+      });
+    }).join();
+  };
+  hand_over("first");
+  EXPECT_THAT(log, testing::IsEmpty());
+  clock.Advance(1);
+  hand_over("second");
+  clock.Advance(0);
+  hand_over("third");
+  executor.Destroy();
+  clock.Advance(2);
+  EXPECT_THAT(log, ElementsAre("first starts", "first ends", "second starts"));
+  EXPECT_THROW(scene.Add<MainThreadQueue>().executeRoutine({}), std::invalid_argument);
+}
 
 TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {
   auto& log = scene.Get<LoggerUtils>();
@@ -43,6 +77,31 @@ TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {
     clock.Advance(1);
   }
   EXPECT_EQ(QDir(device.system.DataFolder() + "/AppLogs").entryList(QDir::Files).size(), 8);
+}
+
+// A file is never written over unless asked, and an index outside the folder deletes nothing.
+TEST_F(ServicesTest, FilesAreSavedOnlyOnceUnlessOverwrittenAndDeletedOnlyByAnIndexThatExists) {
+  const QString folder = device.system.DataFolder() + "/files/deeper";
+  const auto content = [&](const QString& name) {
+    QFile file(folder + '/' + name);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray("none");
+  };
+  EXPECT_EQ(FileUtils::GetFileCount(folder), 0);
+  EXPECT_FALSE(FileUtils::DeleteFileAtIndex(folder, 0));
+
+  EXPECT_TRUE(FileUtils::SaveFile(folder, "b.txt", "first", false));
+  EXPECT_FALSE(FileUtils::SaveFile(folder, "b.txt", "second", false));
+  EXPECT_EQ(content("b.txt"), "first");
+  EXPECT_TRUE(FileUtils::SaveFile(folder, "b.txt", "third", true));
+  EXPECT_EQ(content("b.txt"), "third");
+  ASSERT_TRUE(FileUtils::SaveFile(folder, "a.txt", "", false));
+  ASSERT_TRUE(QDir(folder).mkdir("c"));
+  EXPECT_EQ(FileUtils::GetFileCount(folder), 2) << "a folder is no file";
+
+  for (const int outside : {-1, 2}) EXPECT_FALSE(FileUtils::DeleteFileAtIndex(folder, outside));
+  EXPECT_TRUE(FileUtils::DeleteFileAtIndex(folder, 1));
+  EXPECT_EQ(content("b.txt"), "none") << "the second in name order goes";
+  EXPECT_EQ(content("a.txt"), "");
 }
 
 TEST_F(ServicesTest, ALineIsStampedInTheCurrentLocaleAndTheLinesCanBeReplaced) {
@@ -144,14 +203,51 @@ TEST_F(ServicesTest, ARefusedRequestStillDeliversItsBody) {
   scene.Get<WebApiManager>().GetNetWorkCall(
       NetworkCallType::GET_METHOD, "http://api/list", {{"b", "x y&z"}, {"a", "1"}},
       [&](bool ok, const QString&, const QString& body) { failures << (ok ? "" : body); });
+  scene.Get<WebApiManager>().RequestWebMethod(
+      "http://api/list?page=2", {{"a", "1"}},
+      [&](bool ok, const QString&, const QString& body) { failures << (ok ? "" : body); });
   clock.Advance(30);
-  EXPECT_THAT(failures, ElementsAre("b=x+y%26z&a=1"));
+  EXPECT_THAT(failures, ElementsAre("b=x+y%26z&a=1", "page=2&a=1"));
 
   // Nobody waits for these answers; they must not break the loop when they come.
   auto& web_api = scene.Get<WebApiManager>();
   web_api.GetNetWorkCall(NetworkCallType::GET_METHOD, "http://api/unheard", {}, {});
   web_api.GetDownloadImage("http://api/unheard.png", {});
   EXPECT_NO_THROW(clock.Advance(30));
+}
+
+// Each kind sends what belongs to it: the form the parameters, the JSON kind its text, the GET a
+// query. A kind outside the three sends nothing and never calls back.
+TEST_F(ServicesTest, EachKindOfCallSendsItsOwnPartAndAnUnknownKindSendsNothing) {
+  QStringList sent;
+  web.Serve(QUrl("http://api"), [&](const http::Request& request) {
+    sent << request.method + ' ' + request.url.toString(QUrl::FullyEncoded) + ' ' +
+                request.Header("content-type") + ' ' + request.body;
+    return http::Response{.status = 200};
+  });
+  int answers = 0;
+  const auto answered = [&](bool, const QString&, const QString&) { ++answers; };
+  auto& web_api = scene.Get<WebApiManager>();
+  const WebApiManager::Parameters parameters = {{"a", "x y"}};
+  for (const auto kind :
+       {NetworkCallType::POST_METHOD_USING_FORMDATA, NetworkCallType::POST_METHOD_USING_JSONDATA,
+        NetworkCallType::GET_METHOD, static_cast<NetworkCallType>(3)}) {
+    web_api.GetNetWorkCall(kind, "http://api/call", R"({"b":1})", parameters, answered, 20);
+    clock.Advance(1);
+  }
+  EXPECT_THAT(sent, ElementsAre("POST http://api/call application/x-www-form-urlencoded a=x+y",
+                                R"(POST http://api/call application/json {"b":1})",
+                                "GET http://api/call?a=x+y  "));
+  EXPECT_EQ(answers, 3);
+}
+
+TEST_F(ServicesTest, TheInternetIsThereThroughTheCarrierOrALocalNetwork) {
+  for (const auto& [network, reachable] : {std::pair(device::Reachability::CarrierData, true),
+                                           {device::Reachability::LocalNetwork, true},
+                                           {device::Reachability::NotReachable, false}}) {
+    device.system.SetNetwork(network);
+    EXPECT_EQ(scene.Get<WebApiManager>().HasInternet(), reachable);
+  }
 }
 
 TEST_F(ServicesTest, APictureIsFetchedOncePerKeyAndAddress) {

@@ -10,6 +10,7 @@
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/pages/update_version_popup.h"
+#include "foundation/utils/textures.h"
 #include "foundation/window/game_window.h"
 #include "foundation/window/screenshots.h"
 #include "support/bare_phone.h"
@@ -46,7 +47,7 @@ TEST_F(WindowTest, TheDialogInFrontGetsPointerAndKeys) {
   EXPECT_THAT(calls, testing::IsEmpty());
 
   screen.Click("confirmPositive");
-  EXPECT_THAT(calls, testing::ElementsAre("yes", "no"));
+  EXPECT_THAT(calls, testing::ElementsAre("yes"));
   EXPECT_FALSE(screen.Shows("confirmDialog"));
 }
 
@@ -102,6 +103,20 @@ TEST_F(WindowTest, AScreenshotReportsOnceAfterItIsWritten) {
   shots.CaputureScreenShot("no/such/folder.png", note);
   screen.Wait(0.1);
   EXPECT_EQ(saved, QList<int>({1170, 936, 0}));
+}
+
+TEST_F(WindowTest, TheLastScreenShotIsThePictureShown) {
+  auto& shots = scene.Get<RectScreenShot>();
+  EXPECT_TRUE(shots.Image().isEmpty());
+  int done = 0;
+  shots.testScreenShot([&] { ++done; });
+  screen.Wait(0.1);
+  ASSERT_EQ(done, 1);
+  ASSERT_EQ(shots.Image().scheme(), "data");
+  const QString source = shots.Image().toString();
+  const QImage shown = TextureFromBase64(source.mid(source.indexOf(',') + 1));
+  EXPECT_EQ(shown.width(), 1170);
+  EXPECT_EQ(shown, shots.screenShot.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(WindowTest, ACaptureTellsItsOwnOutcomeAndThenWhoeverSubscribedSince) {
@@ -217,6 +232,23 @@ TEST_F(UpdateTest, DownloadsInstallsOnceAndAgainAfterAFailure) {
   EXPECT_TRUE(screen.Shows("updatePositive"));
   Report(InstallStatus::DOWNLOADED);
   EXPECT_EQ(device.updater.installs, 2);
+}
+
+TEST_F(UpdateTest, AHiddenPopupHearsNoUpdateAndOneShownAgainHearsItOnce) {
+  const auto redraws_for_progress = [&] {
+    int redraws = 0;
+    const auto counting =
+        QObject::connect(&popup, &UpdateVersionPopup::Changed, [&] { ++redraws; });
+    Q_EMIT device.updater.Downloading(1, 2);
+    screen.Wait(0.1);
+    QObject::disconnect(counting);
+    return redraws;
+  };
+  popup.ShowMe();
+  popup.SetEnabled(false);
+  EXPECT_EQ(redraws_for_progress(), 0);
+  popup.ShowMe();
+  EXPECT_EQ(redraws_for_progress(), 1);
 }
 
 TEST_F(UpdateTest, RefusesAPlainAddressAndAnUnverifiedPackage) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "foundation/utils/common_functions.h"
 #include "support/cards.h"
 #include "support/printers.h"
+#include "support/fake_device.h"
 #include "support/test_scene.h"
 #include "table_client/board/table_board.h"
 #include "table_client/quiet_table.h"
@@ -223,6 +225,25 @@ TEST_F(Hand, ADragReordersAndOpensANewGroupPastTheEnd) {
   Carry("3S", At("5H") + QPointF(200, 0));
   drag.Release();
   EXPECT_EQ(Shown(), "2S AS | 4H 5H | 3S");
+}
+
+// The labels come back after a drag only where the hand is the networked table's own.
+TEST_F(Hand, OnlyTheNetworkedEditionJudgesAndLabelsItsGroupsAgainAfterADrag) {
+  device::FakeDevice device;
+  scene.Own<device::Device>(device);
+  auto& common = scene.Add<CommonFunctions>();
+  for (const auto& [edition, labelled] :
+       {std::pair{GameName::ORLENTA, true}, std::pair{GameName::QUESSA, false}}) {
+    common.currentGame = edition;
+    Lay("AS 2S 3S | 4H 5H");
+    clock.Advance(3);
+    ASSERT_TRUE(hand.AreLabelsShown());
+    Carry("2S", At("AS"));
+    drag.Release();
+    clock.Advance(3);
+    EXPECT_EQ(Shown(), "2S AS 3S | 4H 5H") << static_cast<int>(edition);
+    EXPECT_EQ(hand.AreLabelsShown(), labelled) << static_cast<int>(edition);
+  }
 }
 
 TEST_F(Hand, ACardOverTheFinishSlotAlwaysTakesThePilesSizeAndOverTheOpenPileOnlyWhenDue) {

@@ -3,15 +3,18 @@
 #pragma once
 
 #include "backend/backend_error.h"
+#include "foundation/game_exit.h"
 #include "platform/engine/scene_singleton.h"
 
 namespace rummy {
 
-class SignInGates : public engine::SceneSingleton<SignInGates> {
+class SignInGates : public engine::SceneSingleton<SignInGates>, public PlayerLogOut {
   Q_OBJECT
 
  public:
-  explicit SignInGates(engine::Scene& scene) : SceneSingleton(scene) {}
+  explicit SignInGates(engine::Scene& scene) : SceneSingleton(scene) {
+    scene.Provide<PlayerLogOut>(*this);
+  }
 
   bool isLoggedIn = false;
   bool isRegisterUser = true;
@@ -20,7 +23,7 @@ class SignInGates : public engine::SceneSingleton<SignInGates> {
   // Called once the session exists. `onSuccess` runs when the record is loaded, before the gates.
   void OnLoginSuccess(SuccessAction onSuccess, FailureAction onError, bool isRegistation = false);
   // Revokes the session and the remembered sign-in, empties the record, shows the sign-in page.
-  void LogOut();
+  void LogOut() override;
 
  Q_SIGNALS:
   void LoggedOut();

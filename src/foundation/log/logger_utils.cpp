@@ -1,9 +1,10 @@
 #include "foundation/log/logger_utils.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTextStream>
+
+#include "foundation/utils/file_utils.h"
 
 namespace rummy {
 namespace {
@@ -35,7 +36,7 @@ void LoggerUtils::Log(const engine::Scene& scene, const QString& message, LogLev
 
 bool LoggerUtils::Records(const engine::Scene& scene, LogLevel level) {
   const LoggerUtils* log = Instance(scene);
-  return level != LogLevel::Normal && log && log->enabled_on_device_;
+  return level != LogLevel::Normal && log && log->EnableLogginOnDevice;
 }
 
 LoggerUtils::Line LoggerUtils::Listener(const engine::Scene& scene, LogLevel level) {
@@ -54,7 +55,7 @@ void LoggerUtils::LogError(const engine::Scene& scene, const QString& message) {
 }
 
 void LoggerUtils::Record(QtMsgType kind, const QString& marked_message, LogLevel level) {
-  if (!enabled_on_device_) return;
+  if (!EnableLogginOnDevice) return;
   // "Ap" keeps the current locale's own AM and PM texts as they are written.
   const QString line =
       QLocale().toString(scene().scheduler().UtcNow().toLocalTime(), "h:mm:ss Ap") + marked_message;
@@ -75,18 +76,18 @@ void LoggerUtils::SetMessages(QStringList lines) {
 void LoggerUtils::SaveLogFile(const QString& data_folder) const {
   if (!profile_.SaveToFile) return;
   Log(scene(), "Saving log file");
-  QDir folder(data_folder + '/' + LogFileDirectory);
-  folder.mkpath(".");
+  QByteArray content;
+  for (const QString& line : messages_) content += ToAscii(line) + '\n';
+  const QString folder = data_folder + '/' + LogFileDirectory;
   // The names carry their time, so name order is age order.
-  QStringList files = folder.entryList(QDir::Files, QDir::Name);
-  while (files.size() >= MaxLogCount) folder.remove(files.takeFirst());
+  while (FileUtils::GetFileCount(folder) >= MaxLogCount) {
+    if (!FileUtils::DeleteFileAtIndex(folder, 0)) break;
+  }
 
   const QString stamp = scene().scheduler().UtcNow().toLocalTime().toString("yyyy-MM-dd-HH-mm-ss");
   const QString name = "AppLogFile" + stamp + '.' + LogFileExtension;
   PrintThroughQt(QtInfoMsg, "fullLogFileName::" + name);
-  QFile file(folder.filePath(name));
-  if (!file.open(QFile::NewOnly | QFile::Text)) return;
-  for (const QString& line : messages_) file.write(ToAscii(line) + '\n');
+  FileUtils::SaveFile(folder, name, content, false);
 }
 
 }  // namespace rummy

@@ -42,7 +42,7 @@ class LoggerUtils : public engine::SceneSingleton<LoggerUtils> {
   // Logs each line it is given at this level; empty when nothing of that level is recorded.
   static Line Listener(const engine::Scene& scene, LogLevel level = LogLevel::Normal);
 
-  void ToogleLogOnDevice(bool isEnable) { enabled_on_device_ = isEnable; }
+  void ToogleLogOnDevice(bool isEnable) { EnableLogginOnDevice = isEnable; }
   void SetLogProfile(LogProfile profile) { profile_ = profile; }
   // The latest lines, oldest first.
   const QStringList& Messages() const { return messages_; }
@@ -54,7 +54,7 @@ class LoggerUtils : public engine::SceneSingleton<LoggerUtils> {
  private:
   void Record(QtMsgType kind, const QString& marked_message, LogLevel level);
 
-  bool enabled_on_device_ = false;
+  bool EnableLogginOnDevice = false;
   LogProfile profile_ = Release;
   QStringList messages_;
 };

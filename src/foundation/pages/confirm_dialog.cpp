@@ -1,5 +1,6 @@
 #include "foundation/pages/confirm_dialog.h"
 
+#include "foundation/game_exit.h"
 #include "foundation/log/logger_utils.h"
 #include "foundation/sound_player.h"
 
@@ -24,9 +25,10 @@ void AlertDialogPopupAction::ShowMessageWithAction(
   if (delay != 0) tasks().Invoke(delay, [this] { CloseAlert(); });
 }
 
-void AlertDialogPopupAction::ShowLogoutPanel(engine::Action log_out) {
-  ShowMessageWithAction("Are you sure, you want to Logout?", std::move(log_out), {}, "Logout",
-                        "Continue", "Close");
+void AlertDialogPopupAction::ShowLogoutPanel() {
+  ShowMessageWithAction(
+      "Are you sure, you want to Logout?", [this] { LogOut(scene()); }, {}, "Logout", "Continue",
+      "Close");
 }
 
 void AlertDialogPopupAction::AskToExit() {
@@ -36,21 +38,26 @@ void AlertDialogPopupAction::AskToExit() {
 
 void AlertDialogPopupAction::OnPositiveBtnClicked() {
   PlayAudio(scene(), Audio::SELECT);
+  question_.on_negative = {};
   if (const auto action = std::exchange(question_.on_positive, {})) action();
   CloseAlert();
 }
 
 void AlertDialogPopupAction::OnNegativeBtnClicked() {
   PlayAudio(scene(), Audio::DESELECT);
-  CloseAlert();
+  Close(true);
 }
 
 void AlertDialogPopupAction::CloseAlert() {
+  Close(false);
+}
+
+void AlertDialogPopupAction::Close(bool answeredNo) {
   tasks().CancelInvokes();
   UIHandler::HideMe();
   const Question closed = std::exchange(question_, {});
   Q_EMIT Changed();
-  if (closed.on_negative) closed.on_negative();
+  if (answeredNo && closed.on_negative) closed.on_negative();
   UIHandler::HideMe();  // The negative action cannot ask anew.
 }
 

@@ -19,14 +19,16 @@ class AlertDialogPopupAction : public rummy::UIHandler {
  public:
   explicit AlertDialogPopupAction(engine::Scene& scene);
 
-  // The negative action runs at every close, so also after the positive one.
+  // The negative action answers the negative button and the back key only: an answer of yes, a
+  // timed close or a close by the program leaves it unrun.
   void ShowMessageWithAction(const QString& dialogMsg, engine::Action onPositiveClickAction,
                              engine::Action onNegativeClickAction = {},
                              const QString& headerMsg = "ALERT",
                              const QString& positiveBtnMsg = "Yes",
                              const QString& negativeBtnMsg = "No", double delay = 0,
                              const QString& hintInfoMsg = {});
-  void ShowLogoutPanel(engine::Action log_out);
+  // "Continue" logs the player out through the application controller.
+  void ShowLogoutPanel();
   void AskToExit();
   Q_INVOKABLE void OnPositiveBtnClicked();
   Q_INVOKABLE void OnNegativeBtnClicked();
@@ -47,6 +49,8 @@ class AlertDialogPopupAction : public rummy::UIHandler {
     QString message, header, positive, negative, hint;
     engine::Action on_positive, on_negative;
   };
+
+  void Close(bool answeredNo);
 
   Question question_;
 };

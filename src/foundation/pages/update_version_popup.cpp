@@ -24,7 +24,6 @@ void UpdateVersionPopup::ShowMe() {
   UIHandler::ShowMe();
 }
 
-// Happens once, since nothing hides the popup.
 void UpdateVersionPopup::OnEnable() {
   was_portrait_ = ui().IsPortrait();
   connect(&bridge_, &Bridge::OnUpdateAvailable, this, &UpdateVersionPopup::OnUpdateAvailable);
@@ -37,6 +36,11 @@ void UpdateVersionPopup::OnEnable() {
   connect(&bridge_, &Bridge::OnUpdateStalenessDays, this, [this](int days) {
     LoggerUtils::Log(scene(), "Staleness Days : " + QString::number(days));
   });
+}
+
+// A hidden popup hears nothing, and one shown again hears each event once.
+void UpdateVersionPopup::OnDisable() {
+  disconnect(&bridge_, nullptr, this, nullptr);
 }
 
 void UpdateVersionPopup::OnUpdateAppBtnClicked() {

@@ -32,6 +32,7 @@ class UpdateVersionPopup : public rummy::UIHandler {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   void OnUpdateAvailable(bool available);
   void OnUpdateInstallState(device::InstallStatus state);
   void OnUpdateDownloading(qint64 bytesDownloaded, qint64 bytesTotal);

@@ -183,16 +183,19 @@ QUrl CommonFunctions::GetProfilePicture(int /*playerProfile*/, const QString& ur
   return rummy::GetProfilePicture(url);
 }
 
-void CommonFunctions::RequestAnyPermission(const QString& permission, PermissionAction denied,
-                                           PermissionAction granted,
-                                           PermissionAction denied_for_good) {
+void CommonFunctions::RequestAnyPermission(const QString& PermissionType,
+                                           PermissionAction OnPermissionDenied,
+                                           PermissionAction OnPermissionGranted,
+                                           PermissionAction OnPermissionDeniedAndDontAskAgain) {
   using enum device::PermissionAnswer;
-  if (device_.permissions.IsGranted(permission)) return;
+  if (device_.permissions.IsGranted(PermissionType)) return;
   const auto report = [=](device::PermissionAnswer answer) {
-    const auto& action = answer == Granted ? granted : answer == Denied ? denied : denied_for_good;
-    if (action) action(permission);
+    const auto& action = answer == Granted  ? OnPermissionGranted
+                         : answer == Denied ? OnPermissionDenied
+                                            : OnPermissionDeniedAndDontAskAgain;
+    if (action) action(PermissionType);
   };
-  device_.permissions.Request(permission, tasks().Guard(report));
+  device_.permissions.Request(PermissionType, tasks().Guard(report));
 }
 
 void CommonFunctions::Store(const QString& key, const QVariant& value) {

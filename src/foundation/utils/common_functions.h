@@ -97,8 +97,9 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   // The one-time-code fields take letters in upper case.
   static QChar SetToUpper(QChar c) { return c.toUpper(); }
   // Calls none of the actions when the permission is granted already.
-  void RequestAnyPermission(const QString& permission, PermissionAction denied,
-                            PermissionAction granted, PermissionAction denied_for_good);
+  void RequestAnyPermission(const QString& PermissionType, PermissionAction OnPermissionDenied,
+                            PermissionAction OnPermissionGranted,
+                            PermissionAction OnPermissionDeniedAndDontAskAgain);
 
  private:
   void Store(const QString& key, const QVariant& value);

@@ -89,9 +89,9 @@ QString LeftCharacters(const QString& text, qsizetype count) {
   return text.left(end);
 }
 
-QString GetTruncatedPlayerName(const QString& playerName, int limit) {
-  return CharacterCount(playerName) > limit ? LeftCharacters(playerName, limit) + "..."
-                                            : playerName;
+QString GetTruncatedPlayerName(const QString& palyerName, int limit) {
+  return CharacterCount(palyerName) > limit ? LeftCharacters(palyerName, limit) + "..."
+                                            : palyerName;
 }
 
 QString ToPrettySize(qint64 value, bool toShowUnit, int decimalPlaces) {

@@ -21,7 +21,7 @@ std::optional<QString> ChangeDateFormat(const QString& inputDate,
 qsizetype CharacterCount(const QString& text);
 QString LeftCharacters(const QString& text, qsizetype count);
 
-QString GetTruncatedPlayerName(const QString& playerName, int limit);
+QString GetTruncatedPlayerName(const QString& palyerName, int limit);
 
 namespace ConverterExtension {
 inline constexpr qint64 OneKb = 1024;

@@ -1,5 +1,6 @@
 #include "foundation/web/web_api_manager.h"
 
+#include "platform/device/device.h"
 #include "platform/http/form.h"
 #include "platform/json/node.h"
 
@@ -26,15 +27,27 @@ WebApiManager::WebApiManager(engine::Scene& scene)
 void WebApiManager::GetNetWorkCall(NetworkCallType callType, const QString& uri,
                                    const Parameters& parameters, ReqCallback callback,
                                    int timeout) {
+  const bool json = callType == NetworkCallType::POST_METHOD_USING_JSONDATA;
+  GetNetWorkCall(callType, uri, json ? AsJson(parameters) : QByteArray(), parameters,
+                 std::move(callback), timeout);
+}
+
+void WebApiManager::GetNetWorkCall(NetworkCallType callType, const QString& uri,
+                                   const QByteArray& bodyJsonString, const Parameters& parameters,
+                                   ReqCallback callback, int timeout) {
   switch (callType) {
-    case NetworkCallType::GET_METHOD:
-      return RequestWebMethod(uri, parameters, std::move(callback), timeout);
-    case NetworkCallType::POST_METHOD_USING_JSONDATA:
-      return GetJsonNetWorkCall(uri, AsJson(parameters), std::move(callback), timeout);
     case NetworkCallType::POST_METHOD_USING_FORMDATA:
       return Send(http::Post(uri, http::kFormType, AsForm(parameters), timeout),
                   std::move(callback));
+    case NetworkCallType::POST_METHOD_USING_JSONDATA:
+      return GetJsonNetWorkCall(uri, bodyJsonString, std::move(callback), timeout);
+    case NetworkCallType::GET_METHOD:
+      return RequestWebMethod(uri, parameters, std::move(callback), timeout);
   }
+}
+
+bool WebApiManager::HasInternet() const {
+  return scene().Get<device::Device>().system.Network() != device::Reachability::NotReachable;
 }
 
 void WebApiManager::PostPlayerForm(const QString& uri, const Parameters& parameters,
@@ -51,7 +64,10 @@ void WebApiManager::GetJsonNetWorkCall(const QString& uri, const QByteArray& bod
 
 void WebApiManager::RequestWebMethod(const QString& url, const Parameters& parameters,
                                      ReqCallback callback, int timeout) {
-  Send(http::Get(QUrl(url + getEncodedParams(parameters)), timeout), std::move(callback));
+  QString query = getEncodedParams(parameters);
+  // An address with a query of its own takes the parameters after it.
+  if (!query.isEmpty() && url.contains('?')) query[0] = '&';
+  Send(http::Get(QUrl(url + query), timeout), std::move(callback));
 }
 
 void WebApiManager::GetDownloadImage(const QString& uri, ReqCallbackTex callback, int timeout) {

@@ -36,6 +36,11 @@ class WebApiManager : public engine::SceneSingleton<WebApiManager> {
   // The JSON kind sends the parameters as one flat object of texts.
   void GetNetWorkCall(NetworkCallType callType, const QString& uri, const Parameters& parameters,
                       ReqCallback callback, int timeout = kDefaultTimeout);
+  // A form of `parameters`, `bodyJsonString` as it stands, or a query of `parameters`, by the
+  // kind. A kind outside the three sends nothing and never calls back.
+  void GetNetWorkCall(NetworkCallType callType, const QString& uri,
+                      const QByteArray& bodyJsonString, const Parameters& parameters,
+                      ReqCallback callback, int timeout);
   // A form that only the signed-in player may send, with the session that shows who they are.
   void PostPlayerForm(const QString& uri, const Parameters& parameters, const QString& ticket,
                       ReqCallback callback, int timeout);
@@ -44,6 +49,9 @@ class WebApiManager : public engine::SceneSingleton<WebApiManager> {
   void RequestWebMethod(const QString& url, const Parameters& parameters, ReqCallback callback,
                         int timeout = kDefaultTimeout);
   void GetDownloadImage(const QString& uri, ReqCallbackTex callback, int timeout = kDefaultTimeout);
+
+  // Through the carrier's data network or a local network.
+  bool HasInternet() const;
 
   // "?key=value&...", or nothing for an empty list.
   static QString getEncodedParams(const Parameters& parameters);

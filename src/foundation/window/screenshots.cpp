@@ -13,6 +13,8 @@ void RectScreenShot::testScreenShot(engine::Action action) {
   AfterThisFrame([this, action] {
     screenShot = Grab({});
     screenBase64 = ImageToBase64String(screenShot);
+    image_ = CreateSpriteFromTex(screenShot, screenShot.width(), screenShot.height());
+    Q_EMIT ImageChanged();
     if (action) action();
   });
 }

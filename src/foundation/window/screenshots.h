@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QUrl>
 
 #include "platform/engine/scene_singleton.h"
 
@@ -10,6 +11,10 @@ class QQuickItem;
 namespace rummy {
 
 class RectScreenShot : public engine::SceneSingleton<RectScreenShot> {
+  Q_OBJECT
+  // The last `testScreenShot` as the source of a picture; empty before the first.
+  Q_PROPERTY(QUrl Image READ Image NOTIFY ImageChanged)
+
  public:
   using Outcome = std::function<void(bool success, const QString& fullFilePath)>;
 
@@ -20,6 +25,7 @@ class RectScreenShot : public engine::SceneSingleton<RectScreenShot> {
   QString screenBase64;
 
   void testScreenShot(engine::Action action = {});
+  const QUrl& Image() const { return image_; }
   // Saves `rectTransform`, or the whole window, under the app's data folder and reports once,
   // afterwards, to `OnScreenShotAction`, which takes the place of every earlier subscriber of
   // `OnScreenShotCaptured`.
@@ -40,9 +46,14 @@ class RectScreenShot : public engine::SceneSingleton<RectScreenShot> {
   };
   Event OnScreenShotCaptured;
 
+ Q_SIGNALS:
+  void ImageChanged();
+
  private:
   QImage Grab(QRectF area) const;
   void AfterThisFrame(engine::Action action);
+
+  QUrl image_;
 };
 
 }  // namespace rummy

@@ -1,5 +1,6 @@
 #include "table_client/hand/card_drag.h"
 
+#include "foundation/utils/common_functions.h"
 #include "table_client/hand/row_layout.h"
 #include "table_client/table_layout.h"
 
@@ -62,8 +63,13 @@ void CardDrag::Release() {
   Q_EMIT Changed();
 
   const auto* slot = std::get_if<SlotType>(&*held.target);
-  if (slot) controls_.Put(held.id, *slot);
-  hand_.Settle(slot ? hand_.arrangement() : preview);
+  if (slot) {
+    controls_.Put(held.id, *slot);
+    return hand_.Settle(hand_.arrangement());
+  }
+  // Only the networked edition's hand takes up its groups again after a card is let go in it.
+  const auto* common = scene().Find<CommonFunctions>();
+  hand_.Settle(preview, !common || common->currentGame == GameName::ORLENTA);
 }
 
 void CardDrag::Cancel() {

@@ -246,10 +246,11 @@ void HandCardManager::Lift(CardId id, const Arrangement& preview) {
   Q_EMIT Changed();
 }
 
-void HandCardManager::Settle(Arrangement arrangement) {
+void HandCardManager::Settle(Arrangement arrangement, bool updateGroups) {
   arrangement_ = std::move(arrangement);
   arrangement_.CloseEmptyGroups();
   Place(arrangement_);
+  if (!updateGroups) return Q_EMIT Changed();
   Judge();
   HideLabels();
   if (selection_.empty()) {

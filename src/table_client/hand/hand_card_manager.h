@@ -81,7 +81,9 @@ class HandCardManager : public rummy::ViewModel {
   // While a card is lifted, its sprite is left to whoever holds it, and the others lie as in
   // `preview`. The arrangement itself does not change until `Settle`.
   void Lift(CardId id, const Arrangement& preview);
-  void Settle(Arrangement arrangement);
+  // Without `updateGroups` the cards only take their places: the groups are neither judged nor
+  // labelled again, as in an edition whose hand keeps its groups by itself.
+  void Settle(Arrangement arrangement, bool updateGroups = true);
 
   QVariantList cardModel();
   QVariantList labelModel() const { return AsModel(labels_); }

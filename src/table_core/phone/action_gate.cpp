@@ -100,7 +100,7 @@ bool ActionGate::IsGoodNetwork() {
 
 void ActionGate::OfferToLeave(LastResort last_resort) {
   GameManager& manager = mirror_.manager();
-  // The dialog runs its negative action at every close, but whoever left must stay away.
+  // Whoever left stays away, whatever answer reaches the dialog afterwards.
   const auto left = std::make_shared<bool>(false);
   const auto exit = manager.tasks().Guard([this, left] {
     *left = true;

@@ -112,7 +112,19 @@ void Seating::CheckForRemoveAllBots() {
 }
 
 void Seating::RemoveAllBot() {
-  for (const QString& id : state_.GetBotList()) RemovePlayerByServer(id);
+  while (state_.GetBotCountInGame() > 0) {
+    const int bots = state_.GetBotCountInGame();
+    RemovePlayerByServer(GetBotInGame().Id());
+    if (state_.GetBotCountInGame() == bots) return;  // Never spins on a seat that stays.
+  }
+}
+
+PlayerState Seating::GetBotInGame() const {
+  for (const auto* seats : {&state_.players, &state_.waitingPlayers}) {
+    const auto bot = std::ranges::find_if(*seats, &PlayerState::IsBot);
+    if (bot != seats->end()) return *bot;
+  }
+  return {};
 }
 
 void Seating::RemovePlayerByServer(const QString& playerId) {

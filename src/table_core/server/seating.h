@@ -29,6 +29,8 @@ class Seating {
 
   void CheckForRemoveAllBots();
   void RemoveAllBot();
+  // The first computer player seated, else the first waiting; an empty seat when there is none.
+  PlayerState GetBotInGame() const;
 
  private:
   void SeatWaitingPlayers();

@@ -1,0 +1,15 @@
+#include "foundation/utils/main_thread_queue.h"
+
+#include <stdexcept>
+
+#include "platform/engine/scene.h"
+
+namespace rummy {
+
+void MainThreadQueue::executeRoutine(std::function<engine::Routine()> action) {
+  if (!action) throw std::invalid_argument("action");
+  scene().scheduler().Post(
+      tasks().Guard([this, action = std::move(action)] { tasks().Start(action()); }));
+}
+
+}  // namespace rummy
