@@ -73,6 +73,32 @@ TEST(Matches, AComputerPlayerLosesWhatItsOwnPointsCost) {
   }
 }
 
+// The limits count in whole seconds truncated toward zero: a seat is declared for at the first
+// pass that has less than a second to go, whatever the offset of the passes.
+TEST(Matches, LateSeatsAreDeclaredForAtTheFirstPassInTheirLimitsLastSecond) {
+  TestTable table(Choice(POINTRUMMY, 3));
+  table.Join("a b");
+  table.server.AddPlayersToWaitingList({.playerData = {.playerID = "bot 1",
+                                                       .playerName = "bot 1",
+                                                       .isBot = true,
+                                                       .silver = 10'000,
+                                                       .money = 10'000}});
+  ASSERT_TRUE(table.Reach(TablePhase::Turns));
+  while (table.OnTurn() != "a") ASSERT_NO_FATAL_FAILURE(table.Play());
+  for (const QString& id : IdsOf(table.state.players)) {
+    table.Rig(id, id == "a" ? kWinningHand : kThirtyPointHand);
+  }
+  table.Play(SlotType::Finish);
+  ASSERT_TRUE(table.server.DeclareShow("a", 0, Record(kWinningHand)));
+  table.state.gameStartTime -= 0.5;  // The passes fall half-way through the phase's seconds.
+  const double start = table.state.gameStartTime;
+  for (const auto& [id, limit] : {std::pair{"bot 1", 8.0}, {"b", 33.0}}) {
+    ASSERT_TRUE(table.clock.AdvanceUntil([&] { return !table.Seat(id).IsPlaying(); }, 40)) << id;
+    EXPECT_GT(table.clock.Now() - start, limit - 1) << id;
+    EXPECT_LT(table.clock.Now() - start, limit) << id;
+  }
+}
+
 engine::Routine FailAfterASecond() {
   co_await engine::Seconds(1);
   throw std::runtime_error("injected");
