@@ -24,6 +24,9 @@ TableLink::TableLink(engine::Scene& scene)
   connect(screen_.board.controls(), &HandControls::Changed, this, &TableLink::WithdrawDropQuestion);
   connect(screen_.board.controls(), &HandControls::CardPut, this,
           [this] { keeper_.RefreshOffer(); });
+  connect(&hand_, &HandCardManager::Rearranged, this, [this] {
+    if (table_) table_->phone().actions.UpdatePlayerDeckCards(hand_.judged().groups);
+  });
   PoolOffer* offer = &screen_.pool_offer;
   connect(offer, &PoolOffer::RejoinAccepted, this, [this] { Send(&TableActions::RejoinYes); });
   connect(offer, &PoolOffer::RejoinRefused, this, [this] { Send(&TableActions::RejoinNo); });

@@ -48,6 +48,8 @@ class GameManager : public net::Object {
 
   // The table itself on the server; on a phone, the copy that was decoded last.
   GameState gameState;
+  // Cards in a dealt hand, as the application sets it for its tables.
+  int cardCount = kCardCount;
 
   net::Synced<RummyGameData> gameController{*this};
   net::Synced<QByteArray> gameStateJson{*this};  // Without the people and the piles.

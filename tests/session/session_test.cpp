@@ -10,6 +10,7 @@
 #include "foundation/table_entry.h"
 #include "foundation/utils/common_functions.h"
 #include "platform/net/heartbeat.h"
+#include "platform/net/protocol.h"
 #include "platform/net/server.h"
 #include "session/lobby_name.h"
 #include "session/phone/join_flow.h"
@@ -177,6 +178,29 @@ TEST_F(Session, PotChipsFlyOnlyToTheSeatACallNames) {
   net::Reader last = calls.back();
   EXPECT_EQ(last.Next<double>(), 5);
   EXPECT_EQ(last.Next<QString>(), asha.id());
+}
+
+// A phone that sends what only the server may send is refused, and the server writes an error.
+TEST_F(Session, AnOperationSentFromTheWrongSideIsAnError) {
+  const std::vector<Phone*> phones = {&Seat("asha"), &Seat("bala")};
+  static QStringList errors;
+  errors.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg && text.contains(" called on ")) errors << text;
+      });
+  const char* operations[] = {"RpcKickedOutGame", "TargetSearchGame"};
+  for (int i = 0; i < 2; ++i) {
+    const quint32 id = net::NameHash(operations[i], net::NameHash(PlayerManager::kTypeName));
+    QByteArray message;
+    net::AppendPacket(message, net::MakePacket(net::Packet::Command,
+                                               phones[i]->session().localPlayer()->net_id(), id));
+    phones[i]->tap.SendRaw(message);
+  }
+  world.clock.Advance(0.5);
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(errors, QStringList({"RPC RpcKickedOutGame called on server.",
+                                 "TargetRPC TargetSearchGame called on server."}));
 }
 
 TEST_F(Session, ASecondDeviceTakesTheSeatOverAndTheFirstCannotUnseatIt) {

@@ -80,8 +80,9 @@ struct FakeLedger final : TableLedger {
     net[account.playerID] += amount;
   }
   void UpdateMatchDetailsStatics(double, double, const LedgerAccount&) override {}
-  void CreateMatch(const RummyGameData&, bool, MatchAnswer answer) override {
+  void CreateMatch(const RummyGameData& choice, bool, MatchAnswer answer) override {
     ++creations;
+    created_pool_points.push_back(choice.poolPoint);
     answer(creates_matches ? std::optional(CreatedMatch{"token", true}) : std::nullopt);
   }
   void AddMatchPlayers(const QString&, const QStringList&) override {}
@@ -99,7 +100,8 @@ struct FakeLedger final : TableLedger {
   std::set<QString> slow;  // Their debits are answered after the table has given up.
   bool creates_matches = true;
   int creations = 0;
-  std::map<QString, double> net;  // Gross wins and refunds, less debits.
+  std::vector<int> created_pool_points;  // The Pool total that each match was created with.
+  std::map<QString, double> net;         // Gross wins and refunds, less debits.
   QStringList rows;
   engine::Tasks tasks;
 };
@@ -210,7 +212,7 @@ struct TestTable : TestScene, net::Clock {
     count(state.currentDeck);
     count(state.opencard);
     for (const PlayerState& seat : state.players) {
-      ASSERT_EQ(std::ssize(seat.Hand()), kCardCount);
+      ASSERT_EQ(std::ssize(seat.Hand()), manager.cardCount);
       ASSERT_EQ(CardsOf(seat.declaredDeck), seat.Hand());
       count(seat.Hand());
     }

@@ -4,6 +4,7 @@
 #include "foundation/foundation.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/table_entry.h"
+#include "services/api/backend_api.h"
 #include "session/phone/phone_session.h"
 
 namespace rummy::test {
@@ -69,10 +70,23 @@ bool Phone::IsAtTable() const {
   return table && app().isInGame && table->gameState.FindPlayerInGame(record.BackendID);
 }
 
+void InProcessScripts::ExecuteProcessTerminal(const QString& command,
+                                              std::function<void(const ScriptOutput&)> onComplete) {
+  const QStringList words = command.split(' ', Qt::SkipEmptyParts);
+  names << words.value(1);
+  tasks_.Invoke(0.1, [this, words, onComplete] {
+    if (words.size() < 3) return onComplete({"", false});
+    onComplete({RunScript(services_.domain(), words[1], words[2]).ToText(), true});
+  });
+}
+
 World::World(const WorldOptions& options)
     : random(options.seed), services(clock, web, options.services) {
   AssembleServer(server, listener, server_web,
-                 {.backend = services.ServerSettings(), .computer_players = options.bots});
+                 {.backend = services.ServerSettings(),
+                  .table = {.isLocalServer = options.scripts, .scripts = {.prefix = "run"}},
+                  .computer_players = options.bots});
+  if (options.scripts) server.Provide<ScriptRunner>(scripts);
   server.Start();
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <list>
 
+#include "backend/table/script_runner.h"
 #include "foundation/pages/alert_popup.h"
 #include "platform/engine/virtual_scheduler.h"
 #include "platform/net/memory_link.h"
@@ -71,7 +72,25 @@ class Phone final : public SignedInPlayer {
 struct WorldOptions {
   std::uint64_t seed = 1;
   bool bots = false;
+  // The table server moves money by the services' scripts, run in this process.
+  bool scripts = false;
   services::Options services;
+};
+
+// Runs a script line on the services here, a tenth of a second later.
+class InProcessScripts final : public ScriptRunner {
+ public:
+  explicit InProcessScripts(engine::Scheduler& clock, TestServices& services)
+      : tasks_(clock), services_(services) {}
+
+  void ExecuteProcessTerminal(const QString& command,
+                              std::function<void(const ScriptOutput&)> onComplete) override;
+
+  QStringList names;  // Of the scripts run, in order.
+
+ private:
+  engine::Tasks tasks_;
+  TestServices& services_;
 };
 
 class World {
@@ -92,6 +111,7 @@ class World {
   engine::SeededRandom random;
   http::MemoryWeb web{clock};
   TestServices services;
+  InProcessScripts scripts{clock, services};
   net::MemoryListener listener{clock};
   http::MemoryClient server_web{web};
   engine::Scene server{clock, random};

@@ -43,6 +43,29 @@ class Hand : public testing::Test, public TestScene, public HandTable {
   CardDrag& drag = *board.drag();
 };
 
+// Where each move of the cut joker is headed, shortly after it sets off.
+TEST_F(Hand, TheCutJokerTurnsOverAwayFromTheDeckAndAfterAPauseGoesFurtherAndTilts) {
+  engine::Tasks tasks(clock);
+  Piles& piles = *board.piles();
+  const CardSprite& joker = *piles.joker();
+  tasks.Start(piles.CutJoker(Card("KC")));
+  const QRectF deck = layout::kClosedDeck;
+  const struct {
+    double at;
+    QRectF place;
+    double tilt;
+  } steps[] = {{0.01, deck.translated(-164, 0), 0},
+               {0.99, deck.translated(-164, 0), 0},
+               {1.01, deck.translated(-246, 0), 0},
+               {1.49, deck.translated(-246, 0), 0},
+               {1.51, deck.translated(-246, 0), -11}};
+  for (const auto& [at, place, tilt] : steps) {
+    clock.Advance(at - clock.Now());
+    EXPECT_EQ(joker.place(), place) << at;
+    EXPECT_EQ(joker.tilt(), tilt) << at;
+  }
+}
+
 TEST_F(Hand, OnlyGroupsOfThreeOrMoreAreLabelledAsTheWholeHandJudgesThem) {
   // The cut joker is a King.
   const std::pair<const char*, const char*> cases[] = {

@@ -39,6 +39,23 @@ TEST(Matches, InPointsTheLoserPaysTheWinnerByThePoint) {
   EXPECT_EQ(table.ledger.InPot(), 0);
 }
 
+// "a" shows a winning hand at a table with "b" and the computer player "bot 1", who hold 30 points.
+void ShowBesideAComputerPlayer(TestTable& table) {
+  table.Join("a b");
+  table.server.AddPlayersToWaitingList({.playerData = {.playerID = "bot 1",
+                                                       .playerName = "bot 1",
+                                                       .isBot = true,
+                                                       .silver = 10'000,
+                                                       .money = 10'000}});
+  ASSERT_TRUE(table.Reach(TablePhase::Turns));
+  while (table.OnTurn() != "a") ASSERT_NO_FATAL_FAILURE(table.Play());
+  for (const QString& id : IdsOf(table.state.players)) {
+    table.Rig(id, id == "a" ? kWinningHand : kThirtyPointHand);
+  }
+  table.Play(SlotType::Finish);
+  ASSERT_TRUE(table.server.DeclareShow("a", 0, Record(kWinningHand)));
+}
+
 // A computer player that has not declared does so after eight seconds, with the points that its own
 // play left: a complete hand gets its whole entry back, and is shown with two points.
 TEST(Matches, AComputerPlayerLosesWhatItsOwnPointsCost) {
@@ -49,19 +66,7 @@ TEST(Matches, AComputerPlayerLosesWhatItsOwnPointsCost) {
   } cases[] = {{0, 0, 2}, {1, 10, 2}, {30, 300, 30}, {95, 800, 80}};
   for (const auto& [points, lost, shown] : cases) {
     TestTable table(Choice(POINTRUMMY, 3));
-    table.Join("a b");
-    table.server.AddPlayersToWaitingList({.playerData = {.playerID = "bot 1",
-                                                         .playerName = "bot 1",
-                                                         .isBot = true,
-                                                         .silver = 10'000,
-                                                         .money = 10'000}});
-    ASSERT_TRUE(table.Reach(TablePhase::Turns));
-    while (table.OnTurn() != "a") ASSERT_NO_FATAL_FAILURE(table.Play());
-    for (const QString& id : IdsOf(table.state.players)) {
-      table.Rig(id, id == "a" ? kWinningHand : kThirtyPointHand);
-    }
-    table.Play(SlotType::Finish);
-    ASSERT_TRUE(table.server.DeclareShow("a", 0, Record(kWinningHand)));
+    ASSERT_NO_FATAL_FAILURE(ShowBesideAComputerPlayer(table));
     ASSERT_TRUE(table.server.DeclareLoss("b", 0, Record(kThirtyPointHand)));
     table.Seat("bot 1").point = points;
     ASSERT_TRUE(table.ReachSettlement());
@@ -70,6 +75,20 @@ TEST(Matches, AComputerPlayerLosesWhatItsOwnPointsCost) {
     EXPECT_EQ(table.Seat("bot 1").point, shown) << points;
     EXPECT_EQ(table.Seat("a").playerData.money, 10'000 + (300 + lost) * 0.98) << points;
     EXPECT_EQ(table.ledger.InPot(), 0);
+  }
+}
+
+// The limits count in whole seconds truncated toward zero: a seat is declared for at the first
+// pass that has less than a second to go, whatever the offset of the passes.
+TEST(Matches, LateSeatsAreDeclaredForAtTheFirstPassInTheirLimitsLastSecond) {
+  TestTable table(Choice(POINTRUMMY, 3));
+  ASSERT_NO_FATAL_FAILURE(ShowBesideAComputerPlayer(table));
+  table.state.gameStartTime -= 0.5;  // The passes fall half-way through the phase's seconds.
+  const double start = table.state.gameStartTime;
+  for (const auto& [id, limit] : {std::pair{"bot 1", 8.0}, {"b", 33.0}}) {
+    ASSERT_TRUE(table.clock.AdvanceUntil([&] { return !table.Seat(id).IsPlaying(); }, 40)) << id;
+    EXPECT_GT(table.clock.Now() - start, limit - 1) << id;
+    EXPECT_LT(table.clock.Now() - start, limit) << id;
   }
 }
 

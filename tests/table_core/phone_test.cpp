@@ -51,8 +51,8 @@ struct DirectChannel final : TableChannel {
 };
 
 struct HandOnly final : TableView {
-  void UpdateNetworkGame() override {}
-  void setTableNotification(const QString&, double) override {}
+  void UpdateNetworkGame() override { ++redraws; }
+  void setTableNotification(const QString& message, double) override { notice = message; }
   void Exit() override { left = true; }
   GroupList Arrangement() const override { return hand; }
   bool IsDealing() const override { return false; }
@@ -67,6 +67,8 @@ struct HandOnly final : TableView {
   void SuffleCards() override {}
 
   const TableMirror* mirror = nullptr;
+  int redraws = 0;
+  QString notice;
   GroupList hand;
   bool left = false;
 };
@@ -107,6 +109,37 @@ class Phone : public testing::Test, public TestTable {
 TEST_F(Phone, DecodesItsOwnHandAloneAndRebuildsItOnJoining) {
   EXPECT_TRUE(phone->mirror.state() == SeenBy(state, OnTurn()));
   EXPECT_EQ(Names(view.hand), kWinningHand);
+}
+
+// A phone that looks for its unfinished game takes the table's choice from a decode that draws
+// nothing; on any other join, and before the table is published, it takes nothing.
+TEST_F(Phone, OnlyAForcedJoinDecodesTheTableForItsChoiceAndDrawsNothing) {
+  TableMirror& mirror = phone->mirror;
+  GameManager& copy = mirror.manager();
+  copy.gameState = {};
+  const int redraws = view.redraws;
+  EXPECT_EQ(mirror.InitGameData(false), std::nullopt);
+  EXPECT_TRUE(mirror.state().players.empty());
+  EXPECT_EQ(mirror.InitGameData(true), std::optional(Choice(GameMode::POINTRUMMY, 2)));
+  EXPECT_EQ(mirror.state().players.size(), 2U);
+  EXPECT_TRUE(mirror.state().opencard.empty()) << "the piles wait for the first full decode";
+  EXPECT_EQ(view.redraws, redraws);
+
+  const QByteArray published = *copy.gameStateJson;
+  copy.gameStateJson = "  ";
+  EXPECT_EQ(mirror.InitGameData(true), std::nullopt);
+  copy.gameStateJson = published;
+}
+
+TEST_F(Phone, TheGameStartClearsTheNotificationLineAndChangesNothingElse) {
+  view.notice = "DEALING CARDS";
+  const GameState before = phone->mirror.state();
+  const int redraws = view.redraws;
+  phone->mirror.SetGameStartUI();
+  EXPECT_EQ(view.notice, "");
+  clock.Advance(1);
+  EXPECT_TRUE(phone->mirror.state() == before);
+  EXPECT_EQ(view.redraws, redraws);
 }
 
 TEST_F(Phone, KnowsTheSeatOnTurnAndPutsTheFirstOnTurnWhenNobodyIs) {

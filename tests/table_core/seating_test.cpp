@@ -37,6 +37,33 @@ TEST(Seating, DealsWaitsForEverySeatAndPlaysOnWithoutAMatchToken) {
   EXPECT_EQ(table.Seat("a").totalPoints, 480);
 }
 
+// Each published deal is checked to hold every card of the decks once, the hands included.
+TEST(Seating, EverySeatIsDealtAsManyCardsAsTheTableIsSetFor) {
+  for (const int cards : {kCardCount, 10}) {
+    TestTable table(Choice(POINTRUMMY, 6));
+    table.manager.cardCount = cards;
+    table.Start("a b c");
+    for (const PlayerState& seat : table.state.players) {
+      EXPECT_EQ(std::ssize(seat.Hand()), cards) << cards;
+    }
+    ASSERT_TRUE(table.Pick(table.OnTurn()));
+    EXPECT_EQ(std::ssize(table.Seat(table.OnTurn()).Hand()), cards + 1) << cards;
+  }
+}
+
+// The lobby leaves the total of the last Pool table in its choice, whatever the mode.
+TEST(Seating, AMatchIsCreatedWithTheTablesOwnPoolTotal) {
+  for (const auto& [mode, seats, recorded] :
+       {std::tuple{POINTRUMMY, 2, -2}, {DEALRUMMY, 2, -2}, {POOLRUMMY, 2, 101}}) {
+    RummyGameData choice = Choice(mode, seats);
+    choice.poolPoint = 101;
+    TestTable table(choice);
+    table.Start("a b");
+    EXPECT_THAT(table.ledger.created_pool_points, ElementsAre(recorded))
+        << NameOf(mode).toStdString();
+  }
+}
+
 // Before a match is dealt, a seat whose phone is gone would hold a table up that waits for every
 // seat; once the match is dealt, the seat is kept for its player to come back to.
 TEST(Seating, BeforeTheDealASilentSeatLeavesAndOneThatAnswersStays) {

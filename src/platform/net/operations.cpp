@@ -32,7 +32,7 @@ void Operation::Send(const Writer& packet, const QString& viewer, const Writer& 
 bool Operation::BelongsHere() const {
   if (IsCommand() == object_.IsServer()) return true;
   const char* kind = IsCommand() ? "Command" : route_ == Route::ToRoom ? "RPC" : "TargetRPC";
-  qWarning("%s %s called on %s.", kind, name_, IsCommand() ? "client" : "server");
+  qCritical("%s %s called on %s.", kind, name_, IsCommand() ? "client" : "server");
   return false;
 }
 

@@ -46,6 +46,7 @@ void JoinFlow::UpdatePlayerDataClient(const BackendPlayerData& record, bool isca
   data.avatarIndex = static_cast<int>(record.AvatarIndex);
   PlayerState state{.playerData = data};
   state.ResetState(true);
+  LoggerUtils::Log(session_.scene(), "reset point");
   state.disconnectTime = kNever;
   player_.myPlayerState = state;
   player_.myPlayerData = state.playerData;
@@ -63,7 +64,7 @@ engine::Routine JoinFlow::WaitAndCheckJoinStatus() {
       co_return;
     }
   }
-  scene.Get<GameController>().SetCurrentGameData(*session_.table()->gameController);
+  InitGameData();
   SendPlayerData();
   pages.ShowGameHUD();
   // A scene without a table screen has none to wait for.
@@ -78,6 +79,20 @@ engine::Routine JoinFlow::WaitAndCheckJoinStatus() {
   engine::Routine sit_down = WaitForPlayerInGameState();
   co_await sit_down;
   pages.HideLoading();
+}
+
+// A phone that looks for its unfinished game may know nothing of that table yet, not even after
+// a restart, and takes the table's choice from its first decode. A switch lands at a table of
+// another choice with the flag already cleared, and the lobby leaves the Pool total of its last
+// Pool table in the choice: so every join ends with the phone holding the choice of its table.
+void JoinFlow::InitGameData() const {
+  auto& app = session_.scene().Get<GameController>();
+  GameManager& table = *session_.table();
+  if (const auto choice = table.phone().mirror.InitGameData(app.isForceJoin)) {
+    app.SetCurrentGameData(*choice);
+  } else {
+    app.SetCurrentGameData(*table.gameController);
+  }
 }
 
 // A request that went unanswered is made again.

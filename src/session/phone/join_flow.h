@@ -24,6 +24,7 @@ class JoinFlow {
   void CheckJoinStatus();
   bool IsAtTable() const;
   void UpdatePlayerDataClient(const BackendPlayerData& record, bool iscash) const;
+  void InitGameData() const;
 
   PlayerManager& player_;
   TableSession& session_;

@@ -2,6 +2,7 @@
 
 #include "foundation/log/logger_utils.h"
 #include "platform/net/server.h"
+#include "session/game_controller.h"
 #include "session/lobby_name.h"
 #include "table_core/server/table_server.h"
 
@@ -59,6 +60,7 @@ TableRoomInfo* TableRoomManager::HostGame(const QString& matchID, const QString&
       matchID, lobbyName, choice, table, [this, matchID] { StartRoutineForClearMatch(matchID); });
   by_name_[matchID] = {std::prev(rooms_.end())};
   scene().Get<net::Server>().Spawn(table);
+  table.cardCount = scene().Get<GameController>().cardCount;
   table.Host(choice, room, ledger_);
   Q_EMIT RoomOpened(room);
   return Admit(room, player);

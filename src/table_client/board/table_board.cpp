@@ -17,6 +17,7 @@ constexpr double kOwnThrowSpin = 358;
 constexpr double kDealPauseSeconds = 0.5;
 constexpr double kJokerOnShowSeconds = 3;
 constexpr double kSortSeconds = 0.25;
+constexpr double kAfterDealSeconds = 1;
 
 QRectF PlaceOf(SlotType slot) {
   return slot == SlotType::Finish ? layout::kFinishSlot : layout::kOpenPile;
@@ -87,6 +88,7 @@ Routine TableBoard::Deal(CardList hand, PileCards piles, engine::Action on_dealt
   co_await Seconds(kJokerOnShowSeconds);
   hand_.LayBySuit(hand);
   co_await Seconds(kSortSeconds);
+  co_await Seconds(kAfterDealSeconds);
 
   dealing_ = {};
   CatchUpPiles();

@@ -19,8 +19,7 @@ Item {
 
         GameButton {
             objectName: "dropButton"
-            visible: bar.controls.dropShown
-            enabled: bar.controls.canPick
+            enabled: bar.controls.canDrop
             text: qsTr("Drop  %1").arg(bar.controls.dropValue)
             onClicked: bar.controls.OnDropBtnClicked()
         }

@@ -25,7 +25,7 @@ void HandControls::GetCardFromClosedDeck() {
 }
 
 void HandControls::OnDropBtnClicked() {
-  if (CanPick() && IsDropShown()) table_.Drop();
+  if (CanDrop()) table_.Drop();
 }
 
 void HandControls::OnDeclareBtnClicked() {

@@ -28,7 +28,7 @@ class HandControls : public rummy::ViewModel {
   Q_PROPERTY(bool canPut READ CanPut NOTIFY Changed)
   Q_PROPERTY(bool canPutSelected READ CanPutSelected NOTIFY Changed)
   Q_PROPERTY(bool canDeclare READ CanDeclare NOTIFY Changed)
-  Q_PROPERTY(bool dropShown READ IsDropShown NOTIFY Changed)
+  Q_PROPERTY(bool canDrop READ CanDrop NOTIFY Changed)
   Q_PROPERTY(QString dropValue READ dropValue NOTIFY Changed)
 
  public:
@@ -46,7 +46,7 @@ class HandControls : public rummy::ViewModel {
   // Once pressed, Discard and Finish wait for the selection or the move to change.
   bool CanPutSelected() const { return CanPut() && hand_.selection().size() == 1 && !put_pressed_; }
   bool CanDeclare() const { return move() == Move::Declare; }
-  bool IsDropShown() const { return offer_.drop_allowed; }
+  bool CanDrop() const { return CanPick() && offer_.drop_allowed; }
   const QString& dropValue() const { return offer_.drop_value; }
 
   Q_INVOKABLE void GetCardFromOpenDeck();

@@ -18,9 +18,13 @@ constexpr double kDeckFollowsSeconds = 0.2;
 constexpr int kWhirls = 5;
 constexpr int kFullTurn = 359;
 
+// The cut joker leaves the deck 164 units to the left, turns over, and after a pause goes 82 units
+// further before it tilts. The tilt is counter-clockwise, which is negative on this screen.
 constexpr double kJokerTilt = -11;
-constexpr QRectF kJokerOut = layout::kClosedDeck.translated(-layout::kPileCard.width(), 0);
-constexpr QRectF kJokerAtRest = layout::kClosedDeck.translated(-layout::kPileCard.width() / 2, 0);
+constexpr Motion kJokerTilts{0.1};
+constexpr double kJokerPauseSeconds = 0.5;
+constexpr QRectF kJokerOut = layout::kClosedDeck.translated(-164, 0);
+constexpr QRectF kJokerAtRest = kJokerOut.translated(-82, 0);
 
 QPointF PointInDisc(engine::RandomSource& random, double radius) {
   const double angle = random.Real(0, 2 * std::numbers::pi);
@@ -95,8 +99,10 @@ engine::Routine Piles::CutJoker(CardData joker) {
 }
 
 engine::Routine Piles::SettleJoker() {
-  co_await Seconds(2 * kStep.seconds);
-  joker_.MoveTo(kJokerAtRest, kStep, kJokerTilt);
+  co_await Seconds(kJokerPauseSeconds);
+  joker_.MoveTo(kJokerAtRest, kStep);
+  co_await Seconds(kStep.seconds);
+  joker_.MoveTo(kJokerAtRest, kJokerTilts, kJokerTilt);
 }
 
 engine::Routine Piles::Shuffle(PileCards after) {

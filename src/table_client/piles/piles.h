@@ -43,7 +43,7 @@ class Piles : public rummy::ViewModel {
   // The deal: the deck comes out, and later the first open card and the cut joker.
   void ShowCentreDeck();
   engine::Routine OpenFirstCard(CardList open);
-  // Ends as the joker turns up, and leaves it to settle under the deck by itself.
+  // Ends as the joker turns up, and leaves it to go further out and tilt by itself.
   engine::Routine CutJoker(CardData joker);
   // Whirls the open pile, and slides it over as the new closed deck.
   engine::Routine Shuffle(PileCards after);

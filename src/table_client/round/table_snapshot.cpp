@@ -48,8 +48,9 @@ MoveOffer TableSnapshot::OfferFor(int cards_held, int card_count) const {
   return {.move = MoveFor(*this, cards_held, card_count),
           .open_card_allowed = !state.opencard.empty() && state.CanPickOpenCard(),
           .drop_allowed = choice().AllowsDrop(),
-          .drop_value = choice().IsPoints() ? GetAmountAbreviation(choice().Boot() * points)
-                                            : QString::number(points)};
+          .drop_value = !choice().AllowsDrop() ? QStringLiteral("-")
+                        : choice().IsPoints()  ? GetAmountAbreviation(choice().Boot() * points)
+                                               : QString::number(points)};
 }
 
 Portrait TableSnapshot::PortraitOf(const PlayerState& seat) const {

@@ -28,6 +28,9 @@ class TableActions {
   // Also says that the player is eliminated, and leaves the table.
   void RejoinNo();
   void SplitPriceAccept();
+  // The table screen hands in its groups each time it judges them. The server takes groups only
+  // with a move, so they go no further.
+  void UpdatePlayerDeckCards(const GroupList& /*playerCards*/) {}
 
  private:
   void PutCard(const CardData& card, SlotType slot, const engine::Action& OnComplete);

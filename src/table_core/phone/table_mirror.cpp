@@ -46,17 +46,46 @@ void TableMirror::SetView(TableView* view) {
 }
 
 void TableMirror::UpdateGameState() {
+  if (!Decode()) return;
+  manager_.gameState.currentDeck = ReadPile(*manager_.currentDeckJson);
+  manager_.gameState.opencard = ReadPile(*manager_.openDeckJson);
+  Redraw();
+  Q_EMIT manager_.StateDecoded();
+}
+
+std::optional<RummyGameData> TableMirror::InitGameData(bool isForceJoin) {
+  if (!isForceJoin || manager_.gameStateJson->trimmed().isEmpty() || !Decode()) return {};
+  return state().gameController;
+}
+
+// The table, its seats and its waiting places, without the piles.
+bool TableMirror::Decode() {
   std::optional<GameState> decoded = json::FromJson<GameState>(*manager_.gameStateJson);
-  if (!decoded) return;
+  if (!decoded) return false;
   decoded->players = ReadSeats(manager_.playerStateJson);
   LoggerUtils::Log(manager_.scene(), "Waiting Player count " +
                                          QString::number(manager_.WaitingplayerStateJson->size()));
   decoded->waitingPlayers = ReadSeats(manager_.WaitingplayerStateJson);
-  decoded->currentDeck = ReadPile(*manager_.currentDeckJson);
-  decoded->opencard = ReadPile(*manager_.openDeckJson);
+  decoded->currentDeck = std::move(manager_.gameState.currentDeck);
+  decoded->opencard = std::move(manager_.gameState.opencard);
   manager_.gameState = std::move(*decoded);
-  Redraw();
-  Q_EMIT manager_.StateDecoded();
+  return true;
+}
+
+void TableMirror::SetGameStartUI() {
+  if (view_) view_->setTableNotification({}, 0);
+  manager_.tasks().Restart(distribute_, DistributeCards());
+}
+
+engine::Routine TableMirror::DistributeCards() {
+  constexpr int kPasses = 2;
+  constexpr double kSecondsPerSeat = 0.05;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    // A decode may replace the seats between two steps.
+    for (std::size_t seat = 0; seat < state().players.size(); ++seat) {
+      if (!state().players[seat].Id().isEmpty()) co_await engine::Seconds(kSecondsPerSeat);
+    }
+  }
 }
 
 void TableMirror::UpdatePlayingPlayer() {

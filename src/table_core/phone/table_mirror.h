@@ -19,6 +19,14 @@ class TableMirror {
 
   // Decodes now. Before the server's first publish it does nothing.
   void UpdateGameState();
+  // On a join that looks for an unfinished game, decodes the table without drawing it and gives
+  // its choice, which the phone may not know. Nothing otherwise, nor before the first publish.
+  std::optional<RummyGameData> InitGameData(bool isForceJoin);
+
+  // Clears the notification line and paces through the seated players' seats, changing nothing.
+  void SetGameStartUI();
+  // The phones show a reshuffle through the table screen alone.
+  void SufflingCardsClient() {}
 
   GameManager& manager() const { return manager_; }
   const GameState& state() const { return manager_.gameState; }
@@ -45,11 +53,14 @@ class TableMirror {
  private:
   void ScheduleDecode();
   void Redraw();
+  bool Decode();
+  engine::Routine DistributeCards();
 
   GameManager& manager_;
   TableView* view_ = nullptr;
   bool is_first_update_ = false;
   engine::TaskHandle decode_;
+  engine::TaskHandle distribute_;
 };
 
 }  // namespace rummy

@@ -61,8 +61,12 @@ Routine Countdown::StartGameTimerServer() {
 Routine Countdown::GetMatchToken() {
   if (!state_.currentMatchToken.isEmpty()) co_return;
   for (int attempt = 0; attempt < kMatchCreationAttempts; ++attempt) {
+    // The match is recorded with the table's own Pool total, which is -2 outside Pool; the
+    // choice may still carry the total of an earlier Pool table.
+    RummyGameData match_choice = table_.choice;
+    match_choice.poolPoint = state_.poolPoint;
     engine::Reply<std::optional<CreatedMatch>> reply;
-    table_.ledger.CreateMatch(table_.choice, state_.GetBotCountInGame() > 0, reply.Callback());
+    table_.ledger.CreateMatch(match_choice, state_.GetBotCountInGame() > 0, reply.Callback());
     const std::optional<CreatedMatch> match = co_await reply;
     if (!match || match->token.isEmpty()) continue;
     state_.currentMatchToken = match->token;

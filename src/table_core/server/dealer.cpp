@@ -12,13 +12,14 @@ constexpr double kDealingSeconds = 10.5;
 
 }  // namespace
 
-void Dealer::Deal(GameState& state, engine::RandomSource& random, const RummyRules::Note& note) {
+void Dealer::Deal(GameState& state, engine::RandomSource& random, int cardCount,
+                  const RummyRules::Note& note) {
   state.NewDeck(random);
   state.jockerCard = state.GetRandomCard(random);
   state.opencard = {state.GetRandomCard(random)};
   for (PlayerState& seat : state.players) {
     seat.tossCard = state.GetRandomTossCard(random);
-    CardList hand(kCardCount);
+    CardList hand(cardCount);
     for (CardData& card : hand) card = state.GetRandomCard(random);
     seat.SetJudgedHand(RummyRules::JudgeInPlace({{.cardDataArray = hand}}, state.WildRank(), note));
     seat.currentState = SeatState::Playing;
@@ -28,7 +29,7 @@ void Dealer::Deal(GameState& state, engine::RandomSource& random, const RummyRul
 }
 
 void Dealer::Deal() {
-  Deal(state_, table_.random(), LoggerUtils::Listener(table_.scene()));
+  Deal(state_, table_.random(), table_.manager.cardCount, LoggerUtils::Listener(table_.scene()));
 }
 
 void Dealer::StartToss() {

@@ -10,8 +10,9 @@ class Dealer {
   Dealer(Table& table, Turns& turns) : table_(table), state_(table.state), turns_(turns) {}
 
   // Shuffles new decks, cuts the wild card, turns up the open card and deals every seat its toss
-  // card and hand. Needs nothing but chance, so that the fairness of deals can be measured.
-  static void Deal(GameState& state, engine::RandomSource& random,
+  // card and a hand of `cardCount` cards. Needs nothing but chance, so that the fairness of deals
+  // can be measured.
+  static void Deal(GameState& state, engine::RandomSource& random, int cardCount = kCardCount,
                    const RummyRules::Note& note = {});
   void Deal();
   // Does nothing while the toss runs.

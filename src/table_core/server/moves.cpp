@@ -111,7 +111,9 @@ void Moves::TakeIntoHand(PlayerState& seat, const CardData& card, const GroupLis
   seat.pointTemp = held.points;
   seat.declaredDeck =
       Rearrange(WithCard(seat.declaredDeckTemp, card), after, wild_rank, note).groups;
-  seat.currentCards[kCardCount] = card;
+  const auto slot = static_cast<std::size_t>(table_.manager.cardCount);
+  if (seat.currentCards.size() <= slot) seat.currentCards.resize(slot + 1);
+  seat.currentCards[slot] = card;
 }
 
 void Moves::Drop(PlayerState& seat) {

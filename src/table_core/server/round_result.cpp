@@ -37,10 +37,11 @@ engine::Routine RoundResult::ShowWinnerServer() {
   co_await reset;
 }
 
+// A limit is reached once no whole second of it is left.
 void RoundResult::DeclareForLateSeats() {
   for (PlayerState& seat : table_.state.players) {
     if (seat.IsPlaying() &&
-        table_.HasPassed(seat.IsBot() ? kBotDeclares : timings::kLoserDeclares)) {
+        table_.WholeSecondsUntil(seat.IsBot() ? kBotDeclares : timings::kLoserDeclares) <= 0) {
       declarations_.DeclareFor(seat);
     }
   }

@@ -11,7 +11,7 @@ constexpr int kScoredDeals = 15;
 
 void PlayerState::SetHand(CardList cards) {
   currentCards = std::move(cards);
-  currentCards.resize(kHandSlots);
+  currentCards.resize(std::max(currentCards.size(), std::size_t{kHandSlots}));
 }
 
 void PlayerState::SetGroups(GroupList groups) {
