@@ -5,6 +5,7 @@
 #include <QQuickView>
 
 #include "foundation/device_services/user_device_info.h"
+#include "foundation/log/logger_utils.h"
 #include "foundation/sound_player.h"
 #include "foundation/window/game_window.h"
 #include "platform/http/memory_web.h"
@@ -198,6 +199,59 @@ TEST_F(PracticeScreens, ASignInThatFailsSaysWhy) {
   client.SetFault(http::MemoryClient::Fault::None);
 }
 
+// A player who registered in the main app, with a mobile number and the code sent to it, and then
+// signs in here by the name they chose: each wrong password is answered, and the right one opens
+// the menu.
+TEST_F(PracticeScreens, AMainAppPlayersWrongPasswordIsAnsweredEveryTime) {
+  const auto call = [&](const QString& operation, const json::Node& argument,
+                        const QString& ticket = {}) {
+    http::Request request{
+        "POST", "http://127.0.0.1:8470/backend/" + operation, {}, argument.ToJson()};
+    if (!ticket.isEmpty()) request.headers["authorization"] = "Bearer " + ticket.toUtf8();
+    request.peer_address = "127.0.0.1";
+    return json::Node::Parse(web.Answer(request).body).value_or(json::Node());
+  };
+  const auto function = [&](const QString& ticket, const QString& name, const json::Node& value) {
+    return call("ExecuteFunction",
+                json::Node::Object({{"FunctionName", name}, {"FunctionParameter", value}}),
+                ticket)["FunctionResult"];
+  };
+  constexpr char kMobile[] = "9876512345";
+  const QString shared =
+      call("SignInByCustomId",
+           json::Node::Object({{"CustomId", "BRENVALESIGNUPKEY"}}))["SessionTicket"]
+          .Text();
+  function(shared, "GenerateOTPECS", json::Node::Object({{"EmailMobile", kMobile}}));
+  const QString proof =
+      function(shared, "ValidateOTPECS",
+               json::Node::Object(
+                   {{"EmailMobile", kMobile}, {"OtpVal", services.LatestCode(kMobile)}}))["proof"]
+          .Text();
+  const QString ticket = call("Register", json::Node::Object({{"DisplayName", "second"},
+                                                              {"Username", kMobile},
+                                                              {"Email", "second@example.com"},
+                                                              {"Password", "secret6"},
+                                                              {"Proof", proof}}))["SessionTicket"]
+                             .Text();
+  ASSERT_FALSE(ticket.isEmpty());
+  call("LinkCustomId", json::Node::Object({{"CustomId", kMobile}}), ticket);
+
+  ASSERT_TRUE(screen->WaitFor("practiceLogin"));
+  screen->Type("userNameField", "second");
+  for (const char* wrong : {"wrong-password", "secret7"}) {
+    screen->Type("passwordField", wrong);
+    Tap("signInButton");
+    ASSERT_TRUE(screen->WaitUntil([&] { return screen->Shows("fullScreenNoti"); }, 5)) << wrong;
+    EXPECT_EQ(screen->Text("fullScreenNoti"), "Invalid username or password");
+    EXPECT_TRUE(screen->Shows("practiceLogin"));
+    ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("fullScreenNoti"); }, 10));
+  }
+  screen->Type("passwordField", "secret6");
+  Tap("signInButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  EXPECT_EQ(screen->Text("playerName"), "second");
+}
+
 TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
   SignInAsGuest();
   Tap("playButton");
@@ -304,13 +358,18 @@ TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown
   screen->Shot("practice_declaring_ring");
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kCountdown; }, 90));
   screen->Wait(1);
-  EXPECT_THAT(screen->Text("scoreTimer").toStdString(),
+  screen->Settle();
+  // The card of the last game is gone by now; its timer still follows the count.
+  EXPECT_FALSE(screen->Shows("scoreCard"));
+  EXPECT_THAT(page.scoreCard()->property("scoreTimer").toString().toStdString(),
               testing::MatchesRegex("New game begins in [0-9]+ seconds"));
+  EXPECT_THAT(screen->Text("tableNotice").toStdString(), testing::StartsWith("Game starts in"));
   screen->Shot("practice_next_game");
 }
 
 // Once every seat is out, the pot flies first and the score card follows 6 s on; it can be
-// closed and opened again until the table is reset, and a dropped seat's hand stays hidden.
+// closed and opened again until the table is reset, which takes it away; a dropped seat's hand
+// stays hidden.
 TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
   rooms::Client& rooms = scene->Get<rooms::Client>();
@@ -349,6 +408,27 @@ TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState != kResult; }, 10));
   screen->Settle();
   EXPECT_FALSE(screen->Shows("scoreViewBtnGo")) << "the reset hides the result button";
+  EXPECT_FALSE(screen->Shows("scoreCard")) << "and the card with it";
+  // Until the next deal nothing covers the way out.
+  Tap("exitButton");
+  EXPECT_TRUE(screen->WaitFor("practiceMenu", 5)) << "the player leaves the table";
+}
+
+// The join notice of a player who is not drawn yet changes nothing, and the log keeps no hand.
+TEST_F(PracticeAtTable, ANoticeFromASeatNotDrawnYetLeavesTheLogWithoutTheHands) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
+  auto& logger = scene->Add<LoggerUtils>();
+  logger.ToogleLogOnDevice(true);
+  logger.SetLogProfile(LoggerUtils::ConsoleDebug);
+  Q_EMIT table().CallReceived("GlobalInfo", "newcomer",
+                              Arguments({QString("NEWCOMER HAS JOINED THE GAME.")}));
+  screen->Settle();
+  for (const QString& line : logger.Messages()) {
+    EXPECT_FALSE(line.contains("newcomer")) << qPrintable(line);
+  }
+  LoggerUtils::LogError(*scene, "newcomer");
+  ASSERT_FALSE(logger.Messages().isEmpty());
+  EXPECT_TRUE(logger.Messages().back().contains("newcomer")) << "the log was listening";
 }
 
 TEST_F(PracticeAtTable, TheOwnDropReadsDropped) {
@@ -778,6 +858,14 @@ TEST_F(PracticeScreens, AGuestSitsUnderAnIdOfTheServicesNeverTheDeviceId) {
   EXPECT_THAT(rooms.room()->players,
               testing::Contains(testing::Field(&rooms::Player::nickname, id)));
   EXPECT_FALSE(rooms.Property(kStateKey).Text().contains(device_id));
+  const GameState& state = table().state();
+  const PlayerState* seat = state.Seat(id);
+  for (const PlayerState& waiting : state.waitingPlayers) {
+    if (waiting.id() == id) seat = &waiting;
+  }
+  ASSERT_TRUE(seat);
+  EXPECT_EQ(seat->playerData.gold, seat->playerData.money) << "every purse holds the chips";
+  EXPECT_EQ(seat->playerData.silver, seat->playerData.money);
 }
 
 TEST_F(PracticeScreens, ASearchForATableThatCannotEndLeavesThePlayerAtTheMenuTold) {

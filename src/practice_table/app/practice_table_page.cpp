@@ -155,8 +155,9 @@ void PracticeTablePage::LogSeats() {
     LoggerUtils::LogError(scene(), "Showing HUD failed");
   }
   for (const QString& id : table_.SeatObjectIds()) {
-    if (!state.Seat(id))
+    if (!state.Holds(id)) {
       LoggerUtils::Log(scene(), "Player missing in Gamestate", LogLevel::Verbose);
+    }
   }
   std::vector<const PlayerState*> listed;
   for (const PlayerState& seat : state.players) listed.push_back(&seat);
@@ -166,13 +167,11 @@ void PracticeTablePage::LogSeats() {
     LoggerUtils::Log(
         scene(), "target player " + QString::number(t) + "  myplayerid " + QString::number(mine),
         LogLevel::Verbose);
-    if (listed[t]->id() == me) {
-      LoggerUtils::Log(scene(),
-                       "Playerstate updated " + QString::number(listed[t]->playerData.money),
-                       LogLevel::Verbose);
-    } else {
-      LoggerUtils::LogError(scene(), "player amount not update");
-    }
+    const bool mine_seat = listed[t]->id() == me;
+    const QString money = QString::number(listed[t]->playerData.money);
+    LoggerUtils::LogError(scene(),
+                          QString(mine_seat ? "true" : "false") + "Playerstate updated " + money);
+    if (!mine_seat) LoggerUtils::LogError(scene(), "player amount not update" + money);
   }
 }
 
@@ -326,14 +325,9 @@ void PracticeTablePage::DrawNotice() {
 
 void PracticeTablePage::DrawScores() {
   const GameState& state = table_.state();
-  if (state.currentState == kWaiting || state.currentState == kCountdown) {
-    // The last result stays in view, and says when the next game begins.
-    if (state.currentState == kWaiting) score_card_.SetTimer({});
-    scored_game_ = -1;
-    hand_removed_ = false;
-    SetResultButton(false);
-    return;
-  }
+  if (state.currentState == kWaiting) score_card_.SetTimer({});
+  // Once the table is reset the last result goes, so that nothing stands between the player and
+  // the way out; the phone that resets may see the next countdown without the waiting in between.
   if (state.currentState != kResult) {
     scored_game_ = -1;
     hand_removed_ = false;
@@ -409,6 +403,11 @@ void PracticeTablePage::Animate(const QString& name, const QString& seat,
   }
   if (name == "SuffleCards") return board_.SuffleCards(Piles());
   if (name == "potAmountanim") LoggerUtils::LogError(scene(), "Potamount");
+  // Only these move something on a seat; a notice such as "GlobalInfo" changes nothing here.
+  static const QStringList kSeatCalls = {"TakeOpenCard", "TakeCloseCard",   "TakeCloseCardOpponent",
+                                         "PutCard",      "PutCardOpponent", "Betamountanim",
+                                         "potAmountanim"};
+  if (!kSeatCalls.contains(name)) return;
   PlayerUI* ui = SeatOf(acting);
   if (!ui) {
     LoggerUtils::LogError(

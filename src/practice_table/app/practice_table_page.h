@@ -51,6 +51,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   // The table has no back key: leaving is the exit button's.
   void OnBack() override;
   Q_INVOKABLE void ExitGame();
+  // A fold has nothing to do at this table: a hand is given up by its drop.
+  Q_INVOKABLE void OnFold() {}
   Q_INVOKABLE void StandUp() { table_.ForcePackCurrentPlayer(true); }
   // The result button opens the score card again; the card's own button closes it.
   Q_INVOKABLE void ShowResult();
