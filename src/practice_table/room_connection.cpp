@@ -233,7 +233,8 @@ void RoomConnection::OnJoinUnanswered() {
 void RoomConnection::CreateRoom(const QString& privateRoomName) {
   AwaitJoin();
   GameState first;
-  first.InitNewRoundState(scene().random());
+  first.InitNewRoundState(scene().random(),
+                          [this](const QString& line) { LoggerUtils::LogError(scene(), line); });
   const QString name =
       !privateRoomName.isEmpty()
           ? privateRoomName

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kHandSlots = 14;
 constexpr int kEvaluationGroups = 5;
+// The empty groups of a hand just dealt.
+constexpr int kDealtGroups = 6;
 
 bool TakeFromHand(PlayerState& seat, const CardData& face) {
   const auto found = std::ranges::find_if(
@@ -248,7 +250,10 @@ void RoundRules::Deal(GameState& state, std::optional<double> dealt) const {
   state.canPickJokerCard = state.MayTakeWildFirstCard();
   for (PlayerState& seat : state.players) {
     seat.currentState = seat.isSpectator ? kSeatWaiting : kPlaying;
-    if (!seat.isSpectator) Regroup(seat, state);
+    if (seat.isSpectator) continue;
+    // Until its hand sorts the cards into groups, a seat has none and counts the most points.
+    seat.declaredDeck.assign(kDealtGroups, GroupCardData{});
+    seat.point = kMaxPoints;
   }
   state.gameStartTime = dealt.value_or(now_());
 }
@@ -401,6 +406,8 @@ bool RoundRules::Declare(GameState& state, const QString& id) const {
   PlayerState* seat = state.Seat(id);
   // Only a seat that was dealt in and is still playing declares, and only once.
   if (state.currentState != kResult || !seat || !seat->IsStillPlaying()) return false;
+  // A hand that was never sorted into groups is judged by the groups of its suits.
+  if (!ArrangeLike(seat->declaredDeck, seat->Hand())) Regroup(*seat, state);
   const int judged =
       RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank(), log_.Log).points;
   seat->point = std::clamp(judged, kMinLoserPoints, kMaxPoints);
@@ -455,8 +462,7 @@ void RoundRules::NextPlayerTurn(GameState& state) const {
 }
 
 void RoundRules::Restart(GameState& state) const {
-  state.InitNewRoundState(random_);
-  if (log_.LogError) log_.LogError("isTakecard false");
+  state.InitNewRoundState(random_, log_.LogError);
 }
 
 void RoundRules::Log(const QString& line) const {

@@ -6,6 +6,7 @@
 
 #include "support/cards.h"
 #include "support/printers.h"
+#include "table_core/rules/rummy_rules.h"
 
 namespace rummy::practice {
 namespace {
@@ -87,6 +88,30 @@ TEST(PracticeRules, AComputerPlayersDeclarationCostsItsPointsTimesTheBoot) {
     EXPECT_EQ(state.totalPot, points * kBoot);
     EXPECT_FALSE(rules.ForceDeclarations(state, true)) << "it declares once";
   }
+}
+
+// A hand that was never sorted into groups, as the deal leaves it, declares what its cards make
+// when sorted by suit, not what an empty hand would count.
+TEST(PracticeRules, AHandNeverSortedDeclaresWhatItsSuitsMake) {
+  engine::SeededRandom random(1);
+  const RoundRules rules([] { return 7.0; }, random, kBoot);
+  GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C");
+  state.currentState = kResult;
+  state.players[0].currentState = kWinner;
+  state.players[1].playerData.money = 100000;
+  GameState sorted = state;
+  state.players[1].declaredDeck.assign(6, GroupCardData{});
+  const CardList hand = sorted.players[1].Hand();
+  GroupList by_suit;
+  for (const CardList& cards : RummyRules::SortCardDataForGrps(hand)) {
+    if (!cards.empty()) by_suit.push_back({.cardDataArray = cards});
+  }
+  ASSERT_TRUE(rules.Arrange(sorted, "b", by_suit, hand));
+  ASSERT_TRUE(rules.Declare(sorted, "b"));
+  ASSERT_TRUE(rules.Declare(state, "b"));
+  EXPECT_GT(sorted.players[1].point, 10);
+  EXPECT_EQ(state.players[1].point, sorted.players[1].point);
+  EXPECT_EQ(state.players[1].amountLost, sorted.players[1].point * kBoot);
 }
 
 // Stakes are the table's: 20, 40 or 80 points a thousand chips. A seat that cannot cover its
