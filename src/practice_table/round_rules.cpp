@@ -428,6 +428,13 @@ bool RoundRules::Arrange(GameState& state, const QString& id, const GroupList& g
   return true;
 }
 
+int RoundRules::GetCurrentPlayingPlayerIndex(const GameState& state) const {
+  const auto on_turn = std::ranges::find_if(state.players, &PlayerState::isMyTurn);
+  if (on_turn != state.players.end()) return static_cast<int>(on_turn - state.players.begin());
+  const int last = playing_player_index_ ? playing_player_index_() : -1;
+  return last < static_cast<int>(state.players.size()) ? last : -1;
+}
+
 void RoundRules::NextPlayerTurn(GameState& state) const {
   if (state.ActiveCount() == 1 && state.currentState == kTurns) {
     state.gameStartTime = now_();
@@ -440,13 +447,11 @@ void RoundRules::NextPlayerTurn(GameState& state) const {
   if (state.currentState != kTurns) return;
   Log("Next player turn with update");
   const auto count = static_cast<int>(state.players.size());
-  const auto on_turn = std::ranges::find_if(state.players, &PlayerState::isMyTurn);
-  const int current = on_turn == state.players.end()
-                          ? count - 1
-                          : static_cast<int>(on_turn - state.players.begin());
-  if (on_turn != state.players.end()) {
-    on_turn->turnCount += 1;
-    on_turn->SetMyTurn(false, now_());
+  // With no seat on turn, the turn goes on from the seat last seen on turn.
+  const int current = GetCurrentPlayingPlayerIndex(state);
+  if (current >= 0 && state.players[current].isMyTurn) {
+    state.players[current].turnCount += 1;
+    state.players[current].SetMyTurn(false, now_());
   }
   for (int step = 1; step <= count; ++step) {
     if (current + step == count) Log("new round");

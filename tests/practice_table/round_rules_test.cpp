@@ -200,6 +200,25 @@ TEST(PracticeRules, TheTurnSkipsSeatsThatAreOutAndEachWrapStartsANewRound) {
   EXPECT_EQ(lines.first(), "player drop 0");
 }
 
+// The seat on turn is the first marked so; with none marked, the one last seen on turn, while the
+// table still has it.
+TEST(PracticeRules, WithNoSeatOnTurnTheOneLastSeenOnTurnIsCurrent) {
+  GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C");
+  engine::SeededRandom random(1);
+  RoundRules rules([] { return 7.0; }, random, kBoot);
+  EXPECT_EQ(rules.GetCurrentPlayingPlayerIndex(state), 0);
+  int last_seen = 1;
+  rules.SetPlayingPlayer([&] { return last_seen; });
+  state.players[1].SetMyTurn(true, kTurnStart);
+  state.players[0].SetMyTurn(false, kTurnStart);
+  last_seen = 0;
+  EXPECT_EQ(rules.GetCurrentPlayingPlayerIndex(state), 1) << "a seat on turn comes first";
+  state.players[1].SetMyTurn(false, kTurnStart);
+  EXPECT_EQ(rules.GetCurrentPlayingPlayerIndex(state), 0);
+  last_seen = 2;
+  EXPECT_EQ(rules.GetCurrentPlayingPlayerIndex(state), -1) << "that seat has gone";
+}
+
 // The hand hands in its groups as five, each labelled by itself, the empty ones NONE.
 TEST(PracticeRules, AnArrangementIsStoredAsFiveLabelledGroups) {
   GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C");

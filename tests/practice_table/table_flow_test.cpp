@@ -104,6 +104,22 @@ TEST_F(PracticeWorld, TheDealGoesOutASecondAfterTheCountdownEnds) {
   }
 }
 
+// Each phone keeps the seat on turn as the one last seen on turn, and finds that seat's object.
+TEST_F(PracticeWorld, EveryPhoneKeepsTheSeatLastSeenOnTurn) {
+  for (int added = 0; added < 2; ++added) AddPhone();
+  for (Phone& phone : phones) phone.plays = false;
+  ASSERT_TRUE(RunUntil(kTurns, 120));
+  Step(1);
+  const auto& seats = Table().players;
+  const auto on_turn = std::ranges::find_if(seats, &PlayerState::isMyTurn) - seats.begin();
+  for (Phone& phone : phones) {
+    EXPECT_EQ(phone.table->playingPlayerIndex, on_turn);
+    EXPECT_EQ(phone.table->playingPlayerState.id(), seats[on_turn].id());
+    EXPECT_EQ(phone.table->GetCurrentPlayingPlayerIndex(), on_turn);
+    EXPECT_EQ(phone.table->GetCurrentPlayingPlayerNetworked(), seats[on_turn].id());
+  }
+}
+
 // A master that holds the computer player's object, at a table that has lost track of it, counts
 // one computer player as the countdown begins.
 TEST_F(PracticeWorld, TheCountdownCountsTheComputerPlayerThatTheMasterHolds) {
