@@ -695,11 +695,12 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
     double at;  // Since the end of the toss display.
     QRectF to;
     int milliseconds;
+    int easing;
   };
   std::map<const CardSprite*, std::vector<Move>> moves;
   const auto watch = [&](CardSprite* sprite) {
-    QObject::connect(sprite, &CardSprite::moved, sprite, [&, sprite](int milliseconds) {
-      moves[sprite].push_back({table().Now() - toss_over, sprite->place(), milliseconds});
+    QObject::connect(sprite, &CardSprite::moved, sprite, [&, sprite](int milliseconds, int easing) {
+      moves[sprite].push_back({table().Now() - toss_over, sprite->place(), milliseconds, easing});
     });
   };
   watch(deal.centre());
@@ -712,7 +713,13 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   ASSERT_TRUE(screen->WaitUntil([&] { return deal.IsRunning(); }, 30));
   EXPECT_EQ(deal.property("backs").toInt(), 6);
   EXPECT_EQ(deal.centre()->place(), layout::kCentreDeck);
-  screen->Wait(2.5);
+  // The first card has its hand size 0.8 s into its flight of 1.2 s.
+  screen->Wait(0.5 + 0.85);
+  const QQuickItem* first = screen->Find("dealtCard0");
+  ASSERT_TRUE(first);
+  EXPECT_DOUBLE_EQ(first->scale(), 1);
+  EXPECT_LT(screen->Find("dealtCard5")->scale(), 0.95) << "a later one is still on its way";
+  screen->Wait(2.5 - 1.35);
   screen->Shot("practice_dealing");
   screen->Wait(8);
   screen->Shot("practice_dealing_joker");
@@ -734,6 +741,7 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
     ASSERT_NE(flight, flights.end()) << at;
     EXPECT_NEAR(flight->at, 0.5 + at * 0.15, 0.05) << at;
     EXPECT_GT(flight->to.top(), layout::kHandTop - 1) << "into the hand";
+    EXPECT_EQ(flight->easing, QEasingCurve::OutCubic) << at;
   }
   const auto arrives = [&](CardSprite* sprite, QRectF to, int milliseconds) {
     const auto& list = moves[sprite];
@@ -747,6 +755,38 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   EXPECT_NEAR(first_turn, DealSteps::kTotal, 1.1) << "the first turn comes as the deal ends";
   EXPECT_EQ(CardsInHand(), kCardCount);
   EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::SHOW_INFO_ONLY) << "sorted, it shows them";
+}
+
+// A closed deck that grows in the middle of a game has taken the open pile in again: a stack of six
+// backs slides from the open pile to the closed deck in 2.5 s, under a notice that stays as long.
+TEST_F(PracticeAtTable, AClosedDeckTakenInAgainIsShownAsAReshuffle) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
+  screen->Wait(1);
+  PracticeDeal& deal = *scene->Get<PracticeTablePage>().deal();
+  std::vector<std::pair<QRectF, int>> slides;
+  QObject::connect(deal.centre(), &CardSprite::moved, deal.centre(), [&](int milliseconds) {
+    slides.emplace_back(deal.centre()->place(), milliseconds);
+  });
+  rooms::Client& rooms = scene->Get<rooms::Client>();
+  const GameState before = table().state();
+  GameState thinner = before;
+  thinner.currentDeck.resize(thinner.currentDeck.size() - 3);
+  for (const GameState& state : {thinner, before}) {
+    rooms.SetProperties(json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(state))}}),
+                        {}, {});
+    screen->Wait(0.3);
+  }
+  EXPECT_EQ(deal.property("backs").toInt(), 6);
+  EXPECT_EQ(slides, (std::vector<std::pair<QRectF, int>>{{layout::kOpenPile, 0},
+                                                         {layout::kClosedDeck, 2500}}))
+      << "from the open pile to the closed deck";
+  screen->Wait(1.2);
+  EXPECT_EQ(screen->Text("tableNotice"), "Shuffling cards") << "the notice stays";
+  screen->Shot("practice_reshuffle");
+  screen->Wait(1.5);
+  screen->Settle();
+  EXPECT_EQ(deal.property("backs").toInt(), 0);
+  EXPECT_NE(scene->Get<PracticeTablePage>().board()->notice()->text(), "Shuffling cards");
 }
 
 TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {

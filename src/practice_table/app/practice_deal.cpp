@@ -17,6 +17,11 @@ Motion Taking(double seconds) {
   return {seconds, QEasingCurve::OutQuad};
 }
 
+// A card of the hand eases out cubically.
+Motion Dealing(double seconds) {
+  return {seconds, QEasingCurve::OutCubic};
+}
+
 }  // namespace
 
 PracticeDeal::PracticeDeal(engine::Scene& scene, TableBoard& board)
@@ -30,11 +35,30 @@ void PracticeDeal::Start(CardList hand, PileCards piles, engine::Action on_dealt
 
 void PracticeDeal::Stop() {
   tasks().StopRoutines();
+  shuffling_ = {};
   for (CardSprite& card : cards_) card.Hide();
   centre_.Hide();
   open_.Hide();
   joker_.Hide();
   Set(backs_, 0);
+}
+
+void PracticeDeal::SuffleCards(PileCards after, engine::Action on_done) {
+  if (IsRunning() || IsShuffling()) return;
+  shuffling_ = tasks().Start(Shuffle(std::move(after), std::move(on_done)));
+}
+
+engine::Routine PracticeDeal::Shuffle(PileCards after, engine::Action on_done) {
+  centre_.Show(BackOf(scene()), layout::kOpenPile);
+  board_.ShowPiles({.joker = after.joker, .closed_count = 0, .open = {}});
+  Set(backs_, Steps::kBacks);
+  centre_.MoveTo(layout::kClosedDeck, Taking(Steps::kShuffleFlight));
+  co_await Seconds(Steps::kShuffleFlight);
+  board_.ShowPiles(after);
+  centre_.Hide();
+  Set(backs_, 0);
+  shuffling_ = {};
+  on_done();
 }
 
 engine::Routine PracticeDeal::Run(CardList hand, PileCards piles, engine::Action on_dealt) {
@@ -54,7 +78,7 @@ engine::Routine PracticeDeal::Run(CardList hand, PileCards piles, engine::Action
     CardSprite& card = cards_[at];
     card.SetLayer(at);
     card.Show(back, layout::kCentreDeck);
-    card.MoveTo(places.CardRect({0, at}), Taking(Steps::kCardFlight));
+    card.MoveTo(places.CardRect({0, at}), Dealing(Steps::kCardFlight));
     card.ToFront(FaceOf(scene(), hand[at], kNoWildRank));
     PlayAudio(scene(), Audio::DEALINGCARD);
     co_await Seconds(Steps::kBetweenCards);
