@@ -730,9 +730,17 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
     EXPECT_TRUE(label.text.isEmpty() && !label.moveLeft && !label.moveRight)
         << "no group label shows during the deal";
   }
+  // Sorted by suit, the hand puts its cards back one at a time, a hundredth of a second apart.
+  std::vector<std::pair<double, int>> counts;
+  QObject::connect(&hand, &HandCardManager::Rearranged, &hand,
+                   [&] { counts.emplace_back(table().Now(), hand.GetCardCountInHandCards()); });
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 30));
   const double first_turn = table().state().OnTurn()->myTurnTime - toss_over;
   ASSERT_TRUE(screen->WaitUntil([&] { return !deal.IsRunning(); }, 2));
+  ASSERT_GE(counts.size(), std::size_t{kCardCount});
+  const auto one_by_one = counts.end() - kCardCount;
+  for (int at = 0; at < kCardCount; ++at) EXPECT_EQ(one_by_one[at].second, at + 1) << at;
+  EXPECT_GT(one_by_one[kCardCount - 1].first - one_by_one[0].first, 0.12) << "not all at once";
 
   const auto cards = deal.cardModel();
   for (int at = 0; at < kCardCount; ++at) {

@@ -3,6 +3,7 @@
 #include "foundation/sound_player.h"
 #include "table_client/hand/row_layout.h"
 #include "table_client/table_layout.h"
+#include "table_core/rules/rummy_rules.h"
 
 namespace rummy::practice {
 namespace {
@@ -115,13 +116,24 @@ engine::Routine PracticeDeal::Run(CardList hand, PileCards piles, engine::Action
   joker_.MoveTo(kJokerAtRest, Taking(Steps::kJokerTurn), Steps::kJokerTilt);
   co_await Seconds(Steps::kJokerTurn + Steps::kAfterJoker);
 
-  // The piles take over the cards that lie on them, and the hand sorts itself into groups.
+  // The piles take over the cards that lie on them, and the hand sorts itself into groups by
+  // suit, putting its cards back one at a time, each group after the last.
   board_.ShowPiles(piles);
-  board_.hand()->LayBySuit(hand);
   centre_.Hide();
   open_.Hide();
   joker_.Hide();
   Set(backs_, 0);
+  std::vector<CardList> laid;
+  for (const CardList& suit : RummyRules::SortCardDataForGrps(hand)) {
+    if (suit.empty()) continue;
+    laid.emplace_back();
+    for (const CardData& card : suit) {
+      laid.back().push_back(card);
+      board_.hand()->Lay(laid);
+      co_await Seconds(Steps::kRegroupStep);
+    }
+    co_await Seconds(Steps::kRegroupStep);
+  }
   running_ = {};
   on_dealt();
 }
