@@ -252,6 +252,24 @@ TEST_F(PracticeScreens, AMainAppPlayersWrongPasswordIsAnsweredEveryTime) {
   EXPECT_EQ(screen->Text("playerName"), "second");
 }
 
+// Away from the table, a lost link to the rooms brings up the shell's panel too, which stays only
+// while the device itself has no network.
+TEST_F(PracticeScreens, ALinkLostAtTheMenuShowsTheShellsPanel) {
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu"));
+  ASSERT_TRUE(
+      screen->WaitUntil([&] { return scene->Get<RoomConnection>().isInternetConnected(); }, 5));
+  UIHandler* panel = scene->Get<UIController>().reconnectionPanel;
+  ASSERT_TRUE(panel);
+  int shown = 0;
+  QObject::connect(panel, &UIHandler::ShownChanged, panel, [&] { shown += panel->IsShown(); });
+  dialer.Cut();
+  ASSERT_TRUE(screen->WaitUntil([&] { return shown > 0; }, 30));
+  screen->Settle();
+  EXPECT_FALSE(panel->IsShown()) << "the device has its network";
+  EXPECT_TRUE(screen->Shows("practiceMenu"));
+}
+
 TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
   SignInAsGuest();
   Tap("playButton");
@@ -641,24 +659,29 @@ TEST_F(PracticeAtTable, AnOwnPickFliesInFromThePileThatItCameFrom) {
   HandCardManager* hand = scene->Get<PracticeTablePage>().board()->hand();
   // Where each card of the hand showed up, as it came in.
   std::map<const CardSprite*, std::vector<QRectF>> shown_at;
+  std::map<const CardSprite*, int> flips;
   for (CardId id = 0; id <= kCardCount; ++id) {
     CardSprite* sprite = &hand->SpriteOf(id);
     QObject::connect(sprite, &CardSprite::moved, sprite, [&shown_at, sprite](int milliseconds) {
       if (milliseconds == 0) shown_at[sprite].push_back(sprite->place());
     });
+    QObject::connect(sprite, &CardSprite::flipped, sprite, [&flips, sprite] { ++flips[sprite]; });
   }
   for (const bool open : {true, false}) {
     ASSERT_TRUE(screen->WaitUntil(
         [&] { return table().IsMyTurn() && table().state().CanPickOpenCard(); }, 120));
     screen->Settle();
     shown_at.clear();
+    flips.clear();
     Tap(open ? "openPile" : "closedDeck");
     ASSERT_TRUE(screen->WaitUntil([&] { return CardsInHand() == kCardCount + 1; }, 5));
+    screen->Wait(1);
     const auto taken = hand->FindCard(table().state().TakenCard);
     ASSERT_TRUE(taken);
     const auto& places = shown_at[&hand->SpriteOf(*taken)];
     ASSERT_FALSE(places.empty()) << open;
     EXPECT_EQ(places.front(), open ? layout::kOpenPile : layout::kClosedDeck) << open;
+    EXPECT_EQ(flips[&hand->SpriteOf(*taken)], open ? 0 : 1) << "a closed card turns up";
     SelectACard();
     Tap("discardButton");
     ASSERT_TRUE(screen->WaitUntil([&] { return !table().IsMyTurn(); }, 5));

@@ -274,8 +274,10 @@ void PracticeTablePage::DrawHand() {
       CardList missing = hand;
       for (const CardData& card : shown) TakeOut(missing, card);
       if (missing.size() == 1 && shown.size() + 1 == hand.size()) {
-        // The card taken flies in from the pile that it came from.
-        board_.hand()->AddTakenCard(missing.front(), own_pick_from_, false);
+        // The card taken flies in from the pile that it came from; one from the closed deck
+        // turns face up as it lands.
+        board_.hand()->AddTakenCard(missing.front(), own_pick_from_,
+                                    own_pick_from_ == layout::kClosedDeck);
         own_pick_from_ = layout::kClosedDeck;
       } else {
         std::vector<CardList> groups;
