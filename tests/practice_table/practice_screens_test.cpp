@@ -447,6 +447,23 @@ TEST_F(PracticeAtTable, ANoticeFromASeatNotDrawnYetLeavesTheLogWithoutTheHands) 
   LoggerUtils::LogError(*scene, "newcomer");
   ASSERT_FALSE(logger.Messages().isEmpty());
   EXPECT_TRUE(logger.Messages().back().contains("newcomer")) << "the log was listening";
+
+  // Each redraw names every seat's balance, and whether the seat is this phone's own.
+  GameState next = table().state();
+  next.currentCallAmount += 1;
+  scene->Get<rooms::Client>().SetProperties(
+      json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(next))}}), {}, {});
+  screen->Settle();
+  for (const PlayerState& seat : next.players) {
+    const bool mine = seat.id() == table().me().playerID;
+    const QString money = QString::number(seat.playerData.money);
+    const auto logged = [&](const QString& text) {
+      return std::ranges::any_of(logger.Messages(),
+                                 [&](const QString& line) { return line.endsWith(": " + text); });
+    };
+    EXPECT_TRUE(logged((mine ? "true" : "false") + QString("Playerstate updated ") + money));
+    EXPECT_EQ(logged("player amount not update" + money), !mine);
+  }
 }
 
 TEST_F(PracticeAtTable, TheOwnDropReadsDropped) {
