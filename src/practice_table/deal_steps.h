@@ -29,6 +29,11 @@ struct DealSteps {
   static constexpr double kJokerTilt = -11;  // Degrees, clockwise.
   static constexpr double kAfterJoker = 3;
 
+  // Sorted into groups after the deal, the hand shows its cards one after another.
+  static constexpr double kRegroupStep = 0.01;
+  // The reshuffle: the stack gathered on the open pile slides to the closed deck's place.
+  static constexpr double kShuffleFlight = 2.5;
+
   static constexpr double kHands = kCardCount * kBetweenCards;
   static constexpr double kJoker =
       kJokerOut + kJokerPause + kJokerScaleIn + kJokerIn + kJokerTurn + kAfterJoker;

@@ -109,8 +109,9 @@ void PracticeBot::CheckBotTurn() {
   check_.Stop();
   const GameState& state = link_.state();
   const PlayerState* on_turn = state.OnTurn();
+  // The computer player plays through its object: without one here, it does not play.
   if (!client_.IsMaster() || state.currentState != kTurns || !on_turn ||
-      !on_turn->playerData.isBot) {
+      !on_turn->playerData.isBot || !GetCurrentPlayingPlayerNetworked(state, seats_)) {
     return;
   }
   SetBotAction({on_turn->id(), on_turn->myTurnTime});

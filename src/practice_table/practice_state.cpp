@@ -62,7 +62,9 @@ void GameState::NewDeck(engine::RandomSource& random) {
   }
 }
 
-void GameState::InitNewRoundState(engine::RandomSource& random) {
+void GameState::InitNewRoundState(engine::RandomSource& random,
+                                  const std::function<void(const QString&)>& log_error) {
+  if (log_error) log_error("isTakecard false");
   currentState = kWaiting;
   currentRound = 0;
   totalPot = 0;

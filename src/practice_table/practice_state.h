@@ -2,6 +2,8 @@
 // Fields and their order are the wire's: the room property "GameState" is this record's JSON.
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/random.h"
 #include "table_core/rules/card_group.h"
 #include "table_core/state/player_state.h"
@@ -85,7 +87,9 @@ struct GameState {
               TakenCard, botCount, hasBot, winnerPlayerID, canPickJokerCard)
   bool operator==(const GameState&) const = default;
 
-  void InitNewRoundState(engine::RandomSource& random);
+  // Writes its line to `log_error`.
+  void InitNewRoundState(engine::RandomSource& random,
+                         const std::function<void(const QString&)>& log_error = {});
   void NewDeck(engine::RandomSource& random);
   CardData GetRandomCard(engine::RandomSource& random);
   CardData GetRandomTossCard(engine::RandomSource& random);

@@ -31,7 +31,9 @@ PracticeTable::PracticeTable(engine::Scene& scene, rooms::Client& client, Player
       seats_(client, me_),
       chat_(seats_, me_),
       bot_(scene, client, link_, seats_, rules_, std::move(probe)),
-      flow_(scene, client, link_, seats_, bot_, rules_, me_, timings_) {}
+      flow_(scene, client, link_, seats_, bot_, rules_, me_, timings_) {
+  rules_.SetPlayingPlayer([this] { return playingPlayerIndex; });
+}
 
 void PracticeTable::Awake() {
   rules_.SetLog(
@@ -85,7 +87,18 @@ void PracticeTable::Receive(const Node& values) {
   Follow();
 }
 
+void PracticeTable::UpdatePlayingPlayer() {
+  const auto& seats = state().players;
+  for (auto at = seats.size(); at-- > 0;) {
+    if (!seats[at].isMyTurn) continue;
+    playingPlayerIndex = static_cast<int>(at);
+    playingPlayerState = seats[at];
+    return;
+  }
+}
+
 void PracticeTable::Follow() {
+  if (state().currentState == kTurns) UpdatePlayingPlayer();
   Q_EMIT StateChanged();
   flow_.Follow();
 }

@@ -45,6 +45,16 @@ class PracticeTable : public engine::Component {
   // The hand as the player has grouped it; ignored unless it holds exactly the seat's cards.
   void UpdatePlayerDeckCards(const GroupList& groups);
 
+  // The seat last seen on turn, kept by `UpdatePlayingPlayer` at each redraw of the turns.
+  int playingPlayerIndex = -1;
+  PlayerState playingPlayerState;
+  // The last seat on turn, if any, becomes the one last seen on turn.
+  void UpdatePlayingPlayer();
+  int GetCurrentPlayingPlayerIndex() const { return rules_.GetCurrentPlayingPlayerIndex(state()); }
+  std::optional<QString> GetCurrentPlayingPlayerNetworked() const {
+    return practice::GetCurrentPlayingPlayerNetworked(state(), seats_);
+  }
+
   const GameState& state() const { return link_.state(); }
   const PlayerData& me() const { return me_; }
   const PlayerState* MySeat() const;

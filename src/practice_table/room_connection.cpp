@@ -53,6 +53,9 @@ void RoomConnection::Start() {
     // A join goes with the link that asked for it; the search starts again on the next one.
     join_wait_.Stop();
     joining_ = join_given_up_ = false;
+    // The shell's panel stays up only while the device itself has no network; the table page
+    // shows its own while it waits for the room.
+    if (auto* ui = scene().Find<UIController>()) UIController::Show(ui->reconnectionPanel);
     Q_EMIT ConnectionLost();
     if (!refused_ && !reconnect_.IsRunning()) reconnect_ = tasks().Start(Reconnect());
   });
@@ -233,7 +236,8 @@ void RoomConnection::OnJoinUnanswered() {
 void RoomConnection::CreateRoom(const QString& privateRoomName) {
   AwaitJoin();
   GameState first;
-  first.InitNewRoundState(scene().random());
+  first.InitNewRoundState(scene().random(),
+                          [this](const QString& line) { LoggerUtils::LogError(scene(), line); });
   const QString name =
       !privateRoomName.isEmpty()
           ? privateRoomName

@@ -13,8 +13,8 @@ using rooms::Target;
 constexpr double kPollSeconds = 0.5;
 // A timed-out seat's closed card is seen to land before it is discarded.
 constexpr double kTimedOutDiscardSeconds = 1;
-// Before the end of the countdown, the room closes to newcomers.
-constexpr double kClosingSeconds = 2;
+// When the countdown shows this many whole seconds left, the room closes to newcomers.
+constexpr int kClosingSeconds = 2;
 constexpr double kDealDelaySeconds = 1;
 // The chips fly, then the score card shows before the next game.
 constexpr double kPotFlightSeconds = 4;
@@ -121,11 +121,20 @@ void RoundFlow::Log(const QString& line) const {
 Routine RoundFlow::Countdown() {
   const GameState& state = link_.state();
   const double game = state.gameStartTime;
+  // A computer player whose object is here is one that the table has.
+  if (client_.IsMaster() && seats_.HasBot() && !state.hasBot) {
+    link_.Publish([](GameState& next) {
+      if (next.hasBot) return false;
+      next.hasBot = true;
+      next.botCount = 1;
+      return true;
+    });
+  }
   bool closed = false;
   while (state.currentState == kCountdown && state.gameStartTime == game &&
          game + timings_.countdown > client_.Time() && state.players.size() > 1) {
-    if (!closed && client_.IsMaster() &&
-        game + timings_.countdown - client_.Time() <= kClosingSeconds) {
+    const int left = static_cast<int>(game + timings_.countdown - client_.Time());
+    if (!closed && client_.IsMaster() && left <= kClosingSeconds) {
       closed = true;
       client_.SetRoomAccess(false, false);
     }

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kHandSlots = 14;
 constexpr int kEvaluationGroups = 5;
+// The empty groups of a hand just dealt.
+constexpr int kDealtGroups = 6;
 
 bool TakeFromHand(PlayerState& seat, const CardData& face) {
   const auto found = std::ranges::find_if(
@@ -248,7 +250,10 @@ void RoundRules::Deal(GameState& state, std::optional<double> dealt) const {
   state.canPickJokerCard = state.MayTakeWildFirstCard();
   for (PlayerState& seat : state.players) {
     seat.currentState = seat.isSpectator ? kSeatWaiting : kPlaying;
-    if (!seat.isSpectator) Regroup(seat, state);
+    if (seat.isSpectator) continue;
+    // Until its hand sorts the cards into groups, a seat has none and counts the most points.
+    seat.declaredDeck.assign(kDealtGroups, GroupCardData{});
+    seat.point = kMaxPoints;
   }
   state.gameStartTime = dealt.value_or(now_());
 }
@@ -401,6 +406,8 @@ bool RoundRules::Declare(GameState& state, const QString& id) const {
   PlayerState* seat = state.Seat(id);
   // Only a seat that was dealt in and is still playing declares, and only once.
   if (state.currentState != kResult || !seat || !seat->IsStillPlaying()) return false;
+  // A hand that was never sorted into groups is judged by the groups of its suits.
+  if (!ArrangeLike(seat->declaredDeck, seat->Hand())) Regroup(*seat, state);
   const int judged =
       RummyRules::IsValidDeclaredGroup(seat->declaredDeck, state.wildRank(), log_.Log).points;
   seat->point = std::clamp(judged, kMinLoserPoints, kMaxPoints);
@@ -421,6 +428,13 @@ bool RoundRules::Arrange(GameState& state, const QString& id, const GroupList& g
   return true;
 }
 
+int RoundRules::GetCurrentPlayingPlayerIndex(const GameState& state) const {
+  const auto on_turn = std::ranges::find_if(state.players, &PlayerState::isMyTurn);
+  if (on_turn != state.players.end()) return static_cast<int>(on_turn - state.players.begin());
+  const int last = playing_player_index_ ? playing_player_index_() : -1;
+  return last < static_cast<int>(state.players.size()) ? last : -1;
+}
+
 void RoundRules::NextPlayerTurn(GameState& state) const {
   if (state.ActiveCount() == 1 && state.currentState == kTurns) {
     state.gameStartTime = now_();
@@ -433,13 +447,11 @@ void RoundRules::NextPlayerTurn(GameState& state) const {
   if (state.currentState != kTurns) return;
   Log("Next player turn with update");
   const auto count = static_cast<int>(state.players.size());
-  const auto on_turn = std::ranges::find_if(state.players, &PlayerState::isMyTurn);
-  const int current = on_turn == state.players.end()
-                          ? count - 1
-                          : static_cast<int>(on_turn - state.players.begin());
-  if (on_turn != state.players.end()) {
-    on_turn->turnCount += 1;
-    on_turn->SetMyTurn(false, now_());
+  // With no seat on turn, the turn goes on from the seat last seen on turn.
+  const int current = GetCurrentPlayingPlayerIndex(state);
+  if (current >= 0 && state.players[current].isMyTurn) {
+    state.players[current].turnCount += 1;
+    state.players[current].SetMyTurn(false, now_());
   }
   for (int step = 1; step <= count; ++step) {
     if (current + step == count) Log("new round");
@@ -455,8 +467,7 @@ void RoundRules::NextPlayerTurn(GameState& state) const {
 }
 
 void RoundRules::Restart(GameState& state) const {
-  state.InitNewRoundState(random_);
-  if (log_.LogError) log_.LogError("isTakecard false");
+  state.InitNewRoundState(random_, log_.LogError);
 }
 
 void RoundRules::Log(const QString& line) const {

@@ -52,6 +52,12 @@ class RoundRules {
     std::function<void(const QString&)> LogError;
   };
   void SetLog(LogLines lines) { log_ = std::move(lines); }
+  // Where the seat last seen on turn is kept, for a table whose turn has gone missing.
+  void SetPlayingPlayer(std::function<int()> playing_player_index) {
+    playing_player_index_ = std::move(playing_player_index);
+  }
+  // The index of the first seat on turn; when none is, the seat last seen on turn (-1 for none).
+  int GetCurrentPlayingPlayerIndex(const GameState& state) const;
 
   // Seating.
   // Asks for a seat for `me`, or marks it connected again; a lone seat left behind by others
@@ -107,6 +113,7 @@ class RoundRules {
   engine::RandomSource& random_;
   int boot_;
   LogLines log_;
+  std::function<int()> playing_player_index_;
 };
 
 }  // namespace rummy::practice

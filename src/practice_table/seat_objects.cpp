@@ -37,6 +37,13 @@ QStringList SeatObjects::Seats() const {
   return seats;
 }
 
+std::optional<QString> GetCurrentPlayingPlayerNetworked(const GameState& state,
+                                                        const SeatObjects& seats) {
+  const PlayerState* on_turn = state.OnTurn();
+  if (!on_turn || !seats.Has(on_turn->id())) return std::nullopt;
+  return on_turn->id();
+}
+
 bool SeatObjects::Has(const QString& seat) const {
   return std::ranges::any_of(seats_, [&](const auto& object) { return object.second == seat; });
 }

@@ -16,6 +16,12 @@ inline json::Node Arguments(std::initializer_list<json::Node> items) {
   return json::Node::Array(json::Node::Items(items));
 }
 
+class SeatObjects;
+
+// The seat on turn, when it has its object in the room; none when no seat is on turn.
+std::optional<QString> GetCurrentPlayingPlayerNetworked(const GameState& state,
+                                                        const SeatObjects& seats);
+
 class SeatObjects : public QObject {
   Q_OBJECT
 

@@ -102,6 +102,7 @@ TEST(PracticeScores, ASeatWhoseLossTookEveryChipIsToldSo) {
     result.players[1].currentState = kWinner;
     result.players[2].currentState = kDeclared;
     EXPECT_EQ(RowOf(ScoreRows(result, {}), "me").status.endsWith(kOutOfChips), c.told) << c.lost;
+    EXPECT_EQ(RowOf(ScoreRows(result, {}), "me").amount.startsWith('-'), c.lost > 0) << c.lost;
     EXPECT_FALSE(RowOf(ScoreRows(result, {}), "b").status.endsWith(kOutOfChips));
   }
 }

@@ -5,6 +5,7 @@
 #include <QQuickView>
 
 #include "foundation/device_services/user_device_info.h"
+#include "foundation/log/logger_utils.h"
 #include "foundation/sound_player.h"
 #include "foundation/window/game_window.h"
 #include "platform/http/memory_web.h"
@@ -198,6 +199,77 @@ TEST_F(PracticeScreens, ASignInThatFailsSaysWhy) {
   client.SetFault(http::MemoryClient::Fault::None);
 }
 
+// A player who registered in the main app, with a mobile number and the code sent to it, and then
+// signs in here by the name they chose: each wrong password is answered, and the right one opens
+// the menu.
+TEST_F(PracticeScreens, AMainAppPlayersWrongPasswordIsAnsweredEveryTime) {
+  const auto call = [&](const QString& operation, const json::Node& argument,
+                        const QString& ticket = {}) {
+    http::Request request{
+        "POST", "http://127.0.0.1:8470/backend/" + operation, {}, argument.ToJson()};
+    if (!ticket.isEmpty()) request.headers["authorization"] = "Bearer " + ticket.toUtf8();
+    request.peer_address = "127.0.0.1";
+    return json::Node::Parse(web.Answer(request).body).value_or(json::Node());
+  };
+  const auto function = [&](const QString& ticket, const QString& name, const json::Node& value) {
+    return call("ExecuteFunction",
+                json::Node::Object({{"FunctionName", name}, {"FunctionParameter", value}}),
+                ticket)["FunctionResult"];
+  };
+  constexpr char kMobile[] = "9876512345";
+  const QString shared =
+      call("SignInByCustomId",
+           json::Node::Object({{"CustomId", "BRENVALESIGNUPKEY"}}))["SessionTicket"]
+          .Text();
+  function(shared, "GenerateOTPECS", json::Node::Object({{"EmailMobile", kMobile}}));
+  const QString proof =
+      function(shared, "ValidateOTPECS",
+               json::Node::Object(
+                   {{"EmailMobile", kMobile}, {"OtpVal", services.LatestCode(kMobile)}}))["proof"]
+          .Text();
+  const QString ticket = call("Register", json::Node::Object({{"DisplayName", "second"},
+                                                              {"Username", kMobile},
+                                                              {"Email", "second@example.com"},
+                                                              {"Password", "secret6"},
+                                                              {"Proof", proof}}))["SessionTicket"]
+                             .Text();
+  ASSERT_FALSE(ticket.isEmpty());
+  call("LinkCustomId", json::Node::Object({{"CustomId", kMobile}}), ticket);
+
+  ASSERT_TRUE(screen->WaitFor("practiceLogin"));
+  screen->Type("userNameField", "second");
+  for (const char* wrong : {"wrong-password", "secret7"}) {
+    screen->Type("passwordField", wrong);
+    Tap("signInButton");
+    ASSERT_TRUE(screen->WaitUntil([&] { return screen->Shows("fullScreenNoti"); }, 5)) << wrong;
+    EXPECT_EQ(screen->Text("fullScreenNoti"), "Invalid username or password");
+    EXPECT_TRUE(screen->Shows("practiceLogin"));
+    ASSERT_TRUE(screen->WaitUntil([&] { return !screen->Shows("fullScreenNoti"); }, 10));
+  }
+  screen->Type("passwordField", "secret6");
+  Tap("signInButton");
+  ASSERT_TRUE(screen->WaitFor("practiceMenu", 10));
+  EXPECT_EQ(screen->Text("playerName"), "second");
+}
+
+// Away from the table, a lost link to the rooms brings up the shell's panel too, which stays only
+// while the device itself has no network.
+TEST_F(PracticeScreens, ALinkLostAtTheMenuShowsTheShellsPanel) {
+  SignInAsGuest();
+  ASSERT_TRUE(screen->WaitFor("practiceMenu"));
+  ASSERT_TRUE(
+      screen->WaitUntil([&] { return scene->Get<RoomConnection>().isInternetConnected(); }, 5));
+  UIHandler* panel = scene->Get<UIController>().reconnectionPanel;
+  ASSERT_TRUE(panel);
+  int shown = 0;
+  QObject::connect(panel, &UIHandler::ShownChanged, panel, [&] { shown += panel->IsShown(); });
+  dialer.Cut();
+  ASSERT_TRUE(screen->WaitUntil([&] { return shown > 0; }, 30));
+  screen->Settle();
+  EXPECT_FALSE(panel->IsShown()) << "the device has its network";
+  EXPECT_TRUE(screen->Shows("practiceMenu"));
+}
+
 TEST_F(PracticeScreens, ALostLinkShowsItsPanelUntilTheTableIsBack) {
   SignInAsGuest();
   Tap("playButton");
@@ -304,13 +376,18 @@ TEST_F(PracticeAtTable, SeatsStillToDeclareShowTheirRingAndTheNextGameCountsDown
   screen->Shot("practice_declaring_ring");
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kCountdown; }, 90));
   screen->Wait(1);
-  EXPECT_THAT(screen->Text("scoreTimer").toStdString(),
+  screen->Settle();
+  // The card of the last game is gone by now; its timer still follows the count.
+  EXPECT_FALSE(screen->Shows("scoreCard"));
+  EXPECT_THAT(page.scoreCard()->property("scoreTimer").toString().toStdString(),
               testing::MatchesRegex("New game begins in [0-9]+ seconds"));
+  EXPECT_THAT(screen->Text("tableNotice").toStdString(), testing::StartsWith("Game starts in"));
   screen->Shot("practice_next_game");
 }
 
 // Once every seat is out, the pot flies first and the score card follows 6 s on; it can be
-// closed and opened again until the table is reset, and a dropped seat's hand stays hidden.
+// closed and opened again until the table is reset, which takes it away; a dropped seat's hand
+// stays hidden.
 TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
   rooms::Client& rooms = scene->Get<rooms::Client>();
@@ -349,6 +426,44 @@ TEST_F(PracticeAtTable, TheScoreCardFollowsThePotAndCanBeOpenedAgain) {
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState != kResult; }, 10));
   screen->Settle();
   EXPECT_FALSE(screen->Shows("scoreViewBtnGo")) << "the reset hides the result button";
+  EXPECT_FALSE(screen->Shows("scoreCard")) << "and the card with it";
+  // Until the next deal nothing covers the way out.
+  Tap("exitButton");
+  EXPECT_TRUE(screen->WaitFor("practiceMenu", 5)) << "the player leaves the table";
+}
+
+// The join notice of a player who is not drawn yet changes nothing, and the log keeps no hand.
+TEST_F(PracticeAtTable, ANoticeFromASeatNotDrawnYetLeavesTheLogWithoutTheHands) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
+  auto& logger = scene->Add<LoggerUtils>();
+  logger.ToogleLogOnDevice(true);
+  logger.SetLogProfile(LoggerUtils::ConsoleDebug);
+  Q_EMIT table().CallReceived("GlobalInfo", "newcomer",
+                              Arguments({QString("NEWCOMER HAS JOINED THE GAME.")}));
+  screen->Settle();
+  for (const QString& line : logger.Messages()) {
+    EXPECT_FALSE(line.contains("newcomer")) << qPrintable(line);
+  }
+  LoggerUtils::LogError(*scene, "newcomer");
+  ASSERT_FALSE(logger.Messages().isEmpty());
+  EXPECT_TRUE(logger.Messages().back().contains("newcomer")) << "the log was listening";
+
+  // Each redraw names every seat's balance, and whether the seat is this phone's own.
+  GameState next = table().state();
+  next.currentCallAmount += 1;
+  scene->Get<rooms::Client>().SetProperties(
+      json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(next))}}), {}, {});
+  screen->Settle();
+  for (const PlayerState& seat : next.players) {
+    const bool mine = seat.id() == table().me().playerID;
+    const QString money = QString::number(seat.playerData.money);
+    const auto logged = [&](const QString& text) {
+      return std::ranges::any_of(logger.Messages(),
+                                 [&](const QString& line) { return line.endsWith(": " + text); });
+    };
+    EXPECT_TRUE(logged((mine ? "true" : "false") + QString("Playerstate updated ") + money));
+    EXPECT_EQ(logged("player amount not update" + money), !mine);
+  }
 }
 
 TEST_F(PracticeAtTable, TheOwnDropReadsDropped) {
@@ -561,24 +676,29 @@ TEST_F(PracticeAtTable, AnOwnPickFliesInFromThePileThatItCameFrom) {
   HandCardManager* hand = scene->Get<PracticeTablePage>().board()->hand();
   // Where each card of the hand showed up, as it came in.
   std::map<const CardSprite*, std::vector<QRectF>> shown_at;
+  std::map<const CardSprite*, int> flips;
   for (CardId id = 0; id <= kCardCount; ++id) {
     CardSprite* sprite = &hand->SpriteOf(id);
     QObject::connect(sprite, &CardSprite::moved, sprite, [&shown_at, sprite](int milliseconds) {
       if (milliseconds == 0) shown_at[sprite].push_back(sprite->place());
     });
+    QObject::connect(sprite, &CardSprite::flipped, sprite, [&flips, sprite] { ++flips[sprite]; });
   }
   for (const bool open : {true, false}) {
     ASSERT_TRUE(screen->WaitUntil(
         [&] { return table().IsMyTurn() && table().state().CanPickOpenCard(); }, 120));
     screen->Settle();
     shown_at.clear();
+    flips.clear();
     Tap(open ? "openPile" : "closedDeck");
     ASSERT_TRUE(screen->WaitUntil([&] { return CardsInHand() == kCardCount + 1; }, 5));
+    screen->Wait(1);
     const auto taken = hand->FindCard(table().state().TakenCard);
     ASSERT_TRUE(taken);
     const auto& places = shown_at[&hand->SpriteOf(*taken)];
     ASSERT_FALSE(places.empty()) << open;
     EXPECT_EQ(places.front(), open ? layout::kOpenPile : layout::kClosedDeck) << open;
+    EXPECT_EQ(flips[&hand->SpriteOf(*taken)], open ? 0 : 1) << "a closed card turns up";
     SelectACard();
     Tap("discardButton");
     ASSERT_TRUE(screen->WaitUntil([&] { return !table().IsMyTurn(); }, 5));
@@ -615,11 +735,12 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
     double at;  // Since the end of the toss display.
     QRectF to;
     int milliseconds;
+    int easing;
   };
   std::map<const CardSprite*, std::vector<Move>> moves;
   const auto watch = [&](CardSprite* sprite) {
-    QObject::connect(sprite, &CardSprite::moved, sprite, [&, sprite](int milliseconds) {
-      moves[sprite].push_back({table().Now() - toss_over, sprite->place(), milliseconds});
+    QObject::connect(sprite, &CardSprite::moved, sprite, [&, sprite](int milliseconds, int easing) {
+      moves[sprite].push_back({table().Now() - toss_over, sprite->place(), milliseconds, easing});
     });
   };
   watch(deal.centre());
@@ -632,7 +753,13 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   ASSERT_TRUE(screen->WaitUntil([&] { return deal.IsRunning(); }, 30));
   EXPECT_EQ(deal.property("backs").toInt(), 6);
   EXPECT_EQ(deal.centre()->place(), layout::kCentreDeck);
-  screen->Wait(2.5);
+  // The first card has its hand size 0.8 s into its flight of 1.2 s.
+  screen->Wait(0.5 + 0.85);
+  const QQuickItem* first = screen->Find("dealtCard0");
+  ASSERT_TRUE(first);
+  EXPECT_DOUBLE_EQ(first->scale(), 1);
+  EXPECT_LT(screen->Find("dealtCard5")->scale(), 0.95) << "a later one is still on its way";
+  screen->Wait(2.5 - 1.35);
   screen->Shot("practice_dealing");
   screen->Wait(8);
   screen->Shot("practice_dealing_joker");
@@ -643,9 +770,17 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
     EXPECT_TRUE(label.text.isEmpty() && !label.moveLeft && !label.moveRight)
         << "no group label shows during the deal";
   }
+  // Sorted by suit, the hand puts its cards back one at a time, a hundredth of a second apart.
+  std::vector<std::pair<double, int>> counts;
+  QObject::connect(&hand, &HandCardManager::Rearranged, &hand,
+                   [&] { counts.emplace_back(table().Now(), hand.GetCardCountInHandCards()); });
   ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 30));
   const double first_turn = table().state().OnTurn()->myTurnTime - toss_over;
   ASSERT_TRUE(screen->WaitUntil([&] { return !deal.IsRunning(); }, 2));
+  ASSERT_GE(counts.size(), std::size_t{kCardCount});
+  const auto one_by_one = counts.end() - kCardCount;
+  for (int at = 0; at < kCardCount; ++at) EXPECT_EQ(one_by_one[at].second, at + 1) << at;
+  EXPECT_GT(one_by_one[kCardCount - 1].first - one_by_one[0].first, 0.12) << "not all at once";
 
   const auto cards = deal.cardModel();
   for (int at = 0; at < kCardCount; ++at) {
@@ -654,6 +789,7 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
     ASSERT_NE(flight, flights.end()) << at;
     EXPECT_NEAR(flight->at, 0.5 + at * 0.15, 0.05) << at;
     EXPECT_GT(flight->to.top(), layout::kHandTop - 1) << "into the hand";
+    EXPECT_EQ(flight->easing, QEasingCurve::OutCubic) << at;
   }
   const auto arrives = [&](CardSprite* sprite, QRectF to, int milliseconds) {
     const auto& list = moves[sprite];
@@ -667,6 +803,38 @@ TEST_F(PracticeAtTable, TheDealGoesStepByStepAndTheFirstTurnFollowsIt) {
   EXPECT_NEAR(first_turn, DealSteps::kTotal, 1.1) << "the first turn comes as the deal ends";
   EXPECT_EQ(CardsInHand(), kCardCount);
   EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::SHOW_INFO_ONLY) << "sorted, it shows them";
+}
+
+// A closed deck that grows in the middle of a game has taken the open pile in again: a stack of six
+// backs slides from the open pile to the closed deck in 2.5 s, under a notice that stays as long.
+TEST_F(PracticeAtTable, AClosedDeckTakenInAgainIsShownAsAReshuffle) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().state().currentState == kTurns; }, 120));
+  screen->Wait(1);
+  PracticeDeal& deal = *scene->Get<PracticeTablePage>().deal();
+  std::vector<std::pair<QRectF, int>> slides;
+  QObject::connect(deal.centre(), &CardSprite::moved, deal.centre(), [&](int milliseconds) {
+    slides.emplace_back(deal.centre()->place(), milliseconds);
+  });
+  rooms::Client& rooms = scene->Get<rooms::Client>();
+  const GameState before = table().state();
+  GameState thinner = before;
+  thinner.currentDeck.resize(thinner.currentDeck.size() - 3);
+  for (const GameState& state : {thinner, before}) {
+    rooms.SetProperties(json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(state))}}),
+                        {}, {});
+    screen->Wait(0.3);
+  }
+  EXPECT_EQ(deal.property("backs").toInt(), 6);
+  EXPECT_EQ(slides, (std::vector<std::pair<QRectF, int>>{{layout::kOpenPile, 0},
+                                                         {layout::kClosedDeck, 2500}}))
+      << "from the open pile to the closed deck";
+  screen->Wait(1.2);
+  EXPECT_EQ(screen->Text("tableNotice"), "Shuffling cards") << "the notice stays";
+  screen->Shot("practice_reshuffle");
+  screen->Wait(1.5);
+  screen->Settle();
+  EXPECT_EQ(deal.property("backs").toInt(), 0);
+  EXPECT_NE(scene->Get<PracticeTablePage>().board()->notice()->text(), "Shuffling cards");
 }
 
 TEST_F(PracticeAtTable, TheDealAndTheCardsAreHeard) {
@@ -778,6 +946,14 @@ TEST_F(PracticeScreens, AGuestSitsUnderAnIdOfTheServicesNeverTheDeviceId) {
   EXPECT_THAT(rooms.room()->players,
               testing::Contains(testing::Field(&rooms::Player::nickname, id)));
   EXPECT_FALSE(rooms.Property(kStateKey).Text().contains(device_id));
+  const GameState& state = table().state();
+  const PlayerState* seat = state.Seat(id);
+  for (const PlayerState& waiting : state.waitingPlayers) {
+    if (waiting.id() == id) seat = &waiting;
+  }
+  ASSERT_TRUE(seat);
+  EXPECT_EQ(seat->playerData.gold, seat->playerData.money) << "every purse holds the chips";
+  EXPECT_EQ(seat->playerData.silver, seat->playerData.money);
 }
 
 TEST_F(PracticeScreens, ASearchForATableThatCannotEndLeavesThePlayerAtTheMenuTold) {

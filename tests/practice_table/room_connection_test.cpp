@@ -139,11 +139,13 @@ TEST_F(RoomConnectionTest, ANewSignInStartsWithoutTheLastPlayersNickname) {
   EXPECT_EQ(service.nicknames.size(), 2);
 }
 
+// The first record of a room that this phone makes is a fresh round's, which says so too.
 TEST_F(RoomConnectionTest, TheLogSaysWhenTheServiceAndEachRoomListAreReached) {
   connection.JoinLobby(kPointsLobby);
   clock.Advance(1);
   const QStringList& lines = scene.Get<LoggerUtils>().Messages();
-  for (const char* line : {": Joined Master", ": Room list updated", ": room size: 0"}) {
+  for (const char* line :
+       {": Joined Master", ": Room list updated", ": room size: 0", ": isTakecard false"}) {
     EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& logged) {
       return logged.endsWith(line);
     })) << line;

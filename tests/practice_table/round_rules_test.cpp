@@ -6,6 +6,7 @@
 
 #include "support/cards.h"
 #include "support/printers.h"
+#include "table_core/rules/rummy_rules.h"
 
 namespace rummy::practice {
 namespace {
@@ -87,6 +88,30 @@ TEST(PracticeRules, AComputerPlayersDeclarationCostsItsPointsTimesTheBoot) {
     EXPECT_EQ(state.totalPot, points * kBoot);
     EXPECT_FALSE(rules.ForceDeclarations(state, true)) << "it declares once";
   }
+}
+
+// A hand that was never sorted into groups, as the deal leaves it, declares what its cards make
+// when sorted by suit, not what an empty hand would count.
+TEST(PracticeRules, AHandNeverSortedDeclaresWhatItsSuitsMake) {
+  engine::SeededRandom random(1);
+  const RoundRules rules([] { return 7.0; }, random, kBoot);
+  GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C");
+  state.currentState = kResult;
+  state.players[0].currentState = kWinner;
+  state.players[1].playerData.money = 100000;
+  GameState sorted = state;
+  state.players[1].declaredDeck.assign(6, GroupCardData{});
+  const CardList hand = sorted.players[1].Hand();
+  GroupList by_suit;
+  for (const CardList& cards : RummyRules::SortCardDataForGrps(hand)) {
+    if (!cards.empty()) by_suit.push_back({.cardDataArray = cards});
+  }
+  ASSERT_TRUE(rules.Arrange(sorted, "b", by_suit, hand));
+  ASSERT_TRUE(rules.Declare(sorted, "b"));
+  ASSERT_TRUE(rules.Declare(state, "b"));
+  EXPECT_GT(sorted.players[1].point, 10);
+  EXPECT_EQ(state.players[1].point, sorted.players[1].point);
+  EXPECT_EQ(state.players[1].amountLost, sorted.players[1].point * kBoot);
 }
 
 // Stakes are the table's: 20, 40 or 80 points a thousand chips. A seat that cannot cover its
@@ -173,6 +198,25 @@ TEST(PracticeRules, TheTurnSkipsSeatsThatAreOutAndEachWrapStartsANewRound) {
   lines.clear();
   ASSERT_TRUE(rules.Drop(state, {"a", 7}));
   EXPECT_EQ(lines.first(), "player drop 0");
+}
+
+// The seat on turn is the first marked so; with none marked, the one last seen on turn, while the
+// table still has it.
+TEST(PracticeRules, WithNoSeatOnTurnTheOneLastSeenOnTurnIsCurrent) {
+  GameState state = TurnWithHand("AS 2S 3S | 4H 5H 6H 7H | 8C 8D 8S | JD QD KD | 2C", "2C");
+  engine::SeededRandom random(1);
+  RoundRules rules([] { return 7.0; }, random, kBoot);
+  EXPECT_EQ(rules.GetCurrentPlayingPlayerIndex(state), 0);
+  int last_seen = 1;
+  rules.SetPlayingPlayer([&] { return last_seen; });
+  state.players[1].SetMyTurn(true, kTurnStart);
+  state.players[0].SetMyTurn(false, kTurnStart);
+  last_seen = 0;
+  EXPECT_EQ(rules.GetCurrentPlayingPlayerIndex(state), 1) << "a seat on turn comes first";
+  state.players[1].SetMyTurn(false, kTurnStart);
+  EXPECT_EQ(rules.GetCurrentPlayingPlayerIndex(state), 0);
+  last_seen = 2;
+  EXPECT_EQ(rules.GetCurrentPlayingPlayerIndex(state), -1) << "that seat has gone";
 }
 
 // The hand hands in its groups as five, each labelled by itself, the empty ones NONE.

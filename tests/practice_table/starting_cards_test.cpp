@@ -20,7 +20,9 @@ TEST(StartingCards, TheLastLetterIsTheSuitAndTheRestTheRank) {
   }
 }
 
-TEST(StartingCards, TheResourceIsReadOnALaterTurnAndDealtIntoOneGroup) {
+// The cards go one by one to a group of their own while the hand may open one, and the rest to
+// the last: four single cards and a group of nine.
+TEST(StartingCards, TheResourceIsReadOnALaterTurnAndDealtIntoNewOrLastGroups) {
   engine::VirtualScheduler clock;
   engine::SeededRandom random{1};
   engine::Scene scene{clock, random};
@@ -35,7 +37,14 @@ TEST(StartingCards, TheResourceIsReadOnALaterTurnAndDealtIntoOneGroup) {
   HandCardManager hand(scene);
   setCards(hand, *loaded);
   EXPECT_EQ(hand.GetCardCountInHandCards(), 13);
-  EXPECT_EQ(CardsOf(hand.GetDeclareDeckCards()).front(), Cards("AH")[0]);
+  const GroupList groups = hand.GetDeclareDeckCards();
+  ASSERT_EQ(groups.size(), 5u);
+  for (int group = 0; group < 4; ++group) {
+    EXPECT_EQ(groups[group].cardDataArray, CardList{CardOfText(loaded->value.cards[group])})
+        << group;
+  }
+  EXPECT_EQ(groups[4].cardDataArray.size(), 9u);
+  EXPECT_EQ(CardsOf(groups).front(), Cards("AH")[0]);
 }
 
 }  // namespace

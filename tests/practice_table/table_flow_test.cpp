@@ -79,17 +79,61 @@ TEST_F(PracticeWorld, AComputerPlayerWhoseDiscardCannotGoOutTriesAgainWithinItsT
   EXPECT_FALSE(Table().Seat(turn.seat)->hasDrop);
 }
 
-// The deal is made as the countdown ends and goes out a second later; the toss is shown from the
-// end of the countdown all the same.
+// The room closes as the countdown shows two whole seconds left. The deal is made as the countdown
+// ends and goes out a second later; the toss is shown from the end of the countdown all the same.
+// Until a hand is sorted, its seat holds six empty groups and the most points.
 TEST_F(PracticeWorld, TheDealGoesOutASecondAfterTheCountdownEnds) {
   Phone& alone = AddPhone();
   ASSERT_TRUE(RunUntil(kCountdown, 60));
   const double ends = Table().gameStartTime + 10;
+  while (alone.rooms->Time() < ends - 3.4) Step(kStep);
+  EXPECT_TRUE(alone.rooms->room()->options.isOpen) << "three whole seconds left";
+  while (alone.rooms->Time() < ends - 2.4) Step(kStep);
+  EXPECT_FALSE(alone.rooms->room()->options.isOpen) << "two whole seconds left";
+  EXPECT_FALSE(alone.rooms->room()->options.isVisible);
   while (alone.rooms->Time() < ends + 0.5) Step(kStep);
   EXPECT_EQ(Table().currentState, kCountdown) << "not yet";
   Step(1);
   ASSERT_EQ(Table().currentState, kTossAndDeal);
   EXPECT_NEAR(Table().gameStartTime, ends, 0.01);
+  ASSERT_EQ(Table().players.size(), 2u);
+  for (const PlayerState& seat : Table().players) {
+    EXPECT_EQ(seat.Hand().size(), 13u);
+    EXPECT_EQ(seat.declaredDeck, GroupList(6)) << qPrintable(seat.id());
+    EXPECT_EQ(seat.point, 80);
+  }
+}
+
+// Each phone keeps the seat on turn as the one last seen on turn, and finds that seat's object.
+TEST_F(PracticeWorld, EveryPhoneKeepsTheSeatLastSeenOnTurn) {
+  for (int added = 0; added < 2; ++added) AddPhone();
+  for (Phone& phone : phones) phone.plays = false;
+  ASSERT_TRUE(RunUntil(kTurns, 120));
+  Step(1);
+  const auto& seats = Table().players;
+  const auto on_turn = std::ranges::find_if(seats, &PlayerState::isMyTurn) - seats.begin();
+  for (Phone& phone : phones) {
+    EXPECT_EQ(phone.table->playingPlayerIndex, on_turn);
+    EXPECT_EQ(phone.table->playingPlayerState.id(), seats[on_turn].id());
+    EXPECT_EQ(phone.table->GetCurrentPlayingPlayerIndex(), on_turn);
+    EXPECT_EQ(phone.table->GetCurrentPlayingPlayerNetworked(), seats[on_turn].id());
+  }
+}
+
+// A master that holds the computer player's object, at a table that has lost track of it, counts
+// one computer player as the countdown begins.
+TEST_F(PracticeWorld, TheCountdownCountsTheComputerPlayerThatTheMasterHolds) {
+  Phone& alone = AddPhone();
+  ASSERT_TRUE(RunUntil(kCountdown, 60));
+  GameState lost = Table();
+  lost.hasBot = false;
+  lost.botCount = 0;
+  lost.gameStartTime = alone.rooms->Time();
+  alone.rooms->SetProperties(
+      json::Node::Object({{kStateKey, QString::fromUtf8(json::ToJson(lost))}}), {}, {});
+  Step(1);
+  EXPECT_TRUE(Table().hasBot);
+  EXPECT_EQ(Table().botCount, 1);
 }
 
 class MasterLeaving : public PracticeWorld, public testing::WithParamInterface<int> {};

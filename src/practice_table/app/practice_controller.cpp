@@ -69,7 +69,7 @@ void PracticeController::SignInGuest(const QString& device_id) {
         if (id.isEmpty()) return;
         account_.CurrentPlayerDetails.id = id;
         me_.playerID = id;
-        table_.SetPlayer(me_);
+        SitAtTable();
         Q_EMIT PlayerChanged();
         SignInToRooms(*reply);
       }));
@@ -91,8 +91,15 @@ void PracticeController::Seat(double gold) {
          .gold = gold,
          .silver = details.funChip,
          .money = details.funChip};
-  table_.SetPlayer(me_);
+  SitAtTable();
   Q_EMIT PlayerChanged();
+}
+
+// At the table every purse of the seat holds the practice chips.
+void PracticeController::SitAtTable() {
+  PlayerData seat = me_;
+  seat.gold = account_.CurrentPlayerDetails.funChip;
+  table_.SetPlayer(seat);
 }
 
 void PracticeController::SetCurrentGameTable(GameTable tier) {

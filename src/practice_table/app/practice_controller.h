@@ -80,6 +80,7 @@ class PracticeController : public engine::Component {
 
  private:
   void Seat(double gold);
+  void SitAtTable();
   void SignInGuest(const QString& device_id);
   // The services' room token of the player, out of their sign-in reply.
   void SignInToRooms(const json::Node& reply);

@@ -3,6 +3,7 @@
 #include "foundation/sound_player.h"
 #include "table_client/hand/row_layout.h"
 #include "table_client/table_layout.h"
+#include "table_core/rules/rummy_rules.h"
 
 namespace rummy::practice {
 namespace {
@@ -15,6 +16,11 @@ constexpr QRectF kJokerAtRest = layout::kClosedDeck.translated(-layout::kPileCar
 
 Motion Taking(double seconds) {
   return {seconds, QEasingCurve::OutQuad};
+}
+
+// A card of the hand eases out cubically.
+Motion Dealing(double seconds) {
+  return {seconds, QEasingCurve::OutCubic};
 }
 
 }  // namespace
@@ -30,11 +36,30 @@ void PracticeDeal::Start(CardList hand, PileCards piles, engine::Action on_dealt
 
 void PracticeDeal::Stop() {
   tasks().StopRoutines();
+  shuffling_ = {};
   for (CardSprite& card : cards_) card.Hide();
   centre_.Hide();
   open_.Hide();
   joker_.Hide();
   Set(backs_, 0);
+}
+
+void PracticeDeal::SuffleCards(PileCards after, engine::Action on_done) {
+  if (IsRunning() || IsShuffling()) return;
+  shuffling_ = tasks().Start(Shuffle(std::move(after), std::move(on_done)));
+}
+
+engine::Routine PracticeDeal::Shuffle(PileCards after, engine::Action on_done) {
+  centre_.Show(BackOf(scene()), layout::kOpenPile);
+  board_.ShowPiles({.joker = after.joker, .closed_count = 0, .open = {}});
+  Set(backs_, Steps::kBacks);
+  centre_.MoveTo(layout::kClosedDeck, Taking(Steps::kShuffleFlight));
+  co_await Seconds(Steps::kShuffleFlight);
+  board_.ShowPiles(after);
+  centre_.Hide();
+  Set(backs_, 0);
+  shuffling_ = {};
+  on_done();
 }
 
 engine::Routine PracticeDeal::Run(CardList hand, PileCards piles, engine::Action on_dealt) {
@@ -54,7 +79,7 @@ engine::Routine PracticeDeal::Run(CardList hand, PileCards piles, engine::Action
     CardSprite& card = cards_[at];
     card.SetLayer(at);
     card.Show(back, layout::kCentreDeck);
-    card.MoveTo(places.CardRect({0, at}), Taking(Steps::kCardFlight));
+    card.MoveTo(places.CardRect({0, at}), Dealing(Steps::kCardFlight));
     card.ToFront(FaceOf(scene(), hand[at], kNoWildRank));
     PlayAudio(scene(), Audio::DEALINGCARD);
     co_await Seconds(Steps::kBetweenCards);
@@ -91,13 +116,24 @@ engine::Routine PracticeDeal::Run(CardList hand, PileCards piles, engine::Action
   joker_.MoveTo(kJokerAtRest, Taking(Steps::kJokerTurn), Steps::kJokerTilt);
   co_await Seconds(Steps::kJokerTurn + Steps::kAfterJoker);
 
-  // The piles take over the cards that lie on them, and the hand sorts itself into groups.
+  // The piles take over the cards that lie on them, and the hand sorts itself into groups by
+  // suit, putting its cards back one at a time, each group after the last.
   board_.ShowPiles(piles);
-  board_.hand()->LayBySuit(hand);
   centre_.Hide();
   open_.Hide();
   joker_.Hide();
   Set(backs_, 0);
+  std::vector<CardList> laid;
+  for (const CardList& suit : RummyRules::SortCardDataForGrps(hand)) {
+    if (suit.empty()) continue;
+    laid.emplace_back();
+    for (const CardData& card : suit) {
+      laid.back().push_back(card);
+      board_.hand()->Lay(laid);
+      co_await Seconds(Steps::kRegroupStep);
+    }
+    co_await Seconds(Steps::kRegroupStep);
+  }
   running_ = {};
   on_dealt();
 }

@@ -30,6 +30,10 @@ class PracticeDeal : public rummy::ViewModel {
   // Takes whatever is in the air off the table.
   void Stop();
   bool IsRunning() const { return running_.IsRunning(); }
+  // The open pile gathered into a stack of six backs, which slides to the closed deck; then the
+  // piles show `after`.
+  void SuffleCards(PileCards after, engine::Action on_done);
+  bool IsShuffling() const { return shuffling_.IsRunning(); }
 
   CardSprite* centre() { return &centre_; }
   CardSprite* open() { return &open_; }
@@ -42,6 +46,7 @@ class PracticeDeal : public rummy::ViewModel {
 
  private:
   engine::Routine Run(CardList hand, PileCards piles, engine::Action on_dealt);
+  engine::Routine Shuffle(PileCards after, engine::Action on_done);
 
   TableBoard& board_;
   CardSprite centre_;
@@ -50,6 +55,7 @@ class PracticeDeal : public rummy::ViewModel {
   std::array<CardSprite, kCardCount> cards_;
   int backs_ = 0;
   engine::TaskHandle running_;
+  engine::TaskHandle shuffling_;
 };
 
 }  // namespace rummy::practice

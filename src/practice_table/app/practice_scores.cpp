@@ -51,8 +51,10 @@ std::vector<PlayerScore> ScoreRows(const GameState& state, const CardAssets& the
                     .winner = winner,
                     .status = StatusOf(seat) + (broke ? kOutOfChips : ""),
                     .points = winner ? 0 : seat.point,
-                    .amount = winner ? GetAmountAbreviation(state.totalPot)
-                                     : "-" + GetAmountAbreviation(seat.amountLost),
+                    // A seat that paid nothing lost nothing: no minus sign before its zero.
+                    .amount = winner || seat.amountLost <= 0
+                                  ? GetAmountAbreviation(winner ? state.totalPot : 0)
+                                  : "-" + GetAmountAbreviation(seat.amountLost),
                     .groups = all_out || IsOut(seat)
                                   ? HiddenHand(theme)
                                   : FaceStrips(arranged ? seat.declaredDeck

@@ -18,6 +18,8 @@ constexpr double kTickSeconds = 0.25;
 // Once every seat has declared: 2 s, the pot flies to the winner, 2 s and 2 s more, then the
 // score card.
 constexpr double kScoreCardSeconds = 6;
+// The reshuffle's notice stays while its stack slides.
+constexpr double kShuffleNoticeSeconds = DealSteps::kShuffleFlight;
 // Another seat's card to a pile, and chips between a seat and the pot.
 constexpr double kOtherPutSeconds = 0.25;
 constexpr double kChipSeconds = 1;
@@ -79,6 +81,7 @@ void PracticeTablePage::ShowMe() {
   UIHandler::ShowMe();
   dealt_ = false;
   hand_removed_ = false;
+  notice_held_until_ = 0;
   deal_.Stop();
   board_.ClearCards();
   tasks().Start(Tick());
@@ -138,6 +141,15 @@ engine::Routine PracticeTablePage::Tick() {
 }
 
 void PracticeTablePage::Redraw() {
+  const GameState& now = table_.state();
+  // The closed deck that grows during a game has taken the open pile in again.
+  const int closed = static_cast<int>(now.currentDeck.size());
+  if (now.currentState == kTurns && now.gameStartTime == closed_game_ && closed > closed_count_ &&
+      dealt_ && !IsDealing()) {
+    SuffleCards();
+  }
+  closed_game_ = now.gameStartTime;
+  closed_count_ = closed;
   LogSeats();
   DrawSeats();
   DrawHand();
@@ -155,8 +167,9 @@ void PracticeTablePage::LogSeats() {
     LoggerUtils::LogError(scene(), "Showing HUD failed");
   }
   for (const QString& id : table_.SeatObjectIds()) {
-    if (!state.Seat(id))
+    if (!state.Holds(id)) {
       LoggerUtils::Log(scene(), "Player missing in Gamestate", LogLevel::Verbose);
+    }
   }
   std::vector<const PlayerState*> listed;
   for (const PlayerState& seat : state.players) listed.push_back(&seat);
@@ -166,13 +179,11 @@ void PracticeTablePage::LogSeats() {
     LoggerUtils::Log(
         scene(), "target player " + QString::number(t) + "  myplayerid " + QString::number(mine),
         LogLevel::Verbose);
-    if (listed[t]->id() == me) {
-      LoggerUtils::Log(scene(),
-                       "Playerstate updated " + QString::number(listed[t]->playerData.money),
-                       LogLevel::Verbose);
-    } else {
-      LoggerUtils::LogError(scene(), "player amount not update");
-    }
+    const bool mine_seat = listed[t]->id() == me;
+    const QString money = QString::number(listed[t]->playerData.money);
+    LoggerUtils::LogError(scene(),
+                          QString(mine_seat ? "true" : "false") + "Playerstate updated " + money);
+    if (!mine_seat) LoggerUtils::LogError(scene(), "player amount not update" + money);
   }
 }
 
@@ -257,14 +268,16 @@ void PracticeTablePage::DrawHand() {
   if (!dealt_) {
     TossProcess();
   } else if (!IsDealing()) {
-    board_.ShowPiles(Piles());
+    if (!deal_.IsShuffling()) board_.ShowPiles(Piles());
     const CardList shown = CardsOf(board_.hand()->GetDeclareDeckCards());
     if (Sorted(shown) != Sorted(hand)) {
       CardList missing = hand;
       for (const CardData& card : shown) TakeOut(missing, card);
       if (missing.size() == 1 && shown.size() + 1 == hand.size()) {
-        // The card taken flies in from the pile that it came from.
-        board_.hand()->AddTakenCard(missing.front(), own_pick_from_, false);
+        // The card taken flies in from the pile that it came from; one from the closed deck
+        // turns face up as it lands.
+        board_.hand()->AddTakenCard(missing.front(), own_pick_from_,
+                                    own_pick_from_ == layout::kClosedDeck);
         own_pick_from_ = layout::kClosedDeck;
       } else {
         std::vector<CardList> groups;
@@ -315,25 +328,30 @@ void PracticeTablePage::TossProcess() {
   deal_.Start(table_.MySeat()->Hand(), Piles(), [this] { DrawHand(); });
 }
 
+void PracticeTablePage::SuffleCards() {
+  if (deal_.IsShuffling()) return;
+  board_.notice()->setTableNotification(kShufflingNotice);
+  notice_held_until_ = table_.Now() + kShuffleNoticeSeconds;
+  deal_.SuffleCards(Piles(), [this] {
+    if (IsShown()) Redraw();
+  });
+}
+
 void PracticeTablePage::DrawNotice() {
   const GameState& state = table_.state();
-  board_.notice()->setTableNotification(
-      NoticeText(state, table_.me().playerID, table_.Now(), table_.timings()));
   if (state.currentState == kCountdown) {
     score_card_.SetTimer(NewGameText(state, table_.Now(), table_.timings()));
   }
+  if (table_.Now() < notice_held_until_) return;
+  board_.notice()->setTableNotification(
+      NoticeText(state, table_.me().playerID, table_.Now(), table_.timings()));
 }
 
 void PracticeTablePage::DrawScores() {
   const GameState& state = table_.state();
-  if (state.currentState == kWaiting || state.currentState == kCountdown) {
-    // The last result stays in view, and says when the next game begins.
-    if (state.currentState == kWaiting) score_card_.SetTimer({});
-    scored_game_ = -1;
-    hand_removed_ = false;
-    SetResultButton(false);
-    return;
-  }
+  if (state.currentState == kWaiting) score_card_.SetTimer({});
+  // Once the table is reset the last result goes, so that nothing stands between the player and
+  // the way out; the phone that resets may see the next countdown without the waiting in between.
   if (state.currentState != kResult) {
     scored_game_ = -1;
     hand_removed_ = false;
@@ -407,8 +425,13 @@ void PracticeTablePage::Animate(const QString& name, const QString& seat,
     // The hand takes the card in as the state brings it, from the pile that the call names.
     own_pick_from_ = name == "TakeOpenCard" ? layout::kOpenPile : layout::kClosedDeck;
   }
-  if (name == "SuffleCards") return board_.SuffleCards(Piles());
+  if (name == "SuffleCards") return SuffleCards();
   if (name == "potAmountanim") LoggerUtils::LogError(scene(), "Potamount");
+  // Only these move something on a seat; a notice such as "GlobalInfo" changes nothing here.
+  static const QStringList kSeatCalls = {"TakeOpenCard", "TakeCloseCard",   "TakeCloseCardOpponent",
+                                         "PutCard",      "PutCardOpponent", "Betamountanim",
+                                         "potAmountanim"};
+  if (!kSeatCalls.contains(name)) return;
   PlayerUI* ui = SeatOf(acting);
   if (!ui) {
     LoggerUtils::LogError(

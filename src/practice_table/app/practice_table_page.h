@@ -51,6 +51,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   // The table has no back key: leaving is the exit button's.
   void OnBack() override;
   Q_INVOKABLE void ExitGame();
+  // A fold has nothing to do at this table: a hand is given up by its drop.
+  Q_INVOKABLE void OnFold() {}
   Q_INVOKABLE void StandUp() { table_.ForcePackCurrentPlayer(true); }
   // The result button opens the score card again; the card's own button closes it.
   Q_INVOKABLE void ShowResult();
@@ -88,6 +90,8 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   PlayerUI* SeatOf(const QString& id);
   PileCards Piles() const;
   engine::Routine Tick();
+  // The reshuffle: the open pile goes back under the closed deck, and the notice says so.
+  void SuffleCards();
 
   PracticeTable& table_;
   TableBoard board_;
@@ -103,6 +107,10 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   QStringList discards_;
   bool open_pile_empty_ = true;
   bool dealt_ = false;
+  // The closed deck as the last redraw found it, to see it taken in again from the open pile.
+  double closed_game_ = -1;
+  int closed_count_ = 0;
+  double notice_held_until_ = 0;
   bool hand_removed_ = false;
   bool reconnecting_ = false;
   bool my_turn_ = false;

@@ -22,9 +22,15 @@ CardData CardOfText(const QString& text) {
 }
 
 void setCards(HandCardManager& hand, const JsonDataClass& record) {
-  CardList cards;
-  for (const QString& text : record.value.cards) cards.push_back(CardOfText(text));
-  hand.Lay({cards});
+  // Each card goes to a group of its own while the hand may open one, the rest to the last.
+  Arrangement row;
+  for (int at = 0; at < std::ssize(record.value.cards); ++at) row.AddToNewOrLastGroup({at});
+  std::vector<CardList> groups;
+  for (const Arrangement::Group& group : row.groups()) {
+    groups.emplace_back();
+    for (const CardId at : group) groups.back().push_back(CardOfText(record.value.cards[at]));
+  }
+  hand.Lay(groups);
 }
 
 }  // namespace rummy::practice
