@@ -11,6 +11,8 @@ FocusScope {
     property string prefix
     property string text
     property bool secret: false
+    // Shows `text` again after each edit, where the page keeps other text than was typed.
+    property bool mirrored: false
     property alias input: input
     property alias validator: input.validator
     property alias maximumLength: input.maximumLength
@@ -78,7 +80,11 @@ FocusScope {
             activeFocusOnTab: !readOnly || activeFocus
             Accessible.role: Accessible.EditableText
             Accessible.name: field.label
-            onTextEdited: field.edited(text)
+            onTextEdited: {
+                field.edited(text);
+                if (field.mirrored && text !== field.text)
+                    input.text = Qt.binding(() => field.text);
+            }
             Keys.onReturnPressed: field.accepted()
             Keys.onEnterPressed: field.accepted()
 

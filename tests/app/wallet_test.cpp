@@ -602,7 +602,8 @@ TEST_F(WalletTest, TheBankIsLookedUpByItsCodeAndARefusedSaveChangesNothing) {
   Tap("bankSubmit");
   EXPECT_EQ(screen->Text("bankNotice"), "Invalid account number");
 
-  bank.SetAccountNumber(QString(40, '7'));
+  bank.SetAccountNumber("777777777777");
+  bank.SetBranch(QString(101, 'B'));
   Tap("bankSubmit");
   EXPECT_EQ(screen->Text("bankNotice"), "Something wrong, please try again later!");
   EXPECT_EQ(player().GetAccountNumber(), "") << "the record waits for the backend";
@@ -612,6 +613,57 @@ TEST_F(WalletTest, TheBankIsLookedUpByItsCodeAndARefusedSaveChangesNothing) {
   bank.ValidateIFSCCode("BREN0001234");
   screen->Settle();
   EXPECT_EQ(screen->Text("bankNotice"), "Unable to validate IFSC code now, try again");
+}
+
+// What the form cannot hold is refused with a reason, and what it keeps is what it shows and saves.
+TEST_F(WalletTest, TheBankFormSaysWhyItRefusesWhatWasTypedAndSavesWhatItShows) {
+  Tap("walletTab");
+  Tap("walletBank");
+  const auto shown = [&](const QString& field) {
+    return screen->Find(field)->property("input").value<QObject*>()->property("text").toString();
+  };
+  const auto submitted = [&] {
+    Tap("bankSubmit");
+    return screen->Text("bankNotice");
+  };
+  EXPECT_EQ(submitted(), "Name field can't be empty");
+
+  screen->Type("bankHolder", "राहुल कुमार");
+  screen->Settle();
+  EXPECT_EQ(screen->Text("bankNotice"), "Only English letters and spaces can be used in the name");
+  EXPECT_EQ(shown("bankHolder"), " ") << "the field shows what the page kept";
+  EXPECT_EQ(submitted(), "Name field can't be empty");
+  EXPECT_EQ(shown("bankHolder"), "");
+  screen->Wait(2);
+
+  screen->Type("bankHolder", " rahul kumar");
+  screen->Settle();
+  EXPECT_EQ(screen->Text("bankNotice"), "");
+  struct Case {
+    QString account, message;
+  };
+  const std::vector<Case> cases = {
+      {"12345678", "Invalid account number"},
+      {"12345ABC901", "Account number can have digits only"},
+      {"1234 5678 9012", "Account number can have digits only"},
+      {QString(24, '4'), "Invalid account number"},
+      {QString(19, '4'), "Invalid account number"},
+  };
+  for (const Case& step : cases) {
+    screen->Type("bankAccount", step.account);
+    EXPECT_EQ(submitted(), step.message) << step.account.toStdString();
+    EXPECT_EQ(shown("bankHolder"), "RAHUL KUMAR");
+    screen->Wait(2);
+  }
+  screen->Type("bankAccount", QString(18, '4') + ' ');
+  screen->Type("bankIfsc", "bren0001234");
+  screen->Press(Qt::Key_Tab);
+  screen->Settle();
+  ASSERT_EQ(screen->Text("bankName"), "Brenvale Test Bank");
+  Tap("bankSubmit");
+  ASSERT_TRUE(screen->WaitUntil([&] { return player().GetAccountNumber() != ""; }));
+  EXPECT_EQ(player().GetAccountName(), "RAHUL KUMAR");
+  EXPECT_EQ(player().GetAccountNumber(), QString(18, '4'));
 }
 
 TEST_F(WalletTest, APickedPictureIsTakenForTheLastCardAskedForWhileThePageIsShown) {
