@@ -62,9 +62,13 @@ FocusScope {
 
         TextInput {
             id: input
-            anchors.left: prefixLabel.right
+            // Without a prefix the text starts at the box's edge, under its padding, so that text
+            // scrolled to the left slides out under the border instead of being cut inside the box.
+            anchors.left: field.prefix === "" ? parent.left : prefixLabel.right
+            anchors.leftMargin: field.prefix === "" ? Theme.line : 0
             anchors.right: trailing.left
             height: parent.height
+            leftPadding: field.prefix === "" ? prefixLabel.x - Theme.line : 0
             rightPadding: 20
             focus: true
             clip: true
@@ -96,6 +100,7 @@ FocusScope {
 
             PlainLabel {
                 anchors.fill: parent
+                leftPadding: input.leftPadding
                 visible: input.text === ""
                 text: field.placeholder
                 color: Theme.textFaint
