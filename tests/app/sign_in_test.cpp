@@ -281,10 +281,12 @@ TEST_F(LegacyFormsTest, TheFormsAccountIsTheOneTheLobbyPlays) {
   EXPECT_EQ(entry.joins, 1) << "the table takes the player's chips";
 }
 
-TEST_F(SignInTest, WithTheServicesDownThePageSaysSoAndStaysUsable) {
+TEST_F(SignInTest, WithTheServicesDownAGuestSignInOnlyLiftsTheLoadingPageAndCanBeTriedAgain) {
   client.SetFault(http::MemoryClient::Fault::Unreachable);
   Tap("guestButton");
-  EXPECT_EQ(screen->Text("errorText"), "Please Check your Internet Connection");
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  EXPECT_EQ(screen->Text("errorText"), "");
+  EXPECT_TRUE(screen->IsEnabled("guestButton"));
   client.SetFault(http::MemoryClient::Fault::None);
   Tap("guestButton");
   EXPECT_TRUE(screen->Shows("mainMenu"));

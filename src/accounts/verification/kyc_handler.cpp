@@ -199,8 +199,13 @@ void KycVerificationHandler::SubmittingDeatils(KYCDetailsList cards, std::size_t
   }
   scene().Get<BackendManager>().uploads.UploadKYCDetails(
       std::move(cards), tasks().Guard([this](const KYCDetailsList& sent) { OnUploaded(sent); }),
-      tasks().Guard(
-          [this](const BackendControllerError& error) { ShowErrorMessage(error.errorMessage); }));
+      tasks().Guard([this](const BackendControllerError& error) {
+        // The cards stay as they were on the page, to be sent again; the player is not told.
+        ui().HideLoading();
+        LoggerUtils::LogError(scene(), error.errorMessage);
+        can_submit_ = true;
+        Q_EMIT Changed();
+      }));
 }
 
 void KycVerificationHandler::UploadImageAndPushData(KYCDetailsList cards, std::size_t index) {
