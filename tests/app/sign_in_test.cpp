@@ -167,8 +167,11 @@ TEST_F(SignInTest, TheFifthCodeIsRefusedWithoutLeavingTheLoadingPageUp) {
   }
   screen->Wait(90);
   EXPECT_FALSE(screen->IsEnabled("resendButton"));
+  // The back key leaves the popup and the form for the landing page.
   screen->Back();
-  EXPECT_EQ(screen->Text("errorText"), "OTP verification stopped by user");
+  EXPECT_FALSE(screen->Shows("resendButton"));
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  EXPECT_TRUE(screen->Shows("guestButton"));
 }
 
 TEST_F(SignInTest, AResendThatFailsCanBeTriedAgain) {

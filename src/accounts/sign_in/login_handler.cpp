@@ -45,6 +45,7 @@ void LoginHandler::Start() {
 void LoginHandler::ShowMe() {
   remember_me_ = true;
   error_text_.clear();
+  registration_->ClearError();
   Open(Landing);
   UIHandler::ShowMe();
 }
@@ -57,7 +58,7 @@ void LoginHandler::HideMe() {
 }
 
 void LoginHandler::OnBack() {
-  if (popup_->IsShown()) return popup_->OnForceCloseOtpBtnClicked();
+  // Back to the landing page from any form, the code popup included.
   if (panel_ != Landing) return Open(Landing);
   scene().Get<AlertDialogPopupAction>().AskToExit();
 }
