@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "accounts/sign_in/error_label.h"
 #include "accounts/verification/field_filters.h"
 #include "backend/backend_manager.h"
 #include "foundation/constants/backend_names.h"
@@ -110,7 +109,15 @@ void BankHandeler::SetBranch(const QString& text) {
 }
 
 void BankHandeler::ShowError(const QString& message) {
-  ShowForAMoment(*this, notification_, clearing_, message, kNoticeSeconds);
+  notification_ = message;
+  Q_EMIT Changed();
+  clearing_.Stop();
+  clearing_ = tasks().Invoke(kNoticeSeconds, [this] { diableErrorMsg(); });
+}
+
+void BankHandeler::diableErrorMsg() {
+  notification_.clear();
+  Q_EMIT Changed();
 }
 
 void BankHandeler::InvalidCode(const QString& message) {

@@ -1,6 +1,5 @@
 #include "accounts/wallet/deposit_handler.h"
 
-#include "accounts/sign_in/error_label.h"
 #include "accounts/wallet/money_request.h"
 #include "backend/backend_manager.h"
 #include "foundation/constants/backend_names.h"
@@ -194,7 +193,15 @@ void DepositHandeler::ToggleQuickAmount(int index, int amount) {
 }
 
 void DepositHandeler::ShowErrorMessage(const QString& message) {
-  ShowForAMoment(*this, error_, clearing_, message, kMessageSeconds);
+  error_ = message;
+  Q_EMIT Changed();
+  clearing_.Stop();
+  clearing_ = tasks().Invoke(kMessageSeconds, [this] { HideMessage(); });
+}
+
+void DepositHandeler::HideMessage() {
+  error_.clear();
+  Q_EMIT Changed();
 }
 
 void DepositHandeler::OnDepositBtnClick() {

@@ -82,6 +82,7 @@ class DepositHandeler : public rummy::PlayerPage {
   bool Payable() const;
   void ButtonsActivator();
   void ShowErrorMessage(const QString& message);
+  void HideMessage();
   void StartPayment();
   // Back or close while waiting: the order is cancelled at the operator, then one last look at
   // the outcome, which is a payment made before the cancel, and the page closes.
