@@ -711,6 +711,18 @@ TEST_F(WalletTest, APickedPictureIsTakenForTheLastCardAskedForWhileThePageIsShow
     Q_EMIT bridge.OnImagePickedError(code, "closed");
     EXPECT_EQ(screen->Text("kycNotice"), notice) << code;
   }
+
+  // A photo that cannot be taken is reported until another notice takes its place.
+  screen->Wait(5);
+  EXPECT_EQ(screen->Text("kycNotice"), "Image capturing failed");
+  Tap("kycSubmit");
+  EXPECT_NE(screen->Text("kycNotice"), "Image capturing failed");
+  screen->Wait(5);
+  EXPECT_EQ(screen->Text("kycNotice"), "");
+  device.camera.busy = true;
+  Tap("panPhoto");
+  screen->Wait(5);
+  EXPECT_EQ(screen->Text("kycNotice"), "Image capturing failed");
 }
 
 TEST_F(WalletTest, ASavedBankHidesItsPageAndOpensNoOtherAndItsMenuShowsTheHistory) {
