@@ -31,6 +31,7 @@ void OTPPanel::OnClickGetOTp() {
 }
 
 void OTPPanel::OnVerified() {
+  isMobileNoVerified = true;
   const auto load_player = [this] {
     // The player is signed in by then; a record that does not load only lifts the loading page.
     scene().Get<SignInGates>().OnLoginSuccess(
