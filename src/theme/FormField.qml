@@ -11,6 +11,8 @@ FocusScope {
     property string prefix
     property string text
     property bool secret: false
+    // Shows `text` again after each edit, where the page keeps other text than was typed.
+    property bool mirrored: false
     property alias input: input
     property alias validator: input.validator
     property alias maximumLength: input.maximumLength
@@ -60,9 +62,13 @@ FocusScope {
 
         TextInput {
             id: input
-            anchors.left: prefixLabel.right
+            // Without a prefix the text starts at the box's edge, under its padding, so that text
+            // scrolled to the left slides out under the border instead of being cut inside the box.
+            anchors.left: field.prefix === "" ? parent.left : prefixLabel.right
+            anchors.leftMargin: field.prefix === "" ? Theme.line : 0
             anchors.right: trailing.left
             height: parent.height
+            leftPadding: field.prefix === "" ? prefixLabel.x - Theme.line : 0
             rightPadding: 20
             focus: true
             clip: true
@@ -78,7 +84,11 @@ FocusScope {
             activeFocusOnTab: !readOnly || activeFocus
             Accessible.role: Accessible.EditableText
             Accessible.name: field.label
-            onTextEdited: field.edited(text)
+            onTextEdited: {
+                field.edited(text);
+                if (field.mirrored && text !== field.text)
+                    input.text = Qt.binding(() => field.text);
+            }
             Keys.onReturnPressed: field.accepted()
             Keys.onEnterPressed: field.accepted()
 
@@ -90,6 +100,7 @@ FocusScope {
 
             PlainLabel {
                 anchors.fill: parent
+                leftPadding: input.leftPadding
                 visible: input.text === ""
                 text: field.placeholder
                 color: Theme.textFaint

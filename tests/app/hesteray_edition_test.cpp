@@ -75,7 +75,7 @@ TEST_F(HesterayTest, AQuickAmountToggleGivesItsAmountWhileItAloneIsOn) {
       {[&] { screen->Type("amountInput", ""); }, "", {false, false, false, false}},
       {[&] { Tap("quick2000"); }, "2000", {false, false, false, true}},
       {[&] { screen->Type("amountInput", "12.5"), screen->Press(Qt::Key_Tab); },
-       "12.5",
+       "0",
        {false, false, false, false}},
       {[&] { Tap("quick100"); }, "100", {true, false, false, false}},
       {[&] { Tap("hesterayTab0"), Tap("hesterayTab1"); }, "0", {false, false, false, false}},

@@ -379,6 +379,20 @@ TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
   EXPECT_NE(player().DateOfBirth, "");
 }
 
+// The record takes the new name at once; the pages behind the picker show it once it closes,
+// whether or not the services have answered yet.
+TEST_F(LobbyTest, APickerThatClosesLeavesTheProfileAndTheLobbyShowingTheRecord) {
+  Tap("profileButton");
+  Tap("editButton");
+  screen->Type("nameField", "Meera");
+  client.SetFault(http::MemoryClient::Fault::Unreachable);
+  Tap("avatarPositive");
+  EXPECT_EQ(player().NickName, "Meera");
+  EXPECT_EQ(screen->Text("profileName"), "Meera");
+  screen->Back();
+  EXPECT_EQ(screen->Text("playerName"), "Meera");
+}
+
 TEST_F(LobbyTest, ANameIsKeptAsTypedInAnyScriptWithinItsCharacterLimit) {
   const QString emoji = "😀";
   const std::pair<QString, QString> kTyped[] = {

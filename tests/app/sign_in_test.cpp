@@ -180,8 +180,11 @@ TEST_F(SignInTest, TheFifthCodeIsRefusedWithoutLeavingTheLoadingPageUp) {
   }
   screen->Wait(90);
   EXPECT_FALSE(screen->IsEnabled("resendButton"));
+  // The back key leaves the popup and the form for the landing page.
   screen->Back();
-  EXPECT_EQ(screen->Text("errorText"), "OTP verification stopped by user");
+  EXPECT_FALSE(screen->Shows("resendButton"));
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  EXPECT_TRUE(screen->Shows("guestButton"));
 }
 
 TEST_F(SignInTest, AResendThatFailsCanBeTriedAgain) {
@@ -294,10 +297,12 @@ TEST_F(LegacyFormsTest, TheFormsAccountIsTheOneTheLobbyPlays) {
   EXPECT_EQ(entry.joins, 1) << "the table takes the player's chips";
 }
 
-TEST_F(SignInTest, WithTheServicesDownThePageSaysSoAndStaysUsable) {
+TEST_F(SignInTest, WithTheServicesDownAGuestSignInOnlyLiftsTheLoadingPageAndCanBeTriedAgain) {
   client.SetFault(http::MemoryClient::Fault::Unreachable);
   Tap("guestButton");
-  EXPECT_EQ(screen->Text("errorText"), "Please Check your Internet Connection");
+  EXPECT_FALSE(screen->Shows("loadingPage"));
+  EXPECT_EQ(screen->Text("errorText"), "");
+  EXPECT_TRUE(screen->IsEnabled("guestButton"));
   client.SetFault(http::MemoryClient::Fault::None);
   Tap("guestButton");
   EXPECT_TRUE(screen->Shows("mainMenu"));

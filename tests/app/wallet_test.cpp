@@ -246,6 +246,7 @@ TEST_F(WalletTest, TheDepositAmountStaysWithinItsLimits) {
   Tap("tab1");  // Add cash
   struct Case {
     QString typed;
+    bool ended;  // Or still being typed.
     std::function<void()> then;
     QString shown;
     bool payable;
@@ -257,32 +258,38 @@ TEST_F(WalletTest, TheDepositAmountStaysWithinItsLimits) {
   const auto preset = [&] { deposit.OnSetDefaultValueInputFld(20000); };
   const auto left = [&] { deposit.OnEndEditValueInputFld(); };
   const std::vector<Case> cases = {
-      {"", plus, "25", true, ""},
-      {"9990", plus, "10000", true, ""},
-      {"49", minus, "49", true, ""},
-      {"50", minus, "25", true, ""},
-      {"60", minus, "35", true, ""},
-      {"0050", left, "50", true, ""},
-      // What cannot be paid stays as typed and says why.
-      {"5", {}, "5", false, "Add at least ₹25"},
-      {"20000", {}, "20000", false, "Add at most ₹10000 at once"},
-      {"99999999999999999999", {}, "99999999999999999999", false, "Add at most ₹10000 at once"},
-      {"12.5", left, "12.5", false, "Enter a whole number of rupees"},
-      {"", {}, "", false, ""},
-      {"", quick, "100", true, ""},
-      {"12.5", quick, "12.5", false, "Enter a whole number of rupees"},
-      {"9950", quick, "9950", true, "maximum amount limit is reached."},
-      {"100", preset, "100", true, "maximum amount limit is reached."},
+      {"", true, plus, "25", true, ""},
+      {"9990", true, plus, "10000", true, ""},
+      {"49", true, minus, "49", true, ""},
+      {"50", true, minus, "25", true, ""},
+      {"60", true, minus, "35", true, ""},
+      {"0050", true, left, "50", true, ""},
+      // The end of an edit brings the amount within its limits; what is no whole number is 0.
+      {"5", true, {}, "25", true, ""},
+      {"20000", true, {}, "10000", true, ""},
+      {"99999999999999999999", true, {}, "10000", true, ""},
+      {"12.5", true, left, "0", false, ""},
+      {"", true, {}, "0", false, ""},
+      // While typing, only the most is enforced.
+      {"5", false, {}, "5", false, ""},
+      {"12.5", false, {}, "12.5", false, ""},
+      {"20000", false, {}, "10000", true, ""},
+      {"", false, quick, "25", true, "minimum amount limit is reached."},
+      {"12.5", false, quick, "100", true, ""},
+      {"9950", true, quick, "10000", true, "maximum amount limit is reached."},
+      {"100", true, preset, "10000", true, ""},
   };
   for (const Case& step : cases) {
-    SCOPED_TRACE(step.typed.toStdString());
+    SCOPED_TRACE(step.typed.toStdString() + (step.ended ? " ended" : " typed"));
     deposit.OnEditValueInputFld(step.typed);
-    deposit.OnEndEditInput(step.typed);
+    if (step.ended) deposit.OnEndEditInput(step.typed);
     if (step.then) step.then();
     EXPECT_EQ(deposit.amountText(), step.shown);
     EXPECT_EQ(deposit.canDeposit(), step.payable);
-    EXPECT_EQ(deposit.errorCode().isEmpty() ? deposit.amountProblem() : deposit.errorCode(),
-              step.message);
+    if (step.payable) {
+      EXPECT_EQ(deposit.amountValue(), step.shown.toInt());
+    }
+    EXPECT_EQ(deposit.errorCode(), step.message);
     screen->Wait(3);  // the message of a chip goes
   }
   deposit.OnSetDefaultValueInputFld(400);
@@ -290,6 +297,8 @@ TEST_F(WalletTest, TheDepositAmountStaysWithinItsLimits) {
   EXPECT_TRUE(deposit.canDeposit());
 }
 
+// What the field shows is what the button offers and what is ordered, also where the page
+// rewrites what was typed.
 TEST_F(WalletTest, TheAmountFieldAndTheDepositButtonShowOneAmount) {
   Tap("tab1");  // Add cash
   struct Case {
@@ -300,23 +309,35 @@ TEST_F(WalletTest, TheAmountFieldAndTheDepositButtonShowOneAmount) {
     QString message;
   };
   const Case cases[] = {
-      {"12.5", nullptr, "12.5", false, "Enter a whole number of rupees"},
-      {QString(20, '9'), nullptr, "9999999", false, "Add at most ₹10000 at once"},
+      {"12.5", nullptr, "0", false, ""},
+      {"5", nullptr, "25", true, ""},
+      {QString(20, '9'), nullptr, "10000", true, ""},
       {"", "quick100", "100", true, ""},
-      {"9950", "quick100", "9950", true, "maximum amount limit is reached."},
+      {"9950", "quick100", "10000", true, "maximum amount limit is reached."},
       {"150", "quick500", "650", true, ""},
+  };
+  const auto shown = [&] {
+    return screen->Find("amountInput")->property("input").value<QObject*>()->property("text");
   };
   for (const Case& step : cases) {
     SCOPED_TRACE(step.typed.toStdString());
     screen->Type("amountInput", step.typed);
     screen->Press(Qt::Key_Tab);
     if (step.chip) Tap(step.chip);
-    EXPECT_EQ(screen->Text("amountInput"), step.shown);
-    EXPECT_EQ(screen->Text("depositButton"), "Add ₹" + (step.shown.isEmpty() ? "0" : step.shown));
+    EXPECT_EQ(shown(), step.shown);
+    EXPECT_EQ(screen->Text("depositButton"), "Add ₹" + step.shown);
     EXPECT_EQ(screen->IsEnabled("depositButton"), step.payable);
     EXPECT_EQ(screen->Text("depositError"), step.message);
     screen->Wait(3);
   }
+
+  // An amount typed past the most shows the most while it is typed, and that is what is ordered.
+  screen->Type("amountInput", "123456");
+  EXPECT_EQ(shown(), "10000");
+  EXPECT_EQ(screen->Text("depositButton"), "Add ₹10000");
+  screen->Press(Qt::Key_Return);
+  ASSERT_TRUE(screen->WaitUntil([&] { return !device.system.opened_urls.isEmpty(); }));
+  EXPECT_THAT(device.system.opened_urls.back().toStdString(), testing::HasSubstr("amount=10000&"));
 }
 
 TEST_F(WalletTest, AnUnpaidOrRefusedDepositIsReportedOnceAndCanBeTriedAgain) {
@@ -602,7 +623,8 @@ TEST_F(WalletTest, TheBankIsLookedUpByItsCodeAndARefusedSaveChangesNothing) {
   Tap("bankSubmit");
   EXPECT_EQ(screen->Text("bankNotice"), "Invalid account number");
 
-  bank.SetAccountNumber(QString(40, '7'));
+  bank.SetAccountNumber("777777777777");
+  bank.SetBranch(QString(101, 'B'));
   Tap("bankSubmit");
   EXPECT_EQ(screen->Text("bankNotice"), "Something wrong, please try again later!");
   EXPECT_EQ(player().GetAccountNumber(), "") << "the record waits for the backend";
@@ -612,6 +634,57 @@ TEST_F(WalletTest, TheBankIsLookedUpByItsCodeAndARefusedSaveChangesNothing) {
   bank.ValidateIFSCCode("BREN0001234");
   screen->Settle();
   EXPECT_EQ(screen->Text("bankNotice"), "Unable to validate IFSC code now, try again");
+}
+
+// What the form cannot hold is refused with a reason, and what it keeps is what it shows and saves.
+TEST_F(WalletTest, TheBankFormSaysWhyItRefusesWhatWasTypedAndSavesWhatItShows) {
+  Tap("walletTab");
+  Tap("walletBank");
+  const auto shown = [&](const QString& field) {
+    return screen->Find(field)->property("input").value<QObject*>()->property("text").toString();
+  };
+  const auto submitted = [&] {
+    Tap("bankSubmit");
+    return screen->Text("bankNotice");
+  };
+  EXPECT_EQ(submitted(), "Name field can't be empty");
+
+  screen->Type("bankHolder", "राहुल कुमार");
+  screen->Settle();
+  EXPECT_EQ(screen->Text("bankNotice"), "Only English letters and spaces can be used in the name");
+  EXPECT_EQ(shown("bankHolder"), " ") << "the field shows what the page kept";
+  EXPECT_EQ(submitted(), "Name field can't be empty");
+  EXPECT_EQ(shown("bankHolder"), "");
+  screen->Wait(2);
+
+  screen->Type("bankHolder", " rahul kumar");
+  screen->Settle();
+  EXPECT_EQ(screen->Text("bankNotice"), "");
+  struct Case {
+    QString account, message;
+  };
+  const std::vector<Case> cases = {
+      {"12345678", "Invalid account number"},
+      {"12345ABC901", "Account number can have digits only"},
+      {"1234 5678 9012", "Account number can have digits only"},
+      {QString(24, '4'), "Invalid account number"},
+      {QString(19, '4'), "Invalid account number"},
+  };
+  for (const Case& step : cases) {
+    screen->Type("bankAccount", step.account);
+    EXPECT_EQ(submitted(), step.message) << step.account.toStdString();
+    EXPECT_EQ(shown("bankHolder"), "RAHUL KUMAR");
+    screen->Wait(2);
+  }
+  screen->Type("bankAccount", QString(18, '4') + ' ');
+  screen->Type("bankIfsc", "bren0001234");
+  screen->Press(Qt::Key_Tab);
+  screen->Settle();
+  ASSERT_EQ(screen->Text("bankName"), "Brenvale Test Bank");
+  Tap("bankSubmit");
+  ASSERT_TRUE(screen->WaitUntil([&] { return player().GetAccountNumber() != ""; }));
+  EXPECT_EQ(player().GetAccountName(), "RAHUL KUMAR");
+  EXPECT_EQ(player().GetAccountNumber(), QString(18, '4'));
 }
 
 TEST_F(WalletTest, APickedPictureIsTakenForTheLastCardAskedForWhileThePageIsShown) {
@@ -638,6 +711,18 @@ TEST_F(WalletTest, APickedPictureIsTakenForTheLastCardAskedForWhileThePageIsShow
     Q_EMIT bridge.OnImagePickedError(code, "closed");
     EXPECT_EQ(screen->Text("kycNotice"), notice) << code;
   }
+
+  // A photo that cannot be taken is reported until another notice takes its place.
+  screen->Wait(5);
+  EXPECT_EQ(screen->Text("kycNotice"), "Image capturing failed");
+  Tap("kycSubmit");
+  EXPECT_NE(screen->Text("kycNotice"), "Image capturing failed");
+  screen->Wait(5);
+  EXPECT_EQ(screen->Text("kycNotice"), "");
+  device.camera.busy = true;
+  Tap("panPhoto");
+  screen->Wait(5);
+  EXPECT_EQ(screen->Text("kycNotice"), "Image capturing failed");
 }
 
 TEST_F(WalletTest, ASavedBankHidesItsPageAndOpensNoOtherAndItsMenuShowsTheHistory) {

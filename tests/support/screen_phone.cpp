@@ -20,6 +20,17 @@ ScreenPhone::ScreenPhone(World& world, PhoneSettings settings, const QString& de
 
 void ScreenPhone::Restart() {
   dialer.Cut();
+  Open();
+}
+
+void ScreenPhone::CloseAndOpenAgain() {
+  screen_.reset();
+  scene_.reset();
+  world_.clock.Advance(1);
+  Open();
+}
+
+void ScreenPhone::Open() {
   screen_.reset();
   has_quit_ = false;
   scene_.emplace(world_.clock, world_.random);

@@ -21,6 +21,9 @@ class ScreenPhone {
 
   // Ends the app without a word to anyone, and starts it again on the same device.
   void Restart();
+  // Closes the window, so that the app ends as it does on the desktop, and starts it again on the
+  // same device.
+  void CloseAndOpenAgain();
   // Clicks, and waits for the pages to come to rest.
   void Tap(const QString& name);
 
@@ -36,6 +39,8 @@ class ScreenPhone {
   net::MemoryDialer dialer;
 
  private:
+  void Open();
+
   World& world_;
   const PhoneSettings settings_;
   bool has_quit_ = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accounts/profile/player_page.h"
+#include "foundation/pages/ui_controller.h"
 #include "foundation/utils/avatars.h"
 #include "foundation/utils/formatting.h"
 
@@ -23,6 +24,14 @@ class AvatharHandelar : public rummy::PlayerPage {
     selected_index_ = AvatarIndexOf(record().AvatarUrl);
     player_name_ = nickName();
     UIHandler::ShowMe();
+  }
+
+  // The profile and the lobby show the record as it stands once the picker closes.
+  void HideMe() override {
+    UIHandler::HideMe();
+    for (UIHandler* page : {ui().profile.data(), ui().mainmenu.data()}) {
+      if (auto* shown = qobject_cast<PlayerPage*>(page)) shown->RefreshData();
+    }
   }
 
   // The services keep a name of up to this many characters, in any script.

@@ -45,6 +45,7 @@ void LoginHandler::Start() {
 void LoginHandler::ShowMe() {
   remember_me_ = true;
   error_text_.clear();
+  registration_->ClearError();
   Open(Landing);
   UIHandler::ShowMe();
 }
@@ -57,7 +58,7 @@ void LoginHandler::HideMe() {
 }
 
 void LoginHandler::OnBack() {
-  if (popup_->IsShown()) return popup_->OnForceCloseOtpBtnClicked();
+  // Back to the landing page from any form, the code popup included.
   if (panel_ != Landing) return Open(Landing);
   scene().Get<AlertDialogPopupAction>().AskToExit();
 }
@@ -97,7 +98,13 @@ void LoginHandler::AutoLogin() {
   ui().ShowLoading();
   scene().Get<BackendManager>().sign_in.LoginWithSessionCredential(
       Remembered(scene().Get<CommonFunctions>()).value_or(SavedLogin()).credential,
-      [this] { OnLoginSuccess(false); }, ShowingError());
+      [this] { OnLoginSuccess(false); },
+      [this](const BackendControllerError&) {
+        // The sign-in page stands ready; only the labels' clearing starts again.
+        ui().HideLoading();
+        ShowForAMoment(*this, error_text_, clearing_, error_text_);
+        registration_->SetRegisterrrorText(registration_->property("errorText").toString());
+      });
 }
 
 void LoginHandler::OnLoginBtnClick() {
@@ -117,8 +124,10 @@ void LoginHandler::SignInByEmail() {
 void LoginHandler::OnGuestLoginBtnClicked() {
   awaiting_location_ = {};
   ui().ShowLoading();
+  // A failed attempt leaves the landing page as it was, to be tried again.
   scene().Get<BackendManager>().sign_in.LoginWithDeviceId(
-      true, [this] { OnLoginSuccess(false); }, ShowingError());
+      true, [this] { OnLoginSuccess(false); },
+      [this](const BackendControllerError&) { ui().HideLoading(); });
 }
 
 void LoginHandler::OnForgotPasswordBtnClicked() {

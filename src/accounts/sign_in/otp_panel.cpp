@@ -31,8 +31,11 @@ void OTPPanel::OnClickGetOTp() {
 }
 
 void OTPPanel::OnVerified() {
+  isMobileNoVerified = true;
   const auto load_player = [this] {
-    scene().Get<SignInGates>().OnLoginSuccess([this] { EnterLobby(); }, ShowingError());
+    // The player is signed in by then; a record that does not load only lifts the loading page.
+    scene().Get<SignInGates>().OnLoginSuccess(
+        [this] { EnterLobby(); }, [this](const BackendControllerError&) { ui().HideLoading(); });
   };
   scene().Get<BackendManager>().sign_in.LoginWithMobileNo(mobile_no_, load_player, ShowingError());
 }

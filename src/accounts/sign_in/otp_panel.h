@@ -15,8 +15,12 @@ class OTPPanel : public rummy::OneTimeCodeScreen {
 
   Q_INVOKABLE void OnClickGetOTp();
 
+  // The last code check succeeded.
+  bool isMobileNoVerified = false;
+
  private:
   void OnVerified() override;
+  void OnRefused() override { isMobileNoVerified = false; }
   void EnterLobby();
 };
 

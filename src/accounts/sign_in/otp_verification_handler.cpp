@@ -15,6 +15,8 @@ void OTPVerificationHandler::ValidateMobileNo(const QString& mobileNo, Outcome o
   mobile_no_ = mobileNo;
   on_finish_validation_ = std::move(onFinishValidation);
   OnResendOtpBtnClicked();
+  // The popup stands in front while the first code is on its way.
+  ui().HideLoading();
 }
 
 void OTPVerificationHandler::OnRefused() {

@@ -80,6 +80,7 @@ void RegistrationForm::VerifyNumber() {
 
 void RegistrationForm::OnRegisterUser() {
   ui().ShowLoading();
+  ShowForAMoment(*this, error_text_, clearing_, error_text_);
   const auto unloaded = [this](const BackendControllerError& error) {
     UIController::Show(ui().NotifiactionPanel);
     scene().Get<SignInGates>().LogOut();
@@ -120,6 +121,12 @@ void RegistrationForm::OnRegisterFailure(const BackendControllerError& error) {
 void RegistrationForm::SetRegisterrrorText(const QString& text) {
   ui().HideLoading();
   ShowForAMoment(*this, error_text_, clearing_, text);
+}
+
+void RegistrationForm::ClearError() {
+  clearing_.Stop();
+  error_text_.clear();
+  Q_EMIT Changed();
 }
 
 void RegistrationForm::ClearInputFields() {

@@ -31,6 +31,7 @@ class RegistrationForm : public rummy::UIHandler {
   void Registeruser();
   void SetRegisterrrorText(const QString& text);
   void ClearInputFields();
+  void ClearError();
   QString mailDomain() const;
 
  Q_SIGNALS:

@@ -41,7 +41,8 @@ PageFrame {
                     text: root.page.accountName
                     readOnly: !root.page.editable
                     maximumLength: 100
-                    validator: RegularExpressionValidator { regularExpression: /[A-Za-z ]*/ }
+                    // The page keeps the letters it can hold and says why it left the others out.
+                    mirrored: true
                     onEdited: text => root.page.SetAccountName(text)
                 }
                 FormField {

@@ -1,6 +1,7 @@
 #include "accounts/verification/bank_handler.h"
 
-#include "accounts/sign_in/error_label.h"
+#include <algorithm>
+
 #include "accounts/verification/field_filters.h"
 #include "backend/backend_manager.h"
 #include "foundation/constants/backend_names.h"
@@ -15,12 +16,20 @@ constexpr double kNoticeSeconds = 1.5;
 constexpr double kCloseSeconds = 1;
 constexpr int kShortestName = 3;
 constexpr int kShortestAccount = 9;
+// Indian bank account numbers run from 9 to 18 digits.
+constexpr int kLongestAccount = 18;
 constexpr int kIfscLength = 11;
 constexpr auto kIfscPattern = "^[A-Z]{4}0[A-Z0-9]{6}$";
 constexpr auto kInvalidCode = "Invalid IFSC code";
+constexpr auto kInvalidAccount = "Invalid account number";
+constexpr auto kNameLetters = "Only English letters and spaces can be used in the name";
 
 bool IsNameCharacter(QChar c) {
   return IsAsciiLetter(c) || c == ' ';
+}
+
+bool IsDigitsOnly(const QString& text) {
+  return std::ranges::all_of(text, IsAsciiDigit);
 }
 
 }  // namespace
@@ -76,9 +85,12 @@ void BankHandeler::Onclosebutton() {
   UIController::Show(ui().WalletScreen);
 }
 
+// A character that the name cannot hold is left out, and the player is told why.
 void BankHandeler::SetAccountName(const QString& text) {
-  if (editable_) name_ = KeptInUpperCase(text, IsNameCharacter);
-  Q_EMIT Changed();
+  if (!editable_) return Q_EMIT Changed();
+  name_ = KeptInUpperCase(text, IsNameCharacter);
+  if (name_.size() == text.size()) return Q_EMIT Changed();
+  ShowError(kNameLetters);
 }
 
 void BankHandeler::SetAccountNumber(const QString& text) {
@@ -97,7 +109,15 @@ void BankHandeler::SetBranch(const QString& text) {
 }
 
 void BankHandeler::ShowError(const QString& message) {
-  ShowForAMoment(*this, notification_, clearing_, message, kNoticeSeconds);
+  notification_ = message;
+  Q_EMIT Changed();
+  clearing_.Stop();
+  clearing_ = tasks().Invoke(kNoticeSeconds, [this] { diableErrorMsg(); });
+}
+
+void BankHandeler::diableErrorMsg() {
+  notification_.clear();
+  Q_EMIT Changed();
 }
 
 void BankHandeler::InvalidCode(const QString& message) {
@@ -131,12 +151,19 @@ void BankHandeler::ValidateIFSCCode(const QString& text) {
 
 void BankHandeler::OnClickUpdateButton() {
   if (!can_submit_) return;
+  // Spaces around what was typed are no part of it, and the form shows what is checked and sent.
+  name_ = name_.trimmed();
+  account_ = account_.trimmed();
+  branch_ = branch_.trimmed();
+  Q_EMIT Changed();
   if (name_.isEmpty()) return ShowError("Name field can't be empty");
   if (name_.size() < kShortestName) {
     return ShowError("Min of 3 character needed for acccount holder name");
   }
   if (account_.isEmpty()) return ShowError("Account Number field can't be empty");
-  if (account_.size() < kShortestAccount) return ShowError("Invalid account number");
+  if (account_.size() < kShortestAccount) return ShowError(kInvalidAccount);
+  if (!IsDigitsOnly(account_)) return ShowError("Account number can have digits only");
+  if (account_.size() > kLongestAccount) return ShowError(kInvalidAccount);
   if (ifsc_.isEmpty()) return ShowError("IFSC code field can't be empty");
   if (ifsc_.size() != kIfscLength) return ShowError(kInvalidCode);
   if (branch_.isEmpty()) return ShowError("BankName field can't be empty");

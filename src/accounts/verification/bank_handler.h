@@ -54,6 +54,8 @@ class BankHandeler : public rummy::PlayerPage {
  private:
   void RefereshData();
   void ShowError(const QString& message);
+  // Empties the notification, a moment after a message.
+  void diableErrorMsg();
   void InvalidCode(const QString& message);
   void OnBankSuccess(const BankDetailsList& accounts);
   // A moment after a save: the stored record read again, and the page hidden.

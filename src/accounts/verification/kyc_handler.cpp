@@ -114,7 +114,7 @@ void KycVerificationHandler::SetAadhaarText(const QString& text) {
 void KycVerificationHandler::UploadCameraBtnClicked(bool pan) {
   PanType = pan;
   device::Device& device = scene().Get<device::Device>();
-  if (device.camera.IsBusy()) return ShowNotice("Image capturing failed");
+  if (device.camera.IsBusy()) return SetNotice("Image capturing failed");
   const auto taken =
       tasks().Guard([this, pan](const QString& path) { OnImagePickedCameraCallback(pan, path); });
   switch (device.camera.TakePicture(taken)) {
@@ -139,7 +139,7 @@ void KycVerificationHandler::OnImagePicked(const QByteArray& bytes, int, int) {
 
 void KycVerificationHandler::OnImagePickedError(int code, const QString&) {
   // -1: the player closed the picker.
-  if (code != -1) ShowNotice("<color=red>Image capturing failed");
+  if (code != -1) SetNotice("<color=red>Image capturing failed");
 }
 
 void KycVerificationHandler::TakePhoto(bool pan, const QByteArray& bytes, const QString& source) {
@@ -167,6 +167,13 @@ std::optional<QString> KycVerificationHandler::Validate() const {
     if (pan_base64_.isEmpty()) return "<color=red>Pan card image cannot be empty";
   }
   return std::nullopt;
+}
+
+// A photo that could not be taken is reported until the next notice.
+void KycVerificationHandler::SetNotice(const QString& message) {
+  clearing_.Stop();
+  notification_ = message;
+  Q_EMIT Changed();
 }
 
 void KycVerificationHandler::ShowNotice(const QString& message) {
@@ -199,8 +206,13 @@ void KycVerificationHandler::SubmittingDeatils(KYCDetailsList cards, std::size_t
   }
   scene().Get<BackendManager>().uploads.UploadKYCDetails(
       std::move(cards), tasks().Guard([this](const KYCDetailsList& sent) { OnUploaded(sent); }),
-      tasks().Guard(
-          [this](const BackendControllerError& error) { ShowErrorMessage(error.errorMessage); }));
+      tasks().Guard([this](const BackendControllerError& error) {
+        // The cards stay as they were on the page, to be sent again; the player is not told.
+        ui().HideLoading();
+        LoggerUtils::LogError(scene(), error.errorMessage);
+        can_submit_ = true;
+        Q_EMIT Changed();
+      }));
 }
 
 void KycVerificationHandler::UploadImageAndPushData(KYCDetailsList cards, std::size_t index) {

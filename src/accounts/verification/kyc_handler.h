@@ -62,6 +62,7 @@ class KycVerificationHandler : public rummy::PlayerPage {
   void TakePhoto(bool pan, const QByteArray& bytes, const QString& source);
   std::optional<QString> Validate() const;
   void ShowNotice(const QString& message);
+  void SetNotice(const QString& message);
   // Uploads the photo of each card that is to be uploaded, one after the other, then the cards.
   void SubmittingDeatils(KYCDetailsList cards, std::size_t from);
   void UploadImageAndPushData(KYCDetailsList cards, std::size_t index);

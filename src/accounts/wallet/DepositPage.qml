@@ -58,7 +58,7 @@ PageFrame {
             Rectangle {
                 objectName: "bonusBadge"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: root.page.showBonus && root.page.bonusPercent > 0
+                visible: root.page.showBonus
                 width: bonusText.implicitWidth + 64
                 height: 72
                 radius: 36
@@ -93,8 +93,10 @@ PageFrame {
                     label: qsTr("Amount in rupees, 25 to 10000")
                     prefix: "₹"
                     text: root.page.amountText
+                    mirrored: true
                     maximumLength: 7
-                    // A point or a comma stays, so that the page can say why it cannot be paid.
+                    // A point or a comma stays until the edit ends, which turns what is no whole
+                    // number into 0.
                     validator: RegularExpressionValidator { regularExpression: /[0-9.,]*/ }
                     input.inputMethodHints: Qt.ImhFormattedNumbersOnly
                     onEdited: text => root.page.OnEditValueInputFld(text)
@@ -147,7 +149,7 @@ PageFrame {
             NoticeLine {
                 objectName: "depositError"
                 width: parent.width
-                markup: root.page.errorCode !== "" ? root.page.errorCode : root.page.amountProblem
+                markup: root.page.errorCode
             }
 
             GameButton {

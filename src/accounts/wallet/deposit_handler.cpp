@@ -1,6 +1,5 @@
 #include "accounts/wallet/deposit_handler.h"
 
-#include "accounts/sign_in/error_label.h"
 #include "accounts/wallet/money_request.h"
 #include "backend/backend_manager.h"
 #include "foundation/constants/backend_names.h"
@@ -90,27 +89,14 @@ QString DepositHandeler::goldAmount() const {
 }
 
 void DepositHandeler::SetAmount(int amount) {
-  Offer(QString::number(amount));
+  amount_value_ = amount;
+  amount_text_ = QString::number(amount);
 }
 
-void DepositHandeler::Offer(const QString& text) {
-  amount_text_ = text;
-  amount_value_ = WholeNumber(text).value_or(0);
-  can_deposit_ = Payable();
-}
-
+// Only the amount that the field and the button show is ever ordered.
 bool DepositHandeler::Payable() const {
-  return amountProblem().isEmpty() && amount_value_ >= kLeast;
-}
-
-QString DepositHandeler::amountProblem() const {
-  const QString text = amount_text_.trimmed();
-  if (text.isEmpty()) return {};
-  if (!WholeNumber(text)) return "Enter a whole number of rupees";
-  if (amount_value_ == 0) return {};
-  if (amount_value_ < kLeast) return QString("Add at least ₹%1").arg(kLeast);
-  if (amount_value_ > kMost) return QString("Add at most ₹%1 at once").arg(kMost);
-  return {};
+  return amount_value_ >= kLeast && amount_value_ <= kMost &&
+         WholeNumber(amount_text_) == amount_value_;
 }
 
 void DepositHandeler::QuickTogglesOff() {
@@ -131,24 +117,32 @@ void DepositHandeler::ButtonsActivator() {
 void DepositHandeler::OnPlusBtnClick() {
   if (amount_value_ >= max_value_) return;
   SetAmount(std::clamp(amount_value_ + kLeast, kLeast, kMost));
+  can_deposit_ = amount_value_ >= kLeast;
   ButtonsActivator();
 }
 
 void DepositHandeler::OnMinusBtnClick() {
   if (amount_value_ < 2 * min_value_) return;
   SetAmount(std::clamp(amount_value_ - kLeast, kLeast, kMost));
+  can_deposit_ = amount_value_ >= kLeast;
   ButtonsActivator();
 }
 
+// While typing the text stays as it is, unless it goes above the most that can be added at once.
 void DepositHandeler::OnEditValueInputFld(const QString& text) {
   if (text.trimmed().isEmpty()) QuickTogglesOff();
-  Offer(text);
-  ButtonsActivator();
+  amount_value_ = WholeNumber(text).value_or(0);
+  amount_text_ = text;
+  if (amount_value_ > kMost) SetAmount(kMost);
+  can_deposit_ = amount_value_ >= kLeast;
+  Q_EMIT Changed();
 }
 
 void DepositHandeler::OnEndEditInput(const QString& text) {
-  if (!WholeNumber(text)) QuickTogglesOff();
-  Offer(text);
+  const std::optional<int> typed = WholeNumber(text);
+  if (!typed) QuickTogglesOff();
+  SetAmount(typed ? std::clamp(*typed, kLeast, kMost) : 0);
+  can_deposit_ = amount_value_ >= kLeast;
   can_minus_ = amount_value_ > kLeast;
   can_plus_ = amount_value_ < kMost;
   Q_EMIT Changed();
@@ -156,32 +150,37 @@ void DepositHandeler::OnEndEditInput(const QString& text) {
 
 void DepositHandeler::OnEndEditValueInputFld() {
   can_minus_ = amount_text_ != "25" && amount_text_ != "0";
-  if (WholeNumber(amount_text_) && amount_value_ <= kMost) SetAmount(amount_value_);
+  SetAmount(amount_value_);
   Q_EMIT Changed();
 }
 
 void DepositHandeler::OnSetDefaultValueInputFld(int amount) {
-  if (amount > kMost) return ShowErrorMessage("maximum amount limit is reached.");
-  SetAmount(amount);
+  SetAmount(std::min(amount, kMost));
+  can_deposit_ = amount_value_ >= kLeast;
   Q_EMIT Changed();
 }
 
 void DepositHandeler::AddDepositAmount(int amount) {
-  // A chip adds to what the field holds, and an empty field holds nothing yet. What cannot be paid
-  // is refused and the field keeps its amount.
+  // A chip adds to what the field holds, and an empty field holds nothing yet.
   const QString held = amount_text_.trimmed();
-  const std::optional<int> base = held.isEmpty() ? 0 : WholeNumber(held);
-  if (!base) return ShowErrorMessage("Enter a whole number of rupees");
-  const qint64 total = qint64(*base) + amount;
-  if (total > kMost) return ShowErrorMessage("maximum amount limit is reached.");
-  if (total < kLeast) return ShowErrorMessage("minimum amount limit is reached.");
-  SetAmount(int(total));
-  ButtonsActivator();
+  const qint64 total = held.isEmpty() ? 0 : qint64(WholeNumber(held).value_or(0)) + amount;
+  if (total > kMost) {
+    ShowErrorMessage("maximum amount limit is reached.");
+    SetAmount(kMost);
+  } else if (total < kLeast) {
+    ShowErrorMessage("minimum amount limit is reached.");
+    SetAmount(kLeast);
+  } else {
+    SetAmount(int(total));
+  }
+  can_deposit_ = true;
+  Q_EMIT Changed();
 }
 
 void DepositHandeler::StoreButttonClicks(int amount) {
   if (!quick_toggle_.isEmpty()) is_on_ = quick_toggle_.contains(true);
   SetAmount(quick_toggle_.isEmpty() || is_on_ ? amount : 0);
+  can_deposit_ = amount_value_ >= kLeast;
   ButtonsActivator();
 }
 
@@ -194,7 +193,15 @@ void DepositHandeler::ToggleQuickAmount(int index, int amount) {
 }
 
 void DepositHandeler::ShowErrorMessage(const QString& message) {
-  ShowForAMoment(*this, error_, clearing_, message, kMessageSeconds);
+  error_ = message;
+  Q_EMIT Changed();
+  clearing_.Stop();
+  clearing_ = tasks().Invoke(kMessageSeconds, [this] { HideMessage(); });
+}
+
+void DepositHandeler::HideMessage() {
+  error_.clear();
+  Q_EMIT Changed();
 }
 
 void DepositHandeler::OnDepositBtnClick() {

@@ -12,8 +12,6 @@ class DepositHandeler : public rummy::PlayerPage {
   QML_UNCREATABLE("")
   Q_PROPERTY(QString amountText READ amountText NOTIFY Changed)
   Q_PROPERTY(QString errorCode READ errorCode NOTIFY Changed)
-  // Why the amount in the field cannot be paid, for as long as it stands; empty when it can.
-  Q_PROPERTY(QString amountProblem READ amountProblem NOTIFY Changed)
   // The states of the quick-amount toggles, where the page has them instead of quick chips.
   Q_PROPERTY(QList<bool> quickToggle READ quickToggle NOTIFY Changed)
   Q_PROPERTY(QString goldAmount READ goldAmount NOTIFY Changed)
@@ -67,7 +65,6 @@ class DepositHandeler : public rummy::PlayerPage {
 
   const QString& amountText() const { return amount_text_; }
   const QString& errorCode() const { return error_; }
-  QString amountProblem() const;
   const QList<bool>& quickToggle() const { return quick_toggle_; }
   bool isOn() const { return is_on_; }
   QString goldAmount() const;
@@ -79,13 +76,13 @@ class DepositHandeler : public rummy::PlayerPage {
 
  private:
   void OnApplicationFocus(bool focused) override;
+  // The amount, and the field written from it.
   void SetAmount(int amount);
-  // The field's text as it stands, and the amount read from it; never rewritten into another.
-  void Offer(const QString& text);
   void QuickTogglesOff();
   bool Payable() const;
   void ButtonsActivator();
   void ShowErrorMessage(const QString& message);
+  void HideMessage();
   void StartPayment();
   // Back or close while waiting: the order is cancelled at the operator, then one last look at
   // the outcome, which is a payment made before the cancel, and the page closes.

@@ -22,6 +22,15 @@ Rectangle {
             picture: "lobby/offline"
             text: cover.page.textval
         }
-        Spinner { anchors.horizontalCenter: parent.horizontalCenter }
+        // On a card of its own, the spinner stands in the middle of the window and not on
+        // whatever part of the page below happens to be there.
+        Panel {
+            objectName: "loadingCard"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 240
+            height: 240
+
+            Spinner { anchors.centerIn: parent }
+        }
     }
 }

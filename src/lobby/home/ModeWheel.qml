@@ -53,7 +53,8 @@ Item {
             readonly property bool centre: wheel.selector.centreButton === index
             readonly property int slot: wheel.selector.slots[index]
             readonly property int easing: wheel.selector.easedButton === index ? Easing.OutBack : Easing.Linear
-            // The side slots show the tiles at two thirds; scaling draws their pictures only once.
+            // The centre tile is 570 by 732, the side tiles two thirds of that, 380 by 488; scaling
+            // draws their pictures only once.
             property real size: centre ? 1 : 2 / 3
 
             objectName: modelData.name
@@ -62,11 +63,11 @@ Item {
             picture: modelData.picture
             shineTo: modelData.shineTo
             shineDelay: modelData.shineDelay
-            width: 540
-            height: 694
+            width: 570
+            height: 732
             x: wheel.slotsX[slot] - width / 2
             y: (wheel.height - height) / 2
-            transform: Scale { origin.x: 270; origin.y: 347; xScale: tile.size; yScale: tile.size }
+            transform: Scale { origin.x: 285; origin.y: 366; xScale: tile.size; yScale: tile.size }
             z: wheel.selector.siblings[index]
             enabled: centre
             opacity: 1
@@ -88,7 +89,7 @@ Item {
 
     Row {
         anchors.centerIn: parent
-        spacing: 540 + 2 * 48
+        spacing: 570 + 2 * 48
         visible: wheel.selector.intractable
         z: 4
 

@@ -61,10 +61,19 @@ bool PlayerSelectionManager::SwipesAllowed() const {
   return !ui.Swipe() && ui.mainmenu && ui.mainmenu->IsShown();
 }
 
+float PlayerSelectionManager::HorizontalMoveValue() const {
+  return float(std::abs(fingerDownPos_.x() - fingerUpPos_.x()));
+}
+
+float PlayerSelectionManager::VerticalMoveValue() const {
+  return float(std::abs(fingerDownPos_.y() - fingerUpPos_.y()));
+}
+
 void PlayerSelectionManager::CheckSwipe() {
-  const QPointF moved = fingerDownPos_ - fingerUpPos_;
-  if (std::abs(moved.x()) <= SWIPE_THRESHOLD || std::abs(moved.x()) <= std::abs(moved.y())) return;
-  moved.x() > 0 ? OnclickRightArrow() : OnclickLeftArrow();
+  if (HorizontalMoveValue() <= SWIPE_THRESHOLD || HorizontalMoveValue() <= VerticalMoveValue()) {
+    return;
+  }
+  fingerDownPos_.x() > fingerUpPos_.x() ? OnclickRightArrow() : OnclickLeftArrow();
   fingerUpPos_ = fingerDownPos_;
 }
 

@@ -41,6 +41,9 @@ class PlayerSelectionManager : public rummy::UIHandler {
   Q_INVOKABLE void OnclickLeftArrow();
   // A touch, in window pixels.
   Q_INVOKABLE void OnTouch(int phase, QPointF position);
+  // How far the tracked touch has gone from where it started, across and down.
+  float HorizontalMoveValue() const;
+  float VerticalMoveValue() const;
 
   int CentreButton() const { return (2 - currentIndex_ + 3) % 3; }
   int EasedButton() const { return kEased[currentIndex_]; }

@@ -35,9 +35,10 @@ Item {
     width: longWidth
     height: 65
 
+    // Corners short of half the height: the software renderer leaves seams where they meet.
     Rectangle {
         anchors.fill: parent
-        radius: height / 2
+        radius: Math.floor(height / 2) - 4
         color: Theme.well
         border.width: Theme.line
         border.color: Theme.outline
@@ -48,8 +49,18 @@ Item {
         objectName: "loadingBar"
         width: loading.barWidth
         height: parent.height
-        radius: height / 2
+        radius: Math.floor(height / 2) - 4
         color: Theme.gold
+    }
+    PlainLabel {
+        objectName: "loadingBarText"
+        anchors.centerIn: parent
+        text: qsTr("Loading the tables")
+        size: Theme.fontSmall
+        bold: true
+        // Outlined, so that it reads over the bar and over the track alike.
+        style: Text.Outline
+        styleColor: Theme.night
     }
 
     SequentialAnimation {
