@@ -107,11 +107,13 @@ engine::Routine BotBehaviour::VerifyAndBotDiscard(QString playerId, TurnPlan pla
   if (!flow_.turns.SeatToAct(playerId)) co_return;
   engine::Reply<bool> probe;
   ProbeConnectivity(table_.scene(), probe.Callback());
-  const bool reachable = co_await probe;
+  if (co_await probe) BotDiscard(playerId, plan);
+}
+
+// The move refuses a second throw once the turn has passed.
+void BotBehaviour::BotDiscard(const QString& playerId, const TurnPlan& plan) {
   const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
-  if (!reachable || !flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
-    co_return;
-  }
+  if (!flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) return;
   LogOpenPile();
   TurnEnded(playerId);
 }
