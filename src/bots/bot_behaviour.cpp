@@ -110,10 +110,14 @@ engine::Routine BotBehaviour::VerifyAndBotDiscard(QString playerId, TurnPlan pla
   if (co_await probe) BotDiscard(playerId, plan);
 }
 
-// The move refuses a second throw once the turn has passed.
+// One throw a turn; a refused one may be tried again.
 void BotBehaviour::BotDiscard(const QString& playerId, const TurnPlan& plan) {
+  if (std::exchange(table_.isBotDiscard, true)) return;
   const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
-  if (!flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) return;
+  if (!flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
+    table_.isBotDiscard = false;
+    return;
+  }
   LogOpenPile();
   TurnEnded(playerId);
 }
