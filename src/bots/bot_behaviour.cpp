@@ -107,10 +107,16 @@ engine::Routine BotBehaviour::VerifyAndBotDiscard(QString playerId, TurnPlan pla
   if (!flow_.turns.SeatToAct(playerId)) co_return;
   engine::Reply<bool> probe;
   ProbeConnectivity(table_.scene(), probe.Callback());
-  const bool reachable = co_await probe;
+  if (co_await probe) BotDiscard(playerId, plan);
+}
+
+// One throw a turn; a refused one may be tried again.
+void BotBehaviour::BotDiscard(const QString& playerId, const TurnPlan& plan) {
+  if (std::exchange(table_.isBotDiscard, true)) return;
   const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
-  if (!reachable || !flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
-    co_return;
+  if (!flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
+    table_.isBotDiscard = false;
+    return;
   }
   LogOpenPile();
   TurnEnded(playerId);

@@ -42,6 +42,7 @@ class BotBehaviour {
   void Take(const QString& playerId, const TurnPlan& plan);
   bool VerifyAndBotDeclard(const QString& playerId, const TurnPlan& plan);
   engine::Routine VerifyAndBotDiscard(QString playerId, TurnPlan plan);
+  void BotDiscard(const QString& playerId, const TurnPlan& plan);
   void TurnEnded(const QString& playerId);
   void ArrangeDealtHands();
   double ThinkingTime() const;

@@ -52,6 +52,11 @@ void BotSeating::FetchBot() {
 void BotSeating::Seat(const PlayerData& bot) {
   // The room may be holding the free seat for a person who is still on the way to it.
   if (!table_.room.AddBot(bot)) return AddBotIfRequired();
+  CheckBotStatus(bot);
+}
+
+void BotSeating::CheckBotStatus(const PlayerData& bot) {
+  if (state_.FindSeat(bot.playerID)) return;
   seating_.AddPlayersToWaitingList(bot, /*isSpectator=*/false);
   table_.Publish();
 }

@@ -18,6 +18,9 @@ class BotSeating {
   void AddFirstBot() { AddBotIfRequired(); }
   // Starts the wait for the next one afresh, if the table wants one.
   void AddBotIfRequired();
+  // Once the room has taken the player: one already seated keeps its seat; any other waits for
+  // the next round with a fresh record and the lowest free position.
+  void CheckBotStatus(const PlayerData& bot);
 
  private:
   bool WantsBot() const;

@@ -101,6 +101,17 @@ TEST(BotDiscard, AHandMeldedToTheLastCardGivesUpTheFirstCardOfItsSmallestMeld) {
   }
 }
 
+TEST(BotDiscard, TheLongestMeldIsTheFirstOfMoreThanThreeCardsElseTheFirstOfTheMost) {
+  const std::pair<const char*, int> cases[] = {
+      {"9D 9C | 2S 3S 4S 5S | 5H 6H 7H 8H 9H", 2},
+      {"9D 9C | 2S 3S 4S | 5H 6H 7H", 2},
+      {"9D 9C | 9S 9H", 1},
+  };
+  for (const auto& [melds, index] : cases)
+    EXPECT_EQ(GetMaxCardIndex(Melded(melds, 9)), index) << melds;
+  EXPECT_EQ(GetMaxCardIndex(Slots({}, 9)), 0);
+}
+
 // How many cards a line's account of the slots shows.
 qsizetype CardsShown(const QString& line) {
   return line.count("  /  ");

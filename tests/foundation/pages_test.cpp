@@ -60,27 +60,26 @@ TEST_F(PagesTest, AnAlertsActionSurvivesAPlainMessageAndRunsOnce) {
 }
 
 TEST_F(PagesTest, AnAnsweredQuestionsTimerDoesNotCloseTheNextOne) {
-  confirm.ShowMessageWithAction("First?", {}, {}, "ALERT", "Yes", "No", 3);
+  confirm.ShowMessageWithAction("First?", {}, {}, "ALERT", "", "Yes", "No", 3);
   confirm.OnPositiveBtnClicked();
   confirm.ShowMessageWithAction("Second?", {});
   clock.Advance(5);
   EXPECT_TRUE(confirm.IsShown());
 }
 
-// The hint comes last, so that no question without one changes; a close forgets it.
-TEST_F(PagesTest, AQuestionsHintIsShownWithItAndForgottenAtTheClose) {
+// The hint follows the header and shows nowhere; the captions and the actions stay the question's.
+TEST_F(PagesTest, AQuestionsHintChangesNothingThatItShowsOrDoes) {
   int positive = 0;
   int negative = 0;
   confirm.ShowMessageWithAction(
-      "Leave?", [&] { ++positive; }, [&] { ++negative; }, "ALERT", "Yes", "No", 0,
+      "Leave?", [&] { ++positive; }, [&] { ++negative; }, "LEAVE",
       "Your seat is kept for a minute.");
-  EXPECT_EQ(confirm.hint(), "Your seat is kept for a minute.");
   EXPECT_EQ(confirm.alertMessage(), "Leave?");
+  EXPECT_EQ(confirm.header(), "LEAVE");
+  EXPECT_EQ(std::pair(confirm.positiveText(), confirm.negativeText()),
+            std::pair(QString("Yes"), QString("No")));
   confirm.OnPositiveBtnClicked();
-  EXPECT_EQ(confirm.hint(), "");
   EXPECT_EQ(std::pair(positive, negative), std::pair(1, 0));
-  confirm.ShowMessageWithAction("Again?", {});
-  EXPECT_EQ(confirm.hint(), "") << "a question without a hint shows none";
 }
 
 // Only a no runs the negative action: "Lobby" must not be followed by "Try again".
@@ -100,8 +99,8 @@ TEST_F(PagesTest, TheNegativeActionAnswersOnlyTheNegativeButtonAndTheBackKey) {
   for (const Case& each : cases) {
     std::pair runs(0, 0);
     confirm.ShowMessageWithAction(
-        "Go to the lobby?", [&] { ++runs.first; }, [&] { ++runs.second; }, "RECONNECTION", "Lobby",
-        "Try again", 3);
+        "Go to the lobby?", [&] { ++runs.first; }, [&] { ++runs.second; }, "RECONNECTION", "",
+        "Lobby", "Try again", 3);
     each.answer();
     clock.Advance(5);
     confirm.OnNegativeBtnClicked();  // A later close of another question runs nothing of this one.

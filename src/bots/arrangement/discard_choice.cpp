@@ -36,11 +36,13 @@ void GiveUp(Slots& slots, PlayerCardData& meld) {
   slots.BreakUp(meld);
 }
 
-// When no meld costs anything and no card is loose.
+// When no meld costs anything and no card is loose: a meld of four cards or more gives up an end.
 std::optional<CardData> CardFromALongMeld(Slots& slots) {
-  const auto long_meld = std::ranges::find_if(slots.melds(), CanSpareACard);
-  if (long_meld == slots.melds().end()) return std::nullopt;
-  LoosenAnEnd(slots, *long_meld);
+  const int longest = GetMaxCardIndex(slots);
+  if (longest == 0) return std::nullopt;
+  PlayerCardData& meld = slots.melds()[longest - 1];
+  if (!CanSpareACard(meld)) return std::nullopt;
+  LoosenAnEnd(slots, meld);
   return slots.loose().back();
 }
 
@@ -78,6 +80,16 @@ CardData HighestLooseCard(const Slots& slots, const ArrangementStyle& style) {
 }
 
 }  // namespace
+
+int GetMaxCardIndex(const Slots& slots) {
+  const std::span melds = slots.melds();
+  auto chosen = std::ranges::find_if(melds, CanSpareACard);
+  if (chosen == melds.end()) {
+    chosen = std::ranges::max_element(melds, std::ranges::less{},
+                                      [](const PlayerCardData& meld) { return meld.group.size(); });
+  }
+  return chosen == melds.end() || chosen->group.empty() ? 0 : int(chosen - melds.begin()) + 1;
+}
 
 void FreeACard(Slots& slots) {
   slots.LogStep("BOT :: Update check3 ");

@@ -14,16 +14,6 @@ DialogFrame {
         objectName: "confirmMessage"
         markup: dialog.page.alertMessage
     }
-    PlainLabel {
-        objectName: "confirmHint"
-        width: parent.width
-        visible: text !== ""
-        text: dialog.page.hint
-        size: Theme.fontCaption
-        color: Theme.textMuted
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-    }
     DialogButtons {
         objectName: "confirm"
         positive: dialog.page.positiveText

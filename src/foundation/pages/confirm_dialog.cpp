@@ -11,13 +11,12 @@ AlertDialogPopupAction::AlertDialogPopupAction(engine::Scene& scene)
 
 void AlertDialogPopupAction::ShowMessageWithAction(
     const QString& dialogMsg, engine::Action onPositiveClickAction,
-    engine::Action onNegativeClickAction, const QString& headerMsg, const QString& positiveBtnMsg,
-    const QString& negativeBtnMsg, double delay, const QString& hintInfoMsg) {
+    engine::Action onNegativeClickAction, const QString& headerMsg, const QString& /*hintInfoMsg*/,
+    const QString& positiveBtnMsg, const QString& negativeBtnMsg, double delay) {
   question_ = {dialogMsg,
                headerMsg,
                positiveBtnMsg,
                negativeBtnMsg,
-               hintInfoMsg,
                std::move(onPositiveClickAction),
                std::move(onNegativeClickAction)};
   Q_EMIT Changed();
@@ -27,8 +26,8 @@ void AlertDialogPopupAction::ShowMessageWithAction(
 
 void AlertDialogPopupAction::ShowLogoutPanel() {
   ShowMessageWithAction(
-      "Are you sure, you want to Logout?", [this] { LogOut(scene()); }, {}, "Logout", "Continue",
-      "Close");
+      "Are you sure, you want to Logout?", [this] { LogOut(scene()); }, {}, "Logout", "",
+      "Continue", "Close");
 }
 
 void AlertDialogPopupAction::AskToExit() {

@@ -13,20 +13,18 @@ class AlertDialogPopupAction : public rummy::UIHandler {
   Q_PROPERTY(QString header READ header NOTIFY Changed)
   Q_PROPERTY(QString positiveText READ positiveText NOTIFY Changed)
   Q_PROPERTY(QString negativeText READ negativeText NOTIFY Changed)
-  // A line under the message; none is shown when it is empty.
-  Q_PROPERTY(QString hint READ hint NOTIFY Changed)
 
  public:
   explicit AlertDialogPopupAction(engine::Scene& scene);
 
   // The negative action answers the negative button and the back key only: an answer of yes, a
-  // timed close or a close by the program leaves it unrun.
+  // timed close or a close by the program leaves it unrun. The dialog has no place for a hint:
+  // `hintInfoMsg` is taken and left unshown.
   void ShowMessageWithAction(const QString& dialogMsg, engine::Action onPositiveClickAction,
                              engine::Action onNegativeClickAction = {},
-                             const QString& headerMsg = "ALERT",
+                             const QString& headerMsg = "ALERT", const QString& hintInfoMsg = {},
                              const QString& positiveBtnMsg = "Yes",
-                             const QString& negativeBtnMsg = "No", double delay = 0,
-                             const QString& hintInfoMsg = {});
+                             const QString& negativeBtnMsg = "No", double delay = 0);
   // "Continue" logs the player out through the application controller.
   void ShowLogoutPanel();
   void AskToExit();
@@ -42,11 +40,10 @@ class AlertDialogPopupAction : public rummy::UIHandler {
   const QString& header() const { return question_.header; }
   const QString& positiveText() const { return question_.positive; }
   const QString& negativeText() const { return question_.negative; }
-  const QString& hint() const { return question_.hint; }
 
  private:
   struct Question {
-    QString message, header, positive, negative, hint;
+    QString message, header, positive, negative;
     engine::Action on_positive, on_negative;
   };
 

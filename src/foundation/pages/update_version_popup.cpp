@@ -30,12 +30,9 @@ void UpdateVersionPopup::OnEnable() {
   connect(&bridge_, &Bridge::OnUpdateInstallState, this, &UpdateVersionPopup::OnUpdateInstallState);
   connect(&bridge_, &Bridge::OnUpdateDownloading, this, &UpdateVersionPopup::OnUpdateDownloading);
   connect(&bridge_, &Bridge::OnUpdateError, this, &UpdateVersionPopup::OnUpdateError);
-  connect(&bridge_, &Bridge::OnUpdateVersionCode, this, [this](int code) {
-    LoggerUtils::Log(scene(), "Version code : " + QString::number(code));
-  });
-  connect(&bridge_, &Bridge::OnUpdateStalenessDays, this, [this](int days) {
-    LoggerUtils::Log(scene(), "Staleness Days : " + QString::number(days));
-  });
+  connect(&bridge_, &Bridge::OnUpdateVersionCode, this, &UpdateVersionPopup::OnUpdateVersionCode);
+  connect(&bridge_, &Bridge::OnUpdateStalenessDays, this,
+          &UpdateVersionPopup::OnUpdateStalenessDays);
 }
 
 // A hidden popup hears nothing, and one shown again hears each event once.
@@ -61,6 +58,14 @@ void UpdateVersionPopup::OnUpdateAvailable(bool available) {
   ui().SetPortrait(true);
   SetDownloading(true);
   bridge_.StartUpdate();
+}
+
+void UpdateVersionPopup::OnUpdateVersionCode(int code) {
+  LoggerUtils::Log(scene(), "Version code : " + QString::number(code));
+}
+
+void UpdateVersionPopup::OnUpdateStalenessDays(int days) {
+  LoggerUtils::Log(scene(), "Staleness Days : " + QString::number(days));
 }
 
 void UpdateVersionPopup::OnUpdateInstallState(device::InstallStatus state) {

@@ -34,6 +34,8 @@ class UpdateVersionPopup : public rummy::UIHandler {
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdateAvailable(bool available);
+  void OnUpdateVersionCode(int code);
+  void OnUpdateStalenessDays(int days);
   void OnUpdateInstallState(device::InstallStatus state);
   void OnUpdateDownloading(qint64 bytesDownloaded, qint64 bytesTotal);
   void OnUpdateError(int code, const QString& error);

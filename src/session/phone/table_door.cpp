@@ -83,7 +83,7 @@ void TableDoor::DefaultGame(int type) {
 void TableDoor::previousGameFound() {
   scene().Get<AlertDialogPopupAction>().ShowMessageWithAction(
       "Do you want to check if the previous game is terminated or playable?",
-      [this] { joinPreviousGame(); }, {}, "PREVIOUS GAME", "Play", "No");
+      [this] { joinPreviousGame(); }, {}, "PREVIOUS GAME", "", "Play", "No");
 }
 
 void TableDoor::joinPreviousGame() {

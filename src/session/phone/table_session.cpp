@@ -88,7 +88,7 @@ void TableSession::OfferLobby(bool seatPlaysOn) {
           : "The table server does not answer, and no game goes on there now. Try again once it "
             "is back, or go to the lobby.",
       tasks().Guard([this] { DisconnectClient(); }), tasks().Guard([this] { Reconnect(); }),
-      "RECONNECTION", "Lobby", "Try again");
+      "RECONNECTION", "", "Lobby", "Try again");
 }
 
 void TableSession::TableClosed() {

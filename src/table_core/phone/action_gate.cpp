@@ -114,7 +114,7 @@ void ActionGate::OfferToLeave(LastResort last_resort) {
                                                                    exit, "Exit Game");
   } else {
     manager.scene().Get<AlertDialogPopupAction>().ShowMessageWithAction(
-        StaticStrings::InternetCheck, exit, reconnect, "ALERT", "Exit", "Reconnect");
+        StaticStrings::InternetCheck, exit, reconnect, "ALERT", "", "Exit", "Reconnect");
   }
 }
 

@@ -114,7 +114,7 @@ void Seating::CheckForRemoveAllBots() {
 void Seating::RemoveAllBot() {
   while (state_.GetBotCountInGame() > 0) {
     const int bots = state_.GetBotCountInGame();
-    RemovePlayerByServer(GetBotInGame().Id());
+    RemovePlayerByServer(GetBotInGame());
     if (state_.GetBotCountInGame() == bots) return;  // Never spins on a seat that stays.
   }
 }

@@ -35,6 +35,7 @@ class Seating {
  private:
   void SeatWaitingPlayers();
   void RemovePlayerByServer(const QString& playerId);
+  void RemovePlayerByServer(const PlayerState& seat) { RemovePlayerByServer(seat.Id()); }
   void EraseRecord(const QString& playerId);
 
   Table& table_;

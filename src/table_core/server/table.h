@@ -28,6 +28,8 @@ class Table {
 
   // Whether computer players play at full strength; each match's creation sets it.
   bool isBotWin = true;
+  // A computer player has thrown in this turn; passing the turn clears it.
+  bool isBotDiscard = false;
 
   engine::Scene& scene() const { return manager.scene(); }
   engine::RandomSource& random() const { return scene().random(); }

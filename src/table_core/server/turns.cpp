@@ -19,6 +19,9 @@ void Turns::GiveTurn(PlayerState& seat) {
 }
 
 void Turns::NextPlayerTurn() {
+  // Whether or not the table is known to hold computer players: one that held the flag would keep
+  // every later one from throwing.
+  table_.isBotDiscard = false;
   const int current = state_.GetCurrentPlayingPlayerIndex();
   const std::optional<int> next = NextPlayerIndex(state_, current);
   if (state_.GetActivePlayerCount() == 1 || !next) return EndRound(state_.GetActivePlayerState());
