@@ -129,7 +129,7 @@ TEST_F(Limits, SilentAndTricklingConnectionsAreClosedInTime) {
     Deliver(trickling);
     clock.Advance(1);
   }
-  EXPECT_TRUE(Closed(trickling)) << "a head has a quarter of a minute";
+  EXPECT_TRUE(Closed(trickling)) << "a head has five seconds in all";
   EXPECT_EQ(silent.state(), QAbstractSocket::ConnectedState);
   clock.Advance(11);
   EXPECT_TRUE(Closed(silent));
@@ -209,7 +209,7 @@ TEST(SocketListenerLimits, CapsConnectionsPerAddressAndSpeaksOnlyForwardSecretSe
 }
 
 // A peer that never finishes its handshake, or sends it a byte at a time, is closed in time.
-TEST(SocketListenerLimits, CloseAPeerWhoseHandshakeIsNotThroughInTenSeconds) {
+TEST(SocketListenerLimits, CloseAPeerWhoseHandshakeIsNotThroughInFiveSeconds) {
   engine::VirtualScheduler clock;
   net::SocketListener listener(&clock);
   ASSERT_EQ(listener.Listen({}), std::nullopt);
@@ -228,13 +228,14 @@ TEST(SocketListenerLimits, CloseAPeerWhoseHandshakeIsNotThroughInTenSeconds) {
       "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
   ASSERT_TRUE(RunUntil(clock, [&] { return upgraded != nullptr; }));
-  for (int second = 0; second < 9; ++second) {
+  for (int second = 0; second < 4; ++second) {
     trickling->write("G");
     trickling->waitForBytesWritten(1000);
     clock.Advance(1);
   }
   QCoreApplication::processEvents();
-  EXPECT_EQ(silent->state(), QAbstractSocket::ConnectedState) << "nine seconds are allowed";
+  EXPECT_EQ(silent->state(), QAbstractSocket::ConnectedState) << "four seconds are allowed";
+  EXPECT_EQ(trickling->state(), QAbstractSocket::ConnectedState);
   clock.Advance(2);
   const auto closed = [&](QTcpSocket& peer) {
     return RunUntil(clock, [&] {
