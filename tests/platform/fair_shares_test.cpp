@@ -64,7 +64,8 @@ TEST(FairShares, ARefusedAddressHoldsNoLessThanAnyOtherAndTheCapsHold) {
         const Witness::Link victim = witness.links.at(*verdict.displaced);
         const int theirs = witness.Held(victim.key, unkept_full);
         if (victim.key == key) {
-          EXPECT_NE(victim.place, Place::kKept) << "an address never ousts its own kept one";
+          EXPECT_EQ(victim.place, Place::kSpare)
+              << "an address ousts none of its own but idle ones";
           EXPECT_EQ(theirs, most);
         } else {
           EXPECT_GT(theirs, mine + 1) << "only an address holding more than the newcomer's would";

@@ -95,13 +95,14 @@ std::optional<FairShares::Id> FairShares::LeastUseful(const Share& share, bool k
     if (places.empty()) return std::nullopt;
     return std::get<2>(*places.begin());
   };
+  // An address's own newcomer takes the place of one of its idle connections alone: one that is
+  // still opening, even stalled, would have it churn its places without end.
+  if (own) return first(Place::kSpare);
   const std::set<Since>& opening = share.by_place[static_cast<int>(Place::kOpening)];
   if (!opening.empty() && now - std::get<double>(*opening.begin()) >= kStalledSeconds) {
     return first(Place::kOpening);
   }
   if (auto spare = first(Place::kSpare)) return spare;
-  // An address's own newcomer never takes the place of one of its connections that is of use.
-  if (own) return std::nullopt;
   if (auto opening_one = first(Place::kOpening)) return opening_one;
   return kept_too ? first(Place::kKept) : std::nullopt;
 }

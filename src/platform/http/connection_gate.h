@@ -38,7 +38,7 @@ inline constexpr double kStalledSeconds = 2;
 // a newcomer takes the place of a connection of the address that holds the most, and only when
 // that address holds more than the newcomer's would once it is in; otherwise it is refused, so
 // that addresses with equal shares never take places from each other. An address that holds the
-// most already may put a newcomer in the place of one of its own that is stalled or spare. Within
+// most already may put a newcomer in the place of one of its own that is spare. Within
 // an address, a stalled connection goes first, then the one spare the longest, then one still
 // opening, then the one kept the longest. So an address is refused only when every place belongs
 // to an address that holds no more than it does. The places that are not kept have a cap of their

@@ -202,7 +202,8 @@ std::optional<QString> SocketListener::Listen(const ListenOptions& options) {
   secure_ = !options.certificate_file.isEmpty();
   largest_message_ = options.largest_message;
   handshake_seconds_ = options.handshake_seconds;
-  upgrader_.setHandshakeTimeout(HandshakeMilliseconds(options));
+  // With a clock, its time alone counts; the upgrader's own timer would go by the system's.
+  upgrader_.setHandshakeTimeout(clock_ ? -1 : HandshakeMilliseconds(options));
   gate_ = std::make_unique<http::ConnectionGate>(options.connections, clock_);
   gate_->WatchHandshakes(*server_);
   QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable,
