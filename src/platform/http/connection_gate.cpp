@@ -16,20 +16,26 @@ QByteArray AddressKey(const QHostAddress& address) {
   return QByteArray(reinterpret_cast<const char*>(six.c), kNetworkBytes).toHex();
 }
 
-FairShares::Verdict FairShares::Admit(Id id, const QByteArray& key, double now) {
-  if (entries_.contains(id)) return {.admitted = true};
+FairShares::Verdict FairShares::Judge(const QByteArray& key, double now) const {
   const auto found = shares_.constFind(key);
   const int held = found == shares_.cend() ? 0 : found->all;
   if (held >= limits_.per_address) return {};
-  Verdict verdict{.admitted = true};
   const int unkept_places = std::max(1, limits_.in_all - limits_.kept);
+  std::optional<Id> displaced;
   if (unkept_ >= unkept_places) {
-    verdict.displaced = Displace(by_unkept_, &Share::unkept, key, false, now);
+    displaced = Displace(by_unkept_, &Share::unkept, key, false, now);
   } else if (in_all_ >= limits_.in_all) {
-    verdict.displaced = Displace(by_all_, &Share::all, key, true, now);
+    displaced = Displace(by_all_, &Share::all, key, true, now);
+  } else {
+    return {.admitted = true};
   }
-  const bool full = unkept_ >= unkept_places || in_all_ >= limits_.in_all;
-  if (full && !verdict.displaced) return {};
+  return {.admitted = displaced.has_value(), .displaced = displaced};
+}
+
+FairShares::Verdict FairShares::Admit(Id id, const QByteArray& key, double now) {
+  if (entries_.contains(id)) return {.admitted = true};
+  const Verdict verdict = Judge(key, now);
+  if (!verdict.admitted) return {};
   if (verdict.displaced) Release(*verdict.displaced);
 
   const Entry& entry = entries_[id] = {key, Place::kOpening, {now, ++last_mark_, id}};

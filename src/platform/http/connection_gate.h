@@ -55,6 +55,8 @@ class FairShares {
     // The connection whose place the newcomer takes; it is no longer counted.
     std::optional<Id> displaced;
   };
+  // What `Admit` would say of a newcomer from `key`, without counting it.
+  Verdict Judge(const QByteArray& key, double now) const;
   // Counts `id`, opening from `now`, if it is admitted. An id counted already passes again.
   Verdict Admit(Id id, const QByteArray& key, double now);
   // Its worth from `now` on; a connection marked again as it was keeps its time.

@@ -16,6 +16,7 @@ constexpr int kClosingGraceMilliseconds = 2000;
 constexpr int kPendingConnections = 1024;
 // A handshake's head is a few hundred bytes; a peer that sends more before it is through is closed.
 constexpr qint64 kLargestHandshakeBytes = 16 * 1024;
+constexpr char kHandedOver[] = "handedOver";
 
 class SocketLink final : public Link {
  public:
@@ -229,18 +230,27 @@ void SocketListener::UpgradePendingSockets() {
     const PeerKey key = {socket->peerAddress().toString(), socket->peerPort()};
     guards_.insert(key, guard);
     QObject::connect(guard, &QObject::destroyed, &upgrader_, [this, key] { guards_.remove(key); });
-    QObject::connect(socket, &QTcpSocket::readyRead, guard, [socket] {
+    // The upgrader has the socket only once its head is whole: it finds the socket of each
+    // signal among all those that it holds, which for thousands of peers sending a byte at a time
+    // would take the whole processor.
+    const auto read = [this, socket, guard] {
       if (socket->bytesAvailable() > kLargestHandshakeBytes) {
         QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
+        return;
       }
-    });
+      if (guard->property(kHandedOver).toBool()) return;
+      if (!socket->peek(kLargestHandshakeBytes).contains("\r\n\r\n")) return;
+      guard->setProperty(kHandedOver, true);
+      upgrader_.handleConnection(socket);
+    };
+    QObject::connect(socket, &QTcpSocket::readyRead, guard, read);
     if (clock_) {
       // The guard lives as long as the socket, until the upgrade removes it.
       clock_->After(handshake_seconds_, [guard = QPointer<QObject>(guard), socket] {
         if (guard) socket->abort();
       });
     }
-    upgrader_.handleConnection(socket);
+    read();
   }
 }
 
