@@ -48,6 +48,10 @@ std::optional<int> LoadOptions(ServerSettings& server, net::ListenOptions& liste
                "Of them, the places that only phones which have presented their sessions take; "
                "beyond the rest, the phone that has waited longest without one is closed.",
                0, 1'000'000);
+  settings.Add("handshake-seconds", listen.handshake_seconds,
+               "A connection whose TLS and WebSocket handshakes are not through this long after it "
+               "opened is closed, however it sends them.",
+               1, 60);
   settings.Add("sign-in-seconds", server.sign_in_seconds,
                "A phone that has not presented its session this long after its connection opened "
                "is closed.",

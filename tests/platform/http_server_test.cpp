@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "crowd.h"
 #include "platform/engine/virtual_scheduler.h"
 #include "platform/http/server.h"
 #include "platform/net/socket_link.h"
@@ -19,12 +20,17 @@
 namespace http {
 namespace {
 
+using rummy::test::Crowd;
 using rummy::test::RunUntil;
+
+// The start of a head that its sender never finishes.
+const QByteArray kDribbledHead = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
 
 class Limits : public testing::Test {
  protected:
   void Serve(ServerLimits limits) {
     auto listener = std::make_unique<QTcpServer>();
+    listener->setListenBacklogSize(1024);  // As the programs' listeners have it.
     ASSERT_TRUE(listener->listen(QHostAddress::LocalHost));
     server.emplace(
         std::move(listener),
@@ -116,6 +122,33 @@ TEST_F(Limits, AtTheCapTheConnectionIdleLongestMakesWayAndNoneInTheMiddleOfARequ
   EXPECT_TRUE(Answer(posting).endsWith("hello"));
 }
 
+// From 33 addresses, 64 connections each send part of a head and then a byte every 3 s, and open
+// again when they are closed; all the while a request from another address is served.
+TEST_F(Limits, DribbledHeadsFromManyAddressesNeverKeepOutARequestFromAnother) {
+  Serve({});
+  const auto honest_open = [&] {
+    return static_cast<int>(std::ranges::count_if(
+        peers, [](const auto& peer) { return peer->state() == QAbstractSocket::ConnectedState; }));
+  };
+  Crowd crowd(clock, server->port(), 33, 64, kDribbledHead,
+              [&] { return server->connections() - honest_open(); });
+  crowd.Refill();
+  ASSERT_EQ(server->connections(), 2048) << "the strangers hold every place";
+  int served = 0;
+  for (int request = 0; request < 15; ++request) {
+    clock.Advance(3);
+    crowd.Dribble('a');
+    crowd.Refill();
+    QTcpSocket& honest = Open();
+    honest.write("GET / HTTP/1.1\r\n\r\n");
+    if (Answer(honest).endsWith("hello")) ++served;
+    peers.clear();
+  }
+  EXPECT_EQ(served, 15);
+  EXPECT_LE(server->connections(), 2048);
+  EXPECT_GT(crowd.opened(), 2 * 33 * 64) << "the strangers came back as they were closed";
+}
+
 TEST_F(Limits, SilentAndTricklingConnectionsAreClosedInTime) {
   Serve({});
   QTcpSocket& silent = Open();
@@ -129,7 +162,7 @@ TEST_F(Limits, SilentAndTricklingConnectionsAreClosedInTime) {
     Deliver(trickling);
     clock.Advance(1);
   }
-  EXPECT_TRUE(Closed(trickling)) << "a head has a quarter of a minute";
+  EXPECT_TRUE(Closed(trickling)) << "a head has five seconds in all";
   EXPECT_EQ(silent.state(), QAbstractSocket::ConnectedState);
   clock.Advance(11);
   EXPECT_TRUE(Closed(silent));
@@ -209,7 +242,7 @@ TEST(SocketListenerLimits, CapsConnectionsPerAddressAndSpeaksOnlyForwardSecretSe
 }
 
 // A peer that never finishes its handshake, or sends it a byte at a time, is closed in time.
-TEST(SocketListenerLimits, CloseAPeerWhoseHandshakeIsNotThroughInTenSeconds) {
+TEST(SocketListenerLimits, CloseAPeerWhoseHandshakeIsNotThroughInFiveSeconds) {
   engine::VirtualScheduler clock;
   net::SocketListener listener(&clock);
   ASSERT_EQ(listener.Listen({}), std::nullopt);
@@ -228,13 +261,14 @@ TEST(SocketListenerLimits, CloseAPeerWhoseHandshakeIsNotThroughInTenSeconds) {
       "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
   ASSERT_TRUE(RunUntil(clock, [&] { return upgraded != nullptr; }));
-  for (int second = 0; second < 9; ++second) {
+  for (int second = 0; second < 4; ++second) {
     trickling->write("G");
     trickling->waitForBytesWritten(1000);
     clock.Advance(1);
   }
   QCoreApplication::processEvents();
-  EXPECT_EQ(silent->state(), QAbstractSocket::ConnectedState) << "nine seconds are allowed";
+  EXPECT_EQ(silent->state(), QAbstractSocket::ConnectedState) << "four seconds are allowed";
+  EXPECT_EQ(trickling->state(), QAbstractSocket::ConnectedState);
   clock.Advance(2);
   const auto closed = [&](QTcpSocket& peer) {
     return RunUntil(clock, [&] {
@@ -313,6 +347,72 @@ TEST(SocketListenerLimits, JudgeAMessageByItsFrameHeadAndCapTheHandshakesHead) {
   EXPECT_EQ(fitting->state(), QAbstractSocket::ConnectedState);
   links.clear();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace http
+
+namespace http {
+namespace {
+
+// The table server's listener against strangers on 158 addresses, 64 links each, that either
+// present a session on every link or dribble their handshakes: a phone from another address gets
+// in every time, and the strangers' retries take no place from each other.
+TEST(SocketListenerLimits, StrangersOnManyAddressesNeverKeepOutAPhoneFromAnother) {
+  const QByteArray upgrade =
+      "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+  for (const bool signed_in : {true, false}) {
+    SCOPED_TRACE(signed_in ? "signed in" : "dribbling their handshakes");
+    engine::VirtualScheduler clock;
+    net::SocketListener listener(&clock);
+    ASSERT_EQ(listener.Listen({.connections = {.in_all = 4000, .per_address = 64, .kept = 400}}),
+              std::nullopt);
+    const QByteArray home = AddressKey(QHostAddress::LocalHost);
+    std::vector<std::unique_ptr<net::Link>> links;
+    listener.SetAcceptor([&](std::unique_ptr<net::Link> link) {
+      if (signed_in || link->PeerKey() == home) link->KeepPlace();
+      links.push_back(std::move(link));
+    });
+    std::vector<std::unique_ptr<QTcpSocket>> phones;
+    const auto phones_open = [&] {
+      return static_cast<int>(std::ranges::count_if(phones, [](const auto& phone) {
+        return phone->state() == QAbstractSocket::ConnectedState;
+      }));
+    };
+    Crowd crowd(clock, listener.url().port(), 158, 64, signed_in ? upgrade : kDribbledHead,
+                [&] { return listener.connections() - phones_open(); });
+    crowd.Refill();
+    ASSERT_EQ(listener.connections(), signed_in ? 4000 : 3600);
+    const int first = crowd.first_open();
+
+    int served = 0;
+    for (int phone = 0; phone < 9; ++phone) {
+      clock.Advance(0.5);
+      if (!signed_in) crowd.Dribble('a');
+      crowd.Refill(2);
+      QTcpSocket& socket = *phones.emplace_back(std::make_unique<QTcpSocket>());
+      socket.connectToHost(QHostAddress::LocalHost, listener.url().port());
+      socket.write(upgrade);
+      QByteArray answer;
+      RunUntil(clock, [&] {
+        answer += socket.readAll();
+        return answer.contains("\r\n\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
+      });
+      if (answer.startsWith("HTTP/1.1 101")) ++served;
+    }
+    crowd.Refill(2);
+    EXPECT_EQ(served, 9);
+    EXPECT_EQ(phones_open(), 9) << "a phone that is in stays in";
+    // Each phone takes one place, and as it is kept frees one of those not kept, which may leave
+    // one address a link ahead of the rest for a while.
+    EXPECT_GE(crowd.first_open(), first - 2 * 9)
+        << "the strangers' retries took places from each other";
+    EXPECT_LE(listener.connections(), 4000);
+    phones.clear();
+    links.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

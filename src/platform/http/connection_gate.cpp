@@ -1,5 +1,6 @@
 #include "platform/http/connection_gate.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSslServer>
 #include <QSslSocket>
@@ -15,81 +16,158 @@ QByteArray AddressKey(const QHostAddress& address) {
   return QByteArray(reinterpret_cast<const char*>(six.c), kNetworkBytes).toHex();
 }
 
+FairShares::Verdict FairShares::Judge(const QByteArray& key, double now) const {
+  const auto found = shares_.constFind(key);
+  const int held = found == shares_.cend() ? 0 : found->all;
+  if (held >= limits_.per_address) return {};
+  const int unkept_places = std::max(1, limits_.in_all - limits_.kept);
+  std::optional<Id> displaced;
+  if (unkept_ >= unkept_places) {
+    displaced = Displace(by_unkept_, &Share::unkept, key, false, now);
+  } else if (in_all_ >= limits_.in_all) {
+    displaced = Displace(by_all_, &Share::all, key, true, now);
+  } else {
+    return {.admitted = true};
+  }
+  return {.admitted = displaced.has_value(), .displaced = displaced};
+}
+
+FairShares::Verdict FairShares::Admit(Id id, const QByteArray& key, double now) {
+  if (entries_.contains(id)) return {.admitted = true};
+  const Verdict verdict = Judge(key, now);
+  if (!verdict.admitted) return {};
+  if (verdict.displaced) Release(*verdict.displaced);
+
+  const Entry& entry = entries_[id] = {key, Place::kOpening, {now, ++last_mark_, id}};
+  PlacesOf(entry).insert(entry.since);
+  ++in_all_;
+  ++unkept_;
+  Count(key, &Share::all, by_all_, 1);
+  Count(key, &Share::unkept, by_unkept_, 1);
+  return verdict;
+}
+
+void FairShares::Mark(Id id, Place place, double now) {
+  const auto found = entries_.find(id);
+  if (found == entries_.end() || found->second.place == place) return;
+  Entry& entry = found->second;
+  PlacesOf(entry).erase(entry.since);
+  const bool was_kept = entry.place == Place::kKept;
+  entry.place = place;
+  entry.since = {now, ++last_mark_, id};
+  PlacesOf(entry).insert(entry.since);
+  const bool kept = place == Place::kKept;
+  if (was_kept != kept) {
+    unkept_ += kept ? -1 : 1;
+    Count(entry.key, &Share::unkept, by_unkept_, kept ? -1 : 1);
+  }
+}
+
+void FairShares::Release(Id id) {
+  const auto found = entries_.find(id);
+  if (found == entries_.end()) return;
+  const Entry& entry = found->second;
+  PlacesOf(entry).erase(entry.since);
+  --in_all_;
+  if (entry.place != Place::kKept) {
+    --unkept_;
+    Count(entry.key, &Share::unkept, by_unkept_, -1);
+  }
+  Count(entry.key, &Share::all, by_all_, -1);
+  if (shares_.value(entry.key).all == 0) shares_.remove(entry.key);
+  entries_.erase(found);
+}
+
+int FairShares::HeldBy(const QByteArray& key) const {
+  return shares_.value(key).all;
+}
+
+std::optional<FairShares::Id> FairShares::Displace(const Order& order, int Share::*count,
+                                                   const QByteArray& key, bool kept_too,
+                                                   double now) const {
+  if (order.empty()) return std::nullopt;
+  const auto& [most, richest] = *order.rbegin();
+  const auto own = shares_.constFind(key);
+  const int mine = own == shares_.cend() ? 0 : (*own).*count;
+  if (most > mine + 1) return LeastUseful(shares_[richest], kept_too, false, now);
+  if (mine == most && own != shares_.cend()) return LeastUseful(*own, kept_too, true, now);
+  return std::nullopt;
+}
+
+std::optional<FairShares::Id> FairShares::LeastUseful(const Share& share, bool kept_too, bool own,
+                                                      double now) const {
+  const auto first = [&](Place place) -> std::optional<Id> {
+    const std::set<Since>& places = share.by_place[static_cast<int>(place)];
+    if (places.empty()) return std::nullopt;
+    return std::get<2>(*places.begin());
+  };
+  // An address's own newcomer takes the place of one of its idle connections alone: one that is
+  // still opening, even stalled, would have it churn its places without end.
+  if (own) return first(Place::kSpare);
+  const std::set<Since>& opening = share.by_place[static_cast<int>(Place::kOpening)];
+  if (!opening.empty() && now - std::get<double>(*opening.begin()) >= kStalledSeconds) {
+    return first(Place::kOpening);
+  }
+  if (auto spare = first(Place::kSpare)) return spare;
+  if (auto opening_one = first(Place::kOpening)) return opening_one;
+  return kept_too ? first(Place::kKept) : std::nullopt;
+}
+
+void FairShares::Count(const QByteArray& key, int Share::*count, Order& order, int change) {
+  int& held = shares_[key].*count;
+  if (held > 0) order.erase({held, key});
+  held += change;
+  if (held > 0) order.insert({held, key});
+}
+
 class ConnectionGate::Ledger : public std::enable_shared_from_this<Ledger> {
  public:
-  explicit Ledger(ConnectionLimits limits) : limits_(limits) {}
+  Ledger(ConnectionLimits limits, engine::Scheduler* clock) : shares_(limits), clock_(clock) {
+    steady_.start();
+  }
 
-  // Whether `socket` is within the caps, once the longest spare has made room if it must; it is
-  // counted from now on if it is.
+  // Whether `socket` is within the caps, once another has made way if one must; it is counted
+  // from now on if it is.
   bool Count(QAbstractSocket* socket) {
-    if (entries_.contains(socket)) return true;
-    const QByteArray key = AddressKey(socket->peerAddress());
-    if (per_address_.value(key) >= limits_.per_address) return false;
-    const auto spare_places = static_cast<std::size_t>(std::max(1, limits_.in_all - limits_.kept));
-    const bool full = in_all_ >= limits_.in_all || spare_.size() >= spare_places;
-    if (full && !CloseLongestSpare()) return false;
-    ++in_all_;
-    ++per_address_[key];
-    entries_.insert(socket, {key});
-    Mark(socket, true);
+    const Id id = IdOf(socket);
+    if (shares_.Counts(id)) return true;
+    const FairShares::Verdict verdict = shares_.Admit(id, AddressKey(socket->peerAddress()), Now());
+    if (!verdict.admitted) return false;
+    if (verdict.displaced) {
+      // Later, since the socket may be inside a handler of its own, or in a TLS server's hands.
+      auto* displaced = reinterpret_cast<QAbstractSocket*>(*verdict.displaced);
+      QMetaObject::invokeMethod(displaced, &QAbstractSocket::abort, Qt::QueuedConnection);
+    }
     // The place comes back as the connection ends, whoever ends it, even if the socket lingers.
     QObject::connect(socket, &QObject::destroyed,
-                     [ledger = shared_from_this(), socket] { ledger->Release(socket); });
+                     [ledger = shared_from_this(), id] { ledger->shares_.Release(id); });
     QObject::connect(socket, &QAbstractSocket::stateChanged,
-                     [ledger = shared_from_this(), socket](QAbstractSocket::SocketState state) {
-                       if (state == QAbstractSocket::UnconnectedState) ledger->Release(socket);
+                     [ledger = shared_from_this(), id](QAbstractSocket::SocketState state) {
+                       if (state == QAbstractSocket::UnconnectedState) ledger->shares_.Release(id);
                      });
     return true;
   }
 
-  void Mark(const QAbstractSocket* socket, bool spare) {
-    const auto found = entries_.find(socket);
-    if (found == entries_.end() || (found->spare_since != 0) == spare) return;
-    if (spare) {
-      found->spare_since = ++last_mark_;
-      spare_.emplace(found->spare_since, const_cast<QAbstractSocket*>(socket));
-    } else {
-      spare_.erase(std::exchange(found->spare_since, 0));
-    }
+  void Mark(const QAbstractSocket* socket, Place place) {
+    shares_.Mark(IdOf(socket), place, Now());
   }
 
-  int open() const { return in_all_; }
+  int open() const { return shares_.open(); }
 
  private:
-  struct Entry {
-    QByteArray key;
-    quint64 spare_since = 0;  // 0 while kept.
-  };
-
-  void Release(const QAbstractSocket* socket) {
-    const auto found = entries_.find(socket);
-    if (found == entries_.end()) return;
-    spare_.erase(found->spare_since);
-    --in_all_;
-    if (--per_address_[found->key] == 0) per_address_.remove(found->key);
-    entries_.erase(found);
+  using Id = FairShares::Id;
+  static Id IdOf(const QAbstractSocket* socket) { return reinterpret_cast<quintptr>(socket); }
+  double Now() const {
+    return clock_ ? clock_->Now() : static_cast<double>(steady_.nsecsElapsed()) / 1e9;
   }
 
-  // Later, since the socket may be inside a handler of its own, or in a TLS server's hands.
-  bool CloseLongestSpare() {
-    if (spare_.empty()) return false;
-    QAbstractSocket* longest = spare_.begin()->second;
-    Release(longest);
-    QMetaObject::invokeMethod(longest, &QAbstractSocket::abort, Qt::QueuedConnection);
-    return true;
-  }
-
-  ConnectionLimits limits_;
-  int in_all_ = 0;
-  QHash<QByteArray, int> per_address_;
-  QHash<const QAbstractSocket*, Entry> entries_;
-  // By the order in which they became spare.
-  std::map<quint64, QAbstractSocket*> spare_;
-  quint64 last_mark_ = 0;
+  FairShares shares_;
+  engine::Scheduler* clock_;
+  QElapsedTimer steady_;
 };
 
-ConnectionGate::ConnectionGate(ConnectionLimits limits)
-    : ledger_(std::make_shared<Ledger>(limits)) {}
+ConnectionGate::ConnectionGate(ConnectionLimits limits, engine::Scheduler* clock)
+    : ledger_(std::make_shared<Ledger>(limits, clock)) {}
 
 bool ConnectionGate::Admit(QAbstractSocket* socket) {
   if (socket->state() == QAbstractSocket::ConnectedState && ledger_->Count(socket)) return true;
@@ -109,8 +187,8 @@ void ConnectionGate::WatchHandshakes(QTcpServer& server) {
 }
 
 ConnectionGate::Marker ConnectionGate::MarkerFor(QAbstractSocket* socket) const {
-  return [ledger = std::weak_ptr(ledger_), socket](bool spare) {
-    if (const auto alive = ledger.lock()) alive->Mark(socket, spare);
+  return [ledger = std::weak_ptr(ledger_), socket](Place place) {
+    if (const auto alive = ledger.lock()) alive->Mark(socket, place);
   };
 }
 

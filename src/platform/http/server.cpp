@@ -7,9 +7,8 @@
 namespace http {
 namespace {
 
-// Between requests, and for a head from its first byte.
+// Between requests.
 constexpr double kIdleSeconds = 30;
-constexpr double kHeadSeconds = 15;
 // A body has this long, and as long again as it takes at the slowest rate that a phone manages.
 constexpr double kBodySeconds = 15;
 constexpr double kSlowestBytesPerSecond = 64 * 1024;
@@ -62,11 +61,11 @@ namespace {
 class Connection : public QObject {
  public:
   Connection(QTcpSocket& socket, std::shared_ptr<Server::Shared> shared,
-             ConnectionGate::Marker mark_spare)
+             ConnectionGate::Marker mark)
       : QObject(&socket),
         socket_(socket),
         shared_(std::move(shared)),
-        mark_spare_(std::move(mark_spare)),
+        mark_(std::move(mark)),
         parser_([this](const Request& head, qsizetype length) { return Admit(head, length); }) {
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket.setReadBufferSize(kReadBuffer);
@@ -91,9 +90,14 @@ class Connection : public QObject {
       const bool started = parser_.Started();
       const bool reading_body = parser_.ReadingBody();
       parser_.Feed(socket_.readAll());
-      // Idle between requests, a connection may be closed for a newcomer; not in the middle of one.
-      if (parser_.Started()) mark_spare_(false);
       std::optional<Request> request = parser_.Next();
+      // Idle between requests, or slow with a head, a connection may be closed for a newcomer;
+      // not once its head is in.
+      if (request || parser_.ReadingBody()) {
+        mark_(Place::kKept);
+      } else if (parser_.Started()) {
+        mark_(Place::kOpening);
+      }
       if (parser_.fault()) {
         Refuse(parser_.fault());
       } else if (request) {
@@ -103,7 +107,7 @@ class Connection : public QObject {
           Expect(kBodySeconds +
                  static_cast<double>(parser_.body_length()) / kSlowestBytesPerSecond);
         } else if (parser_.Started() && !started) {
-          Expect(kHeadSeconds);
+          Expect(shared_->limits.head_seconds);
         }
         break;
       }
@@ -149,7 +153,7 @@ class Connection : public QObject {
       return socket_.disconnectFromHost();
     }
     Expect(kIdleSeconds);
-    mark_spare_(true);
+    mark_(Place::kSpare);
     Read();
   }
 
@@ -167,7 +171,7 @@ class Connection : public QObject {
 
   QTcpSocket& socket_;
   std::shared_ptr<Server::Shared> shared_;
-  ConnectionGate::Marker mark_spare_;
+  ConnectionGate::Marker mark_;
   RequestParser parser_;
   engine::TimerId deadline_;
   qsizetype reserved_ = 0;
@@ -181,7 +185,7 @@ class Connection : public QObject {
 Server::Server(std::unique_ptr<QTcpServer> listener, AsyncHandler handler, engine::Scheduler& clock,
                ServerLimits limits)
     : shared_(std::make_shared<Shared>(std::move(handler), clock, std::move(limits))),
-      gate_(shared_->limits.connections),
+      gate_(shared_->limits.connections, &clock),
       listener_(std::move(listener)) {
   gate_.WatchHandshakes(*listener_);
   QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, [this] {

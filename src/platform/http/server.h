@@ -21,6 +21,8 @@ struct ServerLimits {
   RequestParser::Admission admission;
   // Bodies larger than `kSmallBody` that are being read at the same time take no more than this.
   qsizetype bodies_in_flight = 32 << 20;
+  // A request's head has this long in all from its first byte, however it is sent.
+  double head_seconds = 5;
 };
 
 inline constexpr qsizetype kDefaultLargestBody = 64 * 1024;

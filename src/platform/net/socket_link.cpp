@@ -14,18 +14,17 @@ namespace {
 
 constexpr int kClosingGraceMilliseconds = 2000;
 constexpr int kPendingConnections = 1024;
-// A peer that has not finished its TLS or WebSocket handshake by then is dropped, however slowly it
-// sends; after the handshake, the servers drop a peer that stays silent.
-constexpr int kHandshakeMilliseconds = 10000;
 // A handshake's head is a few hundred bytes; a peer that sends more before it is through is closed.
 constexpr qint64 kLargestHandshakeBytes = 16 * 1024;
+constexpr char kHandedOver[] = "handedOver";
 
 class SocketLink final : public Link {
  public:
   // Takes ownership of `socket`.
   explicit SocketLink(QWebSocket* socket, int largest_message = kLargestMessageBytes,
-                      http::ConnectionGate::Marker mark_spare = {}, QByteArray peer_key = {})
-      : socket_(socket), mark_spare_(std::move(mark_spare)), peer_key_(std::move(peer_key)) {
+                      http::ConnectionGate::Marker mark = {}, QByteArray peer_key = {})
+      : socket_(socket), mark_(std::move(mark)), peer_key_(std::move(peer_key)) {
+    if (mark_) mark_(http::Place::kSpare);
     socket->setParent(nullptr);
     socket->setMaxAllowedIncomingMessageSize(largest_message);
     socket->setMaxAllowedIncomingFrameSize(largest_message);
@@ -75,7 +74,7 @@ class SocketLink final : public Link {
 
   QByteArray PeerKey() const override { return peer_key_; }
   void KeepPlace() override {
-    if (mark_spare_) mark_spare_(false);
+    if (mark_) mark_(http::Place::kKept);
   }
 
   void Break() {
@@ -86,7 +85,7 @@ class SocketLink final : public Link {
 
  private:
   QWebSocket* socket_;
-  http::ConnectionGate::Marker mark_spare_;
+  http::ConnectionGate::Marker mark_;
   QByteArray peer_key_;
   bool broken_ = false;
 };
@@ -125,6 +124,10 @@ std::optional<QSslConfiguration> ReadTls(const ListenOptions& options) {
   return tls;
 }
 
+int HandshakeMilliseconds(const ListenOptions& options) {
+  return static_cast<int>(options.handshake_seconds * 1000);
+}
+
 }  // namespace
 
 std::optional<QString> CheckAddress(const QUrl& url) {
@@ -150,7 +153,6 @@ std::unique_ptr<Link> SocketDialer::Dial() {
 SocketListener::SocketListener(engine::Scheduler* clock)
     : clock_(clock), upgrader_({}, QWebSocketServer::NonSecureMode) {
   upgrader_.setMaxPendingConnections(kPendingConnections);
-  upgrader_.setHandshakeTimeout(kHandshakeMilliseconds);
   QObject::connect(&upgrader_, &QWebSocketServer::newConnection, [this] {
     while (QWebSocket* socket = upgrader_.nextPendingConnection()) {
       QObject* guard = guards_.take({socket->peerAddress().toString(), socket->peerPort()});
@@ -181,7 +183,7 @@ std::optional<QString> OpenTcpServer(const ListenOptions& options,
              options.key_file;
     auto secure = std::make_unique<QSslServer>();
     secure->setSslConfiguration(*tls);
-    secure->setHandshakeTimeout(kHandshakeMilliseconds);
+    secure->setHandshakeTimeout(HandshakeMilliseconds(options));
     server = std::move(secure);
   } else if (address.isLoopback()) {
     server = std::make_unique<QTcpServer>();
@@ -200,7 +202,10 @@ std::optional<QString> SocketListener::Listen(const ListenOptions& options) {
   if (auto error = OpenTcpServer(options, server_)) return error;
   secure_ = !options.certificate_file.isEmpty();
   largest_message_ = options.largest_message;
-  gate_ = std::make_unique<http::ConnectionGate>(options.connections);
+  handshake_seconds_ = options.handshake_seconds;
+  // With a clock, its time alone counts; the upgrader's own timer would go by the system's.
+  upgrader_.setHandshakeTimeout(clock_ ? -1 : HandshakeMilliseconds(options));
+  gate_ = std::make_unique<http::ConnectionGate>(options.connections, clock_);
   gate_->WatchHandshakes(*server_);
   QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable,
                    [this] { UpgradePendingSockets(); });
@@ -225,18 +230,27 @@ void SocketListener::UpgradePendingSockets() {
     const PeerKey key = {socket->peerAddress().toString(), socket->peerPort()};
     guards_.insert(key, guard);
     QObject::connect(guard, &QObject::destroyed, &upgrader_, [this, key] { guards_.remove(key); });
-    QObject::connect(socket, &QTcpSocket::readyRead, guard, [socket] {
+    // The upgrader has the socket only once its head is whole: it finds the socket of each
+    // signal among all those that it holds, which for thousands of peers sending a byte at a time
+    // would take the whole processor.
+    const auto read = [this, socket, guard] {
       if (socket->bytesAvailable() > kLargestHandshakeBytes) {
         QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
+        return;
       }
-    });
+      if (guard->property(kHandedOver).toBool()) return;
+      if (!socket->peek(kLargestHandshakeBytes).contains("\r\n\r\n")) return;
+      guard->setProperty(kHandedOver, true);
+      upgrader_.handleConnection(socket);
+    };
+    QObject::connect(socket, &QTcpSocket::readyRead, guard, read);
     if (clock_) {
       // The guard lives as long as the socket, until the upgrade removes it.
-      clock_->After(kHandshakeMilliseconds / 1000.0, [guard = QPointer<QObject>(guard), socket] {
+      clock_->After(handshake_seconds_, [guard = QPointer<QObject>(guard), socket] {
         if (guard) socket->abort();
       });
     }
-    upgrader_.handleConnection(socket);
+    read();
   }
 }
 

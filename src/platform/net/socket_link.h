@@ -29,6 +29,8 @@ class SocketDialer final : public Dialer {
   QUrl url_;
 };
 
+inline constexpr double kHandshakeSeconds = 5;
+
 struct ListenOptions {
   QString address = "127.0.0.1";
   int port = 0;  // 0 takes any free port.
@@ -38,6 +40,9 @@ struct ListenOptions {
   http::ConnectionLimits connections;
   // A peer that announces a larger message in a frame's head is closed before it sends the rest.
   int largest_message = kLargestMessageBytes;
+  // A peer whose TLS and WebSocket handshakes are not through this long after its connection
+  // opened is closed, however it sends them.
+  double handshake_seconds = kHandshakeSeconds;
 };
 
 // Makes `server` listen as the options say, or gives one line that says why it cannot.
@@ -46,7 +51,7 @@ std::optional<QString> OpenTcpServer(const ListenOptions& options,
 
 class SocketListener final : public Listener {
  public:
-  // With a clock, a peer whose TLS and WebSocket handshakes are not through in ten seconds of it
+  // With a clock, a peer whose TLS and WebSocket handshakes are not through in their time by it
   // is closed; without one, the sockets' own timers close it.
   explicit SocketListener(engine::Scheduler* clock = nullptr);
 
@@ -68,6 +73,7 @@ class SocketListener final : public Listener {
   std::unique_ptr<http::ConnectionGate> gate_;
   std::unique_ptr<QTcpServer> server_;
   int largest_message_ = kLargestMessageBytes;
+  double handshake_seconds_ = kHandshakeSeconds;
   bool secure_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "backend/player/backend_player_data.h"
 #include "foundation/log/logger_utils.h"
 #include "platform/net/server.h"
+#include "session/server/session_links.h"
 
 namespace rummy {
 namespace {
@@ -11,6 +12,8 @@ constexpr std::size_t kMostHeldCommands = 8;
 // These travel to every phone of the table with each change of the seat. The name is the backend's.
 constexpr int kLongestName = 60;
 constexpr int kLongestAvatarUrl = 500;
+// How long a verified session goes before a command of its link has it asked about again.
+constexpr double kRecheckSeconds = 60;
 
 }  // namespace
 
@@ -19,6 +22,10 @@ Admission::Admission(PlayerManager& player, SessionVerifier verify)
   player.CmdPresentSession.Handle(this, &Admission::PresentSession);
   Handle(player.UpdatePlayerData,
          [this](const QByteArray& record, bool /*iscash*/) { UpdatePlayerData(record); });
+}
+
+Admission::~Admission() {
+  if (auto* links = player_.scene().Find<SessionLinks>()) links->Forget(player_);
 }
 
 PlayerData Admission::RecordFor(const RummyGameData& table) const {
@@ -31,6 +38,9 @@ void Admission::PresentSession(const QString& ticket) {
   if (std::exchange(presented_, true)) return;
   // A session that the backend refuses destroys the player, and its connection goes with it.
   player_.scene().Get<net::Server>().SignedIn(player_);
+  ticket_ = ticket;
+  if (auto* links = player_.scene().Find<SessionLinks>()) links->Hold("session " + ticket, player_);
+  if (player_.IsDestroyed()) return;
   verify_(ticket, player_.tasks().Guard(std::bind_front(&Admission::Conclude, this)));
 }
 
@@ -42,9 +52,24 @@ void Admission::Conclude(const SessionVerdict& verdict) {
              .gold = verdict.GoldVal,
              .silver = verdict.SilverVal};
   player_.playerID = verdict.playerID;
+  checked_at_ = player_.scene().Now();
+  if (auto* links = player_.scene().Find<SessionLinks>()) {
+    links->Hold("account " + verdict.playerID, player_);
+  }
   for (const engine::Action& command : std::exchange(held_, {})) {
     if (!player_.IsDestroyed()) command();
   }
+}
+
+void Admission::Recheck() {
+  if (rechecking_ || player_.scene().Now() - checked_at_ < kRecheckSeconds) return;
+  rechecking_ = true;
+  verify_(ticket_, player_.tasks().Guard([this](const SessionVerdict& verdict) {
+    rechecking_ = false;
+    checked_at_ = player_.scene().Now();
+    // Services that cannot be reached close no one's link.
+    if (verdict.outcome == SessionVerdict::Outcome::Refused) player_.Destroy();
+  }));
 }
 
 void Admission::Hold(engine::Action command) {

@@ -15,12 +15,17 @@ using SessionVerifier =
 class Admission : public QObject {
  public:
   Admission(PlayerManager& player, SessionVerifier verify);
+  ~Admission() override;
+  Q_DISABLE_COPY_MOVE(Admission)
 
   // Gives `command` its body, which runs only for a verified player, and in the order of arrival.
   template <net::Route kRoute, class... Args, class Body>
   void Handle(net::TypedOperation<kRoute, Args...>& command, Body body) {
     command.Handle([this, body](const Args&... args) {
-      if (verified_) return static_cast<void>(body(args...));
+      if (verified_) {
+        Recheck();
+        return static_cast<void>(body(args...));
+      }
       Hold([=] { body(args...); });
     });
   }
@@ -32,12 +37,18 @@ class Admission : public QObject {
   void PresentSession(const QString& ticket);
   void Conclude(const SessionVerdict& verdict);
   void Hold(engine::Action command);
+  // A link acts: once in a while its session is asked about again, and a link whose player has
+  // been banned or has signed out since is closed.
+  void Recheck();
   void UpdatePlayerData(const QByteArray& playerDataRaw);
 
   PlayerManager& player_;
   SessionVerifier verify_;
   bool presented_ = false;
   bool verified_ = false;
+  QString ticket_;
+  double checked_at_ = 0;
+  bool rechecking_ = false;
   std::vector<engine::Action> held_;
   PlayerData record_;
 };
