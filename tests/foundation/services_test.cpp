@@ -47,6 +47,11 @@ TEST_F(ServicesTest, ARoutineFromAnotherThreadRunsOnTheMainLoopAndEndsWithItsExe
         EXPECT_EQ(std::this_thread::get_id(), main_thread);
         return Record(&log, name);
       });
+      // A plain action needs no executor, and keeps its place behind the routine.
+      MainThreadQueue::executeInUpdate(scene.scheduler(), [&, name] {
+        EXPECT_EQ(std::this_thread::get_id(), main_thread);
+        log.append(name + " action");
+      });
     }).join();
   };
   hand_over("first");
@@ -57,8 +62,10 @@ TEST_F(ServicesTest, ARoutineFromAnotherThreadRunsOnTheMainLoopAndEndsWithItsExe
   hand_over("third");
   executor.Destroy();
   clock.Advance(2);
-  EXPECT_THAT(log, ElementsAre("first starts", "first ends", "second starts"));
+  EXPECT_THAT(log, ElementsAre("first starts", "first action", "first ends", "second starts",
+                               "second action", "third action"));
   EXPECT_THROW(scene.Add<MainThreadQueue>().executeRoutine({}), std::invalid_argument);
+  EXPECT_THROW(MainThreadQueue::executeInUpdate(scene.scheduler(), {}), std::invalid_argument);
 }
 
 TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {

@@ -6,6 +6,10 @@
 
 namespace rummy {
 
+void MainThreadQueue::executeInUpdate(engine::Scheduler& mainLoop, engine::Action action) {
+  mainLoop.Post(std::move(action));
+}
+
 void MainThreadQueue::executeRoutine(std::function<engine::Routine()> action) {
   if (!action) throw std::invalid_argument("action");
   scene().scheduler().Post(
