@@ -80,7 +80,7 @@ TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {
   for (int line = 0; line < 3000; ++line) LoggerUtils::LogError(scene, "again");
   EXPECT_EQ(log.Messages().size(), LoggerUtils::kMaxMessages);
   for (int file = 0; file < 10; ++file) {
-    log.SaveLogFile(device.system.DataFolder());
+    log.SaveLogFile();
     clock.Advance(1);
   }
   EXPECT_EQ(QDir(device.system.DataFolder() + "/AppLogs").entryList(QDir::Files).size(), 8);

@@ -5,6 +5,7 @@
 #include <QTextStream>
 
 #include "foundation/utils/file_utils.h"
+#include "platform/device/device.h"
 
 namespace rummy {
 namespace {
@@ -73,12 +74,12 @@ void LoggerUtils::SetMessages(QStringList lines) {
   messages_ = std::move(lines);
 }
 
-void LoggerUtils::SaveLogFile(const QString& data_folder) const {
+void LoggerUtils::SaveLogFile() const {
   if (!profile_.SaveToFile) return;
   Log(scene(), "Saving log file");
   QByteArray content;
   for (const QString& line : messages_) content += ToAscii(line) + '\n';
-  const QString folder = data_folder + '/' + LogFileDirectory;
+  const QString folder = scene().Get<device::Device>().system.DataFolder() + '/' + LogFileDirectory;
   // The names carry their time, so name order is age order.
   while (FileUtils::GetFileCount(folder) >= MaxLogCount) {
     if (!FileUtils::DeleteFileAtIndex(folder, 0)) break;

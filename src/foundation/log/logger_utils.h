@@ -48,8 +48,8 @@ class LoggerUtils : public engine::SceneSingleton<LoggerUtils> {
   const QStringList& Messages() const { return messages_; }
   // Replaces the recorded lines; only the latest `kMaxMessages` of them are kept.
   void SetMessages(QStringList lines);
-  // Writes the lines to a new file under `data_folder`, if the profile saves at all.
-  void SaveLogFile(const QString& data_folder) const;
+  // Writes the lines to a new file under the app's data folder, if the profile saves at all.
+  void SaveLogFile() const;
 
  private:
   void Record(QtMsgType kind, const QString& marked_message, LogLevel level);
