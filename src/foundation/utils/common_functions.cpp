@@ -8,6 +8,8 @@
 #include "foundation/log/logger_utils.h"
 #include "foundation/utils/avatars.h"
 #include "foundation/utils/local_transform.h"
+#include "foundation/utils/textures.h"
+#include "foundation/window/game_window.h"
 
 namespace rummy {
 
@@ -218,6 +220,18 @@ std::optional<SavedLogin> CommonFunctions::GetSavedLogin(LoginType type) const {
   if (GetSavedLoginType() != type) return std::nullopt;
   return SavedLogin{preferences().GetString(Pref_SavedUserNameKey),
                     device_.secrets.Read(kCredentialKey)};
+}
+
+void CommonFunctions::testScreenShot(engine::Action action) {
+  const double end_of_frame = scene().scheduler().NextFrameTime() - scene().Now();
+  tasks().Invoke(end_of_frame, [this, action = std::move(action)] {
+    const GameWindow* window = GameWindow::Instance(scene());
+    screenShot = window ? window->Grab() : QImage();
+    screenBase64 = ImageToBase64String(screenShot);
+    image_ = CreateSpriteFromTex(screenShot, screenShot.width(), screenShot.height());
+    Q_EMIT ImageChanged();
+    if (action) action();
+  });
 }
 
 }  // namespace rummy
