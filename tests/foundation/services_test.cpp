@@ -138,30 +138,47 @@ TEST_F(ServicesTest, ALineIsStampedInTheCurrentLocaleAndTheLinesCanBeReplaced) {
   EXPECT_EQ(log.Messages().first(), "1") << "the oldest line goes";
 }
 
-TEST_F(ServicesTest, AProfilePictureIsTheIndexThatItsTextHoldsAndTheTextIsLogged) {
-  auto& log = scene.Get<LoggerUtils>();
-  log.ToogleLogOnDevice(true);
-  log.SetLogProfile(LoggerUtils::EngineDebug);
+// What the program's own log is told, by kind, while it lives.
+class PrintedLines {
+ public:
+  PrintedLines() { previous_ = qInstallMessageHandler(&PrintedLines::Keep); }
+  ~PrintedLines() { qInstallMessageHandler(previous_); }
+  static QStringList& Lines() {
+    static QStringList lines;
+    return lines;
+  }
+
+ private:
+  static void Keep(QtMsgType kind, const QMessageLogContext&, const QString& message) {
+    Lines() << (kind == QtInfoMsg       ? "info "
+                : kind == QtCriticalMsg ? "error "
+                                        : "other ") +
+                   message;
+  }
+  QtMessageHandler previous_;
+};
+
+TEST_F(ServicesTest, AProfilePictureIsTheIndexThatItsTextHoldsAndTheTextIsPrinted) {
   const auto& common = scene.Get<CommonFunctions>();
   const std::pair<const char*, int> cases[] = {{"7", 7}, {"11", 11}, {"12", 0}, {"face", 0}};
   for (const auto& [url, index] : cases) {
+    const PrintedLines printed;
+    PrintedLines::Lines().clear();
     EXPECT_EQ(common.GetProfilePicture(3, url),
               QUrl(QString("qrc:/pictures/avatars/%1.svg").arg(index)));
-    EXPECT_TRUE(log.Messages().last().endsWith(QString(": ") + url));
+    EXPECT_EQ(PrintedLines::Lines(), QStringList({QString("info ") + url}));
   }
 }
 
-TEST_F(ServicesTest, TheSettingsWriteTheirLinesAboveTheDroppedLevel) {
-  auto& log = scene.Get<LoggerUtils>();
+// These lines go to the program's log even while the device log is off, and are not kept in it.
+TEST_F(ServicesTest, TheSettingsPrintTheirLinesStraightToTheProgramsLog) {
   auto& common = scene.Get<CommonFunctions>();
-  log.ToogleLogOnDevice(true);
-  log.SetLogProfile(LoggerUtils::EngineDebug);
+  const PrintedLines printed;
+  PrintedLines::Lines().clear();
   common.SetVolumePref(0.25);
   common.ClearSavedSettings();
-  ASSERT_EQ(log.Messages().size(), 2);
-  EXPECT_TRUE(log.Messages()[0].endsWith(": 0.25")) << log.Messages()[0].toStdString();
-  EXPECT_TRUE(log.Messages()[1].endsWith(": ERROR: Called Clear settings"))
-      << log.Messages()[1].toStdString();
+  EXPECT_EQ(PrintedLines::Lines(), QStringList({"info 0.25", "error Called Clear settings"}));
+  EXPECT_THAT(scene.Get<LoggerUtils>().Messages(), testing::IsEmpty());
   EXPECT_FLOAT_EQ(common.GetVolumeValue(), 0.25) << "the volume stays";
 }
 

@@ -30,6 +30,10 @@ QByteArray ToAscii(const QString& text) {
 
 }  // namespace
 
+void LoggerUtils::Print(QtMsgType kind, const QString& line) {
+  PrintThroughQt(kind, line);
+}
+
 void LoggerUtils::Log(const engine::Scene& scene, const QString& message, LogLevel level) {
   if (level == LogLevel::Normal) return;
   if (auto* log = Instance(scene)) log->Record(QtInfoMsg, ": " + message, level);

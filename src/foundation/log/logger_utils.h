@@ -42,6 +42,10 @@ class LoggerUtils : public engine::SceneSingleton<LoggerUtils> {
   // Logs each line it is given at this level; empty when nothing of that level is recorded.
   static Line Listener(const engine::Scene& scene, LogLevel level = LogLevel::Normal);
 
+  // Straight to the program's own log, past this one: kept nowhere, and printed whatever the
+  // profile and whether the logger is on.
+  static void Print(QtMsgType kind, const QString& line);
+
   void ToogleLogOnDevice(bool isEnable) { EnableLogginOnDevice = isEnable; }
   void SetLogProfile(LogProfile profile) { profile_ = profile; }
   // The latest lines, oldest first.

@@ -34,7 +34,7 @@ void CommonFunctions::SetVibrationPref(OnOffOption option) {
 
 void CommonFunctions::SetVolumePref(float volume) {
   Store(Pref_VolumeKey, double(volume));
-  LoggerUtils::Log(scene(), QString::number(volume), LogLevel::Verbose);
+  LoggerUtils::Print(QtInfoMsg, QString::number(volume));
 }
 
 void CommonFunctions::SetTabAnimationPref(bool animated) {
@@ -68,7 +68,7 @@ float CommonFunctions::GetVolumeValue() const {
 void CommonFunctions::ClearSavedSettings() {
   Forget({Pref_PortraitToggleKey, Pref_TabAnimationKey, Pref_OrientationKey, Pref_SoundToggleKey,
           Pref_VibrateToggleKey});
-  LoggerUtils::LogError(scene(), "Called Clear settings");
+  LoggerUtils::Print(QtCriticalMsg, "Called Clear settings");
 }
 
 void CommonFunctions::ClearLastEnteredRoom() {
@@ -181,7 +181,7 @@ QString CommonFunctions::GenRandomAlphaNum(int length) const {
 }
 
 QUrl CommonFunctions::GetProfilePicture(int /*playerProfile*/, const QString& url) const {
-  LoggerUtils::Log(scene(), url, LogLevel::Verbose);
+  LoggerUtils::Print(QtInfoMsg, url);
   return rummy::GetProfilePicture(url);
 }
 
