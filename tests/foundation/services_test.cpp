@@ -38,7 +38,8 @@ engine::Routine Record(QStringList* log, QString name) {
 
 // The routine is made and run on the main loop, and ends with its executor.
 TEST_F(ServicesTest, ARoutineFromAnotherThreadRunsOnTheMainLoopAndEndsWithItsExecutor) {
-  auto& executor = scene.Add<MainThreadQueue>();
+  auto& executor = MainThreadQueue::initMainThreadQueue(scene);
+  ASSERT_EQ(&MainThreadQueue::initMainThreadQueue(scene, true), &executor) << "one executor";
   QStringList log;
   const auto main_thread = std::this_thread::get_id();
   const auto hand_over = [&](const QString& name) {
@@ -64,7 +65,12 @@ TEST_F(ServicesTest, ARoutineFromAnotherThreadRunsOnTheMainLoopAndEndsWithItsExe
   clock.Advance(2);
   EXPECT_THAT(log, ElementsAre("first starts", "first action", "first ends", "second starts",
                                "second action", "third action"));
-  EXPECT_THROW(scene.Add<MainThreadQueue>().executeRoutine({}), std::invalid_argument);
+  // A destroyed executor is forgotten, and a new one is made in its place.
+  auto& next = MainThreadQueue::initMainThreadQueue(scene);
+  next.executeRoutine([&] { return Record(&log, "fourth"); });
+  clock.Advance(0);
+  EXPECT_EQ(log.last(), "fourth starts");
+  EXPECT_THROW(next.executeRoutine({}), std::invalid_argument);
   EXPECT_THROW(MainThreadQueue::executeInUpdate(scene.scheduler(), {}), std::invalid_argument);
 }
 

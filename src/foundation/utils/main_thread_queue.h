@@ -13,6 +13,10 @@ class MainThreadQueue : public engine::Component {
  public:
   explicit MainThreadQueue(engine::Scene& scene) : Component(scene) {}
 
+  // On the main loop: the scene's executor, made now unless it has one. Whether it is `visible`
+  // matters only where the scene's objects can be looked through, which a desktop scene cannot.
+  static MainThreadQueue& initMainThreadQueue(engine::Scene& scene, bool visible = false);
+
   // Callable from any thread: `action` runs on `mainLoop` in its next round, after those queued
   // before it. An empty action is refused with std::invalid_argument naming "action".
   static void executeInUpdate(engine::Scheduler& mainLoop, engine::Action action);
