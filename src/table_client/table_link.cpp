@@ -3,7 +3,7 @@
 #include "foundation/constants/table_constants.h"
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
-#include "foundation/window/screenshots.h"
+#include "foundation/utils/common_functions.h"
 #include "session/game_controller.h"
 
 namespace rummy {
@@ -147,14 +147,14 @@ void TableLink::Declare() {
 }
 
 void TableLink::ReportProblem() {
-  auto* shots = scene_.Find<RectScreenShot>();
-  if (shots) shots->testScreenShot(tasks_.Guard([this] { ReportProblemSuccess(); }));
+  auto* common = scene_.Find<CommonFunctions>();
+  if (common) common->testScreenShot(tasks_.Guard([this] { ReportProblemSuccess(); }));
 }
 
 void TableLink::ReportProblemSuccess() {
   if (!table_) return;
   const QString& token = table_->gameState.currentMatchToken;
-  scene_.Get<GameController>().SetReportLogs(token, scene_.Get<RectScreenShot>().screenBase64, {},
+  scene_.Get<GameController>().SetReportLogs(token, scene_.Get<CommonFunctions>().screenBase64, {},
                                              *table_->gameStateJson, *table_->openDeckJson,
                                              *table_->currentDeckJson, *table_->playerStateJson,
                                              *table_->WaitingplayerStateJson, token);

@@ -38,7 +38,8 @@ engine::Routine Record(QStringList* log, QString name) {
 
 // The routine is made and run on the main loop, and ends with its executor.
 TEST_F(ServicesTest, ARoutineFromAnotherThreadRunsOnTheMainLoopAndEndsWithItsExecutor) {
-  auto& executor = scene.Add<MainThreadQueue>();
+  auto& executor = MainThreadQueue::initMainThreadQueue(scene);
+  ASSERT_EQ(&MainThreadQueue::initMainThreadQueue(scene, true), &executor) << "one executor";
   QStringList log;
   const auto main_thread = std::this_thread::get_id();
   const auto hand_over = [&](const QString& name) {
@@ -46,6 +47,11 @@ TEST_F(ServicesTest, ARoutineFromAnotherThreadRunsOnTheMainLoopAndEndsWithItsExe
       executor.executeRoutine([&, name] {
         EXPECT_EQ(std::this_thread::get_id(), main_thread);
         return Record(&log, name);
+      });
+      // A plain action needs no executor, and keeps its place behind the routine.
+      MainThreadQueue::executeInUpdate(scene.scheduler(), [&, name] {
+        EXPECT_EQ(std::this_thread::get_id(), main_thread);
+        log.append(name + " action");
       });
     }).join();
   };
@@ -57,8 +63,15 @@ TEST_F(ServicesTest, ARoutineFromAnotherThreadRunsOnTheMainLoopAndEndsWithItsExe
   hand_over("third");
   executor.Destroy();
   clock.Advance(2);
-  EXPECT_THAT(log, ElementsAre("first starts", "first ends", "second starts"));
-  EXPECT_THROW(scene.Add<MainThreadQueue>().executeRoutine({}), std::invalid_argument);
+  EXPECT_THAT(log, ElementsAre("first starts", "first action", "first ends", "second starts",
+                               "second action", "third action"));
+  // A destroyed executor is forgotten, and a new one is made in its place.
+  auto& next = MainThreadQueue::initMainThreadQueue(scene);
+  next.executeRoutine([&] { return Record(&log, "fourth"); });
+  clock.Advance(0);
+  EXPECT_EQ(log.last(), "fourth starts");
+  EXPECT_THROW(next.executeRoutine({}), std::invalid_argument);
+  EXPECT_THROW(MainThreadQueue::executeInUpdate(scene.scheduler(), {}), std::invalid_argument);
 }
 
 TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {
@@ -73,7 +86,7 @@ TEST_F(ServicesTest, TheLogDropsNormalLinesAndIsBoundedInMemoryAndOnDisk) {
   for (int line = 0; line < 3000; ++line) LoggerUtils::LogError(scene, "again");
   EXPECT_EQ(log.Messages().size(), LoggerUtils::kMaxMessages);
   for (int file = 0; file < 10; ++file) {
-    log.SaveLogFile(device.system.DataFolder());
+    log.SaveLogFile();
     clock.Advance(1);
   }
   EXPECT_EQ(QDir(device.system.DataFolder() + "/AppLogs").entryList(QDir::Files).size(), 8);
@@ -131,30 +144,47 @@ TEST_F(ServicesTest, ALineIsStampedInTheCurrentLocaleAndTheLinesCanBeReplaced) {
   EXPECT_EQ(log.Messages().first(), "1") << "the oldest line goes";
 }
 
-TEST_F(ServicesTest, AProfilePictureIsTheIndexThatItsTextHoldsAndTheTextIsLogged) {
-  auto& log = scene.Get<LoggerUtils>();
-  log.ToogleLogOnDevice(true);
-  log.SetLogProfile(LoggerUtils::EngineDebug);
+// What the program's own log is told, by kind, while it lives.
+class PrintedLines {
+ public:
+  PrintedLines() { previous_ = qInstallMessageHandler(&PrintedLines::Keep); }
+  ~PrintedLines() { qInstallMessageHandler(previous_); }
+  static QStringList& Lines() {
+    static QStringList lines;
+    return lines;
+  }
+
+ private:
+  static void Keep(QtMsgType kind, const QMessageLogContext&, const QString& message) {
+    Lines() << (kind == QtInfoMsg       ? "info "
+                : kind == QtCriticalMsg ? "error "
+                                        : "other ") +
+                   message;
+  }
+  QtMessageHandler previous_;
+};
+
+TEST_F(ServicesTest, AProfilePictureIsTheIndexThatItsTextHoldsAndTheTextIsPrinted) {
   const auto& common = scene.Get<CommonFunctions>();
   const std::pair<const char*, int> cases[] = {{"7", 7}, {"11", 11}, {"12", 0}, {"face", 0}};
   for (const auto& [url, index] : cases) {
+    const PrintedLines printed;
+    PrintedLines::Lines().clear();
     EXPECT_EQ(common.GetProfilePicture(3, url),
               QUrl(QString("qrc:/pictures/avatars/%1.svg").arg(index)));
-    EXPECT_TRUE(log.Messages().last().endsWith(QString(": ") + url));
+    EXPECT_EQ(PrintedLines::Lines(), QStringList({QString("info ") + url}));
   }
 }
 
-TEST_F(ServicesTest, TheSettingsWriteTheirLinesAboveTheDroppedLevel) {
-  auto& log = scene.Get<LoggerUtils>();
+// These lines go to the program's log even while the device log is off, and are not kept in it.
+TEST_F(ServicesTest, TheSettingsPrintTheirLinesStraightToTheProgramsLog) {
   auto& common = scene.Get<CommonFunctions>();
-  log.ToogleLogOnDevice(true);
-  log.SetLogProfile(LoggerUtils::EngineDebug);
+  const PrintedLines printed;
+  PrintedLines::Lines().clear();
   common.SetVolumePref(0.25);
   common.ClearSavedSettings();
-  ASSERT_EQ(log.Messages().size(), 2);
-  EXPECT_TRUE(log.Messages()[0].endsWith(": 0.25")) << log.Messages()[0].toStdString();
-  EXPECT_TRUE(log.Messages()[1].endsWith(": ERROR: Called Clear settings"))
-      << log.Messages()[1].toStdString();
+  EXPECT_EQ(PrintedLines::Lines(), QStringList({"info 0.25", "error Called Clear settings"}));
+  EXPECT_THAT(scene.Get<LoggerUtils>().Messages(), testing::IsEmpty());
   EXPECT_FLOAT_EQ(common.GetVolumeValue(), 0.25) << "the volume stays";
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
 #include "foundation/pages/update_version_popup.h"
+#include "foundation/utils/common_functions.h"
 #include "foundation/utils/textures.h"
 #include "foundation/window/game_window.h"
 #include "foundation/window/screenshots.h"
@@ -104,7 +105,7 @@ TEST_F(WindowTest, AScreenshotReportsOnceAfterItIsWritten) {
 }
 
 TEST_F(WindowTest, TheLastScreenShotIsThePictureShown) {
-  auto& shots = scene.Get<RectScreenShot>();
+  auto& shots = scene.Get<CommonFunctions>();
   EXPECT_TRUE(shots.Image().isEmpty());
   int done = 0;
   shots.testScreenShot([&] { ++done; });

@@ -418,7 +418,7 @@ TEST_F(TablePlay, AProblemReportTakesAPictureOfTheTable) {
   Sit(TableOf(GameMode::POINTRUMMY, 2));
   ASSERT_TRUE(screen.WaitUntil(
       [&] { return page.link().screen().table.phase() == TablePhase::Turns; }, 120));
-  auto& shots = me.scene.Get<RectScreenShot>();
+  auto& shots = me.scene.Get<CommonFunctions>();
   ASSERT_TRUE(shots.screenBase64.isEmpty());
   page.link().ReportProblem();
   screen.Wait(0.1);

@@ -5,6 +5,7 @@
 #include <QTextStream>
 
 #include "foundation/utils/file_utils.h"
+#include "platform/device/device.h"
 
 namespace rummy {
 namespace {
@@ -28,6 +29,10 @@ QByteArray ToAscii(const QString& text) {
 }
 
 }  // namespace
+
+void LoggerUtils::Print(QtMsgType kind, const QString& line) {
+  PrintThroughQt(kind, line);
+}
 
 void LoggerUtils::Log(const engine::Scene& scene, const QString& message, LogLevel level) {
   if (level == LogLevel::Normal) return;
@@ -73,12 +78,12 @@ void LoggerUtils::SetMessages(QStringList lines) {
   messages_ = std::move(lines);
 }
 
-void LoggerUtils::SaveLogFile(const QString& data_folder) const {
+void LoggerUtils::SaveLogFile() const {
   if (!profile_.SaveToFile) return;
   Log(scene(), "Saving log file");
   QByteArray content;
   for (const QString& line : messages_) content += ToAscii(line) + '\n';
-  const QString folder = data_folder + '/' + LogFileDirectory;
+  const QString folder = scene().Get<device::Device>().system.DataFolder() + '/' + LogFileDirectory;
   // The names carry their time, so name order is age order.
   while (FileUtils::GetFileCount(folder) >= MaxLogCount) {
     if (!FileUtils::DeleteFileAtIndex(folder, 0)) break;

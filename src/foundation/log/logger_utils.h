@@ -42,14 +42,18 @@ class LoggerUtils : public engine::SceneSingleton<LoggerUtils> {
   // Logs each line it is given at this level; empty when nothing of that level is recorded.
   static Line Listener(const engine::Scene& scene, LogLevel level = LogLevel::Normal);
 
+  // Straight to the program's own log, past this one: kept nowhere, and printed whatever the
+  // profile and whether the logger is on.
+  static void Print(QtMsgType kind, const QString& line);
+
   void ToogleLogOnDevice(bool isEnable) { EnableLogginOnDevice = isEnable; }
   void SetLogProfile(LogProfile profile) { profile_ = profile; }
   // The latest lines, oldest first.
   const QStringList& Messages() const { return messages_; }
   // Replaces the recorded lines; only the latest `kMaxMessages` of them are kept.
   void SetMessages(QStringList lines);
-  // Writes the lines to a new file under `data_folder`, if the profile saves at all.
-  void SaveLogFile(const QString& data_folder) const;
+  // Writes the lines to a new file under the app's data folder, if the profile saves at all.
+  void SaveLogFile() const;
 
  private:
   void Record(QtMsgType kind, const QString& marked_message, LogLevel level);

@@ -8,6 +8,8 @@
 #include "foundation/log/logger_utils.h"
 #include "foundation/utils/avatars.h"
 #include "foundation/utils/local_transform.h"
+#include "foundation/utils/textures.h"
+#include "foundation/window/game_window.h"
 
 namespace rummy {
 
@@ -32,7 +34,7 @@ void CommonFunctions::SetVibrationPref(OnOffOption option) {
 
 void CommonFunctions::SetVolumePref(float volume) {
   Store(Pref_VolumeKey, double(volume));
-  LoggerUtils::Log(scene(), QString::number(volume), LogLevel::Verbose);
+  LoggerUtils::Print(QtInfoMsg, QString::number(volume));
 }
 
 void CommonFunctions::SetTabAnimationPref(bool animated) {
@@ -66,7 +68,7 @@ float CommonFunctions::GetVolumeValue() const {
 void CommonFunctions::ClearSavedSettings() {
   Forget({Pref_PortraitToggleKey, Pref_TabAnimationKey, Pref_OrientationKey, Pref_SoundToggleKey,
           Pref_VibrateToggleKey});
-  LoggerUtils::LogError(scene(), "Called Clear settings");
+  LoggerUtils::Print(QtCriticalMsg, "Called Clear settings");
 }
 
 void CommonFunctions::ClearLastEnteredRoom() {
@@ -179,7 +181,7 @@ QString CommonFunctions::GenRandomAlphaNum(int length) const {
 }
 
 QUrl CommonFunctions::GetProfilePicture(int /*playerProfile*/, const QString& url) const {
-  LoggerUtils::Log(scene(), url, LogLevel::Verbose);
+  LoggerUtils::Print(QtInfoMsg, url);
   return rummy::GetProfilePicture(url);
 }
 
@@ -218,6 +220,18 @@ std::optional<SavedLogin> CommonFunctions::GetSavedLogin(LoginType type) const {
   if (GetSavedLoginType() != type) return std::nullopt;
   return SavedLogin{preferences().GetString(Pref_SavedUserNameKey),
                     device_.secrets.Read(kCredentialKey)};
+}
+
+void CommonFunctions::testScreenShot(engine::Action action) {
+  const double end_of_frame = scene().scheduler().NextFrameTime() - scene().Now();
+  tasks().Invoke(end_of_frame, [this, action = std::move(action)] {
+    const GameWindow* window = GameWindow::Instance(scene());
+    screenShot = window ? window->Grab() : QImage();
+    screenBase64 = ImageToBase64String(screenShot);
+    image_ = CreateSpriteFromTex(screenShot, screenShot.width(), screenShot.height());
+    Q_EMIT ImageChanged();
+    if (action) action();
+  });
 }
 
 }  // namespace rummy

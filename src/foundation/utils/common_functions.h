@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
+#include <QUrl>
 #include <optional>
 
 #include "foundation/utils/card_assets.h"
@@ -36,6 +38,10 @@ struct SavedLogin {
 };
 
 class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
+  Q_OBJECT
+  // The last `testScreenShot` as the source of a picture; empty before the first.
+  Q_PROPERTY(QUrl Image READ Image NOTIFY ImageChanged)
+
  public:
   using PermissionAction = std::function<void(const QString& permission)>;
 
@@ -44,6 +50,9 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   GameName currentGame = GameName::ORLENTA;
   // The card theme of the table screens, chosen before they open.
   CardAssets currentPlayingCards;
+  // The last `testScreenShot`, also as Base64 of its PNG; both empty in a scene without a window.
+  QImage screenShot;
+  QString screenBase64;
 
   bool CheckHasKey(const QString& key) const { return preferences().Has(key); }
 
@@ -101,6 +110,13 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
                             PermissionAction OnPermissionGranted,
                             PermissionAction OnPermissionDeniedAndDontAskAgain);
 
+  // Takes the whole window once this frame is drawn, then runs `action`.
+  void testScreenShot(engine::Action action = {});
+  const QUrl& Image() const { return image_; }
+
+ Q_SIGNALS:
+  void ImageChanged();
+
  private:
   void Store(const QString& key, const QVariant& value);
   void Forget(std::initializer_list<const char*> keys);
@@ -108,6 +124,7 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   std::optional<SavedLogin> GetSavedLogin(LoginType type) const;
 
   device::Device& device_;
+  QUrl image_;
 };
 
 // Unclamped: a `v` outside the input range gives a value outside the output range.

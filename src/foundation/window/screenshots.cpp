@@ -3,21 +3,10 @@
 #include <QQuickItem>
 
 #include "foundation/log/logger_utils.h"
-#include "foundation/utils/textures.h"
 #include "foundation/window/game_window.h"
 #include "platform/device/device.h"
 
 namespace rummy {
-
-void RectScreenShot::testScreenShot(engine::Action action) {
-  AfterThisFrame([this, action] {
-    screenShot = Grab({});
-    screenBase64 = ImageToBase64String(screenShot);
-    image_ = CreateSpriteFromTex(screenShot, screenShot.width(), screenShot.height());
-    Q_EMIT ImageChanged();
-    if (action) action();
-  });
-}
 
 void RectScreenShot::CaputureScreenShot(const QString& imageFilePath, Outcome OnScreenShotAction,
                                         const QQuickItem* rectTransform) {

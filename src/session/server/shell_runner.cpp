@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "foundation/log/logger_utils.h"
+#include "foundation/utils/main_thread_queue.h"
 #include "platform/engine/scene.h"
 
 namespace rummy {
@@ -57,7 +58,8 @@ void DynamicECSRequest::ExecuteProcessTerminal(
     const int idle = workers_.maxThreadCount() - workers_.activeThreadCount();
     qCInfo(kScriptConsole).noquote().nospace()
         << idle << " :: " << workers_.maxThreadCount() << " :: command : " << command;
-    main_loop.Post(std::bind_front(complete, OutputOf(shell_, command, time_limit_)));
+    MainThreadQueue::executeInUpdate(
+        main_loop, std::bind_front(complete, OutputOf(shell_, command, time_limit_)));
   });
 }
 
