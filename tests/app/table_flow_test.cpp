@@ -188,7 +188,8 @@ struct RestartedServerTest : TableFlowTest {
   QTemporaryDir folder;
 };
 
-TEST_F(RestartedServerTest, TheTableThatClosedWithItsServerIsReportedWithTheEntryThatCameBack) {
+TEST_F(RestartedServerTest,
+       TheTableThatClosedWithItsServerLeavesTheLobbyWithoutAWordAndTheEntryBack) {
   const double chips = player().SilverVal;
   Tap("pointsTile");
   screen->Click("playButton");
@@ -208,14 +209,11 @@ TEST_F(RestartedServerTest, TheTableThatClosedWithItsServerIsReportedWithTheEntr
   dialer.SetReachable(true);
   screen->Wait(5);
   Tap("confirmNegative");  // Try again.
-  ASSERT_TRUE(screen->WaitFor("alertPopup", 60));
+  ASSERT_TRUE(screen->WaitFor("mainMenu", 60));
+  screen->Wait(2);
   screen->Shot("flow_table_closed");
-  EXPECT_EQ(screen->Text("alertMessage"),
-            QString("The table closed while you were away. Your entry of %1 coins came back to "
-                    "your wallet.")
-                .arg(entry));
-  Tap("alertPositive");
-  EXPECT_TRUE(screen->Shows("mainMenu"));
+  EXPECT_FALSE(screen->Shows("alertPopup"));
+  EXPECT_FALSE(screen->Shows("loadingPage"));
   EXPECT_EQ(player().SilverVal, chips);
   EXPECT_EQ(screen->Text("chipBalance"), QString::number(chips));
 }

@@ -39,12 +39,15 @@ TEST(Seating, DealsWaitsForEverySeatAndPlaysOnWithoutAMatchToken) {
 
 // Each published deal is checked to hold every card of the decks once, the hands included.
 TEST(Seating, EverySeatIsDealtAsManyCardsAsTheTableIsSetFor) {
-  for (const int cards : {kCardCount, 10}) {
+  for (const int cards : {kCardCount, 10, 15}) {
     TestTable table(Choice(POINTRUMMY, 6));
     table.manager.cardCount = cards;
     table.Start("a b c");
     for (const PlayerState& seat : table.state.players) {
       EXPECT_EQ(std::ssize(seat.Hand()), cards) << cards;
+      // The last slot is left for the card picked in the turn.
+      ASSERT_EQ(std::ssize(seat.currentCards), cards + 1) << cards;
+      EXPECT_TRUE(seat.currentCards.back().IsBlank()) << cards;
     }
     ASSERT_TRUE(table.Pick(table.OnTurn()));
     EXPECT_EQ(std::ssize(table.Seat(table.OnTurn()).Hand()), cards + 1) << cards;

@@ -136,6 +136,7 @@ void MatchRequests::Target_Rpc_MatchList(const QStringList& rooms) {
 }
 
 void MatchRequests::ForceSearchGameFailed() {
+  player_.tasks().StopRoutines();
   scene_.Get<net::Client>().Shutdown();
   scene_.Get<UIController>().HideLoading();
 }

@@ -5,7 +5,6 @@
 #include "foundation/pages/alert_popup.h"
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/pages/ui_controller.h"
-#include "foundation/utils/formatting.h"
 #include "platform/net/client.h"
 #include "session/game_controller.h"
 #include "session/phone/match_requests.h"
@@ -92,24 +91,10 @@ void TableSession::OfferLobby(bool seatPlaysOn) {
 }
 
 void TableSession::TableClosed() {
-  const std::optional<double> before = std::exchange(balance_when_lost_, std::nullopt);
-  const bool cash = app_.CurrentAmountType == CashType::CASH;
   DisconnectClient();
-  ReadBalance([this, before, cash](std::optional<double> after) {
-    // Only what the wallet shows to have come back is said to have come back; without it the
-    // seat may as well have been given up at a table that plays on.
-    QString message =
-        "You are no longer seated at that table: it ended or went on without you "
-        "while you were away.";
-    if (before && after && *after - *before >= 0.005) {
-      const QString amount = PlainNumber(*after - *before);
-      message = QString(
-                    "The table closed while you were away. Your entry of %1 came back to "
-                    "your wallet.")
-                    .arg(cash ? "₹" + amount : amount + " coins");
-    }
-    scene().Get<AlertPopuphandler>().ShowMessage(message, "TABLE CLOSED");
-  });
+  // The seat is gone, and with it maybe the entry that it had in the pot: the lobby shows the
+  // wallet as it stands now.
+  ReadBalance([](std::optional<double>) {});
 }
 
 void TableSession::ReadBalance(std::function<void(std::optional<double>)> then) {
@@ -219,8 +204,6 @@ void TableSession::OnConnectionLost() {
   // player is told and taken to the lobby.
   const bool switching = std::exchange(app_.isTryToSwitchTable, false);
   if (app_.isInGame && !switching) {
-    balance_when_lost_.reset();
-    ReadBalance([this](std::optional<double> balance) { balance_when_lost_ = balance; });
     return OfferReconnection(kConnectionLost);
   }
   scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::InternetWarning, "Alert");

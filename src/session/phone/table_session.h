@@ -54,7 +54,7 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   // the table server answers others does the seat play on.
   void OfferLobby(bool seatPlaysOn);
   // The table that the phone came back for has no seat for it, as when its server started again:
-  // the lobby shows, and says so, with the entry that the wallet got back.
+  // the lobby shows, with no word, and the wallet is read again.
   void TableClosed();
   void SendChatMessage(const QString& message);
   // Asks the table server for the record of every room this player may see; the phone logs them.
@@ -96,8 +96,6 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   GameManager* table_ = nullptr;
   PlayerManager* local_player_ = nullptr;
   std::vector<PlayerManager*> players_;
-  // What the wallet held when the link to the table was lost, while the entry was in the pot.
-  std::optional<double> balance_when_lost_;
   AfterLeaving after_leaving_ = AfterLeaving::MainMenu;
 };
 

@@ -18,6 +18,9 @@ class Turns {
   void NextPlayerTurn();
   void EndRound(PlayerState& winner);
   void StopTimer() { timer_.Stop(); }
+  // Has every phone of the table show the shuffle. The reshuffle itself does not call it: the
+  // phones start their shuffle from the published state.
+  void SuffleCardsServer() const { table_.manager.SuffleCardsClient(); }
 
   // What is done when the seat on turn has run out of time.
   void SetTimeOutAction(engine::Action action) { on_time_out_ = std::move(action); }
