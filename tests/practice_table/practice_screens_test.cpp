@@ -656,6 +656,24 @@ TEST_F(PracticeAtTable, TheOpenPileIsListedBySuitAndTheTurnCanBeStoodUpFrom) {
   ASSERT_TRUE(screen->WaitFor("practiceMenu", 5)) << "and the player has left";
 }
 
+// The piles glow at 260 x 320 and the finish slot at 260 x 328; the closed deck draws six backs at
+// most.
+TEST_F(PracticeAtTable, ThePilesGlowAtTheirOwnSizesAndTheClosedDeckDrawsSixBacks) {
+  ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
+  screen->Settle();
+  for (const auto& [slot, size] :
+       {std::pair{"closedDeck", QSizeF(260, 320)}, std::pair{"openPile", QSizeF(260, 320)},
+        std::pair{"finishSlot", QSizeF(260, 328)}}) {
+    const QQuickItem* item = screen->Find(slot);
+    ASSERT_NE(item, nullptr) << slot;
+    const auto* glow = item->findChild<QQuickItem*>("glow");
+    ASSERT_NE(glow, nullptr) << slot;
+    EXPECT_EQ(glow->size(), size) << slot;
+  }
+  ASSERT_GT(table().state().currentDeck.size(), 6u);
+  EXPECT_EQ(scene->Get<PracticeTablePage>().board()->piles()->backs(), 6);
+}
+
 TEST_F(PracticeAtTable, AShownCardLeavesTheHandBeforeTheTableAnswers) {
   ASSERT_TRUE(screen->WaitUntil([&] { return table().IsMyTurn(); }, 120));
   screen->Settle();

@@ -2,8 +2,8 @@
 
 #include "foundation/utils/common_functions.h"
 #include "support/cards.h"
-#include "support/printers.h"
 #include "support/fake_device.h"
+#include "support/printers.h"
 #include "support/test_scene.h"
 #include "table_client/board/table_board.h"
 #include "table_client/quiet_table.h"
@@ -287,6 +287,16 @@ TEST_F(Hand, ACardOverTheFinishSlotAlwaysTakesThePilesSizeAndOverTheOpenPileOnly
   }
 }
 
+TEST_F(Hand, ACardAddedToTheHandOpensAGroupWhileOneIsFreeAndElseJoinsTheLast) {
+  for (const auto& [before, after] :
+       {std::pair{"AS 2S", "AS 2S | KD"},
+        std::pair{"AS | 2S | 3S | 4S | 5S", "AS | 2S | 3S | 4S | 5S KD"}}) {
+    Lay(before);
+    hand.AddCardDataToNewOrLastGrp(Card("KD"));
+    EXPECT_EQ(Shown(), after);
+  }
+}
+
 TEST_F(Hand, ACardLetGoOnTheBareFeltIsDiscardedOnlyWhenADiscardIsDue) {
   const QPointF felt(300, layout::kHandTop - 300);
   for (const auto& [move, after] :
@@ -358,6 +368,58 @@ TEST(BoardStyle, AnotherSeatsPutAndChipsTakeTheStylesTimeAndTheRingGoesItsWay) {
     EXPECT_EQ(seat.chipMilliseconds(), c.chip_milliseconds);
     seat.ring()->Run(0, 30);
     EXPECT_EQ(seat.ring()->fill(), c.ring_at_start);
+  }
+}
+
+// The style also shapes the closed deck, a card dragged over the finish slot while no put is due,
+// and the flight of the local player's own discard.
+TEST(BoardStyle, TheClosedDeckTheHoverAndTheOwnThrowTakeTheStylesShape) {
+  struct AcceptingTable : QuietTable {
+    void SetAsDiscardCard(const CardData&, engine::Action done) override { done(); }
+  };
+  struct Case {
+    BoardStyle style;
+    int backs;
+    QSizeF hovering;
+    bool from_seat;
+  };
+  for (const Case& c :
+       {Case{{}, 10, layout::kPileCard, false},
+        Case{{.closed_backs = 6, .own_put_from_seat = true, .shrinks_only_when_due = true},
+             6,
+             layout::kHandCard,
+             true}}) {
+    TestScene world;
+    AcceptingTable table;
+    TableBoard board(world.scene, table, c.style);
+    board.piles()->Lay({.joker = Card("KC"), .closed_count = 20});
+    EXPECT_EQ(board.piles()->backs(), c.backs);
+
+    HandCardManager& hand = *board.hand();
+    hand.Lay({Cards("AS 2S 3S")});
+    board.controls()->Offer({Move::Wait});
+    const CardId two = *hand.FindCard(Card("2S"));
+    CardSprite& card = hand.SpriteOf(two);
+    board.drag()->Begin(two, card.place().center());
+    board.drag()->MoveTo(layout::kFinishSlot.center());
+    EXPECT_EQ(card.place().size(), c.hovering) << c.backs;
+    board.drag()->Cancel();
+
+    board.controls()->Offer({Move::Put});
+    hand.ToggleSelection(two);
+    const QRectF in_hand = card.place();
+    CardSprite& flight = *board.flightModel().front().value<CardSprite*>();
+    std::vector<std::pair<QRectF, double>> moves;
+    QObject::connect(&flight, &CardSprite::moved, &flight,
+                     [&] { moves.emplace_back(flight.place(), flight.tilt()); });
+    board.controls()->OnDiscardBtnClicked();
+    const QRectF spot = layout::Around(board.seats()[0].CardPlace().center(), layout::kHandCard);
+    const std::vector<std::pair<QRectF, double>> expected =
+        c.from_seat ? std::vector{std::pair{spot, 0.0}, std::pair{layout::kOpenPile, 0.0}}
+                    : std::vector{std::pair{in_hand, 0.0}, std::pair{layout::kOpenPile, 358.0}};
+    EXPECT_EQ(moves, expected) << c.backs;
+    world.clock.Advance(0.3);
+    EXPECT_EQ(board.piles()->TopCard(), Card("2S"));
   }
 }
 

@@ -23,6 +23,9 @@ constexpr double kShuffleNoticeSeconds = DealSteps::kShuffleFlight;
 // Another seat's card to a pile, and chips between a seat and the pot.
 constexpr double kOtherPutSeconds = 0.25;
 constexpr double kChipSeconds = 1;
+// The glows that invite a pick from a pile, or would take a card on it or on the finish slot.
+constexpr QSizeF kPileGlow(260, 320);
+constexpr QSizeF kFinishGlow(260, 328);
 
 CardList Sorted(CardList cards) {
   std::ranges::sort(cards, [](const CardData& a, const CardData& b) {
@@ -44,12 +47,17 @@ QString DiscardLines(const std::vector<int>& ranks) {
 PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
     : UIHandler(scene, "Rummy/Practice/app/PracticeTableScreen.qml"),
       table_(table),
-      board_(scene, *this,
-             {.other_put = {kOtherPutSeconds},
-              .chip_seconds = kChipSeconds,
-              .ring = TurnRing::Direction::Fills,
-              .ring_hold =
-                  [this](double elapsed) { return RingHolds(table_.IsConnected(), elapsed); }}),
+      board_(
+          scene, *this,
+          {.other_put = {kOtherPutSeconds},
+           .chip_seconds = kChipSeconds,
+           .ring = TurnRing::Direction::Fills,
+           .ring_hold = [this](double elapsed) { return RingHolds(table_.IsConnected(), elapsed); },
+           .closed_backs = DealSteps::kBacks,
+           .pile_glow = kPileGlow,
+           .finish_glow = kFinishGlow,
+           .own_put_from_seat = true,
+           .shrinks_only_when_due = true}),
       deal_(scene, board_),
       talk_(scene, board_),
       score_card_(scene) {

@@ -22,15 +22,7 @@ CardData CardOfText(const QString& text) {
 }
 
 void setCards(HandCardManager& hand, const JsonDataClass& record) {
-  // Each card goes to a group of its own while the hand may open one, the rest to the last.
-  Arrangement row;
-  for (int at = 0; at < std::ssize(record.value.cards); ++at) row.AddToNewOrLastGroup({at});
-  std::vector<CardList> groups;
-  for (const Arrangement::Group& group : row.groups()) {
-    groups.emplace_back();
-    for (const CardId at : group) groups.back().push_back(CardOfText(record.value.cards[at]));
-  }
-  hand.Lay(groups);
+  for (const QString& text : record.value.cards) hand.AddCardDataToNewOrLastGrp(CardOfText(text));
 }
 
 }  // namespace rummy::practice

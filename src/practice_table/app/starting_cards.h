@@ -26,7 +26,7 @@ struct JsonDataClass {
 void LoadCards(engine::Scene& scene, std::function<void(const JsonDataClass&)> callback);
 // The last letter is the suit ("c", "d", "h", anything else a spade), the rest the rank.
 CardData CardOfText(const QString& text);
-// Deals the record's cards into one group of the hand, in order.
+// Deals the record's cards into the hand in order, each to a new group or the last.
 void setCards(HandCardManager& hand, const JsonDataClass& record);
 
 }  // namespace rummy::practice

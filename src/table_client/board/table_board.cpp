@@ -32,7 +32,10 @@ TableBoard::TableBoard(engine::Scene& scene, HandTable& table, BoardStyle style)
       drag_(scene, hand_, controls_),
       piles_(scene),
       notice_(scene),
-      other_put_(style.other_put) {
+      other_put_(style.other_put),
+      own_put_from_seat_(style.own_put_from_seat) {
+  piles_.SetStyle(style.closed_backs, style.pile_glow, style.finish_glow);
+  drag_.SetShrinksOnlyWhenDue(style.shrinks_only_when_due);
   for (int view = 0; view < std::ssize(layout::kSeats); ++view) {
     PlayerUI& seat = seats_.emplace_back(scene, view);
     seat.SetChipSeconds(style.chip_seconds);
@@ -138,6 +141,10 @@ PlayerUI* TableBoard::GetPlayerUI(const QString& player_id) {
 }
 
 void TableBoard::ThrowFromHand(const CardData& card, SlotType slot, QRectF from) {
+  if (own_put_from_seat_) {
+    const QRectF spot = layout::Around(seats_.front().CardPlace().center(), layout::kHandCard);
+    return Throw({card, spot, PlaceOf(slot), kOwnThrow}, slot);
+  }
   Throw({card, from, PlaceOf(slot), kOwnThrow, kOwnThrowSpin}, slot);
 }
 

@@ -8,6 +8,7 @@
 #include "table_client/hand/card_drag.h"
 #include "table_client/piles/piles.h"
 #include "table_client/seats/player_ui.h"
+#include "table_client/table_layout.h"
 
 namespace rummy {
 
@@ -21,6 +22,17 @@ struct BoardStyle {
   double chip_seconds = 0.5;
   TurnRing::Direction ring = TurnRing::Direction::Empties;
   TurnRing::Hold ring_hold{};
+  // The most backs that the closed deck draws.
+  int closed_backs = 10;
+  // The glows around the piles and around the finish slot.
+  QSizeF pile_glow = layout::kPileCard + QSizeF(56, 56);
+  QSizeF finish_glow = layout::kPileCard + QSizeF(56, 56);
+  // The local player's own card flies to a pile upright from the seat's card spot, rather than
+  // spinning from its place in the hand.
+  bool own_put_from_seat = false;
+  // A dragged card takes the pile's size over the finish slot, as over the open pile, only when a
+  // put is due.
+  bool shrinks_only_when_due = false;
 };
 
 class TableBoard : public rummy::ViewModel {
@@ -96,6 +108,7 @@ class TableBoard : public rummy::ViewModel {
   engine::TaskHandle shuffling_;
   QString pot_;
   Motion other_put_;
+  bool own_put_from_seat_ = false;
   int wild_rank_ = kNoWildRank;
   bool cash_ = false;
 };

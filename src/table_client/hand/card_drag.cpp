@@ -43,8 +43,10 @@ void CardDrag::MoveTo(QPointF pointer) {
   const bool near_row = std::abs(middle.y() - kRowMiddle) < StaticStrings::DRAG_YMIN_OFFSET_OVERLAY;
 
   CardSprite& sprite = hand_.SpriteOf(held_->id);
-  // The finish slot always takes a card at its own size; the open pile only when a discard is due.
-  const bool shrunk = slot == SlotType::Finish || (slot && controls_.CanPut());
+  // The open pile takes a card at its own size when a discard is due, the finish slot always or,
+  // where the table says so, likewise only then.
+  const bool shrunk =
+      slot && (controls_.CanPut() || (slot == SlotType::Finish && !shrinks_only_when_due_));
   sprite.SetLayer(kAboveEveryCard);
   sprite.MoveTo(layout::Around(middle, shrunk ? layout::kPileCard : layout::kHandCard));
 

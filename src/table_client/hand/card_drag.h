@@ -22,6 +22,9 @@ class CardDrag : public rummy::ViewModel {
   CardDrag(engine::Scene& scene, HandCardManager& hand, HandControls& controls);
 
   // Points are the pointer's, on the table.
+  // Whether the finish slot, like the open pile, shrinks a card over it only while a put is due.
+  void SetShrinksOnlyWhenDue(bool only) { shrinks_only_when_due_ = only; }
+
   Q_INVOKABLE void Begin(int id, QPointF pointer);
   Q_INVOKABLE void MoveTo(QPointF pointer);
   Q_INVOKABLE void Release();
@@ -52,6 +55,7 @@ class CardDrag : public rummy::ViewModel {
   HandCardManager& hand_;
   HandControls& controls_;
   std::optional<Held> held_;
+  bool shrinks_only_when_due_ = false;
 };
 
 }  // namespace rummy

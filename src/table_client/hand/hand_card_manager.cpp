@@ -123,6 +123,14 @@ void HandCardManager::AddTakenCard(const CardData& card, QRectF from, bool face_
   Settle(arrangement_);
 }
 
+void HandCardManager::AddCardDataToNewOrLastGrp(const CardData& card) {
+  const std::optional<CardId> id = Hold(card, arrangement_.Cards());
+  if (!id) return;
+  cards_[*id].face_down = false;
+  arrangement_.AddToNewOrLastGroup({*id});
+  Settle(arrangement_);
+}
+
 void HandCardManager::Remove(CardId id) {
   arrangement_.Remove(id);
   last_taken_.reset();

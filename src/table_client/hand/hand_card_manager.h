@@ -38,6 +38,9 @@ class HandCardManager : public rummy::ViewModel {
   engine::Routine ShowCardDealAnimation(CardList cards);
   // The card flies in from a pile, to a group of its own when one is free.
   void AddTakenCard(const CardData& card, QRectF from, bool face_down);
+  // The card joins the hand face up, in a group of its own when one is free, else in the last; it
+  // is not a taken card.
+  void AddCardDataToNewOrLastGrp(const CardData& card);
   void Remove(CardId id);
   void SetWildRank(int rank);
   // Shows or hides the places of the dealt cards.

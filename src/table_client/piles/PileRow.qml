@@ -15,6 +15,7 @@ Item {
             objectName: "closedDeck"
             place: TableLayout.closedDeck
             name: qsTr("Closed deck")
+            glow: row.board.piles.pileGlow
             inviting: row.board.controls.canPick
             onPressed: row.board.controls.GetCardFromClosedDeck()
         }
@@ -22,6 +23,7 @@ Item {
             objectName: "openPile"
             place: TableLayout.openPile
             name: qsTr("Open pile")
+            glow: row.board.piles.pileGlow
             inviting: row.board.controls.canPickOpen
             aimedAt: row.board.drag.aimsAtOpenPile
             onPressed: row.board.controls.GetCardFromOpenDeck()
@@ -30,6 +32,7 @@ Item {
             objectName: "finishSlot"
             place: TableLayout.finishSlot
             name: qsTr("Finish")
+            glow: row.board.piles.finishGlow
             aimedAt: row.board.drag.aimsAtFinishSlot
         }
     }

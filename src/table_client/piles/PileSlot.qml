@@ -10,6 +10,7 @@ Item {
     required property string name
     property bool inviting: false
     property bool aimedAt: false
+    property size glow: Qt.size(place.width + 56, place.height + 56)
 
     signal pressed
 
@@ -34,8 +35,10 @@ Item {
     Picture {
         property real pulse
 
-        anchors.fill: parent
-        anchors.margins: -28
+        objectName: "glow"
+        anchors.centerIn: parent
+        width: slot.glow.width
+        height: slot.glow.height
         visible: slot.inviting || slot.aimedAt
         opacity: slot.aimedAt ? 1 : pulse
         name: "cards/glow"

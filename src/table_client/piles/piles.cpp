@@ -10,7 +10,6 @@ namespace {
 
 using engine::Seconds;
 
-constexpr int kBacksDrawn = 10;
 constexpr int kBacksWhileDealing = 3;
 constexpr Motion kStep{0.5};
 constexpr Motion kDeckReturns{1.0};
@@ -32,6 +31,12 @@ QPointF PointInDisc(engine::RandomSource& random, double radius) {
 }
 
 }  // namespace
+
+void Piles::SetStyle(int backs_drawn, QSizeF pile_glow, QSizeF finish_glow) {
+  backs_drawn_ = backs_drawn;
+  pile_glow_ = pile_glow;
+  finish_glow_ = finish_glow;
+}
 
 void Piles::Lay(const PileCards& cards) {
   wild_rank_ = cards.joker.rankCard;
@@ -130,7 +135,7 @@ engine::Routine Piles::Whirl() {
 }
 
 int Piles::backs() const {
-  return std::min(closed_count_, kBacksDrawn);
+  return std::min(closed_count_, backs_drawn_);
 }
 
 // Cards that already lie there keep their tilt. Of the others, only the top one lies straight.

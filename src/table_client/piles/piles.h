@@ -26,10 +26,14 @@ class Piles : public rummy::ViewModel {
   Q_PROPERTY(rummy::CardSprite* joker READ joker CONSTANT)
   Q_PROPERTY(rummy::CardSprite* finish READ finish CONSTANT)
   Q_PROPERTY(QVariantList open READ openModel CONSTANT)
+  Q_PROPERTY(QSizeF pileGlow MEMBER pile_glow_ CONSTANT)
+  Q_PROPERTY(QSizeF finishGlow MEMBER finish_glow_ CONSTANT)
 
  public:
   using ViewModel::ViewModel;
 
+  // Before the piles are drawn.
+  void SetStyle(int backs_drawn, QSizeF pile_glow, QSizeF finish_glow);
   void Lay(const PileCards& cards);
   void Clear();
 
@@ -76,6 +80,9 @@ class Piles : public rummy::ViewModel {
   std::array<CardSprite, kOpenCardsDrawn> open_;
   std::vector<Lying> pile_;
   int closed_count_ = 0;
+  int backs_drawn_ = 10;
+  QSizeF pile_glow_;
+  QSizeF finish_glow_;
   int wild_rank_ = kNoWildRank;
   bool slots_shown_ = false;
 };
