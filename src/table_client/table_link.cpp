@@ -174,7 +174,9 @@ void TableLink::Redraw() {
   if (table_ && !screen_.table.my_id.isEmpty()) director_.UpdateNetworkGame();
 }
 
+// Once the table is gone, the screen keeps the last state that it had.
 void TableLink::TakeSnapshot() {
+  if (!table_) return;
   const double offset = table_->GetCurrentTime() - scene_.Now();
   screen_.table = {table_->gameState, table_->phone().mirror.myPlayerID,
                    [this, offset] { return scene_.Now() + offset; }, connected_};

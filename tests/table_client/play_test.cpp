@@ -357,6 +357,27 @@ TEST_F(TablePlay, ATimeOutClosesTheDropQuestionAndAReconnectionBringsTheHandBack
   ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
 }
 
+// A drop on a pile that comes after the table object has gone, as a reconnection begins, lays the
+// hand out from the last state that the screen had.
+TEST_F(TablePlay, AThrowAfterTheTableHasGoneLaysTheHandOutFromTheLastState) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  const CardList held = world.state().GetPlayerState(me.id()).Hand();
+  me.dialer.SetReachable(false);
+  me.session().Reconnect();
+  ASSERT_EQ(me.session().table(), nullptr);
+  screen.Wait(0.5);
+
+  // As a drag under way: the hand on the screen is one card short of the table's.
+  hand.Lay({CardList(held.begin(), held.end() - 1)});
+  ASSERT_TRUE(page.board()->controls()->CanPut());
+  page.board()->controls()->Put(hand.arrangement().Cards().front(), SlotType::OpenPile);
+  screen.Wait(1);
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 14);
+  EXPECT_TRUE(HandMatchesServer());
+}
+
 TEST_F(TablePlay, ACutConnectionIsOfferedAgainAndReturnsToTheSameHand) {
   Sit(TableOf(GameMode::POINTRUMMY, 2));
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
