@@ -16,6 +16,7 @@ Item {
             place: TableLayout.closedDeck
             name: qsTr("Closed deck")
             inviting: row.board.controls.canPick
+            pulse: row.board.controls.pulse
             onPressed: row.board.controls.GetCardFromClosedDeck()
         }
         PileSlot {
@@ -23,6 +24,7 @@ Item {
             place: TableLayout.openPile
             name: qsTr("Open pile")
             inviting: row.board.controls.canPickOpen
+            pulse: row.board.controls.pulse
             aimedAt: row.board.drag.aimsAtOpenPile
             onPressed: row.board.controls.GetCardFromOpenDeck()
         }

@@ -10,6 +10,8 @@ Item {
     required property string name
     property bool inviting: false
     property bool aimedAt: false
+    // How strongly the glow invites a touch, 0 to 1, while `inviting` holds.
+    property real pulse: 0
 
     signal pressed
 
@@ -32,20 +34,11 @@ Item {
         wrapMode: Text.Wrap
     }
     Picture {
-        property real pulse
-
         anchors.fill: parent
         anchors.margins: -28
         visible: slot.inviting || slot.aimedAt
-        opacity: slot.aimedAt ? 1 : pulse
+        opacity: slot.aimedAt ? 1 : slot.pulse
         name: "cards/glow"
-
-        SequentialAnimation on pulse {
-            running: slot.inviting
-            loops: Animation.Infinite
-            NumberAnimation { from: 0; to: 1; duration: 2000 }
-            NumberAnimation { to: 0; duration: 2000 }
-        }
     }
     MouseArea {
         anchors.centerIn: parent
