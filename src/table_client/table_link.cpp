@@ -135,8 +135,9 @@ bool TableLink::RebuildsHandOutOfStep() {
 }
 
 void TableLink::Drop() {
-  scene_.Get<AlertDialogPopupAction>().ShowMessageWithAction(
-      kDropQuestion, tasks_.Guard([this] { Send(&TableActions::SetPlayerAsDrop, WhenSent()); }));
+  scene_.Get<AlertDialogPopupAction>().ShowMessageWithAction(kDropQuestion, tasks_.Guard([this] {
+    Send(&TableActions::SetPlayerAsDrop, tasks_.Guard([this] { keeper_.NoteSent(Move::Out); }));
+  }));
 }
 
 void TableLink::Declare() {

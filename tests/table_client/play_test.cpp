@@ -342,6 +342,42 @@ TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
   EXPECT_TRUE(page.board()->controls()->IsDulled());
 }
 
+// What the screen shows of a dropped hand is what the table holds: Sort leaves a dulled hand as
+// it lies, and the buttons go as soon as nobody has anything left to declare.
+TEST_F(TablePlay, ADroppedHandStaysAsItLayAndLosesItsButtonsWhenTheDeclarationsEnd) {
+  Sit(TableOf(GameMode::POINTRUMMY, 6), 2);
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  screen.Drag(CardAt(0), CardAt(7));
+  screen.Wait(0.5);
+  const std::string laid = Names(hand.GetDeclareDeckCards()).toStdString();
+  screen.Click("dropButton");
+  screen.Settle();
+  screen.Click("confirmPositive");
+  screen.Wait(1);
+  ASSERT_TRUE(page.board()->controls()->IsDulled());
+  ASSERT_TRUE(screen.Shows("sortButton")) << "the others play on";
+  EXPECT_FALSE(screen.Property("sortButton", "enabled").toBool());
+  hand.OnSortBtnClicked();
+  EXPECT_EQ(Names(hand.GetDeclareDeckCards()).toStdString(), laid);
+
+  // One rival drops too, and the other wins.
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] {
+        RummyGameUIHandler& rival = *rivals[0];
+        if (rival.board()->controls()->CanPick()) {
+          rival.board()->controls()->OnDropBtnClicked();
+          rival.scene().Get<AlertDialogPopupAction>().OnPositiveBtnClicked();
+        } else if (rivals[1]->board()->controls()->CanPick()) {
+          RivalsPlay();
+        }
+        return !screen.Shows("sortButton");
+      },
+      120));
+  EXPECT_EQ(world.state().currentState, TablePhase::Result);
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 13) << "before the cards are gathered";
+  EXPECT_EQ(Names(hand.GetDeclareDeckCards()).toStdString(), laid);
+}
+
 TEST_F(TablePlay, ATimeOutClosesTheDropQuestionAndAReconnectionBringsTheHandBack) {
   Sit(TableOf(GameMode::POINTRUMMY, 2));
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());

@@ -26,6 +26,7 @@ Item {
         }
         GameButton {
             objectName: "sortButton"
+            enabled: bar.controls.canArrange
             text: qsTr("Sort")
             iconName: "sort"
             onClicked: bar.hand.OnSortBtnClicked()

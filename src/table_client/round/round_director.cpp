@@ -268,6 +268,8 @@ Routine RoundDirector::ShowWinner() {
     return state.gameEndTime >= state.gameStartTime || state.hasRejoin || state.hasSplitAmount;
   };
   while (ShowLoserDeclarations() || !has_ended()) co_await Seconds(1);
+  screen_.board.controls()->HideAllBtns();
+  screen_.hud.HideDeclarePanel();
   screen_.notice().DisableTableNotification();
 
   const auto until = [this, end = state.gameEndTime](double seconds) {
