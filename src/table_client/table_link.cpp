@@ -38,6 +38,7 @@ TableLink::~TableLink() {
 void TableLink::Follow(GameManager* table) {
   if (table_) table_->phone().mirror.SetView(nullptr);
   table_ = table;
+  leaving_ = false;
   watchdog_.Stop();
   screen_.table = {};
   director_.Reset();
@@ -52,13 +53,18 @@ void TableLink::Follow(GameManager* table) {
 }
 
 void TableLink::UpdateNetworkGame() {
+  if (leaving_) return;
   TakeSnapshot();
   director_.UpdateNetworkGame();
   watchdog_.Stop();
   watchdog_ = tasks_.Invoke(kWatchdogSeconds, [this] { RefreshGame(); });
 }
 
+// The hand goes at once, and does not come back while the table gives the seat up.
 void TableLink::Exit() {
+  leaving_ = true;
+  screen_.board.controls()->Offer({});
+  screen_.hand().RemoveHandCards();
   const bool listed =
       table_ && table_->gameState.FindPlayerInGame(table_->phone().mirror.myPlayerID);
   Q_EMIT ExitRequested(listed);
@@ -172,7 +178,7 @@ void TableLink::SetPresence(std::function<bool(const QString&)> connected) {
 }
 
 void TableLink::Redraw() {
-  if (table_ && !screen_.table.my_id.isEmpty()) director_.UpdateNetworkGame();
+  if (table_ && !leaving_ && !screen_.table.my_id.isEmpty()) director_.UpdateNetworkGame();
 }
 
 // Once the table is gone, the screen keeps the last state that it had.

@@ -7,11 +7,13 @@
 #include "foundation/constants/table_constants.h"
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/utils/common_functions.h"
+#include "foundation/utils/formatting.h"
 #include "foundation/window/screenshots.h"
 #include "support/cards.h"
 #include "support/printers.h"
 #include "support/screen.h"
 #include "support/world.h"
+#include "table_client/result/score_card.h"
 #include "table_client/table_client.h"
 #include "table_core/server/table_flow.h"
 #include "table_core/server/table_server.h"
@@ -305,6 +307,68 @@ TEST_F(TablePlay, AnExitByAPlayerWhomTheTableDoesNotListLeavesAtOnce) {
   EXPECT_TRUE(left) << "without a word to the table, nor a wait for its answer";
 }
 
+// The hand goes as the player leaves, and the table's redraws do not bring it back while it gives
+// the seat up; the room that the phone would reconnect to is forgotten with the seat.
+TEST_F(TablePlay, AnExitEmptiesTheHandAtOnceAndForgetsTheRoom) {
+  Sit(TableOf(GameMode::POINTRUMMY, 6), 1);
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  auto& preferences = me.scene.Get<CommonFunctions>().preferences();
+  ASSERT_TRUE(preferences.Has("LastEnteredRoom"));
+  bool left = false;
+  QObject::connect(&me.session(), &TableSession::Left, [&] { left = true; });
+
+  page.link().Exit();
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 0);
+  EXPECT_FALSE(page.board()->controls()->IsShown());
+  int came_back = 0;
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] {
+        came_back += hand.GetCardCountInHandCards() > 0;
+        return left;
+      },
+      5));
+  EXPECT_EQ(came_back, 0);
+  EXPECT_FALSE(preferences.Has("LastEnteredRoom"));
+}
+
+// The score card's leave button works whenever it shows: it is gone while the next round's buy-in
+// is locked, and pressed, it takes the player away before the next round takes an entry.
+TEST_F(TablePlay, TheScoreCardOffersToLeaveOnlyWhileItMayAndThenLeaves) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  const auto drop = [&] {
+    ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+    screen.Click("dropButton");
+    screen.Settle();
+    screen.Click("confirmPositive");
+    ASSERT_TRUE(screen.WaitFor("leaveButton", 60));
+  };
+  ASSERT_NO_FATAL_FAILURE(drop());
+  int locked_offers = 0;
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] {
+        locked_offers += screen.Shows("leaveButton") && !page.hud()->IsAllowExit();
+        return world.state().currentState == TablePhase::Toss;
+      },
+      60));
+  EXPECT_EQ(locked_offers, 0);
+
+  ASSERT_NO_FATAL_FAILURE(drop());
+  bool left = false;
+  QObject::connect(&me.session(), &TableSession::Left, [&] { left = true; });
+  screen.Click("leaveButton");
+  EXPECT_FALSE(me.alert().IsShown()) << me.AlertText().toStdString();
+  ASSERT_TRUE(screen.WaitUntil([&] { return left; }, 5));
+  bool dealt_in = false;
+  EXPECT_TRUE(screen.WaitUntil(
+      [&] {
+        const bool listed = world.state().FindPlayerInGame(me.id());
+        dealt_in |= listed && world.state().currentState == TablePhase::Toss;
+        return !listed;
+      },
+      60));
+  EXPECT_FALSE(dealt_in);
+}
+
 TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
   Sit(TableOf(GameMode::POOLRUMMY, 6, 50), 5);
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
@@ -571,6 +635,36 @@ TEST_F(TablePlay, AWrongShowThatEndsADealsMatchShowsItsScoreCardFirst) {
   ASSERT_TRUE(screen.WaitUntil([&] { return alert.IsShown(); }, 60));
   EXPECT_EQ(alert.alertMessage(), "You have been eliminated from the game.");
   EXPECT_FALSE(me.app().isInGame);
+}
+
+// The drop that puts Asha past the pool's limit ends the match: its score card gives the winner
+// the pot, and stays, with a way to leave, as long as a Deals match's last one before she is sent
+// away.
+TEST_F(TablePlay, TheScoreCardThatEndsAPoolMatchStaysAndGivesTheWinnerThePot) {
+  Sit(TableOf(GameMode::POOLRUMMY, 2, 50));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ServerState().FindSeat(me.id())->totalPoints = 95;
+  screen.Click("dropButton");
+  screen.Settle();
+  screen.Click("confirmPositive");
+
+  const auto& alert = me.scene.Get<AlertPopuphandler>();
+  ASSERT_TRUE(screen.WaitUntil([&] { return page.scoreCard()->IsShown() || alert.IsShown(); }, 60));
+  ASSERT_TRUE(page.scoreCard()->IsShown()) << alert.alertMessage().toStdString();
+  const double shown_at = world.clock.Now();
+  QStringList amounts;
+  for (const QVariant& row : page.scoreCard()->property("rows").toList()) {
+    const auto score = row.value<PlayerScore>();
+    amounts << (score.winner ? "won " : "") + score.amount;
+  }
+  EXPECT_EQ(amounts.join(" | "), "won " + GetAmountAbreviation(world.state().totalPot) + " | " +
+                                     GetAmountAbreviation(0));
+  ASSERT_TRUE(screen.WaitUntil([&] { return screen.Shows("leaveButton") || alert.IsShown(); }, 60));
+  EXPECT_TRUE(screen.Shows("leaveButton")) << alert.alertMessage().toStdString();
+
+  ASSERT_TRUE(screen.WaitUntil([&] { return alert.IsShown(); }, 60));
+  EXPECT_EQ(alert.alertMessage(), "You have been eliminated from the game.");
+  EXPECT_GE(world.clock.Now() - shown_at, 10);
 }
 
 TEST_F(TablePlay, ARivalWhoseConnectionIsCutIsShownOfflineUntilTheyReturn) {

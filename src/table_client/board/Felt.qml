@@ -38,7 +38,7 @@ Item {
         objectName: "tableNotice"
         anchors.horizontalCenter: parent.horizontalCenter
         // Under the piles, above the labels of the hand's groups.
-        y: 498
+        y: 506
         size: Theme.fontSmall
         text: felt.board.notice.text
         textColor: Theme.goldLight

@@ -47,7 +47,8 @@ Item {
             CardDesign {
                 required property int index
 
-                x: index + 1
+                // Each back shows 0.8 of the one below.
+                x: (index + 1) * 0.8
                 face: deck.sprite.face
             }
         }
