@@ -3,7 +3,8 @@
 # display: with the renderer that the client chooses by itself, as run.sh starts it, or with
 # `--renderer software`, Qt Quick's software renderer named outright. In the standard edition: the
 # sign-in page, the lobby, the menu page, the table picker, a table of two with a computer player
-# while both play and between two rounds, after a drop, and a table of six with computer players
+# while both play, on the player's own turn before and after a pick, and between two rounds, after a
+# drop, and a table of six with computer players
 # while they play on without the dropped player; in the upright editions: the sign-in page, the
 # lobby as it opens and with a decorated mode in front, and pages with nothing moving. It signs in
 # as a guest, and clicks where those screens put their buttons at that size.
@@ -89,6 +90,17 @@ gold_at() {
   IFS=, read -r r g b <<<"$rgb"
   [ "$r" -gt 200 ] && [ "$g" -gt 140 ] && [ "$g" -lt 220 ] && [ "$b" -lt 130 ]
 }
+# Waits until the Drop button lights up: the player's turn has begun.
+await_my_turn() {
+  local rgb
+  for _ in $(seq 240); do
+    rgb=$(import -window root -crop 1x1+60+905 -depth 8 txt:- | grep -o 'srgb([0-9,]*)' | tr -dc '0-9,')
+    IFS=, read -r _ _ b <<<"$rgb"
+    [ "$b" -gt 90 ] && return 0
+    sleep 0.5
+  done
+  echo "no turn of the player's came" >&2 && return 1
+}
 # Presses Drop until the question comes, on the player's turn, and answers Yes.
 drop_on_my_turn() {
   for _ in $(seq 120); do
@@ -110,6 +122,11 @@ case $edition in
     measure "table picker"
     click 1334 851 10 # Play, then the countdown and the deal
     measure "table of two, playing"
+    # Half of a 40 s turn each: untouched, then with the card from the closed deck in the hand.
+    await_my_turn
+    measure "table of two, own turn" 15
+    click 850 415 1 # the closed deck
+    measure "table of two, own turn, picked" 15
     drop_on_my_turn
     sleep 8 # the result, then its score card until the next round's countdown ends
     measure "table of two, between rounds" 20

@@ -60,7 +60,7 @@ Item {
             }
         }
         TalkLayer { anchors.fill: parent; talk: root.page.talk }
-        ScorePanel { anchors.fill: parent; card: root.page.scoreCard; onLeaving: root.page.LeaveTable() }
+        ScorePanel { anchors.fill: parent; card: root.page.scoreCard; exitAllowed: root.page.hud.isAllowExit; onLeaving: root.page.LeaveTable() }
         BotCardsPanel { anchors.fill: parent; panel: root.page.botCards }
     }
     OfferPanels { anchors.fill: parent; offer: root.page.poolOffer }

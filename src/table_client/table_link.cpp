@@ -41,6 +41,7 @@ TableLink::~TableLink() {
 void TableLink::Follow(GameManager* table) {
   if (table_) table_->phone().mirror.SetView(nullptr);
   table_ = table;
+  leaving_ = false;
   watchdog_.Stop();
   screen_.table = {};
   director_.Reset();
@@ -55,13 +56,18 @@ void TableLink::Follow(GameManager* table) {
 }
 
 void TableLink::UpdateNetworkGame() {
+  if (leaving_) return;
   TakeSnapshot();
   director_.UpdateNetworkGame();
   watchdog_.Stop();
   watchdog_ = tasks_.Invoke(kWatchdogSeconds, [this] { RefreshGame(); });
 }
 
+// The hand goes at once, and does not come back while the table gives the seat up.
 void TableLink::Exit() {
+  leaving_ = true;
+  screen_.board.controls()->Offer({});
+  screen_.hand().RemoveHandCards();
   const bool listed =
       table_ && table_->gameState.FindPlayerInGame(table_->phone().mirror.myPlayerID);
   Q_EMIT ExitRequested(listed);
@@ -138,8 +144,9 @@ bool TableLink::RebuildsHandOutOfStep() {
 }
 
 void TableLink::Drop() {
-  scene_.Get<AlertDialogPopupAction>().ShowMessageWithAction(
-      kDropQuestion, tasks_.Guard([this] { Send(&TableActions::SetPlayerAsDrop, WhenSent()); }));
+  scene_.Get<AlertDialogPopupAction>().ShowMessageWithAction(kDropQuestion, tasks_.Guard([this] {
+    Send(&TableActions::SetPlayerAsDrop, tasks_.Guard([this] { keeper_.NoteSent(Move::Out); }));
+  }));
 }
 
 void TableLink::Declare() {
@@ -174,10 +181,12 @@ void TableLink::SetPresence(std::function<bool(const QString&)> connected) {
 }
 
 void TableLink::Redraw() {
-  if (table_ && !screen_.table.my_id.isEmpty()) director_.UpdateNetworkGame();
+  if (table_ && !leaving_ && !screen_.table.my_id.isEmpty()) director_.UpdateNetworkGame();
 }
 
+// Once the table is gone, the screen keeps the last state that it had.
 void TableLink::TakeSnapshot() {
+  if (!table_) return;
   const double offset = table_->GetCurrentTime() - scene_.Now();
   screen_.table = {table_->gameState, table_->phone().mirror.myPlayerID,
                    [this, offset] { return scene_.Now() + offset; }, connected_};

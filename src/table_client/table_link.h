@@ -56,6 +56,7 @@ class TableLink final : public QObject, public TableView, public HandTable {
   void ChatSenderScroll(const QString&) {}
   void ChatReceiverScroll(const QString&) {}
   void InputFieldController() {}
+  void Input() {}
   void SendCustomMessage() {}
   void destroyAllChats() {}
   void SendChatMessage(int) {}
@@ -87,6 +88,7 @@ class TableLink final : public QObject, public TableView, public HandTable {
   QPointer<GameManager> table_;
   std::function<bool(const QString&)> connected_ = [](const QString&) { return true; };
   engine::TaskHandle watchdog_;
+  bool leaving_ = false;
   const HandCardManager& hand_;
 };
 

@@ -58,10 +58,10 @@ void RummyGameUIHandler::LeaveTable() {
 }
 
 bool RummyGameUIHandler::CheckExitAllowed() {
-  if (!hud()->isAllowExit) {
+  if (!hud()->IsAllowExit()) {
     scene().Get<AlertPopuphandler>().ShowMessage(StaticStrings::ExitErrorMsg);
   }
-  return hud()->isAllowExit;
+  return hud()->IsAllowExit();
 }
 
 }  // namespace rummy

@@ -21,7 +21,7 @@ TEST(ForcedLeave, ASignInOnAnotherDeviceLeavesEvenATableThatRefusesAnExit) {
   ASSERT_TRUE(screen.WaitUntil(
       [&] { return page.link().screen().table.phase() == TablePhase::Turns; }, 120));
 
-  page.hud()->isAllowExit = false;
+  page.hud()->activateExitButton(false);
   page.ExitGame();
   screen.Wait(3);
   ASSERT_TRUE(me.app().isInGame);

@@ -333,6 +333,31 @@ TEST_F(Hand, DiscardAndFinishOncePressedWaitForTheSelectionToChange) {
   }
 }
 
+// The piles' glow rises for 2 s and falls for 2 s while a pick is due, ten steps a second and no
+// more, so that the screen draws a few frames a second for it; a pick puts it out at once.
+TEST_F(Hand, ThePilesPulseInTenStepsASecondOnlyWhileAPickIsDue) {
+  HandControls& controls = *board.controls();
+  std::vector<double> steps;
+  QObject::connect(&controls, &HandControls::PulseChanged,
+                   [&] { steps.push_back(controls.pulse()); });
+  Lay("AS 2S 3S", Move::Pick);
+  const double start = clock.Now();
+  for (int tick = 0; tick < 80; ++tick) {
+    clock.Advance(0.05);
+    const double gone = std::fmod(clock.Now() - start, 4);
+    EXPECT_NEAR(controls.pulse(), gone <= 2 ? gone / 2 : 2 - gone / 2, 0.051) << gone;
+  }
+  EXPECT_LE(steps.size(), 41u) << "four seconds";
+  EXPECT_GE(steps.size(), 39u);
+  EXPECT_DOUBLE_EQ(*std::ranges::max_element(steps), 1);
+
+  board.controls()->Offer({Move::Put});
+  EXPECT_EQ(controls.pulse(), 0);
+  const std::size_t put_out = steps.size();
+  clock.Advance(5);
+  EXPECT_EQ(steps.size(), put_out);
+}
+
 TEST_F(Hand, ADragIsForgottenWhenTheHandIsReplaced) {
   Lay("AS 2S 3S", Move::Put);
   Carry("AS", layout::kOpenPile.center());

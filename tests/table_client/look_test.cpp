@@ -92,6 +92,23 @@ class TableLook : public testing::Test {
     for (std::size_t a = 0; a < hand.size(); ++a) {
       expect_apart(std::vector{hand[a]}, std::vector(hand.begin() + a + 1, hand.end()));
     }
+
+    // A group's label covers no card of the hand, and shows the whole of its text.
+    QStringList card_names;
+    for (int card = 0; card <= kCardCount; ++card) card_names << QString("handCard%1").arg(card);
+    const auto cards = Boxes(card_names);
+    EXPECT_EQ(cards.size(), kCardCount + 1u);
+    QStringList labels;
+    for (int group = 0; group < 5; ++group) labels << QString("groupLabel%1").arg(group);
+    expect_apart(Boxes(labels), cards);
+    expect_apart(Boxes(labels), middle);
+    for (const QString& label : labels) {
+      for (const QQuickItem* pill : screen.FindAll(label)) {
+        for (const QQuickItem* text : pill->childItems()) {
+          EXPECT_FALSE(text->property("truncated").toBool()) << label.toStdString() << at;
+        }
+      }
+    }
   }
 
   World world;

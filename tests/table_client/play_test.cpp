@@ -7,11 +7,13 @@
 #include "foundation/constants/table_constants.h"
 #include "foundation/pages/confirm_dialog.h"
 #include "foundation/utils/common_functions.h"
+#include "foundation/utils/formatting.h"
 #include "foundation/window/screenshots.h"
 #include "support/cards.h"
 #include "support/printers.h"
 #include "support/screen.h"
 #include "support/world.h"
+#include "table_client/result/score_card.h"
 #include "table_client/table_client.h"
 #include "table_core/server/table_flow.h"
 #include "table_core/server/table_server.h"
@@ -305,6 +307,68 @@ TEST_F(TablePlay, AnExitByAPlayerWhomTheTableDoesNotListLeavesAtOnce) {
   EXPECT_TRUE(left) << "without a word to the table, nor a wait for its answer";
 }
 
+// The hand goes as the player leaves, and the table's redraws do not bring it back while it gives
+// the seat up; the room that the phone would reconnect to is forgotten with the seat.
+TEST_F(TablePlay, AnExitEmptiesTheHandAtOnceAndForgetsTheRoom) {
+  Sit(TableOf(GameMode::POINTRUMMY, 6), 1);
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  auto& preferences = me.scene.Get<CommonFunctions>().preferences();
+  ASSERT_TRUE(preferences.Has("LastEnteredRoom"));
+  bool left = false;
+  QObject::connect(&me.session(), &TableSession::Left, [&] { left = true; });
+
+  page.link().Exit();
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 0);
+  EXPECT_FALSE(page.board()->controls()->IsShown());
+  int came_back = 0;
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] {
+        came_back += hand.GetCardCountInHandCards() > 0;
+        return left;
+      },
+      5));
+  EXPECT_EQ(came_back, 0);
+  EXPECT_FALSE(preferences.Has("LastEnteredRoom"));
+}
+
+// The score card's leave button works whenever it shows: it is gone while the next round's buy-in
+// is locked, and pressed, it takes the player away before the next round takes an entry.
+TEST_F(TablePlay, TheScoreCardOffersToLeaveOnlyWhileItMayAndThenLeaves) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  const auto drop = [&] {
+    ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+    screen.Click("dropButton");
+    screen.Settle();
+    screen.Click("confirmPositive");
+    ASSERT_TRUE(screen.WaitFor("leaveButton", 60));
+  };
+  ASSERT_NO_FATAL_FAILURE(drop());
+  int locked_offers = 0;
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] {
+        locked_offers += screen.Shows("leaveButton") && !page.hud()->IsAllowExit();
+        return world.state().currentState == TablePhase::Toss;
+      },
+      60));
+  EXPECT_EQ(locked_offers, 0);
+
+  ASSERT_NO_FATAL_FAILURE(drop());
+  bool left = false;
+  QObject::connect(&me.session(), &TableSession::Left, [&] { left = true; });
+  screen.Click("leaveButton");
+  EXPECT_FALSE(me.alert().IsShown()) << me.AlertText().toStdString();
+  ASSERT_TRUE(screen.WaitUntil([&] { return left; }, 5));
+  bool dealt_in = false;
+  EXPECT_TRUE(screen.WaitUntil(
+      [&] {
+        const bool listed = world.state().FindPlayerInGame(me.id());
+        dealt_in |= listed && world.state().currentState == TablePhase::Toss;
+        return !listed;
+      },
+      60));
+  EXPECT_FALSE(dealt_in);
+}
+
 TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
   Sit(TableOf(GameMode::POOLRUMMY, 6, 50), 5);
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
@@ -355,6 +419,42 @@ TEST_F(TablePlay, ATwoSeatDealsTableShowsTheDropButtonWithADashAndNeverAsks) {
   EXPECT_TRUE(page.board()->controls()->CanPick());
 }
 
+// What the screen shows of a dropped hand is what the table holds: Sort leaves a dulled hand as
+// it lies, and the buttons go as soon as nobody has anything left to declare.
+TEST_F(TablePlay, ADroppedHandStaysAsItLayAndLosesItsButtonsWhenTheDeclarationsEnd) {
+  Sit(TableOf(GameMode::POINTRUMMY, 6), 2);
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  screen.Drag(CardAt(0), CardAt(7));
+  screen.Wait(0.5);
+  const std::string laid = Names(hand.GetDeclareDeckCards()).toStdString();
+  screen.Click("dropButton");
+  screen.Settle();
+  screen.Click("confirmPositive");
+  screen.Wait(1);
+  ASSERT_TRUE(page.board()->controls()->IsDulled());
+  ASSERT_TRUE(screen.Shows("sortButton")) << "the others play on";
+  EXPECT_FALSE(screen.Property("sortButton", "enabled").toBool());
+  hand.OnSortBtnClicked();
+  EXPECT_EQ(Names(hand.GetDeclareDeckCards()).toStdString(), laid);
+
+  // One rival drops too, and the other wins.
+  ASSERT_TRUE(screen.WaitUntil(
+      [&] {
+        RummyGameUIHandler& rival = *rivals[0];
+        if (rival.board()->controls()->CanPick()) {
+          rival.board()->controls()->OnDropBtnClicked();
+          rival.scene().Get<AlertDialogPopupAction>().OnPositiveBtnClicked();
+        } else if (rivals[1]->board()->controls()->CanPick()) {
+          RivalsPlay();
+        }
+        return !screen.Shows("sortButton");
+      },
+      120));
+  EXPECT_EQ(world.state().currentState, TablePhase::Result);
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 13) << "before the cards are gathered";
+  EXPECT_EQ(Names(hand.GetDeclareDeckCards()).toStdString(), laid);
+}
+
 TEST_F(TablePlay, ATimeOutClosesTheDropQuestionAndAReconnectionBringsTheHandBack) {
   Sit(TableOf(GameMode::POINTRUMMY, 2));
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
@@ -368,6 +468,27 @@ TEST_F(TablePlay, ATimeOutClosesTheDropQuestionAndAReconnectionBringsTheHandBack
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
   EXPECT_TRUE(HandMatchesServer());
   ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+}
+
+// A drop on a pile that comes after the table object has gone, as a reconnection begins, lays the
+// hand out from the last state that the screen had.
+TEST_F(TablePlay, AThrowAfterTheTableHasGoneLaysTheHandOutFromTheLastState) {
+  Sit(TableOf(GameMode::POINTRUMMY, 2));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
+  const CardList held = world.state().GetPlayerState(me.id()).Hand();
+  me.dialer.SetReachable(false);
+  me.session().Reconnect();
+  ASSERT_EQ(me.session().table(), nullptr);
+  screen.Wait(0.5);
+
+  // As a drag under way: the hand on the screen is one card short of the table's.
+  hand.Lay({CardList(held.begin(), held.end() - 1)});
+  ASSERT_TRUE(page.board()->controls()->CanPut());
+  page.board()->controls()->Put(hand.arrangement().Cards().front(), SlotType::OpenPile);
+  screen.Wait(1);
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 14);
+  EXPECT_TRUE(HandMatchesServer());
 }
 
 TEST_F(TablePlay, ACutConnectionIsOfferedAgainAndReturnsToTheSameHand) {
@@ -527,6 +648,36 @@ TEST_F(TablePlay, AWrongShowThatEndsADealsMatchShowsItsScoreCardFirst) {
   ASSERT_TRUE(screen.WaitUntil([&] { return alert.IsShown(); }, 60));
   EXPECT_EQ(alert.alertMessage(), "You have been eliminated from the game.");
   EXPECT_FALSE(me.app().isInGame);
+}
+
+// The drop that puts Asha past the pool's limit ends the match: its score card gives the winner
+// the pot, and stays, with a way to leave, as long as a Deals match's last one before she is sent
+// away.
+TEST_F(TablePlay, TheScoreCardThatEndsAPoolMatchStaysAndGivesTheWinnerThePot) {
+  Sit(TableOf(GameMode::POOLRUMMY, 2, 50));
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  ServerState().FindSeat(me.id())->totalPoints = 95;
+  screen.Click("dropButton");
+  screen.Settle();
+  screen.Click("confirmPositive");
+
+  const auto& alert = me.scene.Get<AlertPopuphandler>();
+  ASSERT_TRUE(screen.WaitUntil([&] { return page.scoreCard()->IsShown() || alert.IsShown(); }, 60));
+  ASSERT_TRUE(page.scoreCard()->IsShown()) << alert.alertMessage().toStdString();
+  const double shown_at = world.clock.Now();
+  QStringList amounts;
+  for (const QVariant& row : page.scoreCard()->property("rows").toList()) {
+    const auto score = row.value<PlayerScore>();
+    amounts << (score.winner ? "won " : "") + score.amount;
+  }
+  EXPECT_EQ(amounts.join(" | "), "won " + GetAmountAbreviation(world.state().totalPot) + " | " +
+                                     GetAmountAbreviation(0));
+  ASSERT_TRUE(screen.WaitUntil([&] { return screen.Shows("leaveButton") || alert.IsShown(); }, 60));
+  EXPECT_TRUE(screen.Shows("leaveButton")) << alert.alertMessage().toStdString();
+
+  ASSERT_TRUE(screen.WaitUntil([&] { return alert.IsShown(); }, 60));
+  EXPECT_EQ(alert.alertMessage(), "You have been eliminated from the game.");
+  EXPECT_GE(world.clock.Now() - shown_at, 10);
 }
 
 TEST_F(TablePlay, ARivalWhoseConnectionIsCutIsShownOfflineUntilTheyReturn) {

@@ -148,7 +148,10 @@ void MatchRequests::RpcKickedOutGame(const QString& message) {
 }
 
 void MatchRequests::OnRemoved() {
-  scene_.Get<CommonFunctions>().ClearLastEnteredRoom();
+  auto& common = scene_.Get<CommonFunctions>();
+  common.ClearLastEnteredRoom();
+  common.preferences().Remove(kLastEnteredRoom);
+  common.preferences().Save();
   session_.DisconnectClient();
 }
 

@@ -37,7 +37,8 @@ Item {
     Pill {
         objectName: "tableNotice"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 528
+        // Under the piles, above the labels of the hand's groups.
+        y: 506
         size: Theme.fontSmall
         text: felt.board.notice.text
         textColor: Theme.goldLight

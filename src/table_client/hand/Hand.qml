@@ -92,27 +92,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: row.board.hand.labels.length
-
-        Pill {
-            required property int index
-            readonly property var group: row.board.hand.labels[index]
-
-            objectName: "groupLabel" + index
-            x: group ? group.place.x + (group.place.width - width) / 2 : 0
-            y: TableLayout.handTop + TableLayout.handCard.height - height * 0.7
-            z: 500
-            visible: text !== "" && row.board.hand.labelsShown && row.board.controls.shown
-            text: group ? group.text : ""
-            textColor: Theme.night
-            color: !group || group.valid ? Theme.good : group.needsLife ? Theme.warning : Theme.bad
-            border.width: Theme.line
-            border.color: Qt.darker(color, 1.6)
-        }
-    }
-
-    // Where the hand lets them, each group moves one place left or right, or takes the selection.
+    // Above each group, clear of its faces: its label, with the buttons that move the group one
+    // place left or right, or take the selection, where the hand lets them.
     Repeater {
         model: row.board.hand.labels.length
 
@@ -121,26 +102,37 @@ Item {
 
             required property int index
             readonly property var group: row.board.hand.labels[index]
+            readonly property int buttonSize: 60
 
             x: group ? group.place.x + (group.place.width - width) / 2 : 0
-            y: TableLayout.handTop - height - 16
+            y: TableLayout.handTop - height - 4
             z: 500
-            spacing: 16
+            spacing: 12
             visible: row.board.controls.shown
 
             IconButton {
                 objectName: "moveLeft" + options.index
-                width: Theme.control
-                height: Theme.control
+                width: options.buttonSize
+                height: options.buttonSize
                 visible: options.group && options.group.moveLeft && row.board.hand.labelsShown
                 iconName: "chevron_left"
                 text: qsTr("Move the group left")
                 onClicked: row.board.hand.OnMoveLeftBtnClicked(options.index)
             }
+            Pill {
+                objectName: "groupLabel" + options.index
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text !== "" && row.board.hand.labelsShown
+                text: options.group ? options.group.text : ""
+                textColor: Theme.night
+                color: !options.group || options.group.valid ? Theme.good : options.group.needsLife ? Theme.warning : Theme.bad
+                border.width: Theme.line
+                border.color: Qt.darker(color, 1.6)
+            }
             IconButton {
                 objectName: "addHere" + options.index
-                width: Theme.control
-                height: Theme.control
+                width: options.buttonSize
+                height: options.buttonSize
                 visible: options.group && options.group.addHere
                 iconName: "plus"
                 text: qsTr("Add the selected cards here")
@@ -148,8 +140,8 @@ Item {
             }
             IconButton {
                 objectName: "moveRight" + options.index
-                width: Theme.control
-                height: Theme.control
+                width: options.buttonSize
+                height: options.buttonSize
                 visible: options.group && options.group.moveRight && row.board.hand.labelsShown
                 iconName: "chevron_right"
                 text: qsTr("Move the group right")

@@ -25,6 +25,7 @@ Item {
         }
         GameButton {
             objectName: "sortButton"
+            enabled: bar.controls.canArrange
             text: qsTr("Sort")
             iconName: "sort"
             onClicked: bar.hand.OnSortBtnClicked()

@@ -229,6 +229,7 @@ void HandCardManager::OnGroupBtnClicked() {
 }
 
 void HandCardManager::OnSortBtnClicked() {
+  if (!arrangeable_) return;
   std::vector<CardId> held = arrangement_.Cards();
   CardList cards;
   for (const CardId id : held) cards.push_back(CardAt(id));

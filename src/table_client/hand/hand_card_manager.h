@@ -34,6 +34,7 @@ class HandCardManager : public rummy::ViewModel {
   void Lay(const std::vector<CardList>& groups);
   void LayBySuit(const CardList& cards);
   void ClearHandCards() { Lay({}); }
+  void RemoveHandCards() { ClearHandCards(); }
   // Flies the cards in from the centre of the table as one group, and turns them up.
   engine::Routine ShowCardDealAnimation(CardList cards);
   // The card flies in from a pile, to a group of its own when one is free.
@@ -78,8 +79,10 @@ class HandCardManager : public rummy::ViewModel {
   bool CanGroup() const { return can_group_; }
   Q_INVOKABLE void OnGroupBtnClicked();
   // Lays the cards out in one group per suit, each from low to high, with the printed jokers
-  // last. Every card keeps its place in `cards`.
+  // last. Every card keeps its place in `cards`. A hand that may not be arranged, as one that is
+  // dulled, stays as it is.
   Q_INVOKABLE void OnSortBtnClicked();
+  void SetArrangeable(bool arrangeable) { arrangeable_ = arrangeable; }
 
   // While a card is lifted, its sprite is left to whoever holds it, and the others lie as in
   // `preview`. The arrangement itself does not change until `Settle`.
@@ -111,6 +114,7 @@ class HandCardManager : public rummy::ViewModel {
   void DoMoveGroup(int group, int place);
 
   std::vector<Card> cards_;
+  bool arrangeable_ = false;
   Arrangement arrangement_;
   std::vector<CardId> selection_;
   std::vector<QRectF> cards_for_anim_;  // Empty where a dealt card has arrived.

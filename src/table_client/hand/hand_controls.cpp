@@ -1,6 +1,16 @@
 #include "table_client/hand/hand_controls.h"
 
+#include <cmath>
+
 namespace rummy {
+namespace {
+
+constexpr double kPulseSeconds = 2;
+// Ten steps a second read as a fade, and the screen draws only those, not a frame for each that it
+// could draw.
+constexpr double kPulseStepSeconds = 0.1;
+
+}  // namespace
 
 HandControls::HandControls(engine::Scene& scene, HandCardManager& hand, HandTable& table)
     : ViewModel(scene), hand_(hand), table_(table) {
@@ -12,8 +22,40 @@ HandControls::HandControls(engine::Scene& scene, HandCardManager& hand, HandTabl
 
 void HandControls::Offer(MoveOffer offer) {
   if (offer != offer_) put_pressed_ = false;
+  if (offer.move == Move::None) buttons_hidden_ = false;
   Set(offer_, std::move(offer));
+  Arrangeable();
+  if (!CanPick()) {
+    pulsing_.Stop();
+    SetPulse(0);
+  } else if (!pulsing_.IsRunning()) {
+    tasks().Restart(pulsing_, Pulse());
+  }
+}
+
+void HandControls::HideAllBtns() {
+  if (std::exchange(buttons_hidden_, true)) return;
+  Arrangeable();
+  Q_EMIT Changed();
+}
+
+void HandControls::Arrangeable() {
+  hand_.SetArrangeable(CanArrange());
   if (!CanArrange()) hand_.ResetSelection();
+}
+
+engine::Routine HandControls::Pulse() {
+  const double start = scene().Now();
+  for (;; co_await engine::Seconds(kPulseStepSeconds)) {
+    const double phase = std::fmod(scene().Now() - start, 2 * kPulseSeconds) / kPulseSeconds;
+    SetPulse(phase <= 1 ? phase : 2 - phase);
+  }
+}
+
+void HandControls::SetPulse(double strength) {
+  if (pulse_ == strength) return;
+  pulse_ = strength;
+  Q_EMIT PulseChanged();
 }
 
 void HandControls::GetCardFromOpenDeck() {

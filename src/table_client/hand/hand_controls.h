@@ -30,14 +30,18 @@ class HandControls : public rummy::ViewModel {
   Q_PROPERTY(bool canDeclare READ CanDeclare NOTIFY Changed)
   Q_PROPERTY(bool canDrop READ CanDrop NOTIFY Changed)
   Q_PROPERTY(QString dropValue READ dropValue NOTIFY Changed)
+  // The strength of the glow that invites a pick from the piles: 0 to 1 and back, in 2 s each way.
+  Q_PROPERTY(double pulse READ pulse NOTIFY PulseChanged)
 
  public:
   HandControls(engine::Scene& scene, HandCardManager& hand, HandTable& table);
 
   void Offer(MoveOffer offer);
+  // Hides the buttons and the labels, and the hand may no longer be arranged, until the next hand.
+  void HideAllBtns();
   Move move() const { return offer_.move; }
 
-  bool IsShown() const { return move() != Move::None; }
+  bool IsShown() const { return move() != Move::None && !buttons_hidden_; }
   bool IsDulled() const { return move() == Move::Out; }
   bool CanArrange() const { return IsShown() && !IsDulled(); }
   bool CanPick() const { return move() == Move::Pick; }
@@ -48,6 +52,7 @@ class HandControls : public rummy::ViewModel {
   bool CanDeclare() const { return move() == Move::Declare; }
   bool CanDrop() const { return CanPick() && offer_.drop_allowed; }
   const QString& dropValue() const { return offer_.drop_value; }
+  double pulse() const { return pulse_; }
 
   Q_INVOKABLE void GetCardFromOpenDeck();
   Q_INVOKABLE void GetCardFromClosedDeck();
@@ -61,14 +66,21 @@ class HandControls : public rummy::ViewModel {
  Q_SIGNALS:
   // The card has left the hand, from where the player held it.
   void CardPut(const rummy::CardData& card, rummy::SlotType slot, QRectF from);
+  void PulseChanged();
 
  private:
   void PutSelected(SlotType slot);
+  void Arrangeable();
+  engine::Routine Pulse();
+  void SetPulse(double strength);
 
   HandCardManager& hand_;
   HandTable& table_;
   MoveOffer offer_;
   bool put_pressed_ = false;
+  bool buttons_hidden_ = false;
+  engine::TaskHandle pulsing_;
+  double pulse_ = 0;
 };
 
 }  // namespace rummy

@@ -23,12 +23,13 @@ class GameHUD : public rummy::ViewModel {
   Q_PROPERTY(int discardTab READ discardTab NOTIFY Changed)
   Q_PROPERTY(QStringList discardNames MEMBER discard_names_ NOTIFY Changed)
   Q_PROPERTY(QVariantList discards READ discardModel NOTIFY DiscardsChanged)
+  Q_PROPERTY(bool isAllowExit READ IsAllowExit NOTIFY Changed)
 
  public:
   GameHUD(engine::Scene& scene, const TableSnapshot& table) : ViewModel(scene), table_(table) {}
 
   // False while the buy-in of the round is locked.
-  bool isAllowExit = true;
+  bool IsAllowExit() const { return allow_exit_; }
 
   void Refresh();
   void ShowDeclarePanel(const QString& message, double seconds_left);
@@ -36,7 +37,7 @@ class GameHUD : public rummy::ViewModel {
 
   Q_INVOKABLE void onPlayerChange(int tab);
   Q_INVOKABLE void HideDiscards() { onPlayerChange(-1); }
-  Q_INVOKABLE void activateExitButton(bool allowed) { isAllowExit = allowed; }
+  Q_INVOKABLE void activateExitButton(bool allowed) { Set(allow_exit_, allowed); }
   // Asks the table server for its rooms, for the device log.
   Q_INVOKABLE void TestServer() { Q_EMIT TestServerRequested(); }
   int discardTab() const { return discard_tab_; }
@@ -51,6 +52,7 @@ class GameHUD : public rummy::ViewModel {
   void RefreshDiscardCards();
 
   const TableSnapshot& table_;
+  bool allow_exit_ = true;
   QStringList game_info_;
   QStringList game_details_;
   QString title_;

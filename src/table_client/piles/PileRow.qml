@@ -17,6 +17,7 @@ Item {
             name: qsTr("Closed deck")
             glow: row.board.piles.pileGlow
             inviting: row.board.controls.canPick
+            pulse: row.board.controls.pulse
             onPressed: row.board.controls.GetCardFromClosedDeck()
         }
         PileSlot {
@@ -25,6 +26,7 @@ Item {
             name: qsTr("Open pile")
             glow: row.board.piles.pileGlow
             inviting: row.board.controls.canPickOpen
+            pulse: row.board.controls.pulse
             aimedAt: row.board.drag.aimsAtOpenPile
             onPressed: row.board.controls.GetCardFromOpenDeck()
         }
@@ -48,7 +50,8 @@ Item {
             CardDesign {
                 required property int index
 
-                x: index + 1
+                // Each back shows 0.8 of the one below.
+                x: (index + 1) * 0.8
                 face: deck.sprite.face
             }
         }

@@ -11,6 +11,8 @@ Item {
     property bool inviting: false
     property bool aimedAt: false
     property size glow: Qt.size(place.width + 56, place.height + 56)
+    // How strongly the glow invites a touch, 0 to 1, while `inviting` holds.
+    property real pulse: 0
 
     signal pressed
 
@@ -33,22 +35,13 @@ Item {
         wrapMode: Text.Wrap
     }
     Picture {
-        property real pulse
-
         objectName: "glow"
         anchors.centerIn: parent
         width: slot.glow.width
         height: slot.glow.height
         visible: slot.inviting || slot.aimedAt
-        opacity: slot.aimedAt ? 1 : pulse
+        opacity: slot.aimedAt ? 1 : slot.pulse
         name: "cards/glow"
-
-        SequentialAnimation on pulse {
-            running: slot.inviting
-            loops: Animation.Infinite
-            NumberAnimation { from: 0; to: 1; duration: 2000 }
-            NumberAnimation { to: 0; duration: 2000 }
-        }
     }
     MouseArea {
         anchors.centerIn: parent

@@ -54,6 +54,10 @@ class Piles : public rummy::ViewModel {
 
   int backs() const;
   CardData TopCard() const { return pile_.empty() ? CardData() : pile_.back().card; }
+  // The face just below the top one; none while the pile holds fewer than two.
+  CardData GetSecondTopCard() const {
+    return pile_.size() < 2 ? CardData() : pile_[pile_.size() - 2].card;
+  }
   CardSprite* deck() { return &deck_; }
   CardSprite* joker() { return &joker_; }
   CardSprite* finish() { return &finish_; }

@@ -8,6 +8,8 @@ Rectangle {
     id: dim
 
     required property ScoreCard card
+    // The leave button is offered only while leaving is allowed.
+    property bool exitAllowed: true
     readonly property real figuresWidth: 660
 
     signal leaving
@@ -58,7 +60,7 @@ Rectangle {
                     objectName: "leaveButton"
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    visible: dim.card.canLeave
+                    visible: dim.card.canLeave && dim.exitAllowed
                     iconName: "exit"
                     text: qsTr("Leave table")
                     onClicked: dim.leaving()

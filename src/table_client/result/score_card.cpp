@@ -19,6 +19,9 @@ double AmountOf(const PlayerState& seat, const GameState& state) {
   if (state.gameController.IsPoints()) {
     return seat.currentState == SeatState::Winner ? seat.amountWon : seat.amountLost;
   }
+  if (state.IsPoolMatchOver()) {
+    return seat.currentState == SeatState::Winner ? state.totalPot : seat.amountLost;
+  }
   if (!state.IsDealsMatchOver()) return 0;
   const PlayerState* top = TopPlayer(state);
   return top && top->Id() == seat.Id() ? state.totalPot : seat.amountLost;

@@ -67,7 +67,7 @@ void HandKeeper::RefreshOffer() {
   const int held = screen_.board.IsDealing() ? 0 : screen_.hand().GetCardCountInHandCards();
   MoveOffer offer = screen_.table.OfferFor(held, screen_.hand().cardCount());
   if (offer.move != sent_) answer_.Stop();
-  if (answer_.IsRunning()) offer.move = sent_ == Move::Declare ? Move::Out : Move::Wait;
+  if (answer_.IsRunning()) offer.move = meanwhile_;
 
   const Move before = screen_.board.controls()->move();
   screen_.board.controls()->Offer(offer);
@@ -81,8 +81,9 @@ void HandKeeper::RefreshOffer() {
   if (before == Move::Declare) screen_.hud.HideDeclarePanel();
 }
 
-void HandKeeper::NoteSent() {
+void HandKeeper::NoteSent(Move then) {
   sent_ = screen_.board.controls()->move();
+  meanwhile_ = sent_ == Move::Declare ? Move::Out : then;
   answer_.Stop();
   answer_ = tasks_.Invoke(kAnswerSeconds, [this] {
     answer_ = {};

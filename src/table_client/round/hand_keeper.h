@@ -19,8 +19,9 @@ class HandKeeper {
   // A new stay at a table: the next check may lay the hand out at once.
   void Forget() { last_dealing_time_.reset(); }
   void RefreshOffer();
-  // The offered move has been sent: it is not offered again while the answer is on its way.
-  void NoteSent();
+  // The offered move has been sent: it is not offered again while the answer is on its way. A
+  // declaration, or a drop (`Move::Out`), dulls the hand at once.
+  void NoteSent(Move then = Move::Wait);
 
  private:
   TableScreen& screen_;
@@ -29,6 +30,7 @@ class HandKeeper {
   engine::TaskHandle answer_;
   engine::TaskHandle turn_end_;
   Move sent_ = Move::None;
+  Move meanwhile_ = Move::Wait;
   std::optional<double> last_dealing_time_;  // Network seconds.
 };
 

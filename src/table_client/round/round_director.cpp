@@ -21,6 +21,7 @@ constexpr double kLeastResultSeconds = 6;
 constexpr double kOffersFollowSeconds =
     timings::kLeavingOfferedOnPhone - timings::kScoreCardOnPhone;
 constexpr double kUnlistedSeatSeconds = 1;
+constexpr double kMostDeclareSeconds = 35;
 
 // From the last declaration.
 constexpr double kBannersAt = 2;
@@ -61,7 +62,8 @@ void RoundDirector::UpdateNetworkGame() {
   screen_.bot_cards.Refresh();
   screen_.board.SetPot(table_.state.totalPot, table_.choice().IsCash());
   if (phase == TablePhase::Waiting) ShowWaiting();
-  if (phase == TablePhase::Turns || phase == TablePhase::Result) screen_.hud.isAllowExit = true;
+  if (phase == TablePhase::Turns || phase == TablePhase::Result)
+    screen_.hud.activateExitButton(true);
 
   const bool cards_out = !between_rounds && phase != TablePhase::Toss && !cards_gathered_;
   if (cards_out) keeper_.Update();
@@ -81,7 +83,7 @@ void RoundDirector::Reset() {
   screen_.pool_offer.Hide();
   screen_.hud.HideDeclarePanel();
   screen_.hud.HideDiscards();
-  screen_.hud.isAllowExit = true;
+  screen_.hud.activateExitButton(true);
 }
 
 void RoundDirector::StopClocks() {
@@ -165,7 +167,7 @@ void RoundDirector::EnterPhase() {
 
 void RoundDirector::ShowWaiting() {
   screen_.score_card.Hide();
-  screen_.hud.isAllowExit = true;
+  screen_.hud.activateExitButton(true);
   QString text = StaticStrings::WaitingForPlayers;
   if (table_.choice().IsDeals()) {
     text += QString(" ( %1 / %2 )")
@@ -181,7 +183,7 @@ void RoundDirector::ClearRound() {
 }
 
 Routine RoundDirector::StartGameTimerClient() {
-  if (table_.choice().IsDeals()) screen_.hud.isAllowExit = false;
+  if (table_.choice().IsDeals()) screen_.hud.activateExitButton(false);
   // A table that lost a player stops counting at once; the server sends it back to waiting.
   for (int pass = 1; table_.TimeLeft(timings::kCountdown) > 0 && table_.state.HasEnoughPlayers();
        ++pass) {
@@ -191,18 +193,18 @@ Routine RoundDirector::StartGameTimerClient() {
         QString("%1 starts in %2").arg(first ? "Game" : "New Deal").arg(left));
     screen_.score_card.SetTimer(
         QString("New %1 begins in %2 seconds").arg(first ? "game" : "deal").arg(left));
-    if (left <= kExitLockSeconds) screen_.hud.isAllowExit = false;
+    if (left <= kExitLockSeconds) screen_.hud.activateExitButton(false);
     if (pass % 2 == 0) PlayAudio(scene_, Audio::GAMETIMER);
     co_await Seconds(1);
   }
-  screen_.hud.isAllowExit = false;
+  screen_.hud.activateExitButton(false);
   screen_.notice().DisableTableNotification();
   screen_.score_card.Hide();
   screen_.bot_cards.CleareBotCards();
 }
 
 Routine RoundDirector::TossProcess() {
-  screen_.hud.isAllowExit = false;
+  screen_.hud.activateExitButton(false);
   if (table_.state.IsFirstDeal() && !table_.state.players.empty()) {
     const int winner = TossWinnerIndex(table_.state);
     for (int index = 0; const PlayerState& seat : table_.state.players) {
@@ -252,8 +254,11 @@ bool RoundDirector::ShowLoserDeclarations() {
     screen_.hud.ShowDeclarePanel("`" + winner->Name() + "`" + StaticStrings::DeclareNoti,
                                  table_.TimeLeft(timings::kLoserDeclaresOnPhone));
   } else {
-    screen_.notice().setTableNotification(WithNumber(StaticStrings::WaitOpponentDeclareNoti,
-                                                     table_.TimeLeft(timings::kLoserDeclares)));
+    // Shown again by the next pass, a second later.
+    screen_.notice().setTableNotification(
+        WithNumber(StaticStrings::WaitOpponentDeclareNoti,
+                   std::min(table_.TimeLeft(timings::kLoserDeclares), kMostDeclareSeconds)),
+        kNoticeSeconds);
   }
   return true;
 }
@@ -268,6 +273,8 @@ Routine RoundDirector::ShowWinner() {
     return state.gameEndTime >= state.gameStartTime || state.hasRejoin || state.hasSplitAmount;
   };
   while (ShowLoserDeclarations() || !has_ended()) co_await Seconds(1);
+  screen_.board.controls()->HideAllBtns();
+  screen_.hud.HideDeclarePanel();
   screen_.notice().DisableTableNotification();
 
   const auto until = [this, end = state.gameEndTime](double seconds) {
@@ -296,8 +303,9 @@ Routine RoundDirector::ResetGameClient() {
   co_await Seconds(kOffersFollowSeconds);
   Routine offer = screen_.pool_offer.Run();
   co_await offer;
-  screen_.hud.isAllowExit = table_.choice().IsPoints() || table_.state.IsDealsMatchOver();
-  if (screen_.hud.isAllowExit) screen_.score_card.OfferLeaving();
+  screen_.hud.activateExitButton(table_.choice().IsPoints() || table_.state.IsDealsMatchOver() ||
+                                 table_.state.IsPoolMatchOver());
+  if (screen_.hud.IsAllowExit()) screen_.score_card.OfferLeaving();
 }
 
 }  // namespace rummy

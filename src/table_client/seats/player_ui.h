@@ -72,6 +72,7 @@ class PlayerUI : public rummy::ViewModel {
   void ShowLoserBanner(int lost_point);
   void HideBanners();
   void ShowMessage(const QString& message);
+  void clearChatPopup() { Set(message_, {}); }
   void PlayerBetAmountMovement(double amount) { MoveChips(amount, true); }
   void PlayerPotAmountMovement(double amount) { MoveChips(amount, false); }
   void SetChipSeconds(double seconds) { Set(chip_seconds_, seconds); }

@@ -61,7 +61,11 @@ Routine RoundReset::EndDealsRound() {
   co_await Seconds(kPauseAfterMatch);
 }
 
+// The last score card of a match stays on the phones as long as a Deals match's does.
 Routine RoundReset::EndPoolRound() {
+  if (state_.IsPoolMatchOver()) {
+    co_await Seconds(std::max(state_.gameEndTime + timings::kMatchFarewells - table_.Now(), 0.0));
+  }
   farewells_.EliminateFromPool();
   if (state_.players.size() != 1) co_return;
   const PlayerState winner = state_.players.front();

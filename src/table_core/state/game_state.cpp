@@ -144,6 +144,12 @@ bool GameState::IsEliminated(const PlayerState& seat) const {
   return gameController.IsPool() && seat.totalPoints >= poolPoint;
 }
 
+bool GameState::IsPoolMatchOver() const {
+  return gameController.IsPool() && std::ranges::count_if(players, [this](const PlayerState& seat) {
+                                      return !IsEliminated(seat);
+                                    }) <= 1;
+}
+
 bool GameState::RemovePlayerForInSuffientBalance(const PlayerState& seat) const {
   return IsFirstDeal() && seat.playerData.money < gameController.Entry();
 }

@@ -111,6 +111,8 @@ struct GameState {
   // Every Points round is a match of its own.
   bool IsFirstDeal() const { return gameController.IsPoints() || currentDeal == 1; }
   bool IsDealsMatchOver() const { return gameController.IsDeals() && currentDeal == dealCount + 1; }
+  // At most one seat is still under the pool's limit.
+  bool IsPoolMatchOver() const;
   // People come and go only before a match is dealt.
   bool AreSeatsOpen() const;
   bool HasEnoughPlayers() const;
