@@ -734,10 +734,19 @@ TEST_F(WalletTest, ASavedBankHidesItsPageAndOpensNoOtherAndItsMenuShowsTheHistor
   bank.SetIfsc("BREN0001234");
   bank.ValidateIFSCCode(bank.ifsc());
   screen->Settle();
+  EXPECT_FALSE(bank.bankDetailsUpdated);
   Tap("bankSubmit");
+  EXPECT_TRUE(bank.bankDetailsUpdated);
   ASSERT_TRUE(screen->WaitUntil([&] { return !bank.IsShown(); }));
   EXPECT_FALSE(UIController::IsShown(ui.WalletScreen));
   EXPECT_EQ(player().GetAccountNumber(), "123456789012");
+  // The saved account locks the form, and a list that comes back empty leaves it locked.
+  for (const bool emptied : {false, true}) {
+    if (emptied) record().BankDetails.clear();
+    bank.ShowMe();
+    EXPECT_FALSE(bank.editable()) << emptied;
+    bank.HideMe();
+  }
 
   UIController::Show(ui.DepositPanel);
   bank.OnMenuButtonClicked();
