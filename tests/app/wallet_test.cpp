@@ -552,12 +552,14 @@ TEST_F(WalletTest, IdentityCardsAreCheckedAndAFailedUploadCanBeTriedAgain) {
       {"123456789012", "ABCDE1234F", "Enter valid aadhaar number"},
       {"234567890123", "ABCDE1234F", "Aadhaar card image cannot be empty"},
   };
+  EXPECT_FALSE(kyc.Kycsubmitbuttonclick);
   for (const Case& step : cases) {
     kyc.SetAadhaarText(step.aadhaar);
     kyc.SetPanText(step.pan);
     Tap("kycSubmit");
     EXPECT_EQ(screen->Text("kycNotice"), step.message);
   }
+  EXPECT_TRUE(kyc.Kycsubmitbuttonclick) << "a refused press counts too";
   TakePhoto("aadhaarPhoto", "aadhaar");
   for (const QString pan : {"", "1ABCDE1234F", "ABCDE1234FG", "ABCDE1234F"}) {
     kyc.SetPanText(pan);
