@@ -83,6 +83,11 @@ TEST_F(SignInTest, AnAccountSignsInByMailAndByNumber) {
 
   LogOut();
   Tap("mobileButton");
+  Tap("backButton");
+  EXPECT_TRUE(screen->Shows("emailButton"))
+      << "the mobile panel's back button leads to the landing";
+  EXPECT_FALSE(screen->Shows("mobileField"));
+  Tap("mobileButton");
   screen->Type("mobileField", "9000000002");
   Tap("submitButton");
   EXPECT_EQ(screen->Text("errorText"), "Mobile number not registered.");
