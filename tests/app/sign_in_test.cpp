@@ -174,6 +174,19 @@ TEST_F(SignInTest, ASignInOnASecondDeviceClosesTheFirst) {
   other_screen.Shot("sign_in_second_device");
 }
 
+TEST_F(SignInTest, TheResendWaitCountsDownASecondAtATimeFromOneMinuteTwentyNine) {
+  FillRegistration();
+  Tap("submitButton");
+  for (const auto& [seconds, shown, open] :
+       std::vector<std::tuple<double, QString, bool>>{{1, "Resend OTP 01:29", false},
+                                                      {88, "Resend OTP 00:01", false},
+                                                      {1, "Resend OTP ", true}}) {
+    screen->Wait(seconds);
+    EXPECT_EQ(screen->Text("resendButton"), shown);
+    EXPECT_EQ(screen->IsEnabled("resendButton"), open) << shown.toStdString();
+  }
+}
+
 TEST_F(SignInTest, TheFifthCodeIsRefusedWithoutLeavingTheLoadingPageUp) {
   FillRegistration();
   Tap("submitButton");
