@@ -83,6 +83,11 @@ TEST_F(SignInTest, AnAccountSignsInByMailAndByNumber) {
 
   LogOut();
   Tap("mobileButton");
+  Tap("backButton");
+  EXPECT_TRUE(screen->Shows("emailButton"))
+      << "the mobile panel's back button leads to the landing";
+  EXPECT_FALSE(screen->Shows("mobileField"));
+  Tap("mobileButton");
   screen->Type("mobileField", "9000000002");
   Tap("submitButton");
   EXPECT_EQ(screen->Text("errorText"), "Mobile number not registered.");
@@ -167,6 +172,19 @@ TEST_F(SignInTest, ASignInOnASecondDeviceClosesTheFirst) {
   EXPECT_TRUE(screen->WaitUntil([&] { return first_quit; }, 60));
   EXPECT_FALSE(second_quit);
   other_screen.Shot("sign_in_second_device");
+}
+
+TEST_F(SignInTest, TheResendWaitCountsDownASecondAtATimeFromOneMinuteTwentyNine) {
+  FillRegistration();
+  Tap("submitButton");
+  for (const auto& [seconds, shown, open] :
+       std::vector<std::tuple<double, QString, bool>>{{1, "Resend OTP 01:29", false},
+                                                      {88, "Resend OTP 00:01", false},
+                                                      {1, "Resend OTP ", true}}) {
+    screen->Wait(seconds);
+    EXPECT_EQ(screen->Text("resendButton"), shown);
+    EXPECT_EQ(screen->IsEnabled("resendButton"), open) << shown.toStdString();
+  }
 }
 
 TEST_F(SignInTest, TheFifthCodeIsRefusedWithoutLeavingTheLoadingPageUp) {

@@ -552,12 +552,14 @@ TEST_F(WalletTest, IdentityCardsAreCheckedAndAFailedUploadCanBeTriedAgain) {
       {"123456789012", "ABCDE1234F", "Enter valid aadhaar number"},
       {"234567890123", "ABCDE1234F", "Aadhaar card image cannot be empty"},
   };
+  EXPECT_FALSE(kyc.Kycsubmitbuttonclick);
   for (const Case& step : cases) {
     kyc.SetAadhaarText(step.aadhaar);
     kyc.SetPanText(step.pan);
     Tap("kycSubmit");
     EXPECT_EQ(screen->Text("kycNotice"), step.message);
   }
+  EXPECT_TRUE(kyc.Kycsubmitbuttonclick) << "a refused press counts too";
   TakePhoto("aadhaarPhoto", "aadhaar");
   for (const QString pan : {"", "1ABCDE1234F", "ABCDE1234FG", "ABCDE1234F"}) {
     kyc.SetPanText(pan);
@@ -734,10 +736,19 @@ TEST_F(WalletTest, ASavedBankHidesItsPageAndOpensNoOtherAndItsMenuShowsTheHistor
   bank.SetIfsc("BREN0001234");
   bank.ValidateIFSCCode(bank.ifsc());
   screen->Settle();
+  EXPECT_FALSE(bank.bankDetailsUpdated);
   Tap("bankSubmit");
+  EXPECT_TRUE(bank.bankDetailsUpdated);
   ASSERT_TRUE(screen->WaitUntil([&] { return !bank.IsShown(); }));
   EXPECT_FALSE(UIController::IsShown(ui.WalletScreen));
   EXPECT_EQ(player().GetAccountNumber(), "123456789012");
+  // The saved account locks the form, and a list that comes back empty leaves it locked.
+  for (const bool emptied : {false, true}) {
+    if (emptied) record().BankDetails.clear();
+    bank.ShowMe();
+    EXPECT_FALSE(bank.editable()) << emptied;
+    bank.HideMe();
+  }
 
   UIController::Show(ui.DepositPanel);
   bank.OnMenuButtonClicked();

@@ -106,5 +106,22 @@ TEST(ScrollSnappingTest, AStakeRowStepsByArrowsWithinItsEndsAndSnapsWhenLetGo) {
   EXPECT_DOUBLE_EQ(stakes.value(), 1);
 }
 
+TEST(ScrollSnappingTest, OnlyAStakeRowSnapsOntoItsStakeAndTakesAFifthOfASecond) {
+  ScrollSnapping stakes(Kind::Value);
+  ScrollSnapping cards(Kind::Selection);
+  for (ScrollSnapping* row : {&stakes, &cards}) {
+    row->SetCount(6);
+    row->Drag(0.55);
+    row->SnapValue();
+  }
+  EXPECT_EQ(stakes.current(), 3);
+  Frames(stakes, 6);
+  EXPECT_LT(stakes.value(), 0.6) << "still on its way after a tenth";
+  Frames(stakes, 7);
+  EXPECT_DOUBLE_EQ(stakes.value(), 0.6);
+  Frames(cards, 13);
+  EXPECT_DOUBLE_EQ(cards.value(), 0.55) << "a held card row is left where it is";
+}
+
 }  // namespace
 }  // namespace rummy

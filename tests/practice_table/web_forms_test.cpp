@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/foundation.h"
+#include "foundation/pages/ui_controller.h"
 #include "platform/engine/virtual_scheduler.h"
 #include "platform/http/form.h"
 #include "platform/http/memory_web.h"
@@ -102,6 +103,17 @@ TEST_F(WebFormsTest, RegistrationSendsEveryFieldAndTheCodeOnlyWhenAllAreFilled) 
                                      {"otp", "123456"},
                                      {"tpid", "91"},
                                      {"date_of_birth", "10-07-1997"}}));
+}
+
+TEST_F(WebFormsTest, TheBackKeyLeavesEitherFormShownAndAsItIs) {
+  auto& ui = scene.Get<UIController>();
+  forms->ShowMe();
+  for (const bool registering : {false, true}) {
+    forms->setProperty("registering", registering);
+    ui.OnBackKey();
+    EXPECT_EQ(forms->property("registering").toBool(), registering);
+    EXPECT_TRUE(forms->IsShown()) << registering;
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ DialogFrame {
                 width: 168
                 height: 168
                 text: qsTr("Picture %1").arg(index + 1)
-                onClicked: dialog.page.selectedIndex = index
+                onClicked: dialog.page.SelectPicture(index)
 
                 Avatar {
                     size: choice.width

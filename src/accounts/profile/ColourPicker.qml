@@ -41,7 +41,7 @@ DialogFrame {
                 height: 120
                 radius: width / 2
                 text: qsTr("Colour %1").arg(index + 1)
-                onClicked: dialog.page.selectedIndex = index
+                onClicked: dialog.page.SelectPicture(index)
 
                 Rectangle {
                     anchors.fill: parent

@@ -12,7 +12,7 @@ class AvatharHandelar : public rummy::PlayerPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
-  Q_PROPERTY(int selectedIndex MEMBER selected_index_ NOTIFY Changed)
+  Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY Changed)
   Q_PROPERTY(QString playerName READ playerName WRITE SetPlayerName NOTIFY Changed)
   Q_PROPERTY(int count READ count CONSTANT)
 
@@ -24,6 +24,16 @@ class AvatharHandelar : public rummy::PlayerPage {
     selected_index_ = AvatarIndexOf(record().AvatarUrl);
     player_name_ = nickName();
     UIHandler::ShowMe();
+    ResetToggle();
+  }
+
+  // Only the picture of the record's index is shown chosen.
+  void ResetToggle() { Q_EMIT Changed(); }
+  // A press on a picture chooses it; nothing is stored before the player saves.
+  Q_INVOKABLE void SelectPicture(int id) {
+    if (id < 0 || id >= count()) return;
+    selected_index_ = id;
+    Q_EMIT Changed();
   }
 
   // The profile and the lobby show the record as it stands once the picker closes.

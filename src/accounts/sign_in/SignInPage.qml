@@ -44,7 +44,7 @@ Item {
                     visible: root.page.panel !== LoginHandler.Landing
                     text: qsTr("Back")
                     iconName: "back"
-                    onClicked: root.page.OnBack()
+                    onClicked: root.page.panel === LoginHandler.Mobile ? root.page.loginMobile.OnclickGoBack() : root.page.OnBack()
                 }
                 PlainLabel {
                     height: Theme.touch

@@ -5,6 +5,7 @@
 namespace rummy {
 namespace {
 
+constexpr int kRise = 90;
 constexpr int kFull = 100;
 constexpr double kStepSeconds = 0.01;
 constexpr double kLingerSeconds = 0.5;
@@ -19,10 +20,16 @@ void AutoLoginLoader::ShowMe() {
   tasks().Restart(run_, RunProgress());
 }
 
+// The bar climbs to 90, then once more from 90 to the full 100, a hundredth of a second a step.
 engine::Routine AutoLoginLoader::RunProgress() {
-  for (int percent = 0; percent <= kFull; ++percent) {
-    value_ = percent;
+  co_await engine::Seconds(kStepSeconds);
+  for (value_ = 0; value_ <= kRise; ++value_) {
     Q_EMIT Changed();
+    co_await engine::Seconds(kStepSeconds);
+  }
+  for (value_ = kRise;; ++value_) {
+    Q_EMIT Changed();
+    if (value_ == kFull) break;
     co_await engine::Seconds(kStepSeconds);
   }
   co_await engine::Seconds(kLingerSeconds);

@@ -31,6 +31,9 @@ LoginHandler::LoginHandler(engine::Scene& scene)
       registration_(&scene.Add<RegistrationForm>(*popup_)) {
   connect(&scene.Get<LocationCheck>(), &LocationCheck::onLocationGranted, this,
           &LoginHandler::OnLocationGranted);
+  connect(mobile_, &UIHandler::ShownChanged, this, [this] {
+    if (!mobile_->IsShown() && panel_ == Mobile) Open(Landing);
+  });
   connect(registration_, &RegistrationForm::Submitted, this, [this] {
     WhenLocated([this] { registration_->Registeruser(); },
                 [this] { registration_->SetRegisterrrorText(kFetchingLocation); });

@@ -59,17 +59,23 @@ void OneTimeCodeScreen::OnCodeSent() {
     Q_EMIT Changed();
   };
   scene().Get<device::Device>().sms.Start(mobile_no_, kCodePattern, tasks().Guard(fill));
-  tasks().Restart(countdown_, StartCountdown());
+  tasks().Restart(countdown_, StartCountdown(kResendSeconds));
 }
 
-engine::Routine OneTimeCodeScreen::StartCountdown() {
-  for (int left = kResendSeconds - 1; left >= 0; --left) {
+engine::Routine OneTimeCodeScreen::StartCountdown(int seconds) {
+  currCountdownValue = seconds;
+  while (currCountdownValue > 0) {
     co_await engine::Seconds(1);
-    timer_text_ = left > 0 ? QTime(0, 0).addSecs(left).toString("mm:ss") : QString();
-    can_resend_ = left == 0;
-    Q_EMIT Changed();
+    --currCountdownValue;
+    if (currCountdownValue > 0) {
+      timer_text_ = QTime(0, 0).addSecs(int(currCountdownValue)).toString("mm:ss");
+      Q_EMIT Changed();
+    }
   }
   scene().Get<device::Device>().sms.Stop();
+  timer_text_.clear();
+  can_resend_ = true;
+  Q_EMIT Changed();
 }
 
 void OneTimeCodeScreen::DoGetValidateMobileOTP() {

@@ -41,11 +41,13 @@ class OneTimeCodeScreen : public rummy::UIHandler {
  private:
   void OnDisable() override;
   void OnCodeSent();
-  engine::Routine StartCountdown();
+  engine::Routine StartCountdown(int seconds);
 
   QString code_;
   QString error_text_;
   QString timer_text_;
+  // The seconds left before a resend.
+  double currCountdownValue = 0;
   int resend_attempt_ = 0;
   bool can_resend_ = false;
   bool is_otp_generated_ = false;

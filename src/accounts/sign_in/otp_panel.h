@@ -14,6 +14,8 @@ class OTPPanel : public rummy::OneTimeCodeScreen {
   using OneTimeCodeScreen::OneTimeCodeScreen;
 
   Q_INVOKABLE void OnClickGetOTp();
+  // The panel's back button: the panel is hidden, and the sign-in page shows its landing.
+  Q_INVOKABLE void OnclickGoBack() { HideMe(); }
 
   // The last code check succeeded.
   bool isMobileNoVerified = false;

@@ -38,8 +38,25 @@ BankHandeler::BankHandeler(engine::Scene& scene, QString lookup)
     : PlayerPage(scene, "Rummy/Accounts/verification/BankPage.qml"), lookup_(std::move(lookup)) {}
 
 void BankHandeler::ShowMe() {
+  Init();
+  ClearInputFields();
   disableOnback ? SetActive(true) : UIHandler::ShowMe();
   RefereshData();
+}
+
+void BankHandeler::Init() {
+  const BankDetailsList& accounts = record().BankDetails;
+  if (accounts.empty()) return;
+  const bool blank = accounts.size() == 1 && accounts.front().AccNumber.isEmpty();
+  newBankDetails = blank ? BankDetailsModel() : accounts.front();
+}
+
+void BankHandeler::ClearInputFields() {
+  name_.clear();
+  account_.clear();
+  ifsc_.clear();
+  branch_.clear();
+  Q_EMIT Changed();
 }
 
 void BankHandeler::OnBack() {
@@ -55,9 +72,11 @@ void BankHandeler::OnMenuButtonClicked() {
 }
 
 void BankHandeler::RefereshData() {
+  // The record may have changed since the page was shown: a saved account locks the form.
+  Init();
+  editable_ = !newBankDetails || newBankDetails->AccNumber.isEmpty();
   // A player without any bank record has an empty account number.
   const BankDetailsModel bank = record().FirstBank();
-  editable_ = bank.AccNumber.isEmpty();
   can_submit_ = editable_;
   name_ = bank.AccName;
   account_ = bank.AccNumber;
@@ -170,6 +189,7 @@ void BankHandeler::OnClickUpdateButton() {
 
   can_submit_ = false;
   notification_.clear();
+  bankDetailsUpdated = true;
   ui().ShowLoading();
   Q_EMIT Changed();
   // The record takes the new account only once the backend has it.
@@ -184,8 +204,9 @@ void BankHandeler::OnClickUpdateButton() {
   const BankDetailsModel sent = first;
   scene().Get<BackendManager>().uploads.UploadAccountDetails(
       accounts, sent, tasks().Guard([this](const BankDetailsList& saved) { OnBankSuccess(saved); }),
-      tasks().Guard(
-          [this](const BackendControllerError& error) { OnBankFailure(error.errorMessage); }));
+      tasks().Guard([this](const BackendControllerError& error) {
+        OnBankFailure(error.errorCode, error.errorMessage);
+      }));
 }
 
 void BankHandeler::OnBankSuccess(const BankDetailsList& accounts) {
@@ -205,7 +226,7 @@ void BankHandeler::HideLoadingpanel() {
   });
 }
 
-void BankHandeler::OnBankFailure(const QString& message) {
+void BankHandeler::OnBankFailure(int /*code*/, const QString& message) {
   can_submit_ = true;
   ui().HideLoading();
   ShowError(message);

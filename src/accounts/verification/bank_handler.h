@@ -1,6 +1,8 @@
 // The bank account to which withdrawals are paid, with the bank's name looked up by IFSC code.
 #pragma once
 
+#include <optional>
+
 #include "accounts/profile/player_page.h"
 #include "foundation/pages/ui_controller.h"
 
@@ -23,12 +25,18 @@ class BankHandeler : public rummy::PlayerPage {
   BankHandeler(engine::Scene& scene, QString lookup);
 
   bool hideOnSuccess = true;
+  // Set when a save starts.
+  bool bankDetailsUpdated = false;
   // Set where the page is a tab of another: it stays off the page stack and the back key, which
   // the page that holds it answers, leaves it as it is.
   bool disableOnback = false;
 
   void ShowMe() override;
   void HideMe() override;
+  // Chooses the record that decides whether the form can be filled in: with no record at all the
+  // last choice stays.
+  void Init();
+  void ClearInputFields();
   void OnBack() override;
   Q_INVOKABLE void Onclosebutton();
   // The history in place of the money pages.
@@ -60,9 +68,10 @@ class BankHandeler : public rummy::PlayerPage {
   void OnBankSuccess(const BankDetailsList& accounts);
   // A moment after a save: the stored record read again, and the page hidden.
   void HideLoadingpanel();
-  void OnBankFailure(const QString& message);
+  void OnBankFailure(int code, const QString& message);
 
   QString lookup_;
+  std::optional<BankDetailsModel> newBankDetails;
   QString name_;
   QString account_;
   QString ifsc_;

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QImage>
 
-#include "accounts/sign_in/error_label.h"
 #include "accounts/verification/field_filters.h"
 #include "accounts/wallet/money_request.h"
 #include "backend/backend_manager.h"
@@ -66,8 +65,7 @@ void KycVerificationHandler::OnDisable() {
 void KycVerificationHandler::ShowMe() {
   aadhaar_message_ = "Upload AADHAAR Card";
   pan_message_ = "Upload PAN Card";
-  pan_text_.clear();
-  aadhaar_text_.clear();
+  ClearInputFields();
   disableOnback ? SetActive(true) : UIHandler::ShowMe();
   const BackendPlayerData& player_record = record();
   can_submit_ = player_record.KYCStatus == KYCStatusState::NOT_UPLOADED ||
@@ -176,12 +174,29 @@ void KycVerificationHandler::SetNotice(const QString& message) {
   Q_EMIT Changed();
 }
 
+void KycVerificationHandler::ClearInputFields() {
+  pan_text_.clear();
+  aadhaar_text_.clear();
+  Q_EMIT Changed();
+}
+
 void KycVerificationHandler::ShowNotice(const QString& message) {
-  ShowForAMoment(*this, notification_, clearing_, message, kNoticeSeconds);
+  notification_ = message;
+  Q_EMIT Changed();
+  NoficationTextMadeEmpty();
+}
+
+void KycVerificationHandler::NoficationTextMadeEmpty() {
+  clearing_.Stop();
+  clearing_ = tasks().Invoke(kNoticeSeconds, [this] {
+    notification_.clear();
+    Q_EMIT Changed();
+  });
 }
 
 void KycVerificationHandler::OnClickSubmitButton() {
   if (!can_submit_) return;
+  Kycsubmitbuttonclick = true;
   notification_.clear();
   if (const std::optional<QString> failure = Validate()) return ShowNotice(*failure);
   can_submit_ = false;
@@ -255,6 +270,10 @@ void KycVerificationHandler::OnUploaded(const KYCDetailsList& cards) {
   data.LoadPlayerData({StaticStrings::KYCStatusKey});
   data.FetchPlayerReadOnlyData({StaticStrings::KYCDetailsKey});
   ui().ResetPortraitMenu();
+  HideLoadingpanel();
+}
+
+void KycVerificationHandler::HideLoadingpanel() {
   tasks().Invoke(kCloseSeconds, [this] {
     scene().Get<BackendManager>().data.FetchPlayerReadOnlyData({StaticStrings::BankDetailsKey});
     ui().HideLoading();

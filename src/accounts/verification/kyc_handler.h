@@ -27,6 +27,8 @@ class KycVerificationHandler : public rummy::PlayerPage {
   // Set where the page is a tab of another: it stays off the page stack and the back key, which
   // the page that holds it answers, leaves it as it is.
   bool disableOnback = false;
+  // Set on every press of Submit.
+  bool Kycsubmitbuttonclick = false;
 
   void ShowMe() override;
   void HideMe() override;
@@ -40,6 +42,8 @@ class KycVerificationHandler : public rummy::PlayerPage {
   Q_INVOKABLE void SetAadhaarText(const QString& text);
   Q_INVOKABLE void UploadCameraBtnClicked(bool pan);
   Q_INVOKABLE void OnClickSubmitButton();
+  // Empties both number fields.
+  void ClearInputFields();
 
   const QString& panIdTxt() const { return pan_text_; }
   const QString& aadhaarCardTxt() const { return aadhaar_text_; }
@@ -63,11 +67,15 @@ class KycVerificationHandler : public rummy::PlayerPage {
   std::optional<QString> Validate() const;
   void ShowNotice(const QString& message);
   void SetNotice(const QString& message);
+  // Empties the notification a moment later.
+  void NoficationTextMadeEmpty();
   // Uploads the photo of each card that is to be uploaded, one after the other, then the cards.
   void SubmittingDeatils(KYCDetailsList cards, std::size_t from);
   void UploadImageAndPushData(KYCDetailsList cards, std::size_t index);
   void ShowErrorMessage(const QString& message);
   void OnUploaded(const KYCDetailsList& cards);
+  // Closes the page a second after a successful submission.
+  void HideLoadingpanel();
   void ForgetPhotos();
 
   QString pan_text_;

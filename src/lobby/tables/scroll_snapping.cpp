@@ -35,13 +35,23 @@ void ScrollSnapping::Drag(double offset) {
   }
   value_ = std::clamp(grabbed_ + offset, 0.0, 1.0);
   if (Type == ScrollType::Option) return OptionScaleEffect();
+  if (Type == ScrollType::Value) return ValueScaleEffect();
   ScaleUpdate();
-  if (Type == ScrollType::Selection) StartCheck();
+  StartCheck();
 }
 
 void ScrollSnapping::Release() {
   if (!std::exchange(held_, false)) return;
   if (Type != ScrollType::Value) return StartCheck();
+  SnapValue();
+}
+
+void ScrollSnapping::ValueScaleEffect() {
+  if (Type == ScrollType::Value) ScaleUpdate();
+}
+
+void ScrollSnapping::SnapValue() {
+  if (Type != ScrollType::Value || SnapPoints.isEmpty()) return;
   Glide(SnapPoints[nearest_], kSnapValueSeconds);
 }
 

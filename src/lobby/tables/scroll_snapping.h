@@ -46,6 +46,15 @@ class ScrollSnapping : public QObject {
   Q_INVOKABLE void TapScroll(int index);
   // Steps the chosen item by `step`, -1 or +1; nothing past either end.
   Q_INVOKABLE void ArrowScroll(int step);
+  // A row of stakes: the stake nearest the bar is chosen and grows, without waiting for the row
+  // to rest. Other rows ignore it.
+  Q_INVOKABLE void ValueScaleEffect();
+  // A row of stakes glides onto its chosen stake. Other rows ignore it.
+  Q_INVOKABLE void SnapValue();
+  // What an option row does at a scroll position of each mode's stakes: nothing yet.
+  Q_INVOKABLE void SelectPointOption(float /*x*/, float /*y*/) {}
+  Q_INVOKABLE void SelectPoolOption(float /*x*/, float /*y*/) {}
+  Q_INVOKABLE void SelectDealOption(float /*x*/, float /*y*/) {}
 
   // One frame of `seconds`: a glide goes on, and a row at rest snaps. Frames are wanted from
   // any change until the row is settled.

@@ -20,9 +20,8 @@ WebForms::WebForms(engine::Scene& scene, const QString& view, FormsOwner& owner,
       settings_(std::move(settings)),
       heading_(settings_.heading) {}
 
-void WebForms::OnBack() {
-  if (registering_) setProperty("registering", false);
-}
+// The page has its own link back to the sign-in form, and the back key leaves the page as it is.
+void WebForms::OnBack() {}
 
 void WebForms::LoginClick() {
   if (email_.isEmpty() || password_.isEmpty()) {
