@@ -11,6 +11,7 @@
 #include "app/legacy_forms.h"
 #include "app/phone_scene.h"
 #include "app/renderer_choice.h"
+#include "app/window_gone.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/window/game_window.h"
 #include "platform/device/desktop/desktop_device.h"
@@ -150,6 +151,8 @@ int RunPhone(int argc, char** argv) {
     }
   }
   scene.Add<GameWindow>().Open(QApplication::primaryScreen()->availableSize() * kShareOfScreen);
+  WindowGone window_gone(scene.Get<GameWindow>().view(), [] { QApplication::quit(); });
+  application.installNativeEventFilter(&window_gone);
   QObject::connect(&scene, &engine::Scene::QuitRequested, &application, &QApplication::quit,
                    Qt::QueuedConnection);
   if (options.practice) {
