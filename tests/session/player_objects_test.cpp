@@ -92,6 +92,15 @@ TEST_F(PlayerObjects, EachIsBoundToTheSeatViewThatShowsItsPlayerAndTheJoinHandsT
   EXPECT_EQ(Shown(asha).count(chitra.id()), 1);
   EXPECT_EQ(Shown(asha).count(bala.id()), 1);
 
+  // The join check of another player's object writes its console line and does nothing else.
+  PlayerManager& other = *asha.session().FindPlayer(bala.id());
+  const auto lines = [&] { return asha.scene.Get<LoggerUtils>().Messages(); };
+  const qsizetype written = lines().size();
+  JoinFlow::Of(other).CheckJoinStatus();
+  ASSERT_EQ(lines().size(), written + 1);
+  EXPECT_TRUE(lines().back().endsWith("CheckJoinStatus called"));
+  EXPECT_EQ(SeatsOf(asha).myPlayer, asha.session().localPlayer());
+
   // Asking every object for a new seat view changes nothing that the player sees, then or after.
   const QStringList before = Shown(bala);
   SeatsOf(bala).LinkPlayerManagerToUI(true);
