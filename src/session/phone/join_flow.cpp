@@ -194,7 +194,8 @@ void JoinFlow::UpdatePlayerState(const PlayerState& ps) {
   if (ps.Id().isEmpty()) return;
   player_.myPlayerState = ps;
   player_.myPlayerData = ps.playerData;
-  if (player_.myUI) {
+  // A view is bound only while the table screen that holds it is there.
+  if (player_.myUI && session_.seats()) {
     player_.myUI->UpdateStatus(ps, false);
   } else {
     LoggerUtils::LogError(session_.scene(), "ui missing");
