@@ -4,6 +4,7 @@
 
 #include "platform/net/operations.h"
 #include "platform/net/synced.h"
+#include "session/table_seats.h"
 #include "table_core/state/player_state.h"
 
 namespace rummy {
@@ -49,6 +50,16 @@ class PlayerManager : public net::Object {
   // A copy that stands in for the player's real object: its end on the server does not mark the
   // player as gone. Nothing makes one at present.
   bool isDuplicate = false;
+
+  // On a phone: the object of the signed-in player, once its join check or its seat record says
+  // so. Independent of which connection owns the object.
+  bool isLocalPlayer = false;
+  // A seat view bound for a while only, to be given up at the next binding.
+  bool hasRandomUI = false;
+  // The seat view that shows the player; null until the object is bound to one.
+  SeatView* myUI = nullptr;
+  // Lets the wait for the player's entry in the table state run once at a time.
+  engine::TaskHandle WaitForPlayerInGameStateRoutine;
 
   // A phone's first word: its backend session, which tells the server who it is.
   net::Command<QString> CmdPresentSession{*this, "CmdPresentSession"};

@@ -5,12 +5,14 @@
 #include "backend/gates/player_refresh.h"
 #include "session/game_controller.h"
 #include "session/phone/table_session.h"
+#include "table_client/seats/table_seat_views.h"
 
 namespace rummy {
 namespace {
 
 void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   TableLink* link = &page.link();
+  new TableSeatViews(*link, session);  // The link is its parent, and frees it.
   QObject::connect(&session, &TableSession::Joined, &page,
                    [&page, &session] { page.CheckJoinStatus(session.table()); });
   // Without its own connection a phone knows nothing of the others'.

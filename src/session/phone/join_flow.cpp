@@ -13,6 +13,7 @@ namespace {
 constexpr int kWaitsForTable = 17;
 constexpr double kPollSeconds = 0.2;
 constexpr int kPollsPerRequest = 16;
+constexpr double kBindStepSeconds = 0.5;
 
 // The table server has the rest from the backend; bank and identity details, the mobile number,
 // the e-mail address and the date of birth stay on the phone.
@@ -25,6 +26,33 @@ BackendPlayerData WhatTheTableReads(const BackendPlayerData& record) {
 }
 
 }  // namespace
+
+JoinFlow::JoinFlow(PlayerManager& player, TableSession& session)
+    : QObject(&player), player_(player), session_(session) {}
+
+void JoinFlow::Start(bool isMine) {
+  if (isMine) return player_.tasks().Restart(routine_, WaitAndCheckJoinStatus(true));
+  player_.tasks().Start(WaitAndCheckJoinStatus(false));
+}
+
+void JoinFlow::Enable() {
+  player_.tasks().Start(AddPlayerManager());
+}
+
+void JoinFlow::InitilizeBot() {
+  if (!session_.IsConnected()) {
+    qWarning("Client function InitilizeBot called without an active client.");
+    return;
+  }
+  StartInitPlayerManager(false);
+}
+
+engine::Routine JoinFlow::AddPlayerManager() {
+  while (player_.myPlayerData.playerID.isEmpty()) co_await engine::Seconds(kBindStepSeconds);
+  while (!session_.table() || !session_.seats()) co_await engine::Seconds(kBindStepSeconds);
+  session_.seats()->AddPlayerManager(player_);
+  session_.seats()->LinkPlayerManagerToUI(false);
+}
 
 void JoinFlow::SendPlayerData() const {
   const engine::Scene& scene = session_.scene();
@@ -52,7 +80,7 @@ void JoinFlow::UpdatePlayerDataClient(const BackendPlayerData& record, bool isca
   player_.myPlayerData = state.playerData;
 }
 
-engine::Routine JoinFlow::WaitAndCheckJoinStatus() {
+engine::Routine JoinFlow::WaitAndCheckJoinStatus(bool isMine) {
   engine::Scene& scene = session_.scene();
   auto& pages = scene.Get<UIController>();
   for (int waits = 1;; ++waits) {
@@ -60,13 +88,22 @@ engine::Routine JoinFlow::WaitAndCheckJoinStatus() {
     if (session_.table()) break;
     LoggerUtils::LogError(scene, "GameManager initializing..");
     if (waits % kWaitsForTable == 0 && !UIController::IsShown(pages.rummygame)) {
-      session_.DisconnectClient();
+      if (isMine) {
+        session_.DisconnectClient();
+        co_return;
+      }
+      // No word to the player: the page under the loading one stays.
+      pages.HideLoading();
+      scene.Get<net::Client>().Shutdown();
+      player_.tasks().StopRoutines();
       co_return;
     }
   }
   InitGameData();
-  SendPlayerData();
-  pages.ShowGameHUD();
+  if (isMine) {
+    SendPlayerData();
+    pages.ShowGameHUD();
+  }
   // A scene without a table screen has none to wait for.
   for (;;) {
     const bool drawn = !pages.rummygame || UIController::IsShown(pages.rummygame);
@@ -74,11 +111,15 @@ engine::Routine JoinFlow::WaitAndCheckJoinStatus() {
     if (drawn) break;
     LoggerUtils::LogError(scene, "waiting");
   }
-  LoggerUtils::LogError(scene, "True");  // The object is the signed-in player's own.
-
-  engine::Routine sit_down = WaitForPlayerInGameState();
-  co_await sit_down;
-  pages.HideLoading();
+  if (TableSeats* seats = session_.seats()) seats->AddPlayerManager(player_);
+  if (isMine) {
+    player_.isLocalPlayer = true;
+    CheckJoinStatus();
+  }
+  LoggerUtils::LogError(scene, player_.isLocalPlayer ? "True" : "False");
+  if (!player_.WaitForPlayerInGameStateRoutine.IsRunning()) {
+    player_.WaitForPlayerInGameStateRoutine = player_.tasks().Start(WaitForPlayerInGameState());
+  }
 }
 
 // A phone that looks for its unfinished game may know nothing of that table yet, not even after
@@ -97,18 +138,84 @@ void JoinFlow::InitGameData() const {
 
 // A request that went unanswered is made again.
 engine::Routine JoinFlow::WaitForPlayerInGameState() {
-  CheckJoinStatus();
-  for (int polls = 1; !IsAtTable(); ++polls) {
-    co_await engine::Seconds(kPollSeconds);
-    if (polls % kPollsPerRequest == 0 && !IsAtTable()) CheckJoinStatus();
+  bool isAddedToGameState = false;
+  int tryCount = 0;
+  while (!isAddedToGameState) {
+    if (IsListed(*player_.playerID)) {
+      isAddedToGameState = true;
+    } else {
+      co_await engine::Seconds(kPollSeconds);
+      if (++tryCount == kPollsPerRequest && player_.isLocalPlayer) {
+        tryCount = 0;
+        CheckJoinStatus();
+      }
+    }
+    if (!IsListed(SignedInID())) {
+      isAddedToGameState = false;
+      co_await engine::Seconds(kPollSeconds);
+    }
   }
+  StartInitPlayerManager(false);
+}
+
+void JoinFlow::StartInitPlayerManager(bool reset) {
+  player_.tasks().Start(InitPlayerManager(reset));
+}
+
+engine::Routine JoinFlow::InitPlayerManager(bool reset) {
+  if (player_.isLocalPlayer) session_.scene().Get<UIController>().HideLoading();
+  while (player_.playerID->isEmpty()) co_await engine::Seconds(kBindStepSeconds);
+  while (!IsListed(*player_.playerID)) co_await engine::Seconds(kBindStepSeconds);
+  while (!IsListed(SignedInID())) co_await engine::Seconds(kBindStepSeconds);
+  GameManager& table = *session_.table();
+  const PlayerState ps = table.gameState.GetPlayerState(*player_.playerID);
+  TableSeats* seats = session_.seats();
+  if (seats && (player_.hasRandomUI || !player_.myUI || reset)) {
+    if (player_.hasRandomUI) {
+      if (player_.myUI) player_.myUI->ClearUI();
+      player_.hasRandomUI = false;
+    }
+    if (!ps.Id().isEmpty()) {
+      SeatView* view = seats->GetUI(*player_.playerID);
+      const auto& waiting = table.gameState.waitingPlayers;
+      const bool waits = std::ranges::any_of(
+          waiting, [&](const PlayerState& entry) { return entry.Id() == *player_.playerID; });
+      if (view->IsFull() && waits && view->playerID() != *player_.playerID) {
+        view = seats->GetAvailableUI();
+      }
+      player_.myUI = view;
+      table.phone().mirror.UpdateGameState();
+    }
+  }
+  UpdatePlayerState(ps);
+}
+
+void JoinFlow::UpdatePlayerState(const PlayerState& ps) {
+  if (ps.Id().isEmpty()) return;
+  player_.myPlayerState = ps;
+  player_.myPlayerData = ps.playerData;
+  // A view is bound only while the table screen that holds it is there.
+  if (player_.myUI && session_.seats()) {
+    player_.myUI->UpdateStatus(ps, false);
+  } else {
+    LoggerUtils::LogError(session_.scene(), "ui missing");
+  }
+  // The session's local player stays the object that this phone's connection owns.
+  player_.isLocalPlayer = player_.myPlayerState.Id() == SignedInID();
 }
 
 void JoinFlow::CheckJoinStatus() {
-  GameManager* table = session_.table();
-  if (!table) return;
   engine::Scene& scene = session_.scene();
   LoggerUtils::Log(scene, "CheckJoinStatus called", LogLevel::Verbose);
+  GameManager* table = session_.table();
+  if (!player_.isLocalPlayer || !table) return;
+  TableSeats* seats = session_.seats();
+  if (seats) {
+    seats->myPlayerState = player_.myPlayerState;
+    seats->myPlayerData = player_.myPlayerData;
+    seats->myPlayer = &player_;
+    seats->myPlayerID = *player_.playerID;
+  }
   auto& app = scene.Get<GameController>();
   app.isInGame = true;
   app.isTryToSwitchTable = false;
@@ -122,16 +229,30 @@ void JoinFlow::CheckJoinStatus() {
     for (const PlayerState& entry : *list) {
       LoggerUtils::Log(scene, entry.Id() + " --- " + id);
       if (entry.Id() != id) continue;
+      player_.myPlayerState = entry;
       LoggerUtils::Log(scene, "Rejoining");
-      return player_.CmdRejoinGame(id);
+      player_.CmdRejoinGame(id);
+      if (seats) {
+        seats->AddPlayerManager(player_);
+        seats->LinkPlayerManagerToUI(true);
+      }
+      return;
     }
   }
   player_.CmdAddPlayersToWaitingList(id, table->GetCurrentTime(),
                                      json::ToJson(PlayerState{.playerData = {.playerID = id}}));
 }
 
-bool JoinFlow::IsAtTable() const {
-  return session_.table() && session_.table()->gameState.FindPlayerInGame(*player_.playerID);
+void JoinFlow::ClientDisconnect() {
+  if (TableSeats* seats = session_.seats()) seats->RemovePlayerManager(player_);
+}
+
+bool JoinFlow::IsListed(const QString& id) const {
+  return session_.table() && session_.table()->gameState.FindPlayerInGame(id);
+}
+
+const QString& JoinFlow::SignedInID() const {
+  return session_.scene().Get<SignedInPlayer>().Record().BackendID;
 }
 
 }  // namespace rummy

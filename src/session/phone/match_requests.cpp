@@ -28,7 +28,7 @@ MatchRequests::MatchRequests(PlayerManager& player, TableSession& session)
       session_(session),
       scene_(session.scene()),
       app_(scene_.Get<GameController>()),
-      join_(player, session) {
+      join_(JoinFlow::Of(player)) {
   player.TargetSearchGame.Handle(this, &MatchRequests::TargetSearchGame);
   player.TargetHostGame.Handle(this, &MatchRequests::TargetHostGame);
   player.TargetJoinGame.Handle(this, &MatchRequests::TargetJoinGame);
@@ -79,7 +79,7 @@ void MatchRequests::EnterRoom(const QString& matchID) {
   app_.currentRoomName = matchID;
   // The practice app's own last room is another key, which this table leaves alone.
   scene_.Get<CommonFunctions>().preferences().Set(kLastEnteredRoom, matchID);
-  join_.Start();
+  join_.Start(true);
 }
 
 void MatchRequests::Refuse(const QString& message) const {
@@ -123,7 +123,7 @@ void MatchRequests::Target_ForceJoinGame(bool success, const QString& switchRoom
   if (!success) return Tell(kNoPreviousGame);
   app_.isForceJoin = false;
   app_.currentRoomName = switchRoomName;
-  join_.Start();
+  join_.Start(true);
 }
 
 void MatchRequests::Target_Rpc_MatchList(const QStringList& rooms) {

@@ -41,7 +41,8 @@ class MatchRequests : public QObject {
   TableSession& session_;
   engine::Scene& scene_;
   GameController& app_;
-  JoinFlow join_;
+  // The player object's own.
+  JoinFlow& join_;
 };
 
 }  // namespace rummy

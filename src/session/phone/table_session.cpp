@@ -7,6 +7,7 @@
 #include "foundation/pages/ui_controller.h"
 #include "platform/net/client.h"
 #include "session/game_controller.h"
+#include "session/phone/join_flow.h"
 #include "session/phone/match_requests.h"
 #include "session/phone/signed_in_player.h"
 #include "session/phone/table_connection.h"
@@ -154,6 +155,9 @@ net::Object& TableSession::NewPlayer() {
   player.RPCMessage.Handle(
       [&](const QString& message) { Q_EMIT ChatMessageReceived(*player.playerID, message); });
   ForwardTableCalls(player);
+  auto* join = new JoinFlow(player, *this);  // The player object is its parent, and frees it.
+  if (*player.isBot) join->InitilizeBot();
+  join->Enable();
   return player;
 }
 
@@ -165,6 +169,8 @@ void TableSession::OnPlayerStarted(PlayerManager& player) {
     local_player_ = &player;
     new MatchRequests(player, *this);  // The player object is its parent, and frees it.
   }
+  // Not marked yet, not even the signed-in player's own: a room reply marks that one.
+  JoinFlow::Of(player).Start(false);
   Q_EMIT PlayersChanged();
 }
 
@@ -175,6 +181,7 @@ void TableSession::OnPlayerStopped(PlayerManager& player) {
     local_player_ = nullptr;
     pages_.HideLoading();
   }
+  JoinFlow::Of(player).ClientDisconnect();
   Q_EMIT PlayersChanged();
 }
 

@@ -34,6 +34,9 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   GameManager* table() const { return table_; }
   // The object of this phone's connection; null while there is none.
   PlayerManager* localPlayer() const { return local_player_; }
+  // The table screen's seats; null in a scene without a table screen.
+  TableSeats* seats() const { return seats_; }
+  void SetSeats(TableSeats* seats) { seats_ = seats; }
   // Null for a player who has no connection to the room at the moment.
   PlayerManager* FindPlayer(const QString& playerId) const;
 
@@ -95,6 +98,7 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   PlayerChannel channel_{*this};
   GameManager* table_ = nullptr;
   PlayerManager* local_player_ = nullptr;
+  TableSeats* seats_ = nullptr;
   std::vector<PlayerManager*> players_;
   AfterLeaving after_leaving_ = AfterLeaving::MainMenu;
 };

@@ -1,0 +1,143 @@
+#include <QRegularExpression>
+
+#include "foundation/log/logger_utils.h"
+#include "session/phone/join_flow.h"
+#include "support/world.h"
+#include "table_client/seats/table_seat_views.h"
+#include "table_client/table_client.h"
+
+namespace rummy::test {
+namespace {
+
+using enum GameMode;
+
+// Phones with the table screen, whose player objects bind to its seat views.
+class PlayerObjects : public testing::Test {
+ protected:
+  Phone& Sit(const QString& name, const RummyGameData& table) {
+    Phone& phone = world.AddPhone(name);
+    AddTableClient(phone.scene);
+    phone.Enter(table);
+    EXPECT_TRUE(
+        world.clock.AdvanceUntil([&] { return phone.IsAtTable() && !phone.IsLoading(); }, 60));
+    return phone;
+  }
+
+  static TableSeatViews& SeatsOf(const Phone& phone) {
+    return dynamic_cast<TableSeatViews&>(*phone.session().seats());
+  }
+
+  static QStringList Shown(const Phone& phone) {
+    QStringList ids;
+    for (const PlayerUI& view : phone.scene.Get<RummyGameUIHandler>().board()->seats()) {
+      ids << view.playerID();
+    }
+    return ids;
+  }
+
+  // Every player object of the phone is registered once, and bound to the seat view that shows
+  // its player; the phone's own player is at the first.
+  static void ExpectBound(const Phone& phone, const QStringList& players) {
+    const TableSeatViews& seats = SeatsOf(phone);
+    const QStringList shown = Shown(phone);
+    QStringList registered;
+    for (PlayerManager* player : seats.PlayerManagers()) {
+      const QString& id = *player->playerID;
+      registered << id;
+      const PlayerUI* view = seats.ViewOf(player->myUI);
+      ASSERT_NE(view, nullptr) << id.toStdString();
+      EXPECT_EQ(view->playerID(), id);
+      // The view that the screen draws the player in, not only one that names them.
+      const auto& row = phone.scene.Get<RummyGameUIHandler>().board()->seats();
+      ASSERT_GE(shown.indexOf(id), 0) << id.toStdString();
+      EXPECT_EQ(view, &row[shown.indexOf(id)]) << id.toStdString();
+      EXPECT_EQ(view->isMine(), id == phone.id()) << id.toStdString();
+      EXPECT_EQ(player->isLocalPlayer, id == phone.id()) << id.toStdString();
+      EXPECT_EQ(player->myPlayerState.Id(), id);
+    }
+    registered.sort();
+    QStringList expected = players;
+    expected.sort();
+    EXPECT_EQ(registered, expected);
+  }
+
+  World world;
+};
+
+TEST_F(PlayerObjects, EachIsBoundToTheSeatViewThatShowsItsPlayerAndTheJoinHandsTheOwnOneOver) {
+  const RummyGameData table = TableOf(POINTRUMMY, 6);
+  Phone& asha = Sit("asha", table);
+  Phone& bala = Sit("bala", table);
+  Phone& chitra = Sit("chitra", table);
+  world.clock.Advance(3);
+  const QStringList players{asha.id(), bala.id(), chitra.id()};
+
+  for (const Phone* phone : {&asha, &bala, &chitra}) {
+    SCOPED_TRACE(phone->id().toStdString());
+    ExpectBound(*phone, players);
+    // Each phone sees the others in other seats, turned about its own.
+    EXPECT_EQ(Shown(*phone).front(), phone->id());
+    const TableSeatViews& seats = SeatsOf(*phone);
+    EXPECT_EQ(seats.myPlayer, phone->session().localPlayer());
+    EXPECT_EQ(seats.myPlayerID, phone->id());
+    EXPECT_EQ(seats.myPlayerState.Id(), phone->id());
+    EXPECT_TRUE(phone->scene.Get<LoggerUtils>()
+                    .Messages()
+                    .filter(QRegularExpression(": ERROR: ui missing$"))
+                    .isEmpty());
+  }
+  EXPECT_NE(Shown(asha), Shown(bala));
+  // A seat record never shows in another player's view.
+  SeatsOf(asha).GetUI(bala.id())->UpdateStatus(world.state().GetPlayerState(chitra.id()), false);
+  EXPECT_EQ(Shown(asha).count(chitra.id()), 1);
+  EXPECT_EQ(Shown(asha).count(bala.id()), 1);
+
+  // The join check of another player's object writes its console line and does nothing else.
+  PlayerManager& other = *asha.session().FindPlayer(bala.id());
+  const auto lines = [&] { return asha.scene.Get<LoggerUtils>().Messages(); };
+  const qsizetype written = lines().size();
+  JoinFlow::Of(other).CheckJoinStatus();
+  ASSERT_EQ(lines().size(), written + 1);
+  EXPECT_TRUE(lines().back().endsWith("CheckJoinStatus called"));
+  EXPECT_EQ(SeatsOf(asha).myPlayer, asha.session().localPlayer());
+
+  // Asking every object for a new seat view changes nothing that the player sees, then or after.
+  const QStringList before = Shown(bala);
+  SeatsOf(bala).LinkPlayerManagerToUI(true);
+  EXPECT_EQ(Shown(bala), before);
+  world.clock.Advance(2);
+  EXPECT_EQ(Shown(bala), before);
+  ExpectBound(bala, players);
+}
+
+// At a table of two, the other player sits opposite; a view that shows nobody is handed out from
+// the end of the row, and a view that is shown nowhere once every one shows somebody.
+TEST_F(PlayerObjects, AViewThatShowsNobodyIsTakenFromTheEndOfTheRow) {
+  const RummyGameData table = TableOf(POINTRUMMY, 2);
+  Phone& asha = Sit("asha", table);
+  Phone& bala = Sit("bala", table);
+  world.clock.Advance(3);
+  ExpectBound(asha, {asha.id(), bala.id()});
+  EXPECT_EQ(Shown(asha).indexOf(bala.id()), 3);
+
+  TableSeatViews& seats = SeatsOf(asha);
+  std::vector<int> handed;
+  for (int stranger = 0; stranger < 5; ++stranger) {
+    SeatView* view = seats.GetAvailableUI();
+    ASSERT_FALSE(view->IsFull());
+    const PlayerUI* shown = seats.ViewOf(view);
+    auto& row = asha.scene.Get<RummyGameUIHandler>().board()->seats();
+    handed.push_back(
+        shown ? static_cast<int>(std::ranges::find_if(
+                                     row, [&](const PlayerUI& seat) { return &seat == shown; }) -
+                                 row.begin())
+              : -1);
+    if (shown) {
+      row[handed.back()].UpdateStatus({.player = {.id = QString("x%1").arg(stranger)}});
+    }
+  }
+  EXPECT_EQ(handed, (std::vector<int>{5, 4, 2, 1, -1}));
+}
+
+}  // namespace
+}  // namespace rummy::test
