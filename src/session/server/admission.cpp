@@ -18,14 +18,17 @@ constexpr double kRecheckSeconds = 60;
 }  // namespace
 
 Admission::Admission(PlayerManager& player, SessionVerifier verify)
-    : QObject(&player), player_(player), verify_(std::move(verify)) {
+    : QObject(&player),
+      player_(player),
+      links_(player.scene().Find<SessionLinks>()),
+      verify_(std::move(verify)) {
   player.CmdPresentSession.Handle(this, &Admission::PresentSession);
   Handle(player.UpdatePlayerData,
          [this](const QByteArray& record, bool /*iscash*/) { UpdatePlayerData(record); });
 }
 
 Admission::~Admission() {
-  if (auto* links = player_.scene().Find<SessionLinks>()) links->Forget(player_);
+  if (links_) links_->Forget(player_);
 }
 
 PlayerData Admission::RecordFor(const RummyGameData& table) const {
@@ -39,7 +42,7 @@ void Admission::PresentSession(const QString& ticket) {
   // A session that the backend refuses destroys the player, and its connection goes with it.
   player_.scene().Get<net::Server>().SignedIn(player_);
   ticket_ = ticket;
-  if (auto* links = player_.scene().Find<SessionLinks>()) links->Hold("session " + ticket, player_);
+  if (links_) links_->Hold("session " + ticket, player_);
   if (player_.IsDestroyed()) return;
   verify_(ticket, player_.tasks().Guard(std::bind_front(&Admission::Conclude, this)));
 }
@@ -53,9 +56,7 @@ void Admission::Conclude(const SessionVerdict& verdict) {
              .silver = verdict.SilverVal};
   player_.playerID = verdict.playerID;
   checked_at_ = player_.scene().Now();
-  if (auto* links = player_.scene().Find<SessionLinks>()) {
-    links->Hold("account " + verdict.playerID, player_);
-  }
+  if (links_) links_->Hold("account " + verdict.playerID, player_);
   for (const engine::Action& command : std::exchange(held_, {})) {
     if (!player_.IsDestroyed()) command();
   }

@@ -4,6 +4,7 @@
 
 #include "backend/table/table_backend.h"
 #include "session/player_manager.h"
+#include "session/server/session_links.h"
 #include "table_core/state/player_state.h"
 
 namespace rummy {
@@ -43,6 +44,9 @@ class Admission : public QObject {
   void UpdatePlayerData(const QByteArray& playerDataRaw);
 
   PlayerManager& player_;
+  // Found while the player is whole: a child goes in the middle of its player's destruction. The
+  // scene keeps it for longer than any player.
+  SessionLinks* links_;
   SessionVerifier verify_;
   bool presented_ = false;
   bool verified_ = false;
