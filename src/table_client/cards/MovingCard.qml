@@ -11,7 +11,8 @@ Item {
     // A card in motion is drawn without filtering: its pictures are rendered at the screen's
     // resolution, so the difference does not show at speed, and filtering every card on every
     // frame costs more than the frame has.
-    readonly property bool moving: travel.running || flip.running || celebration.running
+    readonly property bool moving: travel.running || flip.running || turnDown.running
+                                   || celebration.running
 
     function go(milliseconds: int, easing: int) {
         travel.stop();
@@ -40,7 +41,8 @@ Item {
         target: card.sprite
 
         function onMoved(milliseconds: int, easing: int) { card.go(milliseconds, easing); }
-        function onFlipped() { flip.restart(); }
+        function onFlipped() { turnDown.stop(); flip.restart(); }
+        function onTurnedDown() { flip.stop(); turnDown.restart(); }
         function onHighlighted() { highlight.restart(); }
         function onCelebrated() { celebration.restart(); }
     }
@@ -87,6 +89,17 @@ Item {
         id: flip
         PropertyAction { target: design; property: "covered"; value: true }
         NumberAnimation { target: edgeOn; property: "xScale"; to: 0; duration: 200; easing.type: Easing.InQuad }
+        PropertyAction { target: design; property: "covered"; value: false }
+        NumberAnimation { target: edgeOn; property: "xScale"; to: 1; duration: 200; easing.type: Easing.OutQuad }
+        ScriptAction { script: card.sprite.FlipEnded() }
+    }
+    // The front turns edge-on; the back then turns open, and another flip may start meanwhile.
+    SequentialAnimation {
+        id: turnDown
+        PropertyAction { target: design; property: "covered"; value: false }
+        NumberAnimation { target: edgeOn; property: "xScale"; to: 0; duration: 200; easing.type: Easing.InQuad }
+        PropertyAction { target: design; property: "covered"; value: true }
+        ScriptAction { script: card.sprite.FrontTurnedAway() }
         PropertyAction { target: design; property: "covered"; value: false }
         NumberAnimation { target: edgeOn; property: "xScale"; to: 1; duration: 200; easing.type: Easing.OutQuad }
     }
