@@ -20,7 +20,10 @@ void PlayerUI::UpdateStatus(const SeatDetails& details) {
     HideBanners();
     Set(message_, {});
   }
-  Set(details_, details);
+  SeatDetails shown = details;
+  // A score, once shown, stays until the seat is cleared.
+  if (shown.score.isEmpty() && shown.player.id == playerID() && IsFull()) shown.score = score();
+  Set(details_, shown);
 }
 
 void PlayerUI::PutTossCard(const CardData& card, bool is_winner) {
