@@ -175,6 +175,47 @@ TEST_F(Hand, TheDealtCardsFlyToFadedPlacesThatEmptyAsTheyArrive) {
   EXPECT_EQ(places(), std::pair(qsizetype(0), 0)) << "gone with the deal";
 }
 
+TEST_F(Hand, DealtCardsTurnUpPlainAndTheJokersAreMarkedWhenTheHandPointsThemOut) {
+  hand.SetWildRank(5);
+  engine::Tasks deal(scene.scheduler());
+  const engine::TaskHandle dealing = deal.Start(hand.ShowCardDealAnimation(Cards("5S JK 3S")));
+  int glows = 0;
+  for (const QVariant& sprite : hand.cardModel()) {
+    QObject::connect(sprite.value<CardSprite*>(), &CardSprite::highlighted, [&] { ++glows; });
+  }
+  clock.Advance(10);
+  ASSERT_FALSE(dealing.IsRunning());
+  EXPECT_EQ(glows, 0);
+  EXPECT_FALSE(hand.SpriteOf(Id("5S")).face().marked);
+  EXPECT_EQ(hand.SpriteOf(Id("5S")).face().picture, "cards/spades_5");
+
+  hand.HighlightAllJokerCardsInHand();
+  EXPECT_EQ(glows, 2) << "the printed joker glows too";
+  EXPECT_TRUE(hand.SpriteOf(Id("5S")).face().marked);
+  EXPECT_FALSE(hand.SpriteOf(Id("3S")).face().marked);
+}
+
+TEST_F(Hand, AReshuffledPileWhirlsForThreeSecondsAndThenStraightensOnTheSlotIn0_2s) {
+  board.piles()->Lay({.joker = Card("KC"), .closed_count = 0, .open = Cards("2H 3H 4H")});
+  std::vector<std::tuple<double, int, double>> settles;  // When, how long, to what tilt.
+  for (const QVariant& sprite : board.piles()->openModel()) {
+    auto* card = sprite.value<CardSprite*>();
+    QObject::connect(card, &CardSprite::moved, [&, card](int milliseconds) {
+      if (card->place() == layout::kOpenPile) {
+        settles.emplace_back(clock.Now(), milliseconds, card->tilt());
+      }
+    });
+  }
+  const double start = clock.Now();
+  board.SuffleCards({.joker = Card("KC"), .closed_count = 2, .open = Cards("5D")});
+  clock.Advance(3.6);
+  ASSERT_FALSE(settles.empty());
+  const auto [when, milliseconds, tilt] = settles.back();
+  EXPECT_DOUBLE_EQ(when - start, 3.5) << "after the 0.5 s wait and the 3 s whirl";
+  EXPECT_EQ(milliseconds, 200);
+  EXPECT_EQ(tilt, 0);
+}
+
 TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
   hand.ToggleSelection(Id("4H"));
@@ -385,7 +426,13 @@ TEST(BoardStyle, AnotherSeatsPutAndChipsTakeTheStylesTimeAndTheRingGoesItsWay) {
     QuietTable table;
     TableBoard board(world.scene, table, c.style);
     PlayerUI& seat = board.seats()[2];
+    std::vector<int> resizes;
+    for (const QVariant& flight : board.flightModel()) {
+      QObject::connect(flight.value<CardSprite*>(), &CardSprite::moved,
+                       [&](int, int, int resize) { resizes.push_back(resize); });
+    }
     board.PutCardToOpenDeck(seat, Card("7H"), SlotType::OpenPile);
+    EXPECT_THAT(resizes, testing::Contains(200)) << "it grows to the pile's size in 0.2 s";
     world.clock.Advance(c.put_seconds - 0.03);
     EXPECT_NE(board.piles()->TopCard(), Card("7H")) << c.put_seconds << " s: still in the air";
     world.clock.Advance(0.06);

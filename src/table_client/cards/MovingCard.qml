@@ -14,7 +14,7 @@ Item {
     readonly property bool moving: travel.running || flip.running || turnDown.running
                                    || celebration.running
 
-    function go(milliseconds: int, easing: int) {
+    function go(milliseconds: int, easing: int, resizeMilliseconds: int) {
         travel.stop();
         toX.to = sprite.place.x + (sprite.place.width - width) / 2;
         toY.to = sprite.place.y + (sprite.place.height - height) / 2;
@@ -22,6 +22,7 @@ Item {
         toTilt.to = sprite.tilt;
         if (milliseconds > 0) {
             travel.milliseconds = milliseconds;
+            travel.resizeMilliseconds = resizeMilliseconds;
             travel.curve = easing;
             return travel.start();
         }
@@ -35,12 +36,14 @@ Item {
     height: TableLayout.handCard.height
     z: sprite.layer
     visible: sprite.shown
-    Component.onCompleted: go(0, Easing.Linear)
+    Component.onCompleted: go(0, Easing.Linear, 0)
 
     Connections {
         target: card.sprite
 
-        function onMoved(milliseconds: int, easing: int) { card.go(milliseconds, easing); }
+        function onMoved(milliseconds: int, easing: int, resizeMilliseconds: int) {
+            card.go(milliseconds, easing, resizeMilliseconds);
+        }
         function onFlipped() { turnDown.stop(); flip.restart(); }
         function onTurnedDown() { flip.stop(); turnDown.restart(); }
         function onHighlighted() { highlight.restart(); }
@@ -78,12 +81,13 @@ Item {
         id: travel
 
         property int milliseconds
+        property int resizeMilliseconds
         property int curve
 
         NumberAnimation { id: toX; target: card; property: "x"; duration: travel.milliseconds; easing.type: travel.curve }
         NumberAnimation { id: toY; target: card; property: "y"; duration: travel.milliseconds; easing.type: travel.curve }
-        NumberAnimation { id: toScale; target: card; property: "scale"; duration: travel.milliseconds * 0.8; easing.type: Easing.OutQuad }
-        NumberAnimation { id: toTilt; target: card; property: "rotation"; duration: travel.milliseconds * 0.8; easing.type: Easing.OutQuad }
+        NumberAnimation { id: toScale; target: card; property: "scale"; duration: travel.resizeMilliseconds; easing.type: Easing.OutQuad }
+        NumberAnimation { id: toTilt; target: card; property: "rotation"; duration: travel.resizeMilliseconds; easing.type: Easing.OutQuad }
     }
     SequentialAnimation {
         id: flip

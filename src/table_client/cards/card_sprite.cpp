@@ -18,7 +18,7 @@ void CardSprite::MoveTo(QRectF place, Motion motion, double tilt) {
   if (shown_ && place == place_ && tilt == tilt_) return;
   place_ = place;
   tilt_ = tilt;
-  Q_EMIT moved(qRound(motion.seconds * 1000), motion.easing);
+  Q_EMIT moved(qRound(motion.seconds * 1000), motion.easing, qRound(motion.ResizeSeconds() * 1000));
 }
 
 void CardSprite::SetLayer(int layer) {

@@ -14,6 +14,10 @@ namespace rummy {
 struct Motion {
   double seconds = 0;
   QEasingCurve::Type easing = QEasingCurve::OutQuad;
+  // How long the size and the tilt take to change; below zero, four fifths of the way.
+  double resize_seconds = -1;
+
+  double ResizeSeconds() const { return resize_seconds < 0 ? seconds * 0.8 : resize_seconds; }
 };
 
 class CardSprite : public QObject {
@@ -57,7 +61,7 @@ class CardSprite : public QObject {
   void ShownChanged();
   void LayerChanged();
   // QML can handle only signals that begin with a small letter.
-  void moved(int milliseconds, int easing);
+  void moved(int milliseconds, int easing, int resizeMilliseconds);
   void flipped();
   // Asks for the turn from the front to the back.
   void turnedDown();
