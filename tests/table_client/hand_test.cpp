@@ -216,6 +216,38 @@ TEST_F(Hand, AReshuffledPileWhirlsForThreeSecondsAndThenStraightensOnTheSlotIn0_
   EXPECT_EQ(tilt, 0);
 }
 
+TEST_F(Hand, TheInviteMarkerStaysOnlyOnTheOwnSeatAndTheGiftGoesWithTheFirstClearing) {
+  PlayerUI& own = board.seats()[0];
+  PlayerUI& other = board.seats()[2];
+  const auto markers = [](const PlayerUI& seat) {
+    return std::pair(seat.property("invite").toBool(), seat.property("giftIcon").toBool());
+  };
+  EXPECT_EQ(markers(other), std::pair(true, true));
+  own.UpdateStatus({.player = {.id = "me"}});
+  other.UpdateStatus({.player = {.id = "rival"}});
+  EXPECT_EQ(markers(own), std::pair(true, true));
+  EXPECT_EQ(markers(other), std::pair(false, true));
+  own.ClearUI();
+  other.ClearUI();
+  other.UpdateStatus({.player = {.id = "another"}});
+  EXPECT_EQ(markers(own), std::pair(true, false));
+  EXPECT_EQ(markers(other), std::pair(false, false));
+}
+
+TEST_F(Hand, TheOwnPickFromTheClosedDeckSetsOffFaceDownFromTheCentreSlot) {
+  Lay("AS 2S 3S");
+  std::vector<QRectF> starts;
+  for (const QVariant& sprite : hand.cardModel()) {
+    auto* card = sprite.value<CardSprite*>();
+    QObject::connect(card, &CardSprite::moved, [&starts, card](int milliseconds) {
+      if (milliseconds == 0) starts.push_back(card->place());
+    });
+  }
+  board.GetCardFromCloseDeck(board.seats()[0], Card("9D"), true);
+  EXPECT_THAT(starts, testing::ElementsAre(layout::kCentreDeck));
+  EXPECT_EQ(hand.SpriteOf(Id("9D")).face(), BackOf(CardAssets()));
+}
+
 TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
   hand.ToggleSelection(Id("4H"));

@@ -20,6 +20,8 @@ void PlayerUI::UpdateStatus(const SeatDetails& details) {
     HideBanners();
     Set(message_, {});
   }
+  if (details.player.id.isEmpty()) Set(gift_icon_, false);
+  if (!details.player.id.isEmpty() && !isMine()) Set(invite_, false);
   SeatDetails shown = details;
   // A score, once shown, stays until the seat is cleared.
   if (shown.score.isEmpty() && shown.player.id == playerID() && IsFull()) shown.score = score();
