@@ -248,6 +248,19 @@ TEST_F(Hand, TheOwnPickFromTheClosedDeckSetsOffFaceDownFromTheCentreSlot) {
   EXPECT_EQ(hand.SpriteOf(Id("9D")).face(), BackOf(CardAssets()));
 }
 
+TEST_F(Hand, ASeatTogglesItsWinnerOrLoserBanner) {
+  PlayerUI& seat = board.seats()[2];
+  const auto banner = [&] {
+    return std::pair(seat.property("winner").toBool(), seat.property("loserText").toString());
+  };
+  seat.ToggleWinLoseBanner(true, false, 37);
+  EXPECT_EQ(banner(), std::pair(false, QString("Lost at 37")));
+  seat.ToggleWinLoseBanner(false, true, 0);
+  EXPECT_EQ(banner(), std::pair(false, QString()));
+  seat.ToggleWinLoseBanner(true, true, 0);
+  EXPECT_EQ(banner(), std::pair(true, QString()));
+}
+
 TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
   hand.ToggleSelection(Id("4H"));

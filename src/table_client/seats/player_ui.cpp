@@ -64,6 +64,12 @@ void PlayerUI::HideBanners() {
   Set(loser_text_, {});
 }
 
+void PlayerUI::ToggleWinLoseBanner(bool setActive, bool isWinner, int lostPoint) {
+  if (!setActive) return HideBanners();
+  if (isWinner) return ShowWinnerBanner();
+  ShowLoserBanner(lostPoint);
+}
+
 void PlayerUI::ShowMessage(const QString& message) {
   Set(message_, message);
   tasks().Invoke(kMessageSeconds, [this] { Set(message_, {}); });

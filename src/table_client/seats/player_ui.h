@@ -75,6 +75,8 @@ class PlayerUI : public rummy::ViewModel {
   void ShowWinnerBanner();
   void ShowLoserBanner(int lost_point);
   void HideBanners();
+  // Hides both banners, or shows the winner's or the loser's.
+  void ToggleWinLoseBanner(bool setActive, bool isWinner, int lostPoint);
   void ShowMessage(const QString& message);
   void clearChatPopup() { Set(message_, {}); }
   void PlayerBetAmountMovement(double amount) { MoveChips(amount, true); }
