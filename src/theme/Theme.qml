@@ -90,4 +90,8 @@ QtObject {
     function picture(name: string): url {
         return name === "" ? "" : "qrc:/pictures/" + name + ".svg";
     }
+    // The picture with each pixel multiplied by the colour.
+    function tintedPicture(name: string, tint: color): url {
+        return name === "" ? "" : "image://tinted/" + tint.toString().slice(1) + "/" + name;
+    }
 }

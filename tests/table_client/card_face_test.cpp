@@ -72,14 +72,36 @@ TEST(CardFaceTest, ASuitColouredThemeHasWhiteSuitsAndAMissingSuitNoTint) {
   EXPECT_EQ(GetCardSuitSplitDesign(theme, CardSuit::Spade), "");
 }
 
-TEST(CardFaceTest, ACardTurnsFaceDownWithTheSameFlipAsItTurnsUp) {
+TEST(CardFaceTest, AFlipRunsOneAtATimeAndATurnDownShowsTheFrontUntilItIsEdgeOn) {
   CardSprite sprite;
-  const CardFace front = FaceOf(Card("KD"), kNoWildRank, CardAssets());
-  sprite.Show(front, {});
-  QSignalSpy flips(&sprite, &CardSprite::flipped);
+  const CardFace king = FaceOf(Card("KD"), kNoWildRank, CardAssets());
+  const CardFace queen = FaceOf(Card("QD"), kNoWildRank, CardAssets());
+  sprite.Show(BackOf(CardAssets()), {});
+  QSignalSpy ups(&sprite, &CardSprite::flipped);
+  QSignalSpy downs(&sprite, &CardSprite::turnedDown);
+
+  sprite.ToFront(king);
+  sprite.ToFront(queen);
   sprite.ToBack(BackOf(CardAssets()));
-  EXPECT_EQ(flips.count(), 1);
+  EXPECT_EQ(ups.count(), 1) << "no second flip while one runs";
+  EXPECT_EQ(downs.count(), 0);
+  EXPECT_EQ(sprite.face(), queen) << "the new card is drawn at once";
+
+  sprite.FlipEnded();
+  sprite.ToBack(BackOf(CardAssets()));
+  sprite.ToBack(BackOf(CardAssets()));
+  EXPECT_EQ(downs.count(), 1);
+  EXPECT_TRUE(sprite.isFlipActive());
+  EXPECT_EQ(sprite.face(), queen) << "the front turns away first";
+  sprite.FrontTurnedAway();
+  EXPECT_FALSE(sprite.isFlipActive());
   EXPECT_EQ(sprite.face(), BackOf(CardAssets()));
+
+  sprite.ToFront(king);
+  sprite.Hide();
+  sprite.Show(queen, {});
+  sprite.ToFront(king);
+  EXPECT_EQ(ups.count(), 3) << "a card shown again starts without a flip held over";
 }
 
 }  // namespace

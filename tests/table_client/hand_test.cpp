@@ -175,6 +175,92 @@ TEST_F(Hand, TheDealtCardsFlyToFadedPlacesThatEmptyAsTheyArrive) {
   EXPECT_EQ(places(), std::pair(qsizetype(0), 0)) << "gone with the deal";
 }
 
+TEST_F(Hand, DealtCardsTurnUpPlainAndTheJokersAreMarkedWhenTheHandPointsThemOut) {
+  hand.SetWildRank(5);
+  engine::Tasks deal(scene.scheduler());
+  const engine::TaskHandle dealing = deal.Start(hand.ShowCardDealAnimation(Cards("5S JK 3S")));
+  int glows = 0;
+  for (const QVariant& sprite : hand.cardModel()) {
+    QObject::connect(sprite.value<CardSprite*>(), &CardSprite::highlighted, [&] { ++glows; });
+  }
+  clock.Advance(10);
+  ASSERT_FALSE(dealing.IsRunning());
+  EXPECT_EQ(glows, 0);
+  EXPECT_FALSE(hand.SpriteOf(Id("5S")).face().marked);
+  EXPECT_EQ(hand.SpriteOf(Id("5S")).face().picture, "cards/spades_5");
+
+  hand.HighlightAllJokerCardsInHand();
+  EXPECT_EQ(glows, 2) << "the printed joker glows too";
+  EXPECT_TRUE(hand.SpriteOf(Id("5S")).face().marked);
+  EXPECT_FALSE(hand.SpriteOf(Id("3S")).face().marked);
+}
+
+TEST_F(Hand, AReshuffledPileWhirlsForThreeSecondsAndThenStraightensOnTheSlotIn0_2s) {
+  board.piles()->Lay({.joker = Card("KC"), .closed_count = 0, .open = Cards("2H 3H 4H")});
+  std::vector<std::tuple<double, int, double>> settles;  // When, how long, to what tilt.
+  for (const QVariant& sprite : board.piles()->openModel()) {
+    auto* card = sprite.value<CardSprite*>();
+    QObject::connect(card, &CardSprite::moved, [&, card](int milliseconds) {
+      if (card->place() == layout::kOpenPile) {
+        settles.emplace_back(clock.Now(), milliseconds, card->tilt());
+      }
+    });
+  }
+  const double start = clock.Now();
+  board.SuffleCards({.joker = Card("KC"), .closed_count = 2, .open = Cards("5D")});
+  clock.Advance(3.6);
+  ASSERT_FALSE(settles.empty());
+  const auto [when, milliseconds, tilt] = settles.back();
+  EXPECT_DOUBLE_EQ(when - start, 3.5) << "after the 0.5 s wait and the 3 s whirl";
+  EXPECT_EQ(milliseconds, 200);
+  EXPECT_EQ(tilt, 0);
+}
+
+TEST_F(Hand, TheInviteMarkerStaysOnlyOnTheOwnSeatAndTheGiftGoesWithTheFirstClearing) {
+  PlayerUI& own = board.seats()[0];
+  PlayerUI& other = board.seats()[2];
+  const auto markers = [](const PlayerUI& seat) {
+    return std::pair(seat.property("invite").toBool(), seat.property("giftIcon").toBool());
+  };
+  EXPECT_EQ(markers(other), std::pair(true, true));
+  own.UpdateStatus({.player = {.id = "me"}});
+  other.UpdateStatus({.player = {.id = "rival"}});
+  EXPECT_EQ(markers(own), std::pair(true, true));
+  EXPECT_EQ(markers(other), std::pair(false, true));
+  own.ClearUI();
+  other.ClearUI();
+  other.UpdateStatus({.player = {.id = "another"}});
+  EXPECT_EQ(markers(own), std::pair(true, false));
+  EXPECT_EQ(markers(other), std::pair(false, false));
+}
+
+TEST_F(Hand, TheOwnPickFromTheClosedDeckSetsOffFaceDownFromTheCentreSlot) {
+  Lay("AS 2S 3S");
+  std::vector<QRectF> starts;
+  for (const QVariant& sprite : hand.cardModel()) {
+    auto* card = sprite.value<CardSprite*>();
+    QObject::connect(card, &CardSprite::moved, [&starts, card](int milliseconds) {
+      if (milliseconds == 0) starts.push_back(card->place());
+    });
+  }
+  board.GetCardFromCloseDeck(board.seats()[0], Card("9D"), true);
+  EXPECT_THAT(starts, testing::ElementsAre(layout::kCentreDeck));
+  EXPECT_EQ(hand.SpriteOf(Id("9D")).face(), BackOf(CardAssets()));
+}
+
+TEST_F(Hand, ASeatTogglesItsWinnerOrLoserBanner) {
+  PlayerUI& seat = board.seats()[2];
+  const auto banner = [&] {
+    return std::pair(seat.property("winner").toBool(), seat.property("loserText").toString());
+  };
+  seat.ToggleWinLoseBanner(true, false, 37);
+  EXPECT_EQ(banner(), std::pair(false, QString("Lost at 37")));
+  seat.ToggleWinLoseBanner(false, true, 0);
+  EXPECT_EQ(banner(), std::pair(false, QString()));
+  seat.ToggleWinLoseBanner(true, true, 0);
+  EXPECT_EQ(banner(), std::pair(true, QString()));
+}
+
 TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   Lay("AS 2S | 3H 4H | 5D | 6C | 7C");
   hand.ToggleSelection(Id("4H"));
@@ -385,7 +471,13 @@ TEST(BoardStyle, AnotherSeatsPutAndChipsTakeTheStylesTimeAndTheRingGoesItsWay) {
     QuietTable table;
     TableBoard board(world.scene, table, c.style);
     PlayerUI& seat = board.seats()[2];
+    std::vector<int> resizes;
+    for (const QVariant& flight : board.flightModel()) {
+      QObject::connect(flight.value<CardSprite*>(), &CardSprite::moved,
+                       [&](int, int, int resize) { resizes.push_back(resize); });
+    }
     board.PutCardToOpenDeck(seat, Card("7H"), SlotType::OpenPile);
+    EXPECT_THAT(resizes, testing::Contains(200)) << "it grows to the pile's size in 0.2 s";
     world.clock.Advance(c.put_seconds - 0.03);
     EXPECT_NE(board.piles()->TopCard(), Card("7H")) << c.put_seconds << " s: still in the air";
     world.clock.Advance(0.06);

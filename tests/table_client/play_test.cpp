@@ -245,6 +245,22 @@ TEST_F(TablePlay, EveryCardIsDrawnFromTheChosenCardTheme) {
   EXPECT_THAT(scores, testing::Each(testing::HasSubstr("qrc:/pictures/other_cards/")));
 }
 
+TEST_F(TablePlay, APoolSeatShowsItsScoreFromTheFirstTurnOnAndKeepsIt) {
+  Sit(TableOf(GameMode::POOLRUMMY, 2));
+  ASSERT_TRUE(screen.WaitUntil([&] { return world.state().currentState == TablePhase::Toss; }));
+  ASSERT_TRUE(screen.WaitUntil([&] { return page.board()->notice()->text() == "DEALING CARDS"; }));
+  EXPECT_FALSE(screen.Shows("seat0/seatScore")) << "not during the toss and the deal";
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  EXPECT_TRUE(screen.Shows("seat0/seatScore"));
+  EXPECT_EQ(screen.Text("seat0/seatScore"), "0");
+  screen.Click("dropButton");
+  screen.Settle();
+  screen.Click("confirmPositive");
+  ASSERT_TRUE(screen.WaitUntil([&] { return world.state().currentState != TablePhase::Turns; }));
+  screen.Wait(0.5);
+  EXPECT_TRUE(screen.Shows("seat0/seatScore")) << "it stays after the turns";
+}
+
 TEST_F(TablePlay, ATossSoonAfterTheCountdownBeganNamesTheWinnerUntilTheDeal) {
   Sit(TableOf(GameMode::POINTRUMMY, 2));
   ASSERT_TRUE(screen.WaitUntil([&] {

@@ -9,6 +9,7 @@
 #include "foundation/web/image_cache_utils.h"
 #include "platform/device/device.h"
 #include "theme/fonts.h"
+#include "theme/tinted_pictures.h"
 
 namespace rummy {
 
@@ -18,6 +19,7 @@ GameWindow::GameWindow(engine::Scene& scene)
   view_->setTitle(StaticStrings::AppName);
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->engine()->addImportPath("qrc:/qt/qml");
+  view_->engine()->addImageProvider(theme::kTintedPictures, new theme::TintedPictures);
   view_->setInitialProperties({{"portrait", ui_.IsPortrait()}});
   view_->setSource(QUrl("qrc:/qt/qml/Rummy/Foundation/window/Stage.qml"));
   if (!view_->rootObject()) qFatal("The screens cannot be loaded. Is a QML package missing?");

@@ -121,7 +121,7 @@ void TableBoard::GetCardFromOpenDeck(PlayerUI& seat, const CardData& card, const
 void TableBoard::GetCardFromCloseDeck(PlayerUI& seat, const CardData& card, bool into_hand) {
   PlayAudio(scene(), Audio::DEALINGCARD);
   piles_.TakeClosedCard();
-  if (seat.isMine() && into_hand) return hand_.AddTakenCard(card, layout::kClosedDeck, true);
+  if (seat.isMine() && into_hand) return hand_.AddTakenCard(card, layout::kCentreDeck, true);
   Fly({{}, layout::kClosedDeck, seat.CardPlace(), kPickClosed});
 }
 

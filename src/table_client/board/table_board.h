@@ -18,7 +18,7 @@ inline constexpr auto kShufflingNotice = "Shuffling cards";
 // How the seats move; the defaults are the networked table's.
 struct BoardStyle {
   // Another seat's card, from the seat to a pile.
-  Motion other_put{0.15};
+  Motion other_put{0.15, QEasingCurve::OutQuad, 0.2};
   double chip_seconds = 0.5;
   TurnRing::Direction ring = TurnRing::Direction::Empties;
   TurnRing::Hold ring_hold{};

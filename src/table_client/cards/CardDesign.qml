@@ -17,7 +17,7 @@ Picture {
     Accessible.name: face.name
 
     // A card drawn from its parts: the rank and a small suit in the corner, and the large suit or
-    // the court picture in the middle.
+    // the court picture in the middle. Both suits are drawn in the theme's colour for the suit.
     Item {
         anchors.fill: parent
         visible: card.face.split && !card.covered
@@ -38,6 +38,7 @@ Picture {
             height: width
             visible: name !== ""
             name: card.face.suitPicture
+            source: Theme.tintedPicture(name, card.face.suitTint)
             smooth: card.smooth
         }
         Picture {
@@ -47,6 +48,7 @@ Picture {
             height: width
             visible: name !== "" && card.face.courtPicture === "" && !card.face.suitHidden
             name: card.face.suitPicture
+            source: Theme.tintedPicture(name, card.face.suitTint)
             smooth: card.smooth
         }
         Picture {

@@ -11,9 +11,10 @@ Item {
     // A card in motion is drawn without filtering: its pictures are rendered at the screen's
     // resolution, so the difference does not show at speed, and filtering every card on every
     // frame costs more than the frame has.
-    readonly property bool moving: travel.running || flip.running || celebration.running
+    readonly property bool moving: travel.running || flip.running || turnDown.running
+                                   || celebration.running
 
-    function go(milliseconds: int, easing: int) {
+    function go(milliseconds: int, easing: int, resizeMilliseconds: int) {
         travel.stop();
         toX.to = sprite.place.x + (sprite.place.width - width) / 2;
         toY.to = sprite.place.y + (sprite.place.height - height) / 2;
@@ -21,6 +22,7 @@ Item {
         toTilt.to = sprite.tilt;
         if (milliseconds > 0) {
             travel.milliseconds = milliseconds;
+            travel.resizeMilliseconds = resizeMilliseconds;
             travel.curve = easing;
             return travel.start();
         }
@@ -34,13 +36,16 @@ Item {
     height: TableLayout.handCard.height
     z: sprite.layer
     visible: sprite.shown
-    Component.onCompleted: go(0, Easing.Linear)
+    Component.onCompleted: go(0, Easing.Linear, 0)
 
     Connections {
         target: card.sprite
 
-        function onMoved(milliseconds: int, easing: int) { card.go(milliseconds, easing); }
-        function onFlipped() { flip.restart(); }
+        function onMoved(milliseconds: int, easing: int, resizeMilliseconds: int) {
+            card.go(milliseconds, easing, resizeMilliseconds);
+        }
+        function onFlipped() { turnDown.stop(); flip.restart(); }
+        function onTurnedDown() { flip.stop(); turnDown.restart(); }
         function onHighlighted() { highlight.restart(); }
         function onCelebrated() { celebration.restart(); }
     }
@@ -76,17 +81,29 @@ Item {
         id: travel
 
         property int milliseconds
+        property int resizeMilliseconds
         property int curve
 
         NumberAnimation { id: toX; target: card; property: "x"; duration: travel.milliseconds; easing.type: travel.curve }
         NumberAnimation { id: toY; target: card; property: "y"; duration: travel.milliseconds; easing.type: travel.curve }
-        NumberAnimation { id: toScale; target: card; property: "scale"; duration: travel.milliseconds * 0.8; easing.type: Easing.OutQuad }
-        NumberAnimation { id: toTilt; target: card; property: "rotation"; duration: travel.milliseconds * 0.8; easing.type: Easing.OutQuad }
+        NumberAnimation { id: toScale; target: card; property: "scale"; duration: travel.resizeMilliseconds; easing.type: Easing.OutQuad }
+        NumberAnimation { id: toTilt; target: card; property: "rotation"; duration: travel.resizeMilliseconds; easing.type: Easing.OutQuad }
     }
     SequentialAnimation {
         id: flip
         PropertyAction { target: design; property: "covered"; value: true }
         NumberAnimation { target: edgeOn; property: "xScale"; to: 0; duration: 200; easing.type: Easing.InQuad }
+        PropertyAction { target: design; property: "covered"; value: false }
+        NumberAnimation { target: edgeOn; property: "xScale"; to: 1; duration: 200; easing.type: Easing.OutQuad }
+        ScriptAction { script: card.sprite.FlipEnded() }
+    }
+    // The front turns edge-on; the back then turns open, and another flip may start meanwhile.
+    SequentialAnimation {
+        id: turnDown
+        PropertyAction { target: design; property: "covered"; value: false }
+        NumberAnimation { target: edgeOn; property: "xScale"; to: 0; duration: 200; easing.type: Easing.InQuad }
+        PropertyAction { target: design; property: "covered"; value: true }
+        ScriptAction { script: card.sprite.FrontTurnedAway() }
         PropertyAction { target: design; property: "covered"; value: false }
         NumberAnimation { target: edgeOn; property: "xScale"; to: 1; duration: 200; easing.type: Easing.OutQuad }
     }

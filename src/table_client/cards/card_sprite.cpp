@@ -5,7 +5,9 @@ namespace rummy {
 void CardSprite::Show(const CardFace& face, QRectF place, double tilt) {
   SetFace(face);
   MoveTo(place, {}, tilt);
-  if (!std::exchange(shown_, true)) Q_EMIT ShownChanged();
+  if (std::exchange(shown_, true)) return;
+  ResetCard();
+  Q_EMIT ShownChanged();
 }
 
 void CardSprite::Hide() {
@@ -16,7 +18,7 @@ void CardSprite::MoveTo(QRectF place, Motion motion, double tilt) {
   if (shown_ && place == place_ && tilt == tilt_) return;
   place_ = place;
   tilt_ = tilt;
-  Q_EMIT moved(qRound(motion.seconds * 1000), motion.easing);
+  Q_EMIT moved(qRound(motion.seconds * 1000), motion.easing, qRound(motion.ResizeSeconds() * 1000));
 }
 
 void CardSprite::SetLayer(int layer) {
@@ -28,12 +30,28 @@ void CardSprite::SetFace(const CardFace& face) {
 }
 
 void CardSprite::ToFront(const CardFace& face) {
-  Q_EMIT flipped();
+  if (!std::exchange(flip_active_, true)) Q_EMIT flipped();
   SetFace(face);
 }
 
 void CardSprite::ToBack(const CardFace& back) {
-  ToFront(back);  // The same turn, ending on the back.
+  if (std::exchange(flip_active_, true)) return;
+  back_ = back;
+  Q_EMIT turnedDown();
+}
+
+void CardSprite::ResetCard() {
+  flip_active_ = false;
+}
+
+void CardSprite::FlipEnded() {
+  flip_active_ = false;
+}
+
+void CardSprite::FrontTurnedAway() {
+  // The back turns open from here with nothing holding the next flip back.
+  flip_active_ = false;
+  SetFace(back_);
 }
 
 }  // namespace rummy

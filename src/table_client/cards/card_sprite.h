@@ -14,6 +14,10 @@ namespace rummy {
 struct Motion {
   double seconds = 0;
   QEasingCurve::Type easing = QEasingCurve::OutQuad;
+  // How long the size and the tilt take to change; below zero, four fifths of the way.
+  double resize_seconds = -1;
+
+  double ResizeSeconds() const { return resize_seconds < 0 ? seconds * 0.8 : resize_seconds; }
 };
 
 class CardSprite : public QObject {
@@ -40,18 +44,27 @@ class CardSprite : public QObject {
   void MoveTo(QRectF place, Motion motion = {}, double tilt = 0);
   void SetLayer(int layer);
   void SetFace(const CardFace& face);
-  // Flips from the back to `face`.
+  // Flips from the back to `face`. While a flip runs the card shows `face` at once, unturned.
   void ToFront(const CardFace& face);
-  // Flips from the front to `back`.
+  // Turns the front edge-on, then shows `back` and turns it open. Nothing while a flip runs.
   void ToBack(const CardFace& back);
+  bool isFlipActive() const { return flip_active_; }
+  // Ends any flip, so that the next one runs.
+  void ResetCard();
+  // The drawing tells when a turn up has ended...
+  Q_INVOKABLE void FlipEnded();
+  // ...and when a turn down has shown the front edge-on.
+  Q_INVOKABLE void FrontTurnedAway();
 
  Q_SIGNALS:
   void FaceChanged();
   void ShownChanged();
   void LayerChanged();
   // QML can handle only signals that begin with a small letter.
-  void moved(int milliseconds, int easing);
+  void moved(int milliseconds, int easing, int resizeMilliseconds);
   void flipped();
+  // Asks for the turn from the front to the back.
+  void turnedDown();
   // Asks for a glow that points the card out.
   void highlighted();
   // Asks for the swelling of a card that won.
@@ -63,6 +76,8 @@ class CardSprite : public QObject {
   double tilt_ = 0;
   int layer_ = 0;
   bool shown_ = false;
+  bool flip_active_ = false;
+  CardFace back_;
 };
 
 }  // namespace rummy

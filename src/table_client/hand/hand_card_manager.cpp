@@ -103,7 +103,7 @@ engine::Routine HandCardManager::ShowCardDealAnimation(CardList cards) {
   co_await Seconds(kFaceDownSeconds);
   ToggleCardsForDealAnimation(false);
   for (const CardId id : dealt) {
-    TurnUp(id);
+    TurnUp(id, false);
     PlayAudio(scene(), Audio::NORMALCLICK);
     co_await Seconds(kBetweenTurnedSeconds);
   }
@@ -119,7 +119,7 @@ void HandCardManager::AddTakenCard(const CardData& card, QRectF from, bool face_
 
   SpriteOf(id).Show(BackOf(scene()), from);
   SpriteOf(id).MoveTo(RowLayout(arrangement_).CardRect(*arrangement_.Find(id)), kTake);
-  if (face_down) tasks().Invoke(kTake.seconds, [this, id] { TurnUp(id); });
+  if (face_down) tasks().Invoke(kTake.seconds, [this, id] { TurnUp(id, true); });
   Settle(arrangement_);
 }
 
@@ -159,7 +159,9 @@ QVariantList HandCardManager::dealPlaceholders() const {
 
 void HandCardManager::HighlightAllJokerCardsInHand() {
   for (const CardId id : arrangement_.Cards()) {
-    if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).highlighted();
+    if (!CardAt(id).IsJokerCard(wild_rank_)) continue;
+    SpriteOf(id).SetFace(FaceOf(scene(), CardAt(id), wild_rank_));
+    Q_EMIT SpriteOf(id).highlighted();
   }
 }
 
@@ -286,9 +288,15 @@ std::optional<CardId> HandCardManager::Hold(const CardData& card, const Arrangem
   return std::nullopt;
 }
 
-void HandCardManager::TurnUp(CardId id) {
+void HandCardManager::TurnUp(CardId id, bool marked) {
   cards_[id].face_down = false;
-  SpriteOf(id).ToFront(FaceOf(scene(), CardAt(id), wild_rank_));
+  CardFace face = FaceOf(scene(), CardAt(id), wild_rank_);
+  if (!marked) {
+    // Dealt cards turn up plain; the jokers of the hand are pointed out once all are up.
+    face.marked = face.suitHidden = false;
+    return SpriteOf(id).ToFront(face);
+  }
+  SpriteOf(id).ToFront(face);
   if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).highlighted();
 }
 

@@ -107,7 +107,8 @@ class HandCardManager : public rummy::ViewModel {
   };
 
   std::optional<CardId> Hold(const CardData& card, const Arrangement::Group& held);
-  void TurnUp(CardId id);
+  // With the wild card's mark and glow, or plain.
+  void TurnUp(CardId id, bool marked);
   void Judge();
   void Place(const Arrangement& arrangement, std::optional<CardId> lifted = {});
   void HideLabels();

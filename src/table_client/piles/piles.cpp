@@ -16,6 +16,7 @@ constexpr Motion kDeckReturns{1.0};
 constexpr double kDeckFollowsSeconds = 0.2;
 constexpr int kWhirls = 5;
 constexpr int kFullTurn = 359;
+constexpr Motion kStraighten{0.2};
 
 // The cut joker leaves the deck 164 units to the left, turns over, and after a pause goes 82 units
 // further before it tilts. The tilt is counter-clockwise, which is negative on this screen.
@@ -132,6 +133,8 @@ engine::Routine Piles::Whirl() {
     }
     co_await Seconds(kStep.seconds);
   }
+  // They straighten on the pile as the new one is laid, without holding it back.
+  for (CardSprite& card : open_) card.MoveTo(layout::kOpenPile, kStraighten, 0);
 }
 
 int Piles::backs() const {

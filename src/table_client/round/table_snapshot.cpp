@@ -78,7 +78,8 @@ SeatDetails TableSnapshot::DetailsOf(const PlayerState& seat) const {
   SeatDetails details{PortraitOf(seat), DropStatus(seat)};
   if (phase() == TablePhase::Waiting && !state.FindSeat(seat.Id())) details.status = "Waiting";
   if (seat.disconnectTime > 0 || !connected(seat.Id())) details.status = "OFFLINE";
-  if (!choice().IsPoints() && !state.AreSeatsOpen()) {
+  // Written once the turns begin; the seat keeps it up through the later phases.
+  if (!choice().IsPoints() && phase() == TablePhase::Turns) {
     details.score = QString::number(seat.totalPoints);
   }
   if (seat.Id() == my_id) details.balance = GetAmountAbreviation(seat.playerData.money);

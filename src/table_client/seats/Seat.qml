@@ -77,6 +77,22 @@ Item {
         color: seat.ringColor
         textColor: Theme.night
     }
+    Icon {
+        objectName: "seatInvite"
+        x: -84
+        y: -84
+        visible: seat.view.invite
+        icon: "person_add"
+        tone: "gold"
+    }
+    Icon {
+        objectName: "seatGift"
+        x: 84 - width
+        y: -84
+        visible: seat.view.giftIcon
+        icon: "gift"
+        tone: "gold"
+    }
     Pill {
         objectName: "seatScore"
         x: -50 - width

@@ -20,7 +20,12 @@ void PlayerUI::UpdateStatus(const SeatDetails& details) {
     HideBanners();
     Set(message_, {});
   }
-  Set(details_, details);
+  if (details.player.id.isEmpty()) Set(gift_icon_, false);
+  if (!details.player.id.isEmpty() && !isMine()) Set(invite_, false);
+  SeatDetails shown = details;
+  // A score, once shown, stays until the seat is cleared.
+  if (shown.score.isEmpty() && shown.player.id == playerID() && IsFull()) shown.score = score();
+  Set(details_, shown);
 }
 
 void PlayerUI::PutTossCard(const CardData& card, bool is_winner) {
@@ -57,6 +62,12 @@ void PlayerUI::ShowLoserBanner(int lost_point) {
 void PlayerUI::HideBanners() {
   Set(winner_, false);
   Set(loser_text_, {});
+}
+
+void PlayerUI::ToggleWinLoseBanner(bool setActive, bool isWinner, int lostPoint) {
+  if (!setActive) return HideBanners();
+  if (isWinner) return ShowWinnerBanner();
+  ShowLoserBanner(lostPoint);
 }
 
 void PlayerUI::ShowMessage(const QString& message) {

@@ -53,6 +53,10 @@ class PlayerUI : public rummy::ViewModel {
   Q_PROPERTY(bool winner MEMBER winner_ NOTIFY Changed)
   Q_PROPERTY(QString loserText MEMBER loser_text_ NOTIFY Changed)
   Q_PROPERTY(QString message MEMBER message_ NOTIFY Changed)
+  // The marker for inviting someone goes from each other seat once a player sits there; the gift
+  // marker goes when the seat is first cleared. Neither comes back.
+  Q_PROPERTY(bool invite MEMBER invite_ NOTIFY Changed)
+  Q_PROPERTY(bool giftIcon MEMBER gift_icon_ NOTIFY Changed)
   // How long chips take between the seat and the pot.
   Q_PROPERTY(int chipMilliseconds READ chipMilliseconds NOTIFY Changed)
 
@@ -71,6 +75,8 @@ class PlayerUI : public rummy::ViewModel {
   void ShowWinnerBanner();
   void ShowLoserBanner(int lost_point);
   void HideBanners();
+  // Hides both banners, or shows the winner's or the loser's.
+  void ToggleWinLoseBanner(bool setActive, bool isWinner, int lostPoint);
   void ShowMessage(const QString& message);
   void clearChatPopup() { Set(message_, {}); }
   void PlayerBetAmountMovement(double amount) { MoveChips(amount, true); }
@@ -106,6 +112,8 @@ class PlayerUI : public rummy::ViewModel {
   QString message_;
   bool winner_ = false;
   bool present_ = true;
+  bool invite_ = true;
+  bool gift_icon_ = true;
   double chip_seconds_ = 0.5;
 };
 
