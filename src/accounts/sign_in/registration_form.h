@@ -40,6 +40,8 @@ class RegistrationForm : public rummy::UIHandler {
 
  private:
   QString FirstFault() const;
+  // Leaves the label's clearing as it is.
+  void SetTextOnly(const QString& text);
   void VerifyNumber();
   void OnRegisterUser();
   void OnRegisterSuccess();
