@@ -58,6 +58,7 @@ TEST_F(GavrinelEditionTest, TheCentredStakeIsPlayedAndASideCardOnlyComesToTheCen
   const QPointF step = screen->Centre("stake1") - screen->Centre("stake0");
   screen->Drag(screen->Centre("stake1"), screen->Centre("stake1") - 2 * step);
   screen->Settle();
+  EXPECT_EQ(screen->Text("pointValue"), "5 a point");
   EXPECT_EQ(screen->Text("entryAmount"), "400");
   Play();
   EXPECT_EQ(entry.joins, 1);
@@ -111,13 +112,15 @@ TEST_F(GavrinelEditionTest, ThePracticeCardChoosesItsModeAndComesBackToPoints) {
   Tap("practiceMode2");
   EXPECT_EQ(lobby.mode(), int(GameMode::DEALRUMMY));
   EXPECT_EQ(screen->Text("stakePrompt"), "Select Your Buy in Amount");
-  EXPECT_EQ(screen->Text("entryAmount"), "25") << "the first buy-in of Deals";
+  EXPECT_EQ(lobby.Offer().Stake(), 25) << "the first buy-in of Deals";
+  EXPECT_FALSE(screen->Shows("stakeValue")) << "a buy-in has no price a point";
   EXPECT_FALSE(screen->Shows("poolPoints"));
 
   Tap("modeCard1");
   Tap("modeCard0");
   EXPECT_EQ(lobby.option(), 0) << "the practice card starts again from Points";
   EXPECT_EQ(lobby.mode(), int(GameMode::POINTRUMMY));
+  EXPECT_TRUE(screen->Shows("stakeValue"));
   EXPECT_EQ(screen->Text("stakePrompt"), "Select Point Value");
 }
 

@@ -338,6 +338,21 @@ TEST_F(LobbyTest, ATableThePlayerCannotAffordIsRefused) {
   EXPECT_EQ(screen->Text("alertMessage"), "KYC details required to proceed further");
 }
 
+// The open picker is watched once a second from its opening; a refused date is not kept.
+TEST_F(LobbyTest, APickedDateIsJudgedAtTheWatchersNextSecond) {
+  const QDate adult = clock.UtcNow().toLocalTime().date().addDays(-6570);
+  Tap("tab3");
+  Tap("dobButton");
+  screen->Wait(0.25);
+  screen->Type("dateDay", QString::number(adult.day()));
+  screen->Type("dateMonth", QString::number(adult.month()));
+  screen->Type("dateYear", QString::number(adult.year()));
+  screen->Click("datePositive");
+  EXPECT_TRUE(player().DateOfBirth.isEmpty()) << "not before the watcher looks";
+  screen->Wait(1);
+  EXPECT_EQ(player().DateOfBirth, adult.toString("dd/MM/yyyy"));
+}
+
 TEST_F(LobbyTest, TheProfileKeepsNamePictureAndAnAdultsDateOfBirth) {
   const auto pick = [&](int days_ago) {
     Tap("dobButton");

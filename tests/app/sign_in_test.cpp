@@ -144,6 +144,21 @@ TEST_F(SignInTest, OpeningTheRegistrationLooksForTheLocationOnce) {
   EXPECT_EQ(screen->Text("errorText"), "") << "a known location is not looked for again";
 }
 
+TEST_F(SignInTest, OneEyeUncoversBothRegistrationPasswordsUntilTheFormCloses) {
+  const auto masked = [&](const char* field) { return screen->Property(field, "secret").toBool(); };
+  FillRegistration();
+  Tap("eyeButton");
+  EXPECT_FALSE(masked("passwordField"));
+  EXPECT_FALSE(masked("rePasswordField"));
+  screen->Back();
+  Tap("registerButton");
+  EXPECT_TRUE(masked("passwordField")) << "covered again once the form has gone";
+  EXPECT_TRUE(masked("rePasswordField"));
+  Tap("eyeButton");
+  Tap("eyeButton");
+  EXPECT_TRUE(masked("rePasswordField"));
+}
+
 TEST_F(SignInTest, ASignInOnASecondDeviceClosesTheFirst) {
   Register();
   bool first_quit = false;

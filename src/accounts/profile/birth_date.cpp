@@ -11,6 +11,14 @@ namespace {
 constexpr qint64 kAdultDays = 18 * 365;
 constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
 
+// `date` is "dd/MM/yyyy"; its midnight is taken in the zone of `now`.
+bool OfAge(const QString& date, QDateTime now) {
+  QDateTime born = now;
+  born.setDate(QDate::fromString(date, "dd/MM/yyyy"));
+  born.setTime(QTime(0, 0));
+  return born.isValid() && born.secsTo(now) > kAdultDays * kSecondsPerDay;
+}
+
 }  // namespace
 
 std::optional<QString> AdultBirthDate(const QString& picked, QDateTime now) {
@@ -29,16 +37,29 @@ void BirthDateEntry::Open(std::function<void()> stored) {
   picking_ = connect(&bridge, &MobileNativeManager::OnSelectedAction, this,
                      &BirthDateEntry::OnSelectedAction, Qt::SingleShotConnection);
   bridge.ShowDatePicker(QDate(1990, 12, 31));
+  tasks_.Restart(watching_, UpdateDate());
 }
 
+void BirthDateEntry::Close() {
+  disconnect(picking_);
+  watching_.Stop();
+}
+
+// An answer that is no date is kept as it came, and the age check refuses it.
 void BirthDateEntry::OnSelectedAction(const QString& picked) {
-  const std::optional<QString> date =
-      AdultBirthDate(picked, scene_.scheduler().UtcNow().toLocalTime());
-  if (!date) {
-    return scene_.Get<AlertPopuphandler>().ShowMessage(
+  date_ = ChangeDateFormat(picked, {"M/d/yyyy"}).value_or(picked);
+}
+
+engine::Routine BirthDateEntry::UpdateDate() {
+  while (date_ == date_temp_) co_await engine::Seconds(1);
+  if (!OfAge(date_, scene_.scheduler().UtcNow().toLocalTime())) {
+    date_ = date_temp_;
+    scene_.Get<AlertPopuphandler>().ShowMessage(
         "Please enter a valid date \n You must be 18 or above to play this game", "Error");
+    co_return;
   }
-  scene_.Get<CurrentPlayer>().SetDateofBirth(*date);
+  date_temp_ = date_;
+  scene_.Get<CurrentPlayer>().SetDateofBirth(date_);
   if (stored_) stored_();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/engine/scene.h"
+#include "platform/engine/tasks.h"
 
 namespace rummy {
 
@@ -21,20 +22,30 @@ class BirthDateEntry : public QObject {
   Q_OBJECT
 
  public:
-  explicit BirthDateEntry(engine::Scene& scene) : scene_(scene) {}
+  explicit BirthDateEntry(engine::Scene& scene) : scene_(scene), tasks_(scene.scheduler()) {}
 
-  // Opens the picker on 31 December 1990. A date of a player of age is stored in the player's
-  // record, and `stored` runs; any other answer is refused with an alert.
+  // Opens the picker on 31 December 1990 and watches for its answer. A date of a player of age is
+  // stored in the player's record, and `stored` runs; any other answer is refused with an alert.
   void Open(std::function<void()> stored);
-  // A picker still open answers nobody.
-  void Close() { disconnect(picking_); }
+  // A picker still open answers nobody, and is no longer watched.
+  void Close();
+
+  // The date last picked, and the date last taken, as "dd/MM/yyyy".
+  const QString& date() const { return date_; }
+  const QString& dateTemp() const { return date_temp_; }
 
  private:
   void OnSelectedAction(const QString& picked);
+  // Once a second while the picker is open: a picked date other than the one taken is judged,
+  // and the watch ends.
+  engine::Routine UpdateDate();
 
   engine::Scene& scene_;
+  engine::Tasks tasks_;
   std::function<void()> stored_;
   QMetaObject::Connection picking_;
+  engine::TaskHandle watching_;
+  QString date_, date_temp_;
 };
 
 }  // namespace rummy

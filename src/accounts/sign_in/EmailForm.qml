@@ -20,6 +20,8 @@ FormColumn {
         width: parent.width
         label: qsTr("Password")
         text: form.page.password
+        uncovered: form.page.showPassword
+        onEyeClicked: form.page.ShowPasswordLogin()
         onEdited: text => form.page.password = text
         onAccepted: form.page.OnLoginBtnClick()
     }

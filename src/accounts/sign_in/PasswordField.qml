@@ -7,8 +7,11 @@ FormField {
 
     property bool uncovered: false
 
+    // The page that holds the field switches `uncovered`.
+    signal eyeClicked
+
     secret: !uncovered
-    onVisibleChanged: uncovered = false
+    onVisibleChanged: if (uncovered) eyeClicked()
 
     IconButton {
         objectName: "eyeButton"
@@ -16,6 +19,6 @@ FormField {
         text: qsTr("Show the password")
         iconName: field.uncovered ? "eye_off" : "eye"
         focusPolicy: Qt.NoFocus
-        onClicked: field.uncovered = !field.uncovered
+        onClicked: field.eyeClicked()
     }
 }

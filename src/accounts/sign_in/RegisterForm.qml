@@ -52,6 +52,8 @@ FormColumn {
             width: form.half
             label: qsTr("Password")
             text: form.page.password
+            uncovered: form.page.showPasswordRegister
+            onEyeClicked: form.page.ShowPasswordRegister()
             validator: passwordFilter
             onEdited: text => form.page.password = text
             onAccepted: form.page.RegisterUser()

@@ -40,6 +40,11 @@ LoginHandler::LoginHandler(engine::Scene& scene)
   });
 }
 
+void LoginHandler::ShowPasswordLogin() {
+  show_password_ = !show_password_;
+  Q_EMIT Changed();
+}
+
 void LoginHandler::Start() {
   ShowMe();
   if (Remembered(scene().Get<CommonFunctions>())) WhenLocated([this] { AutoLogin(); }, {});

@@ -15,6 +15,7 @@ class LoginHandler : public rummy::UIHandler {
   Q_PROPERTY(QString email MEMBER email_ NOTIFY Changed)
   Q_PROPERTY(QString password MEMBER password_ NOTIFY Changed)
   Q_PROPERTY(bool rememberMe MEMBER remember_me_ NOTIFY Changed)
+  Q_PROPERTY(bool showPassword READ showPassword NOTIFY Changed)
   Q_PROPERTY(QString errorText MEMBER error_text_ NOTIFY Changed)
   Q_PROPERTY(rummy::OTPPanel* loginMobile MEMBER mobile_ CONSTANT)
   Q_PROPERTY(rummy::OTPVerificationHandler* codePopup MEMBER popup_ CONSTANT)
@@ -36,6 +37,9 @@ class LoginHandler : public rummy::UIHandler {
   Q_INVOKABLE void OnForgotPasswordBtnClicked();
   // Starts looking for the device's location ahead of the registration, which waits for it.
   Q_INVOKABLE void FetchLocation();
+  // The e-mail form's password between masked and plain text.
+  Q_INVOKABLE void ShowPasswordLogin();
+  bool showPassword() const { return show_password_; }
 
  private:
   void Start() override;
@@ -55,6 +59,7 @@ class LoginHandler : public rummy::UIHandler {
   Panel panel_ = Landing;
   QString email_, password_;
   bool remember_me_ = true;
+  bool show_password_ = false;
   QString error_text_;
   engine::TaskHandle clearing_;
   engine::Action awaiting_location_;

@@ -65,7 +65,12 @@ void RegistrationForm::Registeruser() {
   scene().Get<BackendManager>().codes.ValidateMobileECS(
       mobile_no_,
       [this](bool unknown) {
-        unknown ? VerifyNumber() : SetRegisterrrorText("Mobile number already registered.");
+        if (!unknown) return SetRegisterrrorText("Mobile number already registered.");
+        if (mobile_no_.isEmpty()) return SetTextOnly("Mobile Number cannot be empty");
+        if (mobile_no_.size() < Mobile_Char_Length) {
+          return SetTextOnly("Mobile Number must be 10 digits");
+        }
+        VerifyNumber();
       },
       [this](const BackendControllerError& error) { SetRegisterrrorText(error.errorMessage); });
 }
@@ -121,6 +126,12 @@ void RegistrationForm::OnRegisterFailure(const BackendControllerError& error) {
 void RegistrationForm::SetRegisterrrorText(const QString& text) {
   ui().HideLoading();
   ShowForAMoment(*this, error_text_, clearing_, text);
+}
+
+void RegistrationForm::SetTextOnly(const QString& text) {
+  ui().HideLoading();
+  error_text_ = text;
+  Q_EMIT Changed();
 }
 
 void RegistrationForm::ClearError() {

@@ -17,6 +17,7 @@ class RegistrationForm : public rummy::UIHandler {
   Q_PROPERTY(QString rePassword MEMBER re_password_ NOTIFY Changed)
   Q_PROPERTY(bool agreeTerms MEMBER agree_terms_ NOTIFY Changed)
   Q_PROPERTY(QString errorText MEMBER error_text_ NOTIFY Changed)
+  Q_PROPERTY(bool showPasswordRegister READ showPasswordRegister NOTIFY Changed)
   Q_PROPERTY(QString mailDomain READ mailDomain CONSTANT)
 
  public:
@@ -28,6 +29,12 @@ class RegistrationForm : public rummy::UIHandler {
   Q_INVOKABLE void RegisterUser();
   // The number must pass the code popup again after any edit of it.
   Q_INVOKABLE void OnMobileEditEnded() { verified_mobile_no_.clear(); }
+  // Both passwords together between masked and plain text.
+  Q_INVOKABLE void ShowPasswordRegister() {
+    show_password_register_ = !show_password_register_;
+    Q_EMIT Changed();
+  }
+  bool showPasswordRegister() const { return show_password_register_; }
   void Registeruser();
   void SetRegisterrrorText(const QString& text);
   void ClearInputFields();
@@ -40,6 +47,8 @@ class RegistrationForm : public rummy::UIHandler {
 
  private:
   QString FirstFault() const;
+  // Leaves the label's clearing as it is.
+  void SetTextOnly(const QString& text);
   void VerifyNumber();
   void OnRegisterUser();
   void OnRegisterSuccess();
@@ -48,6 +57,7 @@ class RegistrationForm : public rummy::UIHandler {
   OTPVerificationHandler& popup_;
   QString user_name_, email_, mobile_no_, password_, re_password_;
   bool agree_terms_ = false;
+  bool show_password_register_ = false;
   QString verified_mobile_no_;
   QString error_text_;
   engine::TaskHandle clearing_;

@@ -30,6 +30,12 @@ class BankHandeler : public rummy::PlayerPage {
   // Set where the page is a tab of another: it stays off the page stack and the back key, which
   // the page that holds it answers, leaves it as it is.
   bool disableOnback = false;
+  // The money pages' deposit and withdrawal toggles, which the page holds but does not read.
+  bool depositToggle = false;
+  bool withDrawToggle = false;
+
+  // The bank page that woke last.
+  static BankHandeler* Instance(const engine::Scene& scene) { return scene.Find<BankHandeler>(); }
 
   void ShowMe() override;
   void HideMe() override;
@@ -60,6 +66,7 @@ class BankHandeler : public rummy::PlayerPage {
   bool validIFSCcode() const { return valid_ifsc_; }
 
  private:
+  void Awake() override { scene().Provide<BankHandeler>(*this); }
   void RefereshData();
   void ShowError(const QString& message);
   // Empties the notification, a moment after a message.

@@ -114,7 +114,7 @@ void KycVerificationHandler::UploadCameraBtnClicked(bool pan) {
   device::Device& device = scene().Get<device::Device>();
   if (device.camera.IsBusy()) return SetNotice("Image capturing failed");
   const auto taken =
-      tasks().Guard([this, pan](const QString& path) { OnImagePickedCameraCallback(pan, path); });
+      tasks().Guard([this](const QString& path) { OnImagePickedCameraCallback(path); });
   switch (device.camera.TakePicture(taken)) {
     case device::Camera::Access::Granted:
       return;
@@ -125,10 +125,10 @@ void KycVerificationHandler::UploadCameraBtnClicked(bool pan) {
   }
 }
 
-void KycVerificationHandler::OnImagePickedCameraCallback(bool pan, const QString& path) {
+void KycVerificationHandler::OnImagePickedCameraCallback(const QString& path) {
   if (path.isEmpty()) return;
   QFile file(path);
-  TakePhoto(pan, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), path);
+  TakePhoto(PanType, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), path);
 }
 
 void KycVerificationHandler::OnImagePicked(const QByteArray& bytes, int, int) {
@@ -202,22 +202,29 @@ void KycVerificationHandler::OnClickSubmitButton() {
   can_submit_ = false;
   ui().ShowLoading();
   Q_EMIT Changed();
-  tasks().Invoke(kCloseSeconds, [this] { SubmittingDeatils(record().KYCDetails, 0); });
+  tasks().Invoke(kCloseSeconds, [this] {
+    submitting_ = record().KYCDetails;
+    uploading_ = 0;
+    SubmittingDeatils();
+  });
 }
 
-void KycVerificationHandler::SubmittingDeatils(KYCDetailsList cards, std::size_t from) {
-  for (std::size_t index = from; index < cards.size(); ++index) {
-    KYCDetailsModel& card = cards[index];
+void KycVerificationHandler::SubmittingDeatils() {
+  KYCDetailsList& cards = submitting_;
+  for (; uploading_ < cards.size(); ++uploading_) {
+    KYCDetailsModel& card = cards[uploading_];
     const bool pan = card.CardType == KYCProofType::PAN_CARD;
     if (!IsEditable(card) || (!pan && card.CardType != KYCProofType::AADHAAR_CARD)) continue;
     card.CardNumber = pan ? pan_text_.toUpper() : aadhaar_text_;
-    return UploadImageAndPushData(std::move(cards), index);
+    return UploadImageAndPushData(card, pan ? pan_base64_ : aadhaar_base64_);
   }
   const auto has = [&](KYCProofType type) {
     return std::ranges::find(cards, type, &KYCDetailsModel::CardType) != cards.end();
   };
   if (!has(KYCProofType::PAN_CARD) || !has(KYCProofType::AADHAAR_CARD)) {
-    return ShowErrorMessage("The card records could not be loaded, try again");
+    ui().HideLoading();
+    can_submit_ = true;
+    return ShowNotice("<color=red>The card records could not be loaded, try again");
   }
   scene().Get<BackendManager>().uploads.UploadKYCDetails(
       std::move(cards), tasks().Guard([this](const KYCDetailsList& sent) { OnUploaded(sent); }),
@@ -230,33 +237,34 @@ void KycVerificationHandler::SubmittingDeatils(KYCDetailsList cards, std::size_t
       }));
 }
 
-void KycVerificationHandler::UploadImageAndPushData(KYCDetailsList cards, std::size_t index) {
-  const KYCProofType type = cards[index].CardType;
-  const QString& photo = type == KYCProofType::PAN_CARD ? pan_base64_ : aadhaar_base64_;
-  const WebApiManager::Parameters form = {
-      {"filename", photo}, {"type", TypeName(type)}, {"BackendID", record().BackendID}};
-  const auto onReply = [this, cards, index, type](bool ok, const QString& error,
-                                                  const QString& body) mutable {
+void KycVerificationHandler::UploadImageAndPushData(const KYCDetailsModel& record,
+                                                    const QString& photo) {
+  const WebApiManager::Parameters form = {{"filename", photo},
+                                          {"type", TypeName(record.CardType)},
+                                          {"BackendID", this->record().BackendID}};
+  const auto onReply = [this, record](bool ok, const QString& error, const QString& body) {
     const std::optional<json::Node> reply = json::Node::Parse(body);
-    if ((!ok && !reply) || ReplyCode(body) != kReplyOk) {
-      LoggerUtils::Log(scene(), type == KYCProofType::PAN_CARD ? "error in upload pan card"
-                                                               : "error in upload Aadhaar card");
-    }
-    if (!ok && !reply) return ShowErrorMessage(error);
+    if (!ok && !reply) return ShowErrorMessage(record, error);
     if (ReplyCode(body) != kReplyOk) {
-      return ShowErrorMessage(reply ? (*reply)["message"].Text(error) : error);
+      return ShowErrorMessage(record, reply ? (*reply)["message"].Text(error) : error);
     }
-    cards[index].KYCImageModels = {{.PhotoPicUrl = (*reply)["success"].Text()}};
-    SubmittingDeatils(std::move(cards), index + 1);
+    submitting_[uploading_].KYCImageModels = {{.PhotoPicUrl = (*reply)["success"].Text()}};
+    ++uploading_;
+    SubmittingDeatils();
   };
-  scene().Get<WebApiManager>().PostPlayerForm(record().FileUploadUrl, form,
+  scene().Get<WebApiManager>().PostPlayerForm(this->record().FileUploadUrl, form,
                                               scene().Get<BackendManager>().PlayerTicket(),
                                               tasks().Guard(onReply), kUploadTimeout);
 }
 
-void KycVerificationHandler::ShowErrorMessage(const QString& message) {
+// The submission ends here, with the card's upload failed.
+void KycVerificationHandler::ShowErrorMessage(const KYCDetailsModel& record,
+                                              const QString& message) {
   ui().HideLoading();
   LoggerUtils::LogError(scene(), message);
+  LoggerUtils::Log(scene(), record.CardType == KYCProofType::PAN_CARD
+                                ? "error in upload pan card"
+                                : "error in upload Aadhaar card");
   can_submit_ = true;
   ShowNotice("<color=red>" + (message.isEmpty() ? "Upload failed, try again" : message));
 }

@@ -59,7 +59,8 @@ class KycVerificationHandler : public rummy::PlayerPage {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnImagePickedCameraCallback(bool pan, const QString& path);
+  // The picture of the card that the last press of a camera button was for.
+  void OnImagePickedCameraCallback(const QString& path);
   // A picture of the card that the last press of a camera button was for.
   void OnImagePicked(const QByteArray& bytes, int width, int height);
   void OnImagePickedError(int code, const QString& message);
@@ -69,10 +70,12 @@ class KycVerificationHandler : public rummy::PlayerPage {
   void SetNotice(const QString& message);
   // Empties the notification a moment later.
   void NoficationTextMadeEmpty();
-  // Uploads the photo of each card that is to be uploaded, one after the other, then the cards.
-  void SubmittingDeatils(KYCDetailsList cards, std::size_t from);
-  void UploadImageAndPushData(KYCDetailsList cards, std::size_t index);
-  void ShowErrorMessage(const QString& message);
+  // Uploads the photo of each card of `submitting_` that is to be uploaded, one after the other
+  // from `uploading_`, then the cards.
+  void SubmittingDeatils();
+  // `record` is the one at `uploading_`.
+  void UploadImageAndPushData(const KYCDetailsModel& record, const QString& photo);
+  void ShowErrorMessage(const KYCDetailsModel& record, const QString& message);
   void OnUploaded(const KYCDetailsList& cards);
   // Closes the page a second after a successful submission.
   void HideLoadingpanel();
@@ -89,6 +92,8 @@ class KycVerificationHandler : public rummy::PlayerPage {
   bool pan_locked_ = false;
   bool aadhaar_locked_ = false;
   bool can_submit_ = false;
+  KYCDetailsList submitting_;
+  std::size_t uploading_ = 0;
   // Which card the camera or the picker is for.
   bool PanType = true;
   engine::TaskHandle clearing_;

@@ -17,11 +17,16 @@ void ScrollSnapping::SetCount(int count) {
 void ScrollSnapping::ResetData() {
   tween_.reset();
   pending_ = held_ = false;
-  value_ = SnapPoints.isEmpty() ? 0 : SnapPoints.front();
-  scales_ = QList<double>(SnapPoints.size(), kSideScale);
-  if (!scales_.isEmpty()) scales_.front() = 1;
   nearest_ = option_index_ = 0;
   option_distance_ = 0;
+  SnapStart(value_, Type == ScrollType::Option ? option_index_ : nearest_);
+}
+
+void ScrollSnapping::SnapStart(double& scrollbar, int& index) {
+  index = 0;
+  scrollbar = SnapPoints.isEmpty() ? 0 : SnapPoints.front();
+  scales_ = QList<double>(SnapPoints.size(), kSideScale);
+  if (!scales_.isEmpty()) scales_.front() = 1;
   Q_EMIT Changed();
   Q_EMIT Chosen(0);
 }

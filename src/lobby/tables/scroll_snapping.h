@@ -77,6 +77,8 @@ class ScrollSnapping : public QObject {
     double from, to, seconds, elapsed = 0;
   };
 
+  // `index` and the bar back to the first item, which is full size and the others shrunk.
+  void SnapStart(double& scrollbar, int& index);
   void ScaleUpdate();
   // An option row only measures how far it is from its first item, and checks whether it rests.
   void OptionScaleEffect();

@@ -206,16 +206,25 @@ Item {
             y: 1930 - safe.lost
             spacing: Theme.margin
 
+            // The Pool and Deals stakes are their buy-ins, which the stake row shows already.
             Column {
+                objectName: "stakeValue"
                 anchors.verticalCenter: parent.verticalCenter
-                PlainLabel { text: qsTr("Entry"); color: Theme.textMuted; size: Theme.fontSmall }
+                visible: root.lobby.valueShown
+
+                PlainLabel {
+                    objectName: "pointValue"
+                    text: qsTr("%1 a point").arg(root.lobby.stakeValue)
+                    color: Theme.textMuted
+                    size: Theme.fontSmall
+                }
                 Row {
                     spacing: 12
                     PlainLabel {
                         id: entry
 
                         objectName: "entryAmount"
-                        text: String(root.lobby.entry)
+                        text: String(root.lobby.pointPrice)
                         size: Theme.fontTitle
                         bold: true
                         color: Theme.goldLight

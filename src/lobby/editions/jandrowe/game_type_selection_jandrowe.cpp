@@ -49,7 +49,8 @@ int GameTypeSelectionJandrowe::RowOf(GameMode mode) {
 }
 
 void GameTypeSelectionJandrowe::ButtonStateCheck(int card) {
-  if (card != cards_.current()) return cards_.TapScroll(card);
+  // A side card is drawn shrunk until it is centred.
+  if (cards_.scales().value(card, 1) < 1) return cards_.TapScroll(card);
   Play();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/pages/ui_handler.h"
 #include "lobby/tables/scroll_snapping.h"
 #include "lobby/tables/table_offer.h"
+#include "table_core/rules/rummy_rules.h"
 
 namespace rummy {
 
@@ -22,6 +23,10 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
   Q_PROPERTY(int option READ option NOTIFY Changed)
   Q_PROPERTY(QString pointValue READ pointValue NOTIFY Changed)
   Q_PROPERTY(int entry READ entry NOTIFY Changed)
+  // The stake display, which the Points stakes have and the Pool and Deals buy-ins do not.
+  Q_PROPERTY(bool valueShown READ valueShown NOTIFY Changed)
+  Q_PROPERTY(QString stakeValue READ stakeValue NOTIFY Changed)
+  Q_PROPERTY(int pointPrice READ pointPrice NOTIFY Changed)
   Q_PROPERTY(bool cash READ cash NOTIFY Changed)
   Q_PROPERTY(int seats READ seats WRITE SetSeats NOTIFY Changed)
   Q_PROPERTY(int poolPoint READ poolPoint WRITE SetPoolPoint NOTIFY Changed)
@@ -66,6 +71,10 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
   // What the centred stake costs to sit down.
   int entry() const { return Offer().RequiredBalance(); }
   bool cash() const { return cards_.current() != Practice; }
+  bool valueShown() const { return mode_ == GameMode::POINTRUMMY; }
+  // The text of the chosen stake, and what a whole game at it costs.
+  QString stakeValue() const { return stakeTexts().value(rows_[RowOf(mode_)].current()); }
+  int pointPrice() const { return stakeValue().toInt() * kMaxPoints; }
   int seats() const { return seats_; }
   int poolPoint() const { return pool_points_; }
   bool poolOptions() const { return pool_options_; }
