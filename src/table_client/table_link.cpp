@@ -66,6 +66,7 @@ void TableLink::UpdateNetworkGame() {
 // The hand goes at once, and does not come back while the table gives the seat up.
 void TableLink::Exit() {
   leaving_ = true;
+  keeper_.Forget();
   screen_.board.controls()->Offer({});
   screen_.hand().RemoveHandCards();
   const bool listed =

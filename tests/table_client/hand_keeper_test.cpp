@@ -49,20 +49,42 @@ TEST_F(HandKeeperTest, OnlyAHandOfFewerThanFiveCardsIsLaidOutAgain) {
     keeper.Forget();
     Hold(held);
     keeper.CheckForDealingCards();
+    clock.Advance(1);
     EXPECT_EQ(Held(), after) << held;
   }
 }
 
 TEST_F(HandKeeperTest, TheCheckLaysTheHandOutAtMostOnceInSevenSeconds) {
   keeper.CheckForDealingCards();
+  clock.Advance(1);
   ASSERT_EQ(Held(), 13);
   Hold("");
-  clock.Advance(7);
+  clock.Advance(6);
   keeper.CheckForDealingCards();
+  clock.Advance(0.6);
   EXPECT_EQ(Held(), 0) << "seven seconds after the last lay-out";
-  clock.Advance(0.1);
   keeper.CheckForDealingCards();
+  clock.Advance(0.6);
   EXPECT_EQ(Held(), 13);
+}
+
+// The hand empties at once, its cards come back half a second later and the moves a quarter of a
+// second after them.
+TEST_F(HandKeeperTest, ALayOutEmptiesTheHandThenLaysItAndOnlyThenOffersAMove) {
+  PlayerState& me = screen.table.state.players.front();
+  me.isMyTurn = true;
+  me.myTurnTime = 0;
+  Hold("AS 2S 3S 4H 5H 6H 7D");
+  keeper.ResetCards();
+  EXPECT_EQ(Held(), 0);
+  keeper.ResetCards();
+  clock.Advance(0.49);
+  EXPECT_EQ(Held(), 0);
+  clock.Advance(0.02);
+  EXPECT_EQ(Held(), 13);
+  EXPECT_NE(screen.board.controls()->move(), Move::Pick);
+  clock.Advance(0.25);
+  EXPECT_EQ(screen.board.controls()->move(), Move::Pick);
 }
 
 TEST_F(HandKeeperTest, ALayOutClearsTheNoticeOfTheHandItReplacesAndOnlyThen) {
@@ -72,6 +94,7 @@ TEST_F(HandKeeperTest, ALayOutClearsTheNoticeOfTheHandItReplacesAndOnlyThen) {
   EXPECT_EQ(screen.notice().text(), "Please discard a card") << "the hand was already in step";
   Hold("AS 2S");
   keeper.ResetCards();
+  clock.Advance(1);
   EXPECT_EQ(Held(), 13);
   EXPECT_EQ(screen.notice().text(), "");
 }
@@ -100,10 +123,10 @@ TEST(HandSize, TheApplicationsHandSizeDecidesWhatTheHandMayDo) {
   HandKeeper keeper{table.scene, screen};
   ASSERT_EQ(screen.hand().cardCount(), 7);
   keeper.ResetCards();
+  table.clock.Advance(1);
   EXPECT_EQ(screen.hand().GetCardCountInHandCards(), 7);
   EXPECT_EQ(screen.board.controls()->move(), Move::Pick) << "a full hand of seven";
 
-  table.clock.Advance(1);
   PlayerState& me = screen.table.state.players.front();
   me.SetGroups(Groups("AS 2S 3S 4H 5H 6H 7D 8D"));
   screen.table.state.isTakeCard = true;

@@ -35,7 +35,7 @@ class Hand : public testing::Test, public TestScene, public HandTable {
     drag.Begin(Id(name), At(name));
     drag.MoveTo(to);
   }
-  QString Shown() const { return Names(hand.GetDeclareDeckCards()); }
+  QString Shown() const { return Names(hand.GroupsOnScreen()); }
 
   bool accepts = true;
   TableBoard board{scene, *this};
@@ -270,12 +270,64 @@ TEST_F(Hand, GroupingWithNoFreeGroupMergesTheLastTwoFirst) {
   EXPECT_EQ(Shown(), "4H AS | 2S | 3H | 5D | 6C 7C");
 }
 
+// The selected cards join a group of the row's, or a new one at the right end, after 0.2 s; the
+// group may then go to the left end.
+TEST_F(Hand, SelectedCardsJoinTheGroupGivenOrANewOneAfterAShortWait) {
+  const struct {
+    const char* laid;
+    std::optional<int> group;
+    bool first;
+    const char* after;
+  } cases[] = {
+      {"AS 2S | 4H 5H | 9C 3S", 0, false, "AS 2S 9C 3S | 4H 5H"},
+      {"AS 2S | 4H 5H | 9C 3S", 1, true, "4H 5H 9C 3S | AS 2S"},
+      {"AS 2S | 4H 5H | 9C 3S", std::nullopt, false, "AS 2S | 4H 5H | 9C 3S"},
+      {"AS 2S | 4H 5H | 9C 3S", 7, false, "AS 2S | 4H 5H | 9C 3S"},
+      {"AS | 2S | 4H | 5H | 9C 3S", 0, false, "AS 9C 3S | 2S | 4H | 5H"},
+  };
+  for (const auto& [laid, group, first, after] : cases) {
+    Lay(laid);
+    hand.ToggleSelection(Id("9C"));
+    hand.ToggleSelection(Id("3S"));
+    hand.AddSelectedItemToGrp(group, first);
+    clock.Advance(0.19);
+    EXPECT_EQ(hand.selection().size(), 2u) << laid << " waits";
+    clock.Advance(0.02);
+    EXPECT_EQ(Shown(), after) << laid;
+    EXPECT_TRUE(hand.selection().empty());
+  }
+}
+
+// Two cards with one face: the one in the group opened first, wherever that group now lies.
+TEST_F(Hand, ACardIsLookedForInTheOrderTheGroupsWereOpened) {
+  Lay("KD 4H | AS KD");
+  hand.OnMoveLeftBtnClicked(1);
+  ASSERT_EQ(Shown(), "AS KD | KD 4H");
+  const auto found = hand.FindRummyCardFromCardData(Card("KD"));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(hand.arrangement().Find(*found), (RowPlace{1, 0}));
+  EXPECT_FALSE(hand.FindRummyCardFromCardData(Card("QD")));
+}
+
+// The hand is judged group by group in the order they were opened; each label still sits over
+// its own group.
+TEST_F(Hand, EachLabelStaysWithItsGroupWhenTheGroupsChangePlaces) {
+  hand.SetWildRank(13);
+  Lay("4H 5H KD | AS 2S 3S");
+  hand.OnMoveLeftBtnClicked(1);
+  ASSERT_EQ(Shown(), "AS 2S 3S | 4H 5H KD");
+  QStringList shown;
+  for (const GroupLabel& label : hand.labels()) shown << label.text;
+  EXPECT_EQ(shown.join(" | "), "FIRST LIFE | SEQUENCE");
+  EXPECT_EQ(hand.myPlayerPoint(), 0);
+}
+
 // Besides the screen's order, the hand keeps the order in which its groups were opened: a
 // moved group keeps its number, a new one takes the lowest free number, and an unopened one is
 // empty and NONE.
 TEST_F(Hand, TheGroupsInOpeningOrderKeepTheirNumbersWhereverTheyLie) {
   const auto opened = [&] {
-    const GroupList groups = hand.GetDeclareDeckCardsInOpeningOrder();
+    const GroupList groups = hand.GetDeclareDeckCards();
     for (int at = 0; at < std::ssize(groups); ++at) EXPECT_EQ(groups[at].groupId, at);
     return Names(groups);
   };
@@ -284,7 +336,7 @@ TEST_F(Hand, TheGroupsInOpeningOrderKeepTheirNumbersWhereverTheyLie) {
   hand.OnMoveLeftBtnClicked(1);
   EXPECT_EQ(Shown(), "9C 9D 9S | AS 2S 3S | 4H 5H 6H");
   EXPECT_EQ(opened(), "AS 2S 3S | 4H 5H 6H | 9C 9D 9S |  | ");
-  const GroupList record = hand.GetDeclareDeckCardsInOpeningOrder();
+  const GroupList record = hand.GetDeclareDeckCards();
   EXPECT_EQ(record[1].cardsCombination, CardsCombination::PURE_SEQUENCE);
   EXPECT_EQ(record[4].cardsCombination, CardsCombination::NONE);
 
@@ -401,6 +453,19 @@ TEST_F(Hand, ALoneCardThatTheTableRefusesReturnsToItsOwnGroup) {
   hand.AddTakenCard(Card("9C"), layout::kClosedDeck, false);
   drag.Release();
   EXPECT_EQ(Shown(), "AS 2S | KD | 4H 5H | 9C");
+}
+
+// A card that the table refuses lies where it was let go for half a second, then goes home.
+TEST_F(Hand, ARefusedCardReturnsToTheRowHalfASecondAfterItIsLetGo) {
+  Lay("AS 2S | KD | 4H 5H", Move::Put);
+  const QRectF home = hand.SpriteOf(Id("KD")).place();
+  accepts = false;
+  Carry("KD", layout::kOpenPile.center());
+  drag.Release();
+  clock.Advance(0.49);
+  EXPECT_NE(hand.SpriteOf(Id("KD")).place(), home);
+  clock.Advance(0.02);
+  EXPECT_EQ(hand.SpriteOf(Id("KD")).place(), home);
 }
 
 TEST_F(Hand, DiscardAndFinishOncePressedWaitForTheSelectionToChange) {

@@ -130,7 +130,8 @@ TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
   ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
   screen.Drag(CardAt(13), screen.Centre("finishSlot"));
   ASSERT_TRUE(screen.WaitFor("declarePanel"));
-  screen.Wait(2);
+  // The row settles half a second after the card is let go, and its labels show 2 s later.
+  screen.Wait(2.5);
   screen.Shot("table_declare");
   EXPECT_EQ(screen.Text("groupLabel0"), "FIRST LIFE");
   screen.Click("declareButton");
@@ -157,7 +158,7 @@ TEST_F(TablePlay, AShowHandsTheTableItsGroupsInTheOrderOfTheirEvaluation) {
   screen.Wait(1);
   Rig("9C 9D 9S | 4H 5H 6H | 7D 8D 9D 10D | AS 2S 3S");
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
-  ASSERT_EQ(Names(hand.GetDeclareDeckCards()).toStdString(),
+  ASSERT_EQ(Names(hand.GroupsOnScreen()).toStdString(),
             "9C 9D 9S | 4H 5H 6H | 7D 8D 9D 10D | AS 2S 3S");
   ASSERT_NO_FATAL_FAILURE(Pick("closedDeck"));
   screen.Drag(CardAt(13), screen.Centre("finishSlot"));
@@ -442,7 +443,7 @@ TEST_F(TablePlay, ADroppedHandStaysAsItLayAndLosesItsButtonsWhenTheDeclarationsE
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
   screen.Drag(CardAt(0), CardAt(7));
   screen.Wait(0.5);
-  const std::string laid = Names(hand.GetDeclareDeckCards()).toStdString();
+  const std::string laid = Names(hand.GroupsOnScreen()).toStdString();
   screen.Click("dropButton");
   screen.Settle();
   screen.Click("confirmPositive");
@@ -451,7 +452,7 @@ TEST_F(TablePlay, ADroppedHandStaysAsItLayAndLosesItsButtonsWhenTheDeclarationsE
   ASSERT_TRUE(screen.Shows("sortButton")) << "the others play on";
   EXPECT_FALSE(screen.Property("sortButton", "enabled").toBool());
   hand.OnSortBtnClicked();
-  EXPECT_EQ(Names(hand.GetDeclareDeckCards()).toStdString(), laid);
+  EXPECT_EQ(Names(hand.GroupsOnScreen()).toStdString(), laid);
 
   // One rival drops too, and the other wins.
   ASSERT_TRUE(screen.WaitUntil(
@@ -468,7 +469,7 @@ TEST_F(TablePlay, ADroppedHandStaysAsItLayAndLosesItsButtonsWhenTheDeclarationsE
       120));
   EXPECT_EQ(world.state().currentState, TablePhase::Result);
   EXPECT_EQ(hand.GetCardCountInHandCards(), 13) << "before the cards are gathered";
-  EXPECT_EQ(Names(hand.GetDeclareDeckCards()).toStdString(), laid);
+  EXPECT_EQ(Names(hand.GroupsOnScreen()).toStdString(), laid);
 }
 
 TEST_F(TablePlay, ATimeOutClosesTheDropQuestionAndAReconnectionBringsTheHandBack) {
@@ -756,7 +757,7 @@ TEST_F(TablePlay, RandomDragsAndTapsNeverLoseOrDoubleACard) {
       screen.Click(any_card());
       screen.Click(screen.Centre("groupButton"));
       screen.Wait(0.5);
-      ASSERT_TRUE(HandMatchesServer()) << Names(hand.GetDeclareDeckCards()).toStdString();
+      ASSERT_TRUE(HandMatchesServer()) << Names(hand.GroupsOnScreen()).toStdString();
       ASSERT_LE(hand.arrangement().GroupCount(), 5);
     }
   }

@@ -75,7 +75,7 @@ PracticeTablePage::PracticeTablePage(engine::Scene& scene, PracticeTable& table)
   connect(&talk_, &TableTalk::Sent, &table_.chat(), &TableChat::Send);
   connect(board_.hand(), &HandCardManager::Rearranged, this, [this] {
     if (IsDealing()) return;
-    table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCardsInOpeningOrder());
+    table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
   });
 }
 
@@ -128,7 +128,7 @@ void PracticeTablePage::SetAsDiscardCard(const CardData& card, engine::Action on
 }
 
 void PracticeTablePage::SetAsFinishCard(const CardData& card, engine::Action on_complete) {
-  table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCardsInOpeningOrder());
+  table_.UpdatePlayerDeckCards(board_.hand()->GetDeclareDeckCards());
   // The card leaves the hand before the table has looked at the show, which it judges by the
   // groups that are left.
   on_complete();

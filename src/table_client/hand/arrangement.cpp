@@ -25,6 +25,12 @@ std::optional<RowPlace> Arrangement::Find(CardId card) const {
   return std::nullopt;
 }
 
+std::optional<int> Arrangement::PlaceOpenedAs(int number) const {
+  const auto found = std::ranges::find(opened_as_, number);
+  if (found == opened_as_.end()) return std::nullopt;
+  return static_cast<int>(found - opened_as_.begin());
+}
+
 bool Arrangement::CanCreateGroup() const {
   return GroupCount() < StaticStrings::MAX_CARD_GROUPS;
 }
@@ -66,6 +72,17 @@ void Arrangement::GroupAtFront(const Group& cards) {
   opened_as_.insert(opened_as_.begin(), FreeNumber());
   groups_.insert(groups_.begin(), cards);
   CloseEmptyGroups();
+}
+
+int Arrangement::OpenGroup() {
+  opened_as_.push_back(FreeNumber());
+  groups_.emplace_back();
+  return GroupCount() - 1;
+}
+
+void Arrangement::AddToGroup(const Group& cards, int group) {
+  for (const CardId card : cards) Lift(card);
+  groups_[group].insert(groups_[group].end(), cards.begin(), cards.end());
 }
 
 Arrangement Arrangement::WithCardAt(CardId card, RowPlace place) const {

@@ -30,6 +30,8 @@ class Arrangement {
   int SizeOf(int group) const { return static_cast<int>(groups_[group].size()); }
   // The number that the group at this place was opened under.
   int OpenedAs(int group) const { return opened_as_[group]; }
+  // Where the group opened under this number lies, if it is open.
+  std::optional<int> PlaceOpenedAs(int number) const;
   // From left to right.
   std::vector<CardId> Cards() const;
   std::optional<RowPlace> Find(CardId card) const;
@@ -43,6 +45,11 @@ class Arrangement {
   void MoveGroup(int from, int to);
   // The cards leave their groups for a new one at the left end. Needs a free group.
   void GroupAtFront(const Group& cards);
+  // An empty group at the right end, which gives its place. Needs a free group.
+  int OpenGroup();
+  // The cards leave their groups for the end of this one, in their order. A group left empty
+  // keeps its place until the empty groups are closed.
+  void AddToGroup(const Group& cards, int group);
 
   // With the card at `place`, counted without it; one group past the last opens a new one. The
   // group that it leaves stays, even if empty, so that the row holds still under a drag.

@@ -67,7 +67,7 @@ void CardDrag::Release() {
   const auto* slot = std::get_if<SlotType>(&*held.target);
   if (slot) {
     controls_.Put(held.id, *slot);
-    return hand_.Settle(hand_.arrangement());
+    return hand_.ResetHandCardPositions();
   }
   // Only the networked edition's hand takes up its groups again after a card is let go in it.
   const auto* common = scene().Find<CommonFunctions>();

@@ -21,6 +21,7 @@ constexpr double kBetweenTurnedSeconds = 0.08;
 constexpr double kAfterDealSeconds = 0.5;
 constexpr double kGroupingSeconds = 0.2;
 constexpr double kLabelDelaySeconds = 2;
+constexpr double kRepositionSeconds = 0.5;
 
 bool Contains(const std::vector<CardId>& ids, CardId id) {
   return std::ranges::find(ids, id) != ids.end();
@@ -173,7 +174,22 @@ std::optional<CardId> HandCardManager::FindCard(const CardData& face) const {
   return std::nullopt;
 }
 
-GroupList HandCardManager::GetDeclareDeckCards() const {
+std::optional<CardId> HandCardManager::FindRummyCardFromCardData(const CardData& face) const {
+  std::optional<std::pair<int, CardId>> found;
+  for (int group = 0; group < arrangement_.GroupCount(); ++group) {
+    const int number = arrangement_.OpenedAs(group);
+    if (found && found->first <= number) continue;
+    for (const CardId id : arrangement_.groups()[group]) {
+      if (!CardAt(id).HasFaceOf(face)) continue;
+      found = {number, id};
+      break;
+    }
+  }
+  if (!found) return std::nullopt;
+  return found->second;
+}
+
+GroupList HandCardManager::GroupsOnScreen() const {
   GroupList groups;
   for (const Arrangement::Group& ids : arrangement_.groups()) {
     CardList cards;
@@ -184,7 +200,7 @@ GroupList HandCardManager::GetDeclareDeckCards() const {
   return groups;
 }
 
-GroupList HandCardManager::GetDeclareDeckCardsInOpeningOrder() const {
+GroupList HandCardManager::GetDeclareDeckCards() const {
   GroupList groups;
   const auto reach = [&groups](int number) {
     while (std::ssize(groups) <= number) {
@@ -220,12 +236,28 @@ void HandCardManager::ResetSelection() {
 
 void HandCardManager::OnGroupBtnClicked() {
   if (!std::exchange(can_group_, false)) return;
+  AddSelectedItemToGrp(std::nullopt, true);
+}
+
+void HandCardManager::AddSelectedItemToGrp(std::optional<int> group, bool toMoveFirst) {
+  if (selection_.empty()) return;
+  can_group_ = false;
+  // The target is known by its number, which it keeps while the row changes under the wait.
+  std::optional<int> target;
+  if (group && *group >= 0 && *group < arrangement_.GroupCount()) {
+    target = arrangement_.OpenedAs(*group);
+  }
   if (!arrangement_.CanCreateGroup()) arrangement_.MergeLastTwoGroups();
   Settle(arrangement_);
 
-  tasks().Invoke(kGroupingSeconds, [this] {
+  tasks().Invoke(kGroupingSeconds, [this, target, toMoveFirst] {
     if (selection_.empty()) return;
-    if (arrangement_.CanCreateGroup()) arrangement_.GroupAtFront(selection_);
+    std::optional<int> place = target ? arrangement_.PlaceOpenedAs(*target) : std::nullopt;
+    if (!place && arrangement_.CanCreateGroup()) place = arrangement_.OpenGroup();
+    if (place) {
+      arrangement_.AddToGroup(selection_, *place);
+      if (toMoveFirst) arrangement_.MoveGroup(*place, 0);
+    }
     ResetSelection();
   });
 }
@@ -271,6 +303,10 @@ void HandCardManager::Settle(Arrangement arrangement, bool updateGroups) {
   Q_EMIT Changed();
 }
 
+void HandCardManager::ResetHandCardPositions() {
+  repositioning_ = tasks().Invoke(kRepositionSeconds, [this] { Settle(arrangement_); });
+}
+
 QVariantList HandCardManager::cardModel() {
   QVariantList model;
   for (Card& card : cards_) model.append(QVariant::fromValue(&card.sprite));
@@ -308,8 +344,11 @@ void HandCardManager::Judge() {
   labels_.assign(shown, {});
   for (int index = 0; index < shown; ++index) labels_[index].place = row.GroupRect(index);
   if (IsInfoEnabled(grp_info_show_option_)) {
-    for (const GroupCardData& group : judged_.groups) {
-      labels_[group.groupId] = LabelOf(group, row.GroupRect(group.groupId));
+    // The judged groups go by the number each was opened under.
+    for (int index = 0; index < shown; ++index) {
+      const int number = arrangement_.OpenedAs(index);
+      const auto judged = std::ranges::find(judged_.groups, number, &GroupCardData::groupId);
+      if (judged != judged_.groups.end()) labels_[index] = LabelOf(*judged, row.GroupRect(index));
     }
   }
   // With cards selected the other groups offer to take them.

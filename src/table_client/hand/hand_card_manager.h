@@ -55,11 +55,15 @@ class HandCardManager : public rummy::ViewModel {
   CardSprite& SpriteOf(CardId id) { return cards_[id].sprite; }
   // Of two cards with that face, the one taken last.
   std::optional<CardId> FindCard(const CardData& face) const;
-  // As on the screen, each labelled by itself.
+  // Of two cards with that face, the one in the group opened under the lower number, else the
+  // left one.
+  std::optional<CardId> FindRummyCardFromCardData(const CardData& face) const;
+  // What the hand is judged by: one entry for each group that the hand can open, by the number
+  // it was opened under, each labelled by itself; NONE, without cards, for a group that is not
+  // open.
   GroupList GetDeclareDeckCards() const;
-  // One entry for each group that the hand can open, by the number it was opened under, each
-  // labelled by itself: NONE, without cards, for a group that is not open.
-  GroupList GetDeclareDeckCardsInOpeningOrder() const;
+  // As on the screen, each labelled by itself.
+  GroupList GroupsOnScreen() const;
   const JudgedHand& judged() const { return judged_; }
   int myPlayerPoint() const { return judged_.points; }
   const std::vector<GroupLabel>& labels() const { return labels_; }
@@ -77,7 +81,13 @@ class HandCardManager : public rummy::ViewModel {
   void ResetSelection();
   const std::vector<CardId>& selection() const { return selection_; }
   bool CanGroup() const { return can_group_; }
+  // Groups the selected cards anew.
   Q_INVOKABLE void OnGroupBtnClicked();
+  // After a short wait the selected cards, in the order they were selected, go to the end of the
+  // group at that place in the row, or else of a new group at the right end; with `toMoveFirst`
+  // that group then goes to the left end. With no group free, the last group first joins the one
+  // before it; with none free after the wait, the cards stay where they are.
+  void AddSelectedItemToGrp(std::optional<int> group, bool toMoveFirst);
   // Lays the cards out in one group per suit, each from low to high, with the printed jokers
   // last. Every card keeps its place in `cards`. A hand that may not be arranged, as one that is
   // dulled, stays as it is.
@@ -90,6 +100,9 @@ class HandCardManager : public rummy::ViewModel {
   // Without `updateGroups` the cards only take their places: the groups are neither judged nor
   // labelled again, as in an edition whose hand keeps its groups by itself.
   void Settle(Arrangement arrangement, bool updateGroups = true);
+  // After a card was let go on a pile: a little later every card takes its place and the groups
+  // are judged again.
+  void ResetHandCardPositions();
 
   QVariantList cardModel();
   QVariantList labelModel() const { return AsModel(labels_); }
@@ -124,6 +137,7 @@ class HandCardManager : public rummy::ViewModel {
   JudgedHand judged_;
   std::vector<GroupLabel> labels_;
   engine::TaskHandle label_delay_;
+  engine::TaskHandle repositioning_;
   int wild_rank_ = kNoWildRank;
   GrpInfoShowEnum grp_info_show_option_ = GrpInfoShowEnum::SHOW_ALL;
   bool labels_shown_ = false;

@@ -13,6 +13,8 @@ constexpr double kJustAfter = 0.01;
 constexpr double kDealingCheckSeconds = 7;
 constexpr int kFewestHeld = 5;
 constexpr int kMostHeld = 15;
+constexpr double kBeforeLayingSeconds = 0.5;
+constexpr double kAfterLayingSeconds = 0.25;
 
 bool HoldsSeatsCards(TableScreen& screen) {
   return ArrangeLike(screen.hand().GetDeclareDeckCards(), screen.table.me().Hand()).has_value();
@@ -47,19 +49,32 @@ void HandKeeper::CheckForDealingCards() {
 }
 
 void HandKeeper::ResetCards() {
-  if (screen_.board.IsDealing() || HoldsSeatsCards(screen_)) return;
+  if (screen_.board.IsDealing() || rebuilding_.IsRunning() || HoldsSeatsCards(screen_)) return;
   // Whatever the notice line said belonged to the hand being replaced.
   screen_.notice().DisableTableNotification();
   last_dealing_time_ = screen_.table.now();
+  rebuilding_ = tasks_.Start(Rebuild());
+}
+
+engine::Routine HandKeeper::Rebuild() {
+  screen_.hand().RemoveHandCards();
+  RefreshOffer();
+  co_await engine::Seconds(kBeforeLayingSeconds);
+  // A deal has come meanwhile.
+  if (screen_.board.IsDealing() || screen_.hand().GetCardCountInHandCards() > 0) co_return;
+
   const PlayerState& me = screen_.table.me();
   const std::optional<GroupList> stored = ArrangeLike(me.declaredDeck, me.Hand());
-  if (stored && stored->size() > 1) {
+  if (me.Hand().empty()) {
+    // A seat that waits for the next round holds nothing.
+  } else if (stored && stored->size() > 1) {
     std::vector<CardList> groups;
     for (const GroupCardData& group : *stored) groups.push_back(group.cardDataArray);
     screen_.hand().Lay(groups);
   } else {
     screen_.hand().LayBySuit(me.Hand());
   }
+  co_await engine::Seconds(kAfterLayingSeconds);
   RefreshOffer();
 }
 

@@ -12,21 +12,30 @@ class HandKeeper {
 
   // For each table state in which the hands are out.
   void Update();
-  // Lays the hand out from the seat's stored groups, unless it holds the seat's cards already.
+  // Lays the hand out from the seat's stored groups, unless it holds the seat's cards already: the
+  // hand empties, and after a short pause the cards come back at once; the moves are offered again
+  // a moment later.
   void ResetCards();
   // Lays out again a hand that holds too few or too many cards for any move, at most once in 7 s.
   void CheckForDealingCards();
-  // A new stay at a table: the next check may lay the hand out at once.
-  void Forget() { last_dealing_time_.reset(); }
+  // A new stay at a table, or its end: the next check may lay the hand out at once, and a hand
+  // being laid out does not come back.
+  void Forget() {
+    last_dealing_time_.reset();
+    rebuilding_.Stop();
+  }
   void RefreshOffer();
   // The offered move has been sent: it is not offered again while the answer is on its way. A
   // declaration, or a drop (`Move::Out`), dulls the hand at once.
   void NoteSent(Move then = Move::Wait);
 
  private:
+  engine::Routine Rebuild();
+
   TableScreen& screen_;
   engine::Tasks tasks_;
   engine::TaskHandle rebuild_;
+  engine::TaskHandle rebuilding_;
   engine::TaskHandle answer_;
   engine::TaskHandle turn_end_;
   Move sent_ = Move::None;
