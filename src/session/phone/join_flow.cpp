@@ -95,9 +95,16 @@ void JoinFlow::InitGameData() const {
   }
 }
 
+void JoinFlow::WaitAgain() {
+  if (routine_.IsRunning() || WaitForPlayerInGameStateCoroutine.IsRunning()) return;
+  // A player who is leaving, or being sent away, is not brought back.
+  if (!session_.scene().Get<GameController>().isInGame || IsAtTable()) return;
+  player_.tasks().Restart(WaitForPlayerInGameStateCoroutine, WaitForPlayerInGameState(false));
+}
+
 // A request that went unanswered is made again.
-engine::Routine JoinFlow::WaitForPlayerInGameState() {
-  CheckJoinStatus();
+engine::Routine JoinFlow::WaitForPlayerInGameState(bool ask_first) {
+  if (ask_first) CheckJoinStatus();
   for (int polls = 1; !IsAtTable(); ++polls) {
     co_await engine::Seconds(kPollSeconds);
     if (polls % kPollsPerRequest == 0 && !IsAtTable()) CheckJoinStatus();

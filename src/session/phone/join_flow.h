@@ -17,10 +17,15 @@ class JoinFlow {
   void Start() { player_.tasks().Restart(routine_, WaitAndCheckJoinStatus()); }
   // Sends the signed-in player's record, and applies it to the object here too.
   void SendPlayerData() const;
+  // For a player whom the table has stopped listing: waits for the table to list them again,
+  // asking for the seat once a wait has gone unanswered. Nothing while the join or an earlier
+  // wait is under way, or once the player has left.
+  void WaitAgain();
 
  private:
   engine::Routine WaitAndCheckJoinStatus();
-  engine::Routine WaitForPlayerInGameState();
+  // `ask_first`: the request goes out at once, not only after a wait.
+  engine::Routine WaitForPlayerInGameState(bool ask_first = true);
   void CheckJoinStatus();
   bool IsAtTable() const;
   void UpdatePlayerDataClient(const BackendPlayerData& record, bool iscash) const;
@@ -29,6 +34,7 @@ class JoinFlow {
   PlayerManager& player_;
   TableSession& session_;
   engine::TaskHandle routine_;
+  engine::TaskHandle WaitForPlayerInGameStateCoroutine;
 };
 
 }  // namespace rummy
