@@ -57,7 +57,7 @@ void RoundDirector::UpdateNetworkGame() {
     }
   }
 
-  UpdateSeats();
+  UpdateUI();
   screen_.hud.Refresh();
   screen_.bot_cards.Refresh();
   screen_.board.SetPot(table_.state.totalPot, table_.choice().IsCash());
@@ -91,7 +91,7 @@ void RoundDirector::StopClocks() {
   for (PlayerUI& view : screen_.board.seats()) view.ring()->Stop();
 }
 
-void RoundDirector::UpdateSeats() {
+void RoundDirector::UpdateUI() {
   const auto seats = table_.SeatViews();
   for (int index = 0; PlayerUI & view : screen_.board.seats()) {
     view.SetPresent(!table_.choice().HasTwoSeats() || index == 0 || index == kOppositeView);
