@@ -59,6 +59,11 @@ void TableLink::UpdateNetworkGame() {
   if (leaving_) return;
   TakeSnapshot();
   director_.UpdateNetworkGame();
+  // The player's own view still shows them at a table that lists them nowhere.
+  const PlayerUI& own = screen_.board.seats()[0];
+  if (table_ && own.IsFull() && own.playerID() == screen_.table.my_id) {
+    table_->phone().RefreshMyPlayerState();
+  }
   watchdog_.Stop();
   watchdog_ = tasks_.Invoke(kWatchdogSeconds, [this] { RefreshGame(); });
 }

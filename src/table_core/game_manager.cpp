@@ -25,6 +25,19 @@ void GameManager::GlobalMessage(const QString& message) {
 
 GameManager::~GameManager() = default;
 
+void GameManager::OnStartClient() {
+  const auto callback = std::bind_front(&GameManager::PlayerStateJson_Callback, this);
+  playerStateJson.Callback = callback;
+  WaitingplayerStateJson.Callback = callback;
+  Q_EMIT StartedOnClient();
+}
+
+void GameManager::OnStopClient() {
+  playerStateJson.Callback = nullptr;
+  WaitingplayerStateJson.Callback = nullptr;
+  Q_EMIT StoppedOnClient();
+}
+
 TableServer& GameManager::Host(const RummyGameData& choice, TableRoom& room, TableLedger& ledger) {
   gameController = choice;
   gameState.gameController = choice;

@@ -35,6 +35,11 @@ class GameManager : public net::Object {
   TableServer& server() const { return *server_half_; }
   TablePhone& phone() const { return *phone_half_; }
 
+  // On a phone, told of each change of the seat lists while the table is there. The state-changed
+  // call decodes the lists whole, so a single entry asks for nothing.
+  void PlayerStateJson_Callback(net::SyncedTexts::Operation /*op*/, std::size_t /*itemIndex*/,
+                                const QByteArray& /*oldItem*/, const QByteArray& /*newItem*/) {}
+
   // A notice in the notification line of every phone at the table, for three seconds. Only the
   // table server speaks to the room: the table has no owning phone, so the network turns away a
   // phone's request to speak, and none may speak for the table or for another player.
@@ -81,8 +86,8 @@ class GameManager : public net::Object {
   void RoundSettled();
 
  private:
-  void OnStartClient() override { Q_EMIT StartedOnClient(); }
-  void OnStopClient() override { Q_EMIT StoppedOnClient(); }
+  void OnStartClient() override;
+  void OnStopClient() override;
 
   std::unique_ptr<TableServer> server_half_;
   std::unique_ptr<TablePhone> phone_half_;

@@ -111,6 +111,24 @@ TEST_F(Replication, ValuesListsAndCallsReachTheRoomAndNobodyElse) {
   EXPECT_TRUE(owner.seen[1].isNull());
 }
 
+TEST_F(Replication, AClientHearsEachEntryOfAListThatAChangeAddedReplacedOrRemoved) {
+  Peer& peer = Join(kHall);
+  lamps[0]->notes.Append("a");
+  lamps[0]->notes.Append("b");
+  clock.Advance(0.1);
+  QStringList told;
+  peer.seen.at(0)->notes.Callback = [&](SyncedTexts::Operation op, std::size_t index,
+                                        const QByteArray& before, const QByteArray& after) {
+    told << QString("%1 %2 %3>%4").arg(static_cast<int>(op)).arg(index).arg(before, after);
+  };
+  lamps[0]->notes.Set(0, "c");
+  lamps[0]->notes.Append("d");
+  clock.Advance(0.1);
+  lamps[0]->notes.Truncate(1);
+  clock.Advance(0.1);
+  EXPECT_THAT(told, ElementsAre("1 0 a>c", "0 2 >d", "2 2 d>", "2 1 b>"));
+}
+
 TEST_F(Replication, OnlyTheOwnerCommands) {
   Join(kHall);
   Peer& neighbour = Join(kHall);

@@ -113,6 +113,32 @@ TEST_F(Session, ALostConnectionOffersAWayBackUnlessASwitchWasUnderWay) {
   }
 }
 
+// The table goes away under a player who is still at it, the link given up on purpose: the way
+// back is offered, and taken, unless the player was moving to another table.
+TEST_F(Session, ATableThatGoesAwayOffersTheWayBackUnlessASwitchIsUnderWay) {
+  for (const bool switching : {false, true}) {
+    Phone& phone = Seat(QString("asha%1").arg(switching));
+    Seat(QString("bala%1").arg(switching));
+    UntilTurns();
+    const CardList hand = world.state().GetPlayerState(phone.id()).Hand();
+    phone.app().isTryToSwitchTable = switching;
+    phone.session().ShutdownClient();
+    ASSERT_EQ(phone.session().table(), nullptr);
+    const auto panel = phone.scene.Get<UIController>().reconnectionPanel;
+    EXPECT_EQ(UIController::IsShown(panel), !switching);
+    if (switching) {
+      EXPECT_EQ(phone.AlertText(), "");
+      continue;
+    }
+    EXPECT_EQ(phone.AlertText(), "Click here for Reconnection to server.");
+    EXPECT_EQ(phone.alert().header(), "RECONNECTION");
+    EXPECT_EQ(phone.alert().buttonText(), "Okay");
+    phone.alert().AlertResponse();
+    ASSERT_TRUE(Until([&] { return phone.IsAtTable() && !phone.IsLoading(); }));
+    EXPECT_EQ(phone.session().table()->gameState.GetPlayerState(phone.id()).Hand(), hand);
+  }
+}
+
 // A connection check under way says nothing of a lost link itself; the end of the phone's own
 // player object still takes the loading page away.
 TEST_F(Session, TheLoadingPageGoesWhenThePhonesOwnPlayerObjectEnds) {

@@ -612,6 +612,11 @@ TEST_F(TablePlay, AQuietTableWithASlowConnectionWarnsAndThenOffersAReconnection)
   screen.Shot("table_poor_connection_offer");
   me.dialer.SetDelay(0);
   screen.Click("confirmNegative");
+  // The connection is given up; the way back is the player's to take.
+  ASSERT_TRUE(screen.WaitUntil([&] { return alert.IsShown(); }, 5));
+  EXPECT_EQ(alert.alertMessage(), "Click here for Reconnection to server.");
+  EXPECT_TRUE(screen.Shows("reconnectionPanel"));
+  screen.Click("alertPositive");
   screen.Wait(10);
   screen.Settle();
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());

@@ -61,6 +61,54 @@ TEST_F(RoundDirectorTest, APlayerWhoMustStillDeclareSeesTheMiddleDropsValue) {
   EXPECT_EQ(screen.table.OfferFor(13, 13).drop_value, GetAmountAbreviation(5 * 40));
 }
 
+// A phone that joins while another player is on turn prices the drop by that player's turns.
+TEST_F(RoundDirectorTest, TheDropIsPricedByTheTurnsOfThePlayerOnTurn) {
+  const struct {
+    bool mine;
+    int my_turns, their_turns, points;
+  } cases[] = {{true, 0, 5, 20}, {true, 3, 0, 40}, {false, 0, 5, 40}, {false, 3, 1, 20}};
+  for (const auto& [mine, my_turns, their_turns, points] : cases) {
+    PlayerState& rival = screen.table.state.players.back();
+    me().turnCount = my_turns;
+    rival.turnCount = their_turns;
+    me().isMyTurn = mine;
+    rival.isMyTurn = !mine;
+    Enter(TablePhase::Turns);
+    EXPECT_EQ(screen.table.OfferFor(13, 13).drop_value, GetAmountAbreviation(5 * points))
+        << mine << my_turns << their_turns;
+  }
+}
+
+// An empty hand is dealt again while the show is open, except to the player who has declared.
+TEST_F(RoundDirectorTest, TheShowDealsAnEmptyHandAgainUnlessItWasDeclared) {
+  // The declared hand first: a hand dealt again holds off the next by seven seconds.
+  for (const SeatState state : {SeatState::Declared, SeatState::Playing}) {
+    screen.hand().ClearHandCards();
+    me().currentState = state;
+    Enter(TablePhase::Show);
+    // A hand laid out again comes back after its rebuild's wait.
+    clock.Advance(1);
+    EXPECT_EQ(screen.hand().GetCardCountInHandCards(), state == SeatState::Playing ? 13 : 0)
+        << static_cast<int>(state);
+  }
+}
+
+// The wallet is read once the round is settled, rejoin fees and split shares included: after
+// the score card's offers, not when it shows.
+TEST_F(RoundDirectorTest, TheWalletIsReadAfterTheScoreCardsOffers) {
+  int reads = 0;
+  QObject::connect(&director, &RoundDirector::WalletChanged, [&] { ++reads; });
+  me().currentState = SeatState::Winner;
+  screen.table.state.players.back().currentState = SeatState::Declared;
+  screen.table.state.gameEndTime = clock.Now();
+  Enter(TablePhase::Result);
+  ASSERT_TRUE(clock.AdvanceUntil([&] { return screen.score_card.IsShown(); }, 20));
+  EXPECT_EQ(reads, 0);
+  const auto offered = [&] { return screen.score_card.property("canLeave").toBool(); };
+  ASSERT_TRUE(clock.AdvanceUntil(offered, 20));
+  EXPECT_EQ(reads, 1);
+}
+
 TEST_F(RoundDirectorTest, AnUnlistedPlayerKeepsTheSeatASecondOnlyWhileConnected) {
   std::set<QString> connected{"me", "rival"};
   screen.table.connected = [&](const QString& id) { return connected.contains(id); };

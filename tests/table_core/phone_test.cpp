@@ -20,7 +20,8 @@ struct DirectChannel final : TableChannel {
 
   int GetPing() const override { return ping; }
   int MaxPing() const override { return 500; }
-  void Reconnect() override { sent << "reconnect"; }
+  void ShutdownClient() override { sent << "shutdown"; }
+  void WaitForPlayerInGameState() override { sent << "wait"; }
   void TakeOpenCard(int, int, int, int, Json after, Json before, Id id, double time) override {
     Note("open", server.TakeOpenCard(id, time, after, before));
   }
@@ -203,6 +204,16 @@ TEST_F(Phone, ShowsAndDeclaresOnlyWhileTheProbeAnswers) {
   phone->actions.VerifyAndDeclard();
   clock.Advance(1);
   EXPECT_THAT(channel.sent, ElementsAre("closed", "put", "win"));
+}
+
+// Only a player whom the table lists nowhere is waited for.
+TEST_F(Phone, WaitsForItsPlayerOnlyOnceTheTableListsItNowhere) {
+  phone->RefreshMyPlayerState();
+  EXPECT_THAT(channel.sent, IsEmpty()) << "seated";
+  phone->mirror.manager().playerStateJson.Truncate(0);
+  phone->mirror.UpdateGameState();
+  phone->RefreshMyPlayerState();
+  EXPECT_EQ(channel.sent, QStringList{"wait"});
 }
 
 TEST_F(Phone, TheFourthPoorPingInARowOffersToLeave) {

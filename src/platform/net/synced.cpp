@@ -82,12 +82,26 @@ void SyncedTexts::CollectViewers(std::set<QString>& viewers, bool whole) const {
 }
 
 void SyncedTexts::Read(Reader& reader) {
-  texts_.resize(reader.Next<quint16>());
-  own_.resize(texts_.size());
+  const std::size_t size = reader.Next<quint16>();
+  const std::size_t kept = std::min(size, texts_.size());
+  if (Callback) {
+    for (std::size_t index = texts_.size(); index > size; --index) {
+      Callback(Operation::RemoveAt, index - 1, texts_[index - 1], {});
+    }
+  }
+  texts_.resize(size);
+  own_.resize(size);
   for (int left = reader.Next<quint16>(); left > 0 && reader.ok(); --left) {
     const std::size_t index = reader.Next<quint16>();
     if (index >= texts_.size()) return reader.Fail();
+    const QByteArray old = texts_[index];
     reader.Read(texts_[index]);
+    if (!Callback || !reader.ok()) continue;
+    if (index >= kept) {
+      Callback(Operation::Add, index, {}, texts_[index]);
+    } else if (old != texts_[index]) {
+      Callback(Operation::Set, index, old, texts_[index]);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Members of a networked object whose changes on the server reach its clients.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "platform/net/object.h"
@@ -59,6 +60,12 @@ class SyncedTexts {
  public:
   explicit SyncedTexts(Object& object);
   SyncedTexts(const SyncedTexts&) = delete;
+
+  // What a change from the server did to an entry.
+  enum class Operation : std::uint8_t { Add, Set, RemoveAt };
+  // On a client: told of each entry that a change from the server added, replaced or removed,
+  // with its text before and after. Empty while nobody listens.
+  std::function<void(Operation, std::size_t, const QByteArray&, const QByteArray&)> Callback;
 
   // As the clients without a form of their own read them.
   const std::vector<QByteArray>& operator*() const { return texts_; }

@@ -136,6 +136,13 @@ void JoinFlow::InitGameData() const {
   }
 }
 
+void JoinFlow::WaitAgain() {
+  if (routine_.IsRunning() || player_.WaitForPlayerInGameStateRoutine.IsRunning()) return;
+  // A player who is leaving, or being sent away, is not brought back.
+  if (!session_.scene().Get<GameController>().isInGame || IsListed(*player_.playerID)) return;
+  player_.WaitForPlayerInGameStateRoutine = player_.tasks().Start(WaitForPlayerInGameState());
+}
+
 // A request that went unanswered is made again.
 engine::Routine JoinFlow::WaitForPlayerInGameState() {
   bool isAddedToGameState = false;

@@ -28,6 +28,10 @@ class JoinFlow : public QObject {
   void Start(bool isMine);
   // Sends the signed-in player's record, and applies it to the object here too.
   void SendPlayerData() const;
+  // For a player whom the table has stopped listing: waits for the table to list them again,
+  // asking for the seat once a wait has gone unanswered. Nothing while the join or an earlier
+  // wait is under way, or once the player has left.
+  void WaitAgain();
 
   // A computer player's object, on a phone only: binds its seat view.
   void InitilizeBot();

@@ -13,6 +13,7 @@ class MatchRequests : public QObject {
   MatchRequests(PlayerManager& player, TableSession& session);
 
   void UpdatePlayerData() const { join_.SendPlayerData(); }
+  void WaitForPlayerInGameState() { join_.WaitAgain(); }
   void SearchGame(int gameType, const QString& lobbyName) const;
   void JoinGame(const QString& matchID) const;
   void SearchPreviousGame() const;

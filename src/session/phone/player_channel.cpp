@@ -1,6 +1,7 @@
 #include "session/phone/player_channel.h"
 
 #include "foundation/log/logger_utils.h"
+#include "session/phone/match_requests.h"
 #include "session/phone/signed_in_player.h"
 #include "session/phone/table_session.h"
 
@@ -19,8 +20,12 @@ int PlayerChannel::MaxPing() const {
   return session_.scene().Get<SignedInPlayer>().Record().MaxPing;
 }
 
-void PlayerChannel::Reconnect() {
-  session_.Reconnect();
+void PlayerChannel::ShutdownClient() {
+  session_.ShutdownClient();
+}
+
+void PlayerChannel::WaitForPlayerInGameState() {
+  if (session_.localPlayer()) session_.requests().WaitForPlayerInGameState();
 }
 
 void PlayerChannel::TakeOpenCard(int rank, int suit, int rank1, int suit1, const QByteArray& after,

@@ -14,7 +14,8 @@ class PlayerChannel final : public TableChannel {
 
   int GetPing() const override;
   int MaxPing() const override;
-  void Reconnect() override;
+  void ShutdownClient() override;
+  void WaitForPlayerInGameState() override;
 
   void TakeOpenCard(int rank, int suit, int rank1, int suit1, const QByteArray& after,
                     const QByteArray& before, const QString& id, double time) override;

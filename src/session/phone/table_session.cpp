@@ -57,8 +57,23 @@ void TableSession::Leave(AfterLeaving next) {
   app_.isInGame = false;
   if (next == AfterLeaving::SignIn) UIController::Hide(pages_.rummygame);
   if (!local_player_) return DisconnectClient();
-  local_player_->CmdDisconnectGame();
-  local_player_->tasks().Invoke(kPatienceSeconds, [this] { DisconnectClient(); });
+  OnExitLeaveRoomToMenu(true);
+  if (local_player_) {
+    local_player_->tasks().Invoke(kPatienceSeconds, [this] { DisconnectClient(); });
+  }
+}
+
+// The way back to the lobby goes on whatever sending the request runs into.
+void TableSession::OnExitLeaveRoomToMenu(bool isforce) {
+  try {
+    RemoveMeFromGame(isforce);
+  } catch (const std::exception& error) {
+    LoggerUtils::LogError(scene(), QString("Leaving the table: ") + error.what());
+  }
+}
+
+void TableSession::RemoveMeFromGame(bool /*isforce*/) {
+  if (local_player_) local_player_->CmdDisconnectGame();
 }
 
 void TableSession::SwitchTable() {
@@ -71,6 +86,10 @@ void TableSession::GetPreviousMatchDetails() {
 
 void TableSession::Reconnect() {
   scene().Get<TableConnection>().Reconnect();
+}
+
+void TableSession::ShutdownClient() {
+  client_.Shutdown();
 }
 
 void TableSession::OfferReconnection(const QString& message) {
@@ -144,6 +163,7 @@ net::Object& TableSession::NewTable() {
     if (table_ != &table) return;
     table_ = nullptr;
     Q_EMIT TableChanged();
+    OnTableLost();
   });
   return table;
 }
@@ -201,6 +221,13 @@ void TableSession::ForwardTableCalls(PlayerManager& player) {
   player.RemoveExtraCards.Handle([&] {
     if (table_) table_->phone().calls.RemoveExtraCards(*player.playerID);
   });
+}
+
+// A table that goes away under a player who is still at it, while no switch or reconnection is
+// under way, leaves the player a way back. A lost link then puts its own word over this one.
+void TableSession::OnTableLost() {
+  if (!app_.isInGame || app_.isTryToSwitchTable || app_.isAttemptingToReconnect) return;
+  OfferReconnection();
 }
 
 void TableSession::OnConnectionLost() {

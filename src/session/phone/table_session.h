@@ -47,10 +47,16 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   // Gives up the seat and returns to the lobby, with or without a connection. Signed out, the
   // player is away from the table at once, however long the table takes to answer.
   void Leave(AfterLeaving next = AfterLeaving::MainMenu);
+  // Asks the table to give the seat up. A failure on the way is logged, not passed on.
+  void OnExitLeaveRoomToMenu(bool isforce);
+  // The local player's request to be taken off the table.
+  void RemoveMeFromGame(bool isforce);
   // Moves to another table at which the player still has a seat.
   void SwitchTable();
   void GetPreviousMatchDetails();
   void Reconnect();
+  // Ends the connection and nothing else: a player at the table is then offered the way back.
+  void ShutdownClient();
   // The alert whose button reconnects, over the reconnection panel.
   void OfferReconnection(const QString& message = StaticStrings::Reconnectalert);
   // For when a reconnection has failed: the player may try again or go to the lobby. Only while
@@ -88,6 +94,7 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   void OnPlayerStarted(PlayerManager& player);
   void OnPlayerStopped(PlayerManager& player);
   void ForwardTableCalls(PlayerManager& player);
+  void OnTableLost();
   void OnConnectionLost();
   // The balance of the table's money, as the wallet holds it now, into `then`.
   void ReadBalance(std::function<void(std::optional<double>)> then);

@@ -23,7 +23,11 @@ bool HoldsSeatsCards(TableScreen& screen) {
 }  // namespace
 
 void HandKeeper::Update() {
-  CheckForDealingCards();
+  // A hand that has been declared stays as it was handed in.
+  const TableSnapshot& table = screen_.table;
+  const bool declaring =
+      table.phase() == TablePhase::Show && table.me().currentState == SeatState::Declared;
+  if (!declaring) CheckForDealingCards();
   if (HoldsSeatsCards(screen_)) {
     rebuild_.Stop();
   } else if (!rebuild_.IsRunning()) {

@@ -57,7 +57,7 @@ void RoundDirector::UpdateNetworkGame() {
     }
   }
 
-  UpdateSeats();
+  UpdateUI();
   screen_.hud.Refresh();
   screen_.bot_cards.Refresh();
   screen_.board.SetPot(table_.state.totalPot, table_.choice().IsCash());
@@ -91,7 +91,7 @@ void RoundDirector::StopClocks() {
   for (PlayerUI& view : screen_.board.seats()) view.ring()->Stop();
 }
 
-void RoundDirector::UpdateSeats() {
+void RoundDirector::UpdateUI() {
   const auto seats = table_.SeatViews();
   for (int index = 0; PlayerUI & view : screen_.board.seats()) {
     view.SetPresent(!table_.choice().HasTwoSeats() || index == 0 || index == kOppositeView);
@@ -292,7 +292,6 @@ Routine RoundDirector::ShowWinner() {
   screen_.board.ClearCards();
   co_await Seconds(until(kScoreCardAt));
   screen_.score_card.Show(table_);
-  Q_EMIT WalletChanged();
 
   Routine reset = ResetGameClient();
   co_await reset;
@@ -306,6 +305,8 @@ Routine RoundDirector::ResetGameClient() {
   screen_.hud.activateExitButton(table_.choice().IsPoints() || table_.state.IsDealsMatchOver() ||
                                  table_.state.IsPoolMatchOver());
   if (screen_.hud.IsAllowExit()) screen_.score_card.OfferLeaving();
+  // The round's money has moved, and any rejoin fee or split share with it.
+  Q_EMIT WalletChanged();
 }
 
 }  // namespace rummy

@@ -26,7 +26,7 @@ class RoundDirector : public QObject {
   void WalletChanged();
 
  private:
-  void UpdateSeats();
+  void UpdateUI();
   // A player whom the table no longer lists but who is still connected may be listed again at
   // once, as on a rejoin: the seat empties a second later if not.
   void CheckPlayerManagerAndClearUI(PlayerUI& view);

@@ -107,7 +107,7 @@ void ActionGate::OfferToLeave(LastResort last_resort) {
     if (mirror_.view()) mirror_.view()->Exit();
   });
   const auto reconnect = manager.tasks().Guard([this, left] {
-    if (!*left) channel_.Reconnect();
+    if (!*left) channel_.ShutdownClient();
   });
   if (last_resort == LastResort::Exit) {
     manager.scene().Get<AlertPopuphandler>().ShowMessageWithAction(StaticStrings::InternetCheck,

@@ -13,8 +13,12 @@ class TableChannel {
   // In milliseconds; -1 while offline.
   virtual int GetPing() const = 0;
   virtual int MaxPing() const = 0;
-  // Drops the connection and makes a new one to the same table.
-  virtual void Reconnect() = 0;
+  // Drops the connection: the table goes away on the phone, and the player is offered the way
+  // back to it.
+  virtual void ShutdownClient() = 0;
+  // Waits for the table to list the local player, and asks for the seat again meanwhile, unless
+  // such a wait is under way or the player is no longer at the table.
+  virtual void WaitForPlayerInGameState() = 0;
 
   // `data` holds the groups after the pick, `data1` those before it.
   virtual void TakeOpenCard(int rank, int suit, int rank1, int suit1, const QByteArray& data,

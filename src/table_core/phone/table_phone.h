@@ -9,8 +9,17 @@ namespace rummy {
 class TablePhone {
  public:
   TablePhone(GameManager& manager, const QString& myPlayerID, TableChannel& channel)
-      : mirror(manager, myPlayerID), gate(mirror, channel), actions(mirror, gate, channel) {
+      : mirror(manager, myPlayerID),
+        gate(mirror, channel),
+        actions(mirror, gate, channel),
+        channel_(channel) {
     manager.CheckInactiveClient.Handle(&channel, &TableChannel::CMD_PlayerActive);
+  }
+
+  // The local player's record is looked up afresh at each use; a player whom the table lists
+  // nowhere any more is waited for until it does again.
+  void RefreshMyPlayerState() {
+    if (!mirror.state().FindPlayerInGame(mirror.myPlayerID)) channel_.WaitForPlayerInGameState();
   }
 
   TableMirror mirror;
@@ -18,6 +27,9 @@ class TablePhone {
   TableActions actions;
   HandRepair repair{mirror};
   PhoneCalls calls{mirror, gate, repair};
+
+ private:
+  TableChannel& channel_;
 };
 
 }  // namespace rummy
