@@ -1,8 +1,8 @@
 #include "bots/computer_players.h"
 #include "foundation/constants/deployment.h"
+#include "support/test_table.h"
 #include "table_core/server/table_flow.h"
 #include "table_core/server/table_server.h"
-#include "support/test_table.h"
 
 namespace rummy::test {
 namespace {
