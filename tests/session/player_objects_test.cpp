@@ -110,6 +110,27 @@ TEST_F(PlayerObjects, EachIsBoundToTheSeatViewThatShowsItsPlayerAndTheJoinHandsT
   ExpectBound(bala, players);
 }
 
+// The bindings that the table controller asks for are its own routines: an object that ends its
+// routines while its player is not in the phone's table state yet is still bound once it is.
+TEST_F(PlayerObjects, TheTableControllersBindingsOutliveTheRoutinesOfTheObject) {
+  const RummyGameData table = TableOf(POINTRUMMY, 6);
+  Phone& asha = Sit("asha", table);
+  Phone& bala = Sit("bala", table);
+  world.clock.Advance(3);
+  GameManager& controller = *asha.session().table();
+  PlayerManager& other = *asha.session().FindPlayer(bala.id());
+  std::erase_if(controller.gameState.players,
+                [&](const PlayerState& seat) { return seat.Id() == bala.id(); });
+  other.myUI = nullptr;
+  SeatsOf(asha).LinkPlayerManagerToUI(false);
+  other.tasks().StopRoutines();
+  EXPECT_EQ(other.myUI, nullptr);
+
+  controller.phone().mirror.UpdateGameState();
+  world.clock.Advance(1);
+  ExpectBound(asha, {asha.id(), bala.id()});
+}
+
 // At a table of two, the other player sits opposite; a view that shows nobody is handed out from
 // the end of the row, and a view that is shown nowhere once every one shows somebody.
 TEST_F(PlayerObjects, AViewThatShowsNobodyIsTakenFromTheEndOfTheRow) {

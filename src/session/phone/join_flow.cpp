@@ -1,5 +1,7 @@
 #include "session/phone/join_flow.h"
 
+#include <QPointer>
+
 #include "foundation/log/logger_utils.h"
 #include "foundation/pages/ui_controller.h"
 #include "platform/net/client.h"
@@ -158,15 +160,18 @@ engine::Routine JoinFlow::WaitForPlayerInGameState() {
   StartInitPlayerManager(false);
 }
 
-void JoinFlow::StartInitPlayerManager(bool reset) {
-  player_.tasks().Start(InitPlayerManager(reset));
+void JoinFlow::StartInitPlayerManager(bool reset, engine::Tasks* owner) {
+  (owner ? *owner : player_.tasks()).Start(InitPlayerManager(reset));
 }
 
 engine::Routine JoinFlow::InitPlayerManager(bool reset) {
+  // Run for the object by another owner, the routine ends with the object.
+  const QPointer<JoinFlow> alive(this);
   if (player_.isLocalPlayer) session_.scene().Get<UIController>().HideLoading();
-  while (player_.playerID->isEmpty()) co_await engine::Seconds(kBindStepSeconds);
-  while (!IsListed(*player_.playerID)) co_await engine::Seconds(kBindStepSeconds);
-  while (!IsListed(SignedInID())) co_await engine::Seconds(kBindStepSeconds);
+  while (alive && player_.playerID->isEmpty()) co_await engine::Seconds(kBindStepSeconds);
+  while (alive && !IsListed(*player_.playerID)) co_await engine::Seconds(kBindStepSeconds);
+  while (alive && !IsListed(SignedInID())) co_await engine::Seconds(kBindStepSeconds);
+  if (!alive) co_return;
   GameManager& table = *session_.table();
   const PlayerState ps = table.gameState.GetPlayerState(*player_.playerID);
   TableSeats* seats = session_.seats();
