@@ -5,6 +5,7 @@
 #include "support/world.h"
 #include "table_client/seats/table_seat_views.h"
 #include "table_client/table_client.h"
+#include "table_core/state/match_extensions.h"
 
 namespace rummy::test {
 namespace {
@@ -108,6 +109,27 @@ TEST_F(PlayerObjects, EachIsBoundToTheSeatViewThatShowsItsPlayerAndTheJoinHandsT
   world.clock.Advance(2);
   EXPECT_EQ(Shown(bala), before);
   ExpectBound(bala, players);
+}
+
+// A player object carries the table controller of its room, on the table server and on the phone,
+// and the room's match id; a player who leaves the room takes none of them along.
+TEST_F(PlayerObjects, AnObjectCarriesItsRoomsTableControllerUntilItLeaves) {
+  Phone& asha = Sit("asha", TableOf(POINTRUMMY, 6));
+  const TableRoomInfo& room = world.rooms().roomList().front();
+  QPointer<PlayerManager> own = room.ObjectOf(asha.id());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->gameManager, &room.gameManager);
+  EXPECT_EQ(own->gameManagerNetID, room.gameManager.net_id());
+  EXPECT_EQ(own->networkMatch.matchId(), MatchExtensions::ToGuid(room.roomName));
+  PlayerManager& mine = *asha.session().localPlayer();
+  EXPECT_EQ(mine.gameManager, asha.session().table());
+  EXPECT_EQ(mine.GetPlayerID(), asha.id());
+
+  world.rooms().RoomOf(*own)->Abandon(asha.id());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->gameManager, nullptr);
+  EXPECT_EQ(own->gameManagerNetID, 0U);
+  EXPECT_TRUE(own->networkMatch.matchId().isNull());
 }
 
 // The bindings that the table controller asks for are its own routines: an object that ends its

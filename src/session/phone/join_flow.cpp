@@ -85,21 +85,28 @@ void JoinFlow::UpdatePlayerDataClient(const BackendPlayerData& record, bool isca
 engine::Routine JoinFlow::WaitAndCheckJoinStatus(bool isMine) {
   engine::Scene& scene = session_.scene();
   auto& pages = scene.Get<UIController>();
-  for (int waits = 1;; ++waits) {
+  // The controller of a room that the phone has left is none: a switch waits for the new one.
+  const auto found = [&] { return player_.gameManager && player_.gameManager == session_.table(); };
+  for (int tryCount = 0; !found();) {
+    player_.gameManager = session_.table();
     co_await engine::Seconds(1);
-    if (session_.table()) break;
     LoggerUtils::LogError(scene, "GameManager initializing..");
-    if (waits % kWaitsForTable == 0 && !UIController::IsShown(pages.rummygame)) {
-      if (isMine) {
-        session_.DisconnectClient();
-        co_return;
-      }
-      // No word to the player: the page under the loading one stays.
-      pages.HideLoading();
-      scene.Get<net::Client>().Shutdown();
-      player_.tasks().StopRoutines();
+    if (tryCount < kWaitsForTable - 1) {
+      ++tryCount;
+      continue;
+    }
+    tryCount = 0;
+    // With the controller found at the last wait, the join goes on.
+    if (player_.gameManager || UIController::IsShown(pages.rummygame)) continue;
+    if (isMine) {
+      session_.DisconnectClient();
       co_return;
     }
+    // No word to the player: the page under the loading one stays.
+    pages.HideLoading();
+    scene.Get<net::Client>().Shutdown();
+    player_.tasks().StopRoutines();
+    co_return;
   }
   InitGameData();
   if (isMine) {
@@ -249,6 +256,7 @@ void JoinFlow::CheckJoinStatus() {
 }
 
 void JoinFlow::ClientDisconnect() {
+  if (!player_.gameManager) return;
   if (TableSeats* seats = session_.seats()) seats->RemovePlayerManager(player_);
 }
 
