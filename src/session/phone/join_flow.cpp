@@ -212,8 +212,8 @@ void JoinFlow::UpdatePlayerState(const PlayerState& ps) {
   } else {
     LoggerUtils::LogError(session_.scene(), "ui missing");
   }
-  // The session's local player stays the object that this phone's connection owns.
   player_.isLocalPlayer = player_.myPlayerState.Id() == SignedInID();
+  if (player_.isLocalPlayer) session_.SetLocalPlayer(player_);
 }
 
 void JoinFlow::CheckJoinStatus() {
@@ -235,15 +235,15 @@ void JoinFlow::CheckJoinStatus() {
   table->phone().mirror.UpdateGameState();
   Q_EMIT session_.Joined();
 
-  const QString& id = *player_.playerID;
+  const QString mine = player_.myPlayerState.Id();
   const GameState& state = table->gameState;
   for (const auto* list : {&state.players, &state.waitingPlayers}) {
     for (const PlayerState& entry : *list) {
-      LoggerUtils::Log(scene, entry.Id() + " --- " + id);
-      if (entry.Id() != id) continue;
+      LoggerUtils::Log(scene, entry.Id() + " --- " + mine);
+      if (entry.Id() != mine) continue;
       player_.myPlayerState = entry;
       LoggerUtils::Log(scene, "Rejoining");
-      player_.CmdRejoinGame(id);
+      player_.CmdRejoinGame(*player_.playerID);
       if (seats) {
         seats->AddPlayerManager(player_);
         seats->LinkPlayerManagerToUI(true);
@@ -251,8 +251,9 @@ void JoinFlow::CheckJoinStatus() {
       return;
     }
   }
-  player_.CmdAddPlayersToWaitingList(id, table->GetCurrentTime(),
-                                     json::ToJson(PlayerState{.playerData = {.playerID = id}}));
+  // The table server seats the player from the backend's record, not from this one.
+  player_.CmdAddPlayersToWaitingList(player_.myPlayerData.playerID, table->GetCurrentTime(),
+                                     json::ToJson(player_.myPlayerState));
 }
 
 void JoinFlow::ClientDisconnect() {
