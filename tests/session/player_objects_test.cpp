@@ -153,6 +153,40 @@ TEST_F(PlayerObjects, TheTableControllersBindingsOutliveTheRoutinesOfTheObject) 
   ExpectBound(asha, {asha.id(), bala.id()});
 }
 
+// A view that shows somebody else, as one of a screen that has not caught up may, is given up for
+// a free one by a player who waits for the next round, and kept by a seated player.
+TEST_F(PlayerObjects, OnlyAWaitingPlayerGivesUpAViewThatShowsAnother) {
+  const RummyGameData table = TableOf(POINTRUMMY, 6);
+  Phone& asha = Sit("asha", table);
+  Phone& bala = Sit("bala", table);
+  world.clock.Advance(3);
+  TableSeatViews& seats = SeatsOf(asha);
+  GameState& known = asha.session().table()->gameState;
+  auto& row = asha.scene.Get<RummyGameUIHandler>().board()->seats();
+  PlayerManager& player = *asha.session().FindPlayer(bala.id());
+  for (const bool waits : {false, true}) {
+    SCOPED_TRACE(waits ? "waiting" : "seated");
+    if (waits) {
+      // As the phone knows the table just before the next decode.
+      known.waitingPlayers.push_back(known.GetPlayerState(bala.id()));
+      std::erase_if(known.players, [&](const PlayerState& seat) { return seat.Id() == bala.id(); });
+    }
+    SeatView* drawn = seats.GetUI(bala.id());
+    const PlayerUI* view = seats.ViewOf(drawn);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->playerID(), bala.id());
+    const auto at = std::ranges::find_if(row, [&](const PlayerUI& seat) { return &seat == view; });
+    at->UpdateStatus({.player = {.id = "stranger"}});
+    player.myUI = nullptr;
+    JoinFlow::Of(player).StartInitPlayerManager(false);
+    EXPECT_EQ(player.myUI != drawn, waits);
+    EXPECT_FALSE(player.myUI == nullptr);
+    // Whichever view it holds, the screen shows the player in their own seat only.
+    EXPECT_EQ(Shown(asha).count(bala.id()), 1);
+    EXPECT_EQ(Shown(asha).indexOf(bala.id()), at - row.begin());
+  }
+}
+
 // At a table of two, the other player sits opposite; a view that shows nobody is handed out from
 // the end of the row, and a view that is shown nowhere once every one shows somebody.
 TEST_F(PlayerObjects, AViewThatShowsNobodyIsTakenFromTheEndOfTheRow) {
