@@ -54,6 +54,11 @@ class PlayerManager : public net::Object {
   net::Synced<RoomId> roomName{*this};
   net::Synced<int> playerIndex{*this};
   net::Synced<bool> isBot{*this};
+  // The setters of the four: an equal value marks nothing and sends nothing.
+  void NetworkplayerID(const PlayerId& value) { playerID.Set(value); }
+  void NetworkroomName(const RoomId& value) { roomName.Set(value); }
+  void NetworkplayerIndex(int value) { playerIndex.Set(value); }
+  void NetworkisBot(bool value) { isBot.Set(value); }
 
   // The table controller of the player's room: set by the room on the table server, found by the
   // join on a phone. Null away from a room.
@@ -108,7 +113,9 @@ class PlayerManager : public net::Object {
   net::Command<Json, PlayerId, Time> DeclareWinner{*this, "DeclareWinner"};
   net::Command<int /*points*/, Json, PlayerId, Time> DeclareLoss{*this, "DeclareLoss"};
   net::Command<> CMD_PlayerActive{*this, "CMD_PlayerActive"};
-  net::Command<int, bool, int, bool, PlayerId, Time> CheckDeclare{*this, "CheckDeclare"};
+  net::Command<int /*pcurrentstate*/, bool /*drop*/, int /*gcurrentstate*/, bool /*nextturn*/,
+               PlayerId, Time>
+      CheckDeclare{*this, "CheckDeclare"};
   net::Command<PlayerId, Time> Rejoin{*this, "Rejoin"};
   net::Command<PlayerId, Time> AcceptSplit{*this, "AcceptSplit"};
   net::Command<Rank, Suit, Json, Json, PlayerId, Time> TakeCloseCard{*this, "TakeCloseCard"};

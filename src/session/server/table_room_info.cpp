@@ -84,7 +84,7 @@ void TableRoomInfo::Admit(PlayerManager& player) {
   if (!HasMember(*player.playerID)) players_.push_back({*player.playerID});
   std::ranges::find(players_, *player.playerID, &TableRoomMember::playerID)->playerManager =
       &player;
-  player.roomName = roomName;
+  player.NetworkroomName(roomName);
   player.gameManagerNetID = gameManager.net_id();
   player.gameManager = &gameManager;
   player.networkMatch.SetMatchId(gameManager.scope());
@@ -96,7 +96,7 @@ void TableRoomInfo::Detach(const QString& playerId) {
   std::ranges::find(players_, playerId, &TableRoomMember::playerID)->playerManager = nullptr;
   // Out of every room, the object is its owner's alone.
   player->networkMatch.SetMatchId({});
-  player->roomName = QString();
+  player->NetworkroomName(QString());
   player->gameManagerNetID = 0;
   player->gameManager = nullptr;
   if (*player->isBot) player->Destroy();  // It has no life outside the room.
