@@ -85,7 +85,7 @@ class PlayerManager : public net::Object {
   bool hasRandomUI = false;
   // The seat view that shows the player; null until the object is bound to one.
   SeatView* myUI = nullptr;
-  // Lets the wait for the player's entry in the table state run once at a time.
+  // Lets the wait for the player's entry in the table state run once for the object.
   engine::TaskHandle WaitForPlayerInGameStateRoutine;
 
   // A phone's first word: its backend session, which tells the server who it is.

@@ -126,7 +126,8 @@ engine::Routine JoinFlow::WaitAndCheckJoinStatus(bool isMine) {
     CheckJoinStatus();
   }
   LoggerUtils::LogError(scene, player_.isLocalPlayer ? "True" : "False");
-  if (!player_.WaitForPlayerInGameStateRoutine.IsRunning()) {
+  // Once for the object, whoever asks: its player's entry is awaited from the first join on.
+  if (player_.WaitForPlayerInGameStateRoutine.IsEmpty()) {
     player_.WaitForPlayerInGameStateRoutine = player_.tasks().Start(WaitForPlayerInGameState());
   }
 }
