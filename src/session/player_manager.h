@@ -2,9 +2,12 @@
 // table server. This is its surface; the bodies are in `server/` and `phone/`.
 #pragma once
 
+#include <QPointer>
+
 #include "platform/net/operations.h"
 #include "platform/net/synced.h"
 #include "session/table_seats.h"
+#include "table_core/game_manager.h"
 #include "table_core/state/player_state.h"
 
 namespace rummy {
@@ -34,13 +37,37 @@ class PlayerManager : public net::Object {
   // phone may read.
   QString ViewerKey() const override { return *playerID; }
 
+  // Which phones see the object: those whose own objects carry the same match id. The table
+  // server gives it the match id of the room that the player enters, and none when they leave.
+  class NetworkMatch {
+   public:
+    explicit NetworkMatch(net::Object& object) : object_(object) {}
+    const QUuid& matchId() const { return object_.scope(); }
+    void SetMatchId(const QUuid& id) { object_.SetScope(id); }
+
+   private:
+    net::Object& object_;
+  };
+  NetworkMatch networkMatch{*this};
+
   net::Synced<PlayerId> playerID{*this};
   net::Synced<RoomId> roomName{*this};
   net::Synced<int> playerIndex{*this};
   net::Synced<bool> isBot{*this};
+  // The setters of the four: an equal value marks nothing and sends nothing.
+  void NetworkplayerID(const PlayerId& value) { playerID.Set(value); }
+  void NetworkroomName(const RoomId& value) { roomName.Set(value); }
+  void NetworkplayerIndex(int value) { playerIndex.Set(value); }
+  void NetworkisBot(bool value) { isBot.Set(value); }
+
+  // The table controller of the player's room: set by the room on the table server, found by the
+  // join on a phone. Null away from a room.
+  net::NetId gameManagerNetID = 0;
+  QPointer<GameManager> gameManager;
 
   // On the table server, the seat or waiting place of the player as the table last published it.
   const PlayerState& GetPlayerState() const { return myPlayerState; }
+  const QString& GetPlayerID() const { return *playerID; }
   void SetPlayerState(const PlayerState& record) {
     myPlayerData = record.playerData;
     myPlayerState = record;
@@ -58,7 +85,7 @@ class PlayerManager : public net::Object {
   bool hasRandomUI = false;
   // The seat view that shows the player; null until the object is bound to one.
   SeatView* myUI = nullptr;
-  // Lets the wait for the player's entry in the table state run once at a time.
+  // Lets the wait for the player's entry in the table state run once for the object.
   engine::TaskHandle WaitForPlayerInGameStateRoutine;
 
   // A phone's first word: its backend session, which tells the server who it is.
@@ -86,7 +113,9 @@ class PlayerManager : public net::Object {
   net::Command<Json, PlayerId, Time> DeclareWinner{*this, "DeclareWinner"};
   net::Command<int /*points*/, Json, PlayerId, Time> DeclareLoss{*this, "DeclareLoss"};
   net::Command<> CMD_PlayerActive{*this, "CMD_PlayerActive"};
-  net::Command<int, bool, int, bool, PlayerId, Time> CheckDeclare{*this, "CheckDeclare"};
+  net::Command<int /*pcurrentstate*/, bool /*drop*/, int /*gcurrentstate*/, bool /*nextturn*/,
+               PlayerId, Time>
+      CheckDeclare{*this, "CheckDeclare"};
   net::Command<PlayerId, Time> Rejoin{*this, "Rejoin"};
   net::Command<PlayerId, Time> AcceptSplit{*this, "AcceptSplit"};
   net::Command<Rank, Suit, Json, Json, PlayerId, Time> TakeCloseCard{*this, "TakeCloseCard"};

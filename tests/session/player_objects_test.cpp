@@ -5,6 +5,7 @@
 #include "support/world.h"
 #include "table_client/seats/table_seat_views.h"
 #include "table_client/table_client.h"
+#include "table_core/state/match_extensions.h"
 
 namespace rummy::test {
 namespace {
@@ -108,6 +109,82 @@ TEST_F(PlayerObjects, EachIsBoundToTheSeatViewThatShowsItsPlayerAndTheJoinHandsT
   world.clock.Advance(2);
   EXPECT_EQ(Shown(bala), before);
   ExpectBound(bala, players);
+}
+
+// A player object carries the table controller of its room, on the table server and on the phone,
+// and the room's match id; a player who leaves the room takes none of them along.
+TEST_F(PlayerObjects, AnObjectCarriesItsRoomsTableControllerUntilItLeaves) {
+  Phone& asha = Sit("asha", TableOf(POINTRUMMY, 6));
+  const TableRoomInfo& room = world.rooms().roomList().front();
+  QPointer<PlayerManager> own = room.ObjectOf(asha.id());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->gameManager, &room.gameManager);
+  EXPECT_EQ(own->gameManagerNetID, room.gameManager.net_id());
+  EXPECT_EQ(own->networkMatch.matchId(), MatchExtensions::ToGuid(room.roomName));
+  PlayerManager& mine = *asha.session().localPlayer();
+  EXPECT_EQ(mine.gameManager, asha.session().table());
+  EXPECT_EQ(mine.GetPlayerID(), asha.id());
+
+  world.rooms().RoomOf(*own)->Abandon(asha.id());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->gameManager, nullptr);
+  EXPECT_EQ(own->gameManagerNetID, 0U);
+  EXPECT_TRUE(own->networkMatch.matchId().isNull());
+}
+
+// The bindings that the table controller asks for are its own routines: an object that ends its
+// routines while its player is not in the phone's table state yet is still bound once it is.
+TEST_F(PlayerObjects, TheTableControllersBindingsOutliveTheRoutinesOfTheObject) {
+  const RummyGameData table = TableOf(POINTRUMMY, 6);
+  Phone& asha = Sit("asha", table);
+  Phone& bala = Sit("bala", table);
+  world.clock.Advance(3);
+  GameManager& controller = *asha.session().table();
+  PlayerManager& other = *asha.session().FindPlayer(bala.id());
+  std::erase_if(controller.gameState.players,
+                [&](const PlayerState& seat) { return seat.Id() == bala.id(); });
+  other.myUI = nullptr;
+  SeatsOf(asha).LinkPlayerManagerToUI(false);
+  other.tasks().StopRoutines();
+  EXPECT_EQ(other.myUI, nullptr);
+
+  controller.phone().mirror.UpdateGameState();
+  world.clock.Advance(1);
+  ExpectBound(asha, {asha.id(), bala.id()});
+}
+
+// A view that shows somebody else, as one of a screen that has not caught up may, is given up for
+// a free one by a player who waits for the next round, and kept by a seated player.
+TEST_F(PlayerObjects, OnlyAWaitingPlayerGivesUpAViewThatShowsAnother) {
+  const RummyGameData table = TableOf(POINTRUMMY, 6);
+  Phone& asha = Sit("asha", table);
+  Phone& bala = Sit("bala", table);
+  world.clock.Advance(3);
+  TableSeatViews& seats = SeatsOf(asha);
+  GameState& known = asha.session().table()->gameState;
+  auto& row = asha.scene.Get<RummyGameUIHandler>().board()->seats();
+  PlayerManager& player = *asha.session().FindPlayer(bala.id());
+  for (const bool waits : {false, true}) {
+    SCOPED_TRACE(waits ? "waiting" : "seated");
+    if (waits) {
+      // As the phone knows the table just before the next decode.
+      known.waitingPlayers.push_back(known.GetPlayerState(bala.id()));
+      std::erase_if(known.players, [&](const PlayerState& seat) { return seat.Id() == bala.id(); });
+    }
+    SeatView* drawn = seats.GetUI(bala.id());
+    const PlayerUI* view = seats.ViewOf(drawn);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->playerID(), bala.id());
+    const auto at = std::ranges::find_if(row, [&](const PlayerUI& seat) { return &seat == view; });
+    at->UpdateStatus({.player = {.id = "stranger"}});
+    player.myUI = nullptr;
+    JoinFlow::Of(player).StartInitPlayerManager(false);
+    EXPECT_EQ(player.myUI != drawn, waits);
+    EXPECT_FALSE(player.myUI == nullptr);
+    // Whichever view it holds, the screen shows the player in their own seat only.
+    EXPECT_EQ(Shown(asha).count(bala.id()), 1);
+    EXPECT_EQ(Shown(asha).indexOf(bala.id()), at - row.begin());
+  }
 }
 
 // At a table of two, the other player sits opposite; a view that shows nobody is handed out from

@@ -15,6 +15,11 @@ class TaskHandle {
   explicit TaskHandle(const std::shared_ptr<Task>& task) : task_(task) {}
 
   bool IsRunning() const;
+  // Whether it was ever given a routine or call, running or not.
+  bool IsEmpty() const {
+    const std::weak_ptr<Task> none;
+    return !task_.owner_before(none) && !none.owner_before(task_);
+  }
   void Stop();
 
  private:

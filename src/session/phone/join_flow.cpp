@@ -1,5 +1,7 @@
 #include "session/phone/join_flow.h"
 
+#include <QPointer>
+
 #include "foundation/log/logger_utils.h"
 #include "foundation/pages/ui_controller.h"
 #include "platform/net/client.h"
@@ -83,21 +85,28 @@ void JoinFlow::UpdatePlayerDataClient(const BackendPlayerData& record, bool isca
 engine::Routine JoinFlow::WaitAndCheckJoinStatus(bool isMine) {
   engine::Scene& scene = session_.scene();
   auto& pages = scene.Get<UIController>();
-  for (int waits = 1;; ++waits) {
+  // The controller of a room that the phone has left is none: a switch waits for the new one.
+  const auto found = [&] { return player_.gameManager && player_.gameManager == session_.table(); };
+  for (int tryCount = 0; !found();) {
+    player_.gameManager = session_.table();
     co_await engine::Seconds(1);
-    if (session_.table()) break;
     LoggerUtils::LogError(scene, "GameManager initializing..");
-    if (waits % kWaitsForTable == 0 && !UIController::IsShown(pages.rummygame)) {
-      if (isMine) {
-        session_.DisconnectClient();
-        co_return;
-      }
-      // No word to the player: the page under the loading one stays.
-      pages.HideLoading();
-      scene.Get<net::Client>().Shutdown();
-      player_.tasks().StopRoutines();
+    if (tryCount < kWaitsForTable - 1) {
+      ++tryCount;
+      continue;
+    }
+    tryCount = 0;
+    // With the controller found at the last wait, the join goes on.
+    if (player_.gameManager || UIController::IsShown(pages.rummygame)) continue;
+    if (isMine) {
+      session_.DisconnectClient();
       co_return;
     }
+    // No word to the player: the page under the loading one stays.
+    pages.HideLoading();
+    scene.Get<net::Client>().Shutdown();
+    player_.tasks().StopRoutines();
+    co_return;
   }
   InitGameData();
   if (isMine) {
@@ -117,7 +126,8 @@ engine::Routine JoinFlow::WaitAndCheckJoinStatus(bool isMine) {
     CheckJoinStatus();
   }
   LoggerUtils::LogError(scene, player_.isLocalPlayer ? "True" : "False");
-  if (!player_.WaitForPlayerInGameStateRoutine.IsRunning()) {
+  // Once for the object, whoever asks: its player's entry is awaited from the first join on.
+  if (player_.WaitForPlayerInGameStateRoutine.IsEmpty()) {
     player_.WaitForPlayerInGameStateRoutine = player_.tasks().Start(WaitForPlayerInGameState());
   }
 }
@@ -165,15 +175,18 @@ engine::Routine JoinFlow::WaitForPlayerInGameState() {
   StartInitPlayerManager(false);
 }
 
-void JoinFlow::StartInitPlayerManager(bool reset) {
-  player_.tasks().Start(InitPlayerManager(reset));
+void JoinFlow::StartInitPlayerManager(bool reset, engine::Tasks* owner) {
+  (owner ? *owner : player_.tasks()).Start(InitPlayerManager(reset));
 }
 
 engine::Routine JoinFlow::InitPlayerManager(bool reset) {
+  // Run for the object by another owner, the routine ends with the object.
+  const QPointer<JoinFlow> alive(this);
   if (player_.isLocalPlayer) session_.scene().Get<UIController>().HideLoading();
-  while (player_.playerID->isEmpty()) co_await engine::Seconds(kBindStepSeconds);
-  while (!IsListed(*player_.playerID)) co_await engine::Seconds(kBindStepSeconds);
-  while (!IsListed(SignedInID())) co_await engine::Seconds(kBindStepSeconds);
+  while (alive && player_.playerID->isEmpty()) co_await engine::Seconds(kBindStepSeconds);
+  while (alive && !IsListed(*player_.playerID)) co_await engine::Seconds(kBindStepSeconds);
+  while (alive && !IsListed(SignedInID())) co_await engine::Seconds(kBindStepSeconds);
+  if (!alive) co_return;
   GameManager& table = *session_.table();
   const PlayerState ps = table.gameState.GetPlayerState(*player_.playerID);
   TableSeats* seats = session_.seats();
@@ -207,8 +220,8 @@ void JoinFlow::UpdatePlayerState(const PlayerState& ps) {
   } else {
     LoggerUtils::LogError(session_.scene(), "ui missing");
   }
-  // The session's local player stays the object that this phone's connection owns.
   player_.isLocalPlayer = player_.myPlayerState.Id() == SignedInID();
+  if (player_.isLocalPlayer) session_.SetLocalPlayer(player_);
 }
 
 void JoinFlow::CheckJoinStatus() {
@@ -230,15 +243,15 @@ void JoinFlow::CheckJoinStatus() {
   table->phone().mirror.UpdateGameState();
   Q_EMIT session_.Joined();
 
-  const QString& id = *player_.playerID;
+  const QString mine = player_.myPlayerState.Id();
   const GameState& state = table->gameState;
   for (const auto* list : {&state.players, &state.waitingPlayers}) {
     for (const PlayerState& entry : *list) {
-      LoggerUtils::Log(scene, entry.Id() + " --- " + id);
-      if (entry.Id() != id) continue;
+      LoggerUtils::Log(scene, entry.Id() + " --- " + mine);
+      if (entry.Id() != mine) continue;
       player_.myPlayerState = entry;
       LoggerUtils::Log(scene, "Rejoining");
-      player_.CmdRejoinGame(id);
+      player_.CmdRejoinGame(*player_.playerID);
       if (seats) {
         seats->AddPlayerManager(player_);
         seats->LinkPlayerManagerToUI(true);
@@ -246,11 +259,13 @@ void JoinFlow::CheckJoinStatus() {
       return;
     }
   }
-  player_.CmdAddPlayersToWaitingList(id, table->GetCurrentTime(),
-                                     json::ToJson(PlayerState{.playerData = {.playerID = id}}));
+  // The table server seats the player from the backend's record, not from this one.
+  player_.CmdAddPlayersToWaitingList(player_.myPlayerData.playerID, table->GetCurrentTime(),
+                                     json::ToJson(player_.myPlayerState));
 }
 
 void JoinFlow::ClientDisconnect() {
+  if (!player_.gameManager) return;
   if (TableSeats* seats = session_.seats()) seats->RemovePlayerManager(player_);
 }
 

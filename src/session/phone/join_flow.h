@@ -36,8 +36,9 @@ class JoinFlow : public QObject {
   // A computer player's object, on a phone only: binds its seat view.
   void InitilizeBot();
   // Binds the object to a seat view once the table knows it; `reset` asks for a new view even
-  // when one is bound.
-  void StartInitPlayerManager(bool reset);
+  // when one is bound. The routine is the object's own, or that of `owner` when the table
+  // controller starts it for the object: stopping the object's routines then leaves it running.
+  void StartInitPlayerManager(bool reset, engine::Tasks* owner = nullptr);
   // Applies a seat record to the object and its seat view. A record without a player is ignored.
   void UpdatePlayerState(const PlayerState& ps);
   // The join check: acts only on the signed-in player's object.

@@ -34,6 +34,11 @@ class TableSession : public engine::SceneSingleton<TableSession> {
   GameManager* table() const { return table_; }
   // The object of this phone's connection; null while there is none.
   PlayerManager* localPlayer() const { return local_player_; }
+  // Names `player` the local player when it is the object of this phone's connection: another
+  // connection's object of the same account, as at a second device, could carry no request.
+  void SetLocalPlayer(PlayerManager& player) {
+    if (player.IsOwned()) local_player_ = &player;
+  }
   // The table screen's seats; null in a scene without a table screen.
   TableSeats* seats() const { return seats_; }
   void SetSeats(TableSeats* seats) { seats_ = seats; }

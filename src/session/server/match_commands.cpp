@@ -119,6 +119,7 @@ void MatchCommands::OnStopServer() {
 
 // The phones of the room let the object go, and it leaves the room.
 void MatchCommands::ServerDisconnect(TableRoomInfo& room) {
+  player_.tasks().StopRoutines();
   player_.RpcDisconnectGame();
   room.Abandon(Id());
 }

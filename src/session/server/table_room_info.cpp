@@ -84,16 +84,21 @@ void TableRoomInfo::Admit(PlayerManager& player) {
   if (!HasMember(*player.playerID)) players_.push_back({*player.playerID});
   std::ranges::find(players_, *player.playerID, &TableRoomMember::playerID)->playerManager =
       &player;
-  player.roomName = roomName;
-  player.SetScope(gameManager.scope());
+  player.NetworkroomName(roomName);
+  player.gameManagerNetID = gameManager.net_id();
+  player.gameManager = &gameManager;
+  player.networkMatch.SetMatchId(gameManager.scope());
 }
 
 void TableRoomInfo::Detach(const QString& playerId) {
   PlayerManager* player = ObjectOf(playerId);
   if (!player) return;
   std::ranges::find(players_, playerId, &TableRoomMember::playerID)->playerManager = nullptr;
-  player->SetScope({});
-  player->roomName = QString();
+  // Out of every room, the object is its owner's alone.
+  player->networkMatch.SetMatchId({});
+  player->NetworkroomName(QString());
+  player->gameManagerNetID = 0;
+  player->gameManager = nullptr;
   if (*player->isBot) player->Destroy();  // It has no life outside the room.
 }
 

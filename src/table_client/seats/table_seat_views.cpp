@@ -71,10 +71,11 @@ void TableSeatViews::LinkPlayerManagerToUI(bool repositionUI) {
     for (const auto& seat : seats_) seat->ClearUI();
   }
   const QList<PlayerManager*> players = PlayerManagers();
+  GameManager* table = session_.table();
+  // The table controller's own routines: the objects' ending theirs leaves these running.
   for (PlayerManager* player : players) {
-    JoinFlow::Of(*player).StartInitPlayerManager(repositionUI);
+    JoinFlow::Of(*player).StartInitPlayerManager(repositionUI, table ? &table->tasks() : nullptr);
   }
-  const GameManager* table = session_.table();
   const QString& me = scene_.Get<SignedInPlayer>().Record().BackendID;
   if (table && table->gameState.FindPlayerInGame(me)) {
     const auto registered = [&](const QString& id) {
