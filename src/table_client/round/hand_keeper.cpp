@@ -92,11 +92,7 @@ void HandKeeper::RefreshOffer() {
   screen_.board.controls()->Offer(offer);
   if (offer.move == before) return;
 
-  NoticeStrip& notice = screen_.notice();
-  notice.DisableTableNotification(StaticStrings::Pick_a_card);
-  notice.DisableTableNotification(StaticStrings::Discard_a_card);
-  if (offer.move == Move::Pick) notice.setTableNotification(StaticStrings::Pick_a_card);
-  if (offer.move == Move::Put) notice.setTableNotification(StaticStrings::Discard_a_card);
+  screen_.hud.ShowHud();
   if (before == Move::Declare) screen_.hud.HideDeclarePanel();
 }
 

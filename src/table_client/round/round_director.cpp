@@ -76,13 +76,9 @@ void RoundDirector::Reset() {
   phase_routine_.Stop();
   for (engine::TaskHandle& clearing : seat_clearing_) clearing.Stop();
   ClearRound();
-  for (PlayerUI& view : screen_.board.seats()) view.ClearUI();
+  screen_.ResetPopups();
   screen_.notice().DisableTableNotification();
-  screen_.score_card.Hide();
   screen_.bot_cards.CleareBotCards();
-  screen_.pool_offer.Hide();
-  screen_.hud.HideDeclarePanel();
-  screen_.hud.HideDiscards();
   screen_.hud.activateExitButton(true);
 }
 
