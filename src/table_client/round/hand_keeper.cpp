@@ -92,8 +92,13 @@ void HandKeeper::RefreshOffer() {
   screen_.board.controls()->Offer(offer);
   if (offer.move == before) return;
 
-  screen_.hud.ShowHud();
+  CheckMyTurn();
   if (before == Move::Declare) screen_.hud.HideDeclarePanel();
+}
+
+void HandKeeper::CheckMyTurn() {
+  const Move move = screen_.board.controls()->move();
+  move == Move::Pick || move == Move::Put ? screen_.hud.ShowHud() : screen_.hud.HideHud();
 }
 
 void HandKeeper::NoteSent(Move then) {

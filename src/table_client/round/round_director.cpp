@@ -73,8 +73,7 @@ void RoundDirector::UpdateNetworkGame() {
 
 void RoundDirector::Reset() {
   phase_.reset();
-  phase_routine_.Stop();
-  for (engine::TaskHandle& clearing : seat_clearing_) clearing.Stop();
+  StopAllCoroutineInGame();
   ClearRound();
   screen_.ResetPopups();
   screen_.notice().DisableTableNotification();
@@ -82,8 +81,9 @@ void RoundDirector::Reset() {
   screen_.hud.activateExitButton(true);
 }
 
-void RoundDirector::StopClocks() {
+void RoundDirector::StopAllCoroutineInGame() {
   phase_routine_.Stop();
+  for (engine::TaskHandle& clearing : seat_clearing_) clearing.Stop();
   for (PlayerUI& view : screen_.board.seats()) view.ring()->Stop();
 }
 
