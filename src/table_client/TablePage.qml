@@ -42,7 +42,7 @@ Item {
                 spacing: 20
 
                 IconButton { objectName: "switchTableButton"; iconName: "switch_table"; text: qsTr("Switch table"); onClicked: root.page.SwithTable() }
-                IconButton { objectName: "discardsButton"; visible: root.page.hud.discardsOffered; iconName: "cards"; text: qsTr("Discarded cards"); onClicked: root.page.hud.onPlayerChange(0) }
+                IconButton { objectName: "discardsButton"; visible: root.page.hud.discardsOffered; iconName: "cards"; text: qsTr("Discarded cards"); onClicked: root.page.hud.DiscardButtonClick() }
                 IconButton { objectName: "chatButton"; iconName: "chat"; text: qsTr("Chat"); onClicked: root.page.talk.chatShown = true }
                 IconButton { objectName: "infoButton"; iconName: "info"; text: qsTr("Game information"); onClicked: root.page.infoShown = true }
             }

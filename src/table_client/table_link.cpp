@@ -43,16 +43,21 @@ void TableLink::Follow(GameManager* table) {
   table_ = table;
   leaving_ = false;
   watchdog_.Stop();
-  screen_.table = {};
-  director_.Reset();
-  keeper_.Forget();
+  InitData();
   if (!table_) return;
 
-  connect(table_, &QObject::destroyed, this, [this] { director_.StopClocks(); });
+  connect(table_, &QObject::destroyed, this, [this] { director_.StopAllCoroutineInGame(); });
   TablePhone& phone = table_->phone();
   phone.mirror.SetView(this);
   phone.mirror.UpdateGameState();
   phone.gate.isChall = !(screen_.table.phase() == TablePhase::Turns && phone.mirror.HasPicked());
+}
+
+// Nothing of the last table stays on the screen, and the hand may be dealt again at once.
+void TableLink::InitData() {
+  screen_.table = {};
+  director_.Reset();
+  keeper_.Forget();
 }
 
 void TableLink::UpdateNetworkGame() {

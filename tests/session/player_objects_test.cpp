@@ -92,6 +92,13 @@ TEST_F(PlayerObjects, EachIsBoundToTheSeatViewThatShowsItsPlayerAndTheJoinHandsT
   SeatsOf(asha).GetUI(bala.id())->UpdateStatus(world.state().GetPlayerState(chitra.id()), false);
   EXPECT_EQ(Shown(asha).count(chitra.id()), 1);
   EXPECT_EQ(Shown(asha).count(bala.id()), 1);
+  // A stale view that still names a player lets go of them once the player's view is asked for.
+  PlayerUI& stale = asha.scene.Get<RummyGameUIHandler>().board()->seats()[Shown(asha).indexOf("")];
+  stale.UpdateStatus({.player = {.id = bala.id()}});
+  ASSERT_EQ(Shown(asha).count(bala.id()), 2);
+  EXPECT_NE(SeatsOf(asha).ViewOf(SeatsOf(asha).GetUI(bala.id())), &stale);
+  EXPECT_FALSE(stale.IsFull());
+  EXPECT_EQ(Shown(asha).count(bala.id()), 1);
 
   // The join check of another player's object writes its console line and does nothing else.
   PlayerManager& other = *asha.session().FindPlayer(bala.id());

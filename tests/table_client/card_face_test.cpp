@@ -104,5 +104,23 @@ TEST(CardFaceTest, AFlipRunsOneAtATimeAndATurnDownShowsTheFrontUntilItIsEdgeOn) 
   EXPECT_EQ(ups.count(), 3) << "a card shown again starts without a flip held over";
 }
 
+TEST(CardFaceTest, ACardPutAwayShowsABlankBackAndTakesItsNextFlip) {
+  CardSprite sprite;
+  const CardFace king = FaceOf(Card("KD"), kNoWildRank, CardAssets());
+  sprite.Show(king, {10, 20, 30, 40}, 5);
+  sprite.SetCardSize(60, 80);
+  EXPECT_EQ(sprite.GetFrontCardRect(), QRectF(10, 20, 60, 80));
+  EXPECT_EQ(sprite.tilt(), 5);
+
+  QSignalSpy ups(&sprite, &CardSprite::flipped);
+  sprite.ToFront(king);
+  sprite.DisableThisCard();
+  EXPECT_FALSE(sprite.IsShown());
+  EXPECT_FALSE(sprite.isFlipActive());
+  EXPECT_EQ(sprite.face(), CardFace());
+  sprite.ToFront(king);
+  EXPECT_EQ(ups.count(), 2);
+}
+
 }  // namespace
 }  // namespace rummy::test

@@ -44,6 +44,16 @@ void CardSprite::ResetCard() {
   flip_active_ = false;
 }
 
+void CardSprite::DisableThisCard() {
+  ResetCard();
+  SetFace({});
+  Hide();
+}
+
+void CardSprite::SetCardSize(int width, int height) {
+  MoveTo(QRectF(place_.topLeft(), QSizeF(width, height)), {}, tilt_);
+}
+
 void CardSprite::FlipEnded() {
   flip_active_ = false;
 }

@@ -51,6 +51,15 @@ class CardSprite : public QObject {
   bool isFlipActive() const { return flip_active_; }
   // Ends any flip, so that the next one runs.
   void ResetCard();
+  // Puts the card away, showing a blank back, ready to be shown again.
+  void DisableThisCard();
+  // Gives the card a new size where it stands, at once.
+  void SetCardSize(int width, int height);
+  QRectF GetFrontCardRect() const { return place_; }
+  // The cards are drawn without shadows: there is none to show or hide.
+  void SetCardShadow(bool /*toShow*/) {}
+  // A glow that points the card out.
+  void SetAsHighlighCard() { Q_EMIT highlighted(); }
   // The drawing tells when a turn up has ended...
   Q_INVOKABLE void FlipEnded();
   // ...and when a turn down has shown the front edge-on.

@@ -162,7 +162,7 @@ void HandCardManager::HighlightAllJokerCardsInHand() {
   for (const CardId id : arrangement_.Cards()) {
     if (!CardAt(id).IsJokerCard(wild_rank_)) continue;
     SpriteOf(id).SetFace(FaceOf(scene(), CardAt(id), wild_rank_));
-    Q_EMIT SpriteOf(id).highlighted();
+    SpriteOf(id).SetAsHighlighCard();
   }
 }
 
@@ -333,7 +333,7 @@ void HandCardManager::TurnUp(CardId id, bool marked) {
     return SpriteOf(id).ToFront(face);
   }
   SpriteOf(id).ToFront(face);
-  if (CardAt(id).IsJokerCard(wild_rank_)) Q_EMIT SpriteOf(id).highlighted();
+  if (CardAt(id).IsJokerCard(wild_rank_)) SpriteOf(id).SetAsHighlighCard();
 }
 
 void HandCardManager::Judge() {

@@ -1,5 +1,6 @@
 #include "table_client/hud/game_hud.h"
 
+#include "foundation/constants/table_constants.h"
 #include "foundation/utils/formatting.h"
 #include "table_core/rules/rummy_rules.h"
 
@@ -60,6 +61,20 @@ void GameHUD::ShowDeclarePanel(const QString& message, double seconds_left) {
   Set(declare_message_, message);
 }
 
+void GameHUD::ShowHud() {
+  HideHud();
+  if (!board_) return;
+  const Move move = board_->controls()->move();
+  if (move == Move::Pick) board_->notice()->setTableNotification(StaticStrings::Pick_a_card);
+  if (move == Move::Put) board_->notice()->setTableNotification(StaticStrings::Discard_a_card);
+}
+
+void GameHUD::HideHud() {
+  if (!board_) return;
+  board_->notice()->DisableTableNotification(StaticStrings::Pick_a_card);
+  board_->notice()->DisableTableNotification(StaticStrings::Discard_a_card);
+}
+
 void GameHUD::onPlayerChange(int tab) {
   Set(discard_tab_, tab);
   RefreshDiscardCards();
@@ -82,22 +97,23 @@ void GameHUD::setGameInfoData() {
     round = "Round " + deal;
   }
 
-  // Caption and value by turns.
-  const QStringList info{choice.IsPoints() ? "Per Point" : "Amount",
-                         boot,
-                         "Game Mode",
-                         choice._GameModeModel.Name,
-                         "Max Win Amount",
-                         max_win,
-                         round_caption,
-                         round};
+  SetData(choice.IsPoints() ? "Per Point" : "Amount", boot, "Game Mode", choice._GameModeModel.Name,
+          "Max Win Amount", max_win, round_caption, round);
   QStringList details{choice.IsPoints() ? "Per Point Value" : "Game Amount", boot};
   details << "Number Of Decks" << (choice.HasTwoSeats() ? "1" : "2") << "Max Winnings" << max_win;
   if (!choice.IsPoints()) details << "Current Round" << deal;
   Set(title_, choice._GameModeModel.Name);
   Set(rules_, RulesOf(choice));
-  Set(game_info_, info);
   Set(game_details_, details);
+}
+
+// Caption and value by turns.
+void GameHUD::SetData(const QString& data_gameAmountTxt, const QString& data_gameAmountVal,
+                      const QString& data_gameModeTxt, const QString& data_gameModeVal,
+                      const QString& data_gameWinTxt, const QString& data_gameWinVal,
+                      const QString& data_gameRoundTxt, const QString& data_gameRoundVal) {
+  Set(game_info_, {data_gameAmountTxt, data_gameAmountVal, data_gameModeTxt, data_gameModeVal,
+                   data_gameWinTxt, data_gameWinVal, data_gameRoundTxt, data_gameRoundVal});
 }
 
 void GameHUD::RefreshDiscardCards() {

@@ -1,6 +1,7 @@
 // What surrounds the felt: the table's details, the declare panel, the discards and the exit lock.
 #pragma once
 
+#include "table_client/board/table_board.h"
 #include "table_client/round/table_snapshot.h"
 
 namespace rummy {
@@ -26,7 +27,9 @@ class GameHUD : public rummy::ViewModel {
   Q_PROPERTY(bool isAllowExit READ IsAllowExit NOTIFY Changed)
 
  public:
-  GameHUD(engine::Scene& scene, const TableSnapshot& table) : ViewModel(scene), table_(table) {}
+  // Without a board, the turn prompts have nothing to show.
+  GameHUD(engine::Scene& scene, const TableSnapshot& table, TableBoard* board = nullptr)
+      : ViewModel(scene), table_(table), board_(board) {}
 
   // False while the buy-in of the round is locked.
   bool IsAllowExit() const { return allow_exit_; }
@@ -35,7 +38,12 @@ class GameHUD : public rummy::ViewModel {
   void ShowDeclarePanel(const QString& message, double seconds_left);
   void HideDeclarePanel() { Set(declare_message_, {}); }
 
+  // The prompt of the move that the hand offers: to pick, or to discard.
+  void ShowHud();
+  void HideHud();
+
   Q_INVOKABLE void onPlayerChange(int tab);
+  Q_INVOKABLE void DiscardButtonClick() { onPlayerChange(0); }
   Q_INVOKABLE void HideDiscards() { onPlayerChange(-1); }
   Q_INVOKABLE void activateExitButton(bool allowed) { Set(allow_exit_, allowed); }
   // Asks the table server for its rooms, for the device log.
@@ -49,9 +57,14 @@ class GameHUD : public rummy::ViewModel {
 
  private:
   void setGameInfoData();
+  void SetData(const QString& data_gameAmountTxt, const QString& data_gameAmountVal,
+               const QString& data_gameModeTxt, const QString& data_gameModeVal,
+               const QString& data_gameWinTxt, const QString& data_gameWinVal,
+               const QString& data_gameRoundTxt, const QString& data_gameRoundVal);
   void RefreshDiscardCards();
 
   const TableSnapshot& table_;
+  TableBoard* board_;
   bool allow_exit_ = true;
   QStringList game_info_;
   QStringList game_details_;

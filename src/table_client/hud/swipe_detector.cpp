@@ -35,7 +35,7 @@ void SwipeDetector::DetectSwipe() {
 }
 
 void SwipeDetector::DiscardPopDown() {
-  discard_.onPlayerChange(0);
+  discard_.DiscardButtonClick();
 }
 
 }  // namespace rummy

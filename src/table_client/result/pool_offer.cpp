@@ -29,41 +29,62 @@ engine::Routine PoolOffer::Run() {
   Hide();
 }
 
+void SplitPlayerAmount::SetPlayerDetails(const QString& playerid, const QString& Playername,
+                                         int Playerscore, int Dropremaining, double Splitamount,
+                                         const QString& Status) {
+  playerID = playerid;
+  cells = {Playername, QString::number(Playerscore), QString::number(Dropremaining),
+           GetAmountAbreviation(Splitamount), Status};
+}
+
+void SplitPlayerAmount::SetStatus(const QString& Status) {
+  cells.resize(5);
+  cells.back() = Status;
+}
+
 void PoolOffer::Hide() {
-  Set(rejoin_shown_, false);
-  Set(split_shown_, false);
+  HideRejoinPannel();
+  HideSplitScreen();
+}
+
+void PoolOffer::ShowRejoinPannel(const QString& balance, const QString& point, const QString& fee) {
+  balance_ = balance;
+  message_ = point;
+  entry_fee_ = fee;
+  Set(rejoin_shown_, true);
 }
 
 void PoolOffer::ShowRejoin() {
-  rejoin_shown_ = !answered_ && table_.state.IsEliminated(table_.me());
-  if (!rejoin_shown_) {
+  if (answered_ || !table_.state.IsEliminated(table_.me())) {
+    HideRejoinPannel();
     return score_card_.SetTimer(WithNumber(StaticStrings::RejoinOpponent, seconds_));
   }
   const QString money = table_.choice().IsCash() ? " Cash" : " Chips";
-  message_ = WithNumber(StaticStrings::Rejoin, table_.state.rejoinPoint);
-  balance_ = PlainNumber(table_.me().playerData.money) + money;
-  entry_fee_ = PlainNumber(table_.choice().Boot()) + money;
+  ShowRejoinPannel(PlainNumber(table_.me().playerData.money) + money,
+                   WithNumber(StaticStrings::Rejoin, table_.state.rejoinPoint),
+                   PlainNumber(table_.choice().Boot()) + money);
 }
 
 void PoolOffer::ShowSplit() {
-  split_shown_ = true;
+  ShowSplitScreen();
   message_ = answered_ ? StaticStrings::RejoinSplitScreenContent2
                        : StaticStrings::RejoinSplitScreenContent1;
   std::vector<SplitPlayerAmount> shares;
   for (const PlayerState& seat : table_.state.players) {
     if (seat.splitAmount == 0) continue;
     const int drops = (table_.state.poolPoint - seat.totalPoints) / kFirstDropPoints;
-    shares.push_back(
-        {{table_.PortraitOf(seat).name, QString::number(seat.totalPoints), QString::number(drops),
-          GetAmountAbreviation(seat.splitAmount), seat.hasAccept ? "Accept." : "Waiting.."}});
+    SplitPlayerAmount& row = shares.emplace_back();
+    row.SetPlayerDetails(seat.Id(), table_.PortraitOf(seat).name, seat.totalPoints, drops,
+                         seat.splitAmount, "Waiting..");
+    if (seat.hasAccept) row.SetStatus("Accept.");
   }
   shares_ = AsModel(shares);
 }
 
 void PoolOffer::Answer(void (PoolOffer::*answer)()) {
-  if (std::exchange(answered_, true)) return;
-  rejoin_shown_ = false;
-  Q_EMIT Changed();
+  if (answered_) return;
+  HideButton();
+  HideRejoinPannel();
   Q_EMIT(this->*answer)();
 }
 

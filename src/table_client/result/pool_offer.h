@@ -11,7 +11,13 @@ struct SplitPlayerAmount {
   Q_PROPERTY(QStringList cells MEMBER cells)
 
  public:
+  // Stores the player and writes the row: name, score, drops remaining, share, status.
+  void SetPlayerDetails(const QString& playerid, const QString& Playername, int Playerscore,
+                        int Dropremaining, double Splitamount, const QString& Status);
+  void SetStatus(const QString& Status);
+
   QStringList cells{};  // Name, score, drops remaining, share, status.
+  QString playerID{};
 };
 
 class PoolOffer : public rummy::ViewModel {
@@ -34,6 +40,12 @@ class PoolOffer : public rummy::ViewModel {
   // Shows whichever offer concerns the local player until its time is up.
   engine::Routine Run();
   void Hide();
+  void ShowRejoinPannel(const QString& balance, const QString& point, const QString& fee);
+  void HideRejoinPannel() { Set(rejoin_shown_, false); }
+  void ShowSplitScreen() { Set(split_shown_, true); }
+  // Hides the split panel's accept button only.
+  void HideButton() { Set(answered_, true); }
+  void HideSplitScreen() { Set(split_shown_, false); }
 
   Q_INVOKABLE void OnClickRejoinYes() { Answer(&PoolOffer::RejoinAccepted); }
   Q_INVOKABLE void OnClickRejoinNo() { Answer(&PoolOffer::RejoinRefused); }

@@ -76,7 +76,7 @@ void ScoreCard::Show(const TableSnapshot& table) {
 void ScoreCard::ShowRows(std::vector<PlayerScore> rows, bool has_totals) {
   rows_ = AsModel(rows);
   timer_.clear();
-  has_totals_ = has_totals;
+  SetScorredBoardAdditionalHeader(has_totals);
   can_leave_ = false;
   shown_ = true;
   Q_EMIT RowsChanged();

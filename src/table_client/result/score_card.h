@@ -52,6 +52,8 @@ class ScoreCard : public rummy::ViewModel {
   // For a table that works its rows out itself.
   void ShowRows(std::vector<PlayerScore> rows, bool has_totals = false);
   void Hide() { Set(shown_, false); }
+  // The running-total columns, which Pool and Deals tables keep.
+  void SetScorredBoardAdditionalHeader(bool shown) { Set(has_totals_, shown); }
   bool IsShown() const { return shown_; }
   void SetTimer(const QString& text) { Set(timer_, text); }
   void OfferLeaving() { Set(can_leave_, true); }

@@ -92,12 +92,13 @@ void HandKeeper::RefreshOffer() {
   screen_.board.controls()->Offer(offer);
   if (offer.move == before) return;
 
-  NoticeStrip& notice = screen_.notice();
-  notice.DisableTableNotification(StaticStrings::Pick_a_card);
-  notice.DisableTableNotification(StaticStrings::Discard_a_card);
-  if (offer.move == Move::Pick) notice.setTableNotification(StaticStrings::Pick_a_card);
-  if (offer.move == Move::Put) notice.setTableNotification(StaticStrings::Discard_a_card);
+  CheckMyTurn();
   if (before == Move::Declare) screen_.hud.HideDeclarePanel();
+}
+
+void HandKeeper::CheckMyTurn() {
+  const Move move = screen_.board.controls()->move();
+  move == Move::Pick || move == Move::Put ? screen_.hud.ShowHud() : screen_.hud.HideHud();
 }
 
 void HandKeeper::NoteSent(Move then) {

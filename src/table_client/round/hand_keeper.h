@@ -31,6 +31,8 @@ class HandKeeper {
 
  private:
   engine::Routine Rebuild();
+  // The turn's prompt, for the move offered.
+  void CheckMyTurn();
 
   TableScreen& screen_;
   engine::Tasks tasks_;

@@ -73,21 +73,17 @@ void RoundDirector::UpdateNetworkGame() {
 
 void RoundDirector::Reset() {
   phase_.reset();
-  phase_routine_.Stop();
-  for (engine::TaskHandle& clearing : seat_clearing_) clearing.Stop();
+  StopAllCoroutineInGame();
   ClearRound();
-  for (PlayerUI& view : screen_.board.seats()) view.ClearUI();
+  screen_.ResetPopups();
   screen_.notice().DisableTableNotification();
-  screen_.score_card.Hide();
   screen_.bot_cards.CleareBotCards();
-  screen_.pool_offer.Hide();
-  screen_.hud.HideDeclarePanel();
-  screen_.hud.HideDiscards();
   screen_.hud.activateExitButton(true);
 }
 
-void RoundDirector::StopClocks() {
+void RoundDirector::StopAllCoroutineInGame() {
   phase_routine_.Stop();
+  for (engine::TaskHandle& clearing : seat_clearing_) clearing.Stop();
   for (PlayerUI& view : screen_.board.seats()) view.ring()->Stop();
 }
 

@@ -16,7 +16,7 @@ class RoundDirector : public QObject {
   // Back to an empty table.
   void Reset();
   // The table has gone with the connection: no clock runs on behind the dialogs.
-  void StopClocks();
+  void StopAllCoroutineInGame();
   // Empties the seats of the players whom the table is to let go, and takes them off its list.
   void RemoveUnusedPlayerUI();
 

@@ -11,13 +11,28 @@ namespace rummy {
 struct TableScreen {
   TableScreen(engine::Scene& scene, HandTable& hand_table)
       : board(scene, hand_table),
-        hud(scene, table),
+        hud(scene, table, &board),
         score_card(scene),
         pool_offer(scene, table, score_card),
         bot_cards(scene, table) {}
 
   NoticeStrip& notice() { return *board.notice(); }
   HandCardManager& hand() { return *board.hand(); }
+
+  // Leaves no prompt, discard viewer or player on the screen.
+  void ClearAllUI() {
+    hud.HideHud();
+    hud.HideDiscards();
+    for (PlayerUI& view : board.seats()) view.ClearUI();
+  }
+  // Also closes every panel of the round.
+  void ResetPopups() {
+    ClearAllUI();
+    score_card.Hide();
+    pool_offer.Hide();
+    hud.HideDeclarePanel();
+    hud.HideDiscards();
+  }
 
   TableSnapshot table;
   TableBoard board;

@@ -99,10 +99,18 @@ SeatView* TableSeatViews::GetUI(const QString& targetBackendID) {
   if (const GameManager* table = session_.table()) latest.state = table->gameState;
   const auto views = latest.SeatViews();
   for (std::size_t index = 0; index < views.size(); ++index) {
-    if (views[index] && views[index]->Id() == targetBackendID) return seats_[index].get();
+    if (!views[index] || views[index]->Id() != targetBackendID) continue;
+    if (!latest.choice().HasTwoSeats()) CheckUIDuplication(*seats_[index], targetBackendID);
+    return seats_[index].get();
   }
   if (targetBackendID == latest.my_id) return seats_.front().get();
   return GetAvailableUI();
+}
+
+void TableSeatViews::CheckUIDuplication(const SeatView& assignedUI, const QString& backendID) {
+  for (const auto& seat : seats_) {
+    if (seat.get() != &assignedUI && seat->playerID() == backendID) seat->ClearUI();
+  }
 }
 
 SeatView* TableSeatViews::GetAvailableUI() {

@@ -31,6 +31,9 @@ class TableSeatViews final : public QObject, public TableSeats {
  private:
   class Seat;
 
+  // Unbinds every other view that shows the same player.
+  void CheckUIDuplication(const SeatView& assignedUI, const QString& backendID);
+
   engine::Scene& scene_;
   TableLink& link_;
   TableSession& session_;
