@@ -109,6 +109,22 @@ TEST_F(RoundDirectorTest, TheWalletIsReadAfterTheScoreCardsOffers) {
   EXPECT_EQ(reads, 1);
 }
 
+// A result comes once a round: entered again before the next round's turns, it shows nothing.
+TEST_F(RoundDirectorTest, TheResultIsShownOnceUntilTheNextRoundsTurns) {
+  me().currentState = SeatState::Winner;
+  screen.table.state.players.back().currentState = SeatState::Declared;
+  const auto shows_score_card = [&] {
+    screen.table.state.gameEndTime = clock.Now();
+    Enter(TablePhase::Result);
+    return clock.AdvanceUntil([&] { return screen.score_card.IsShown(); }, 20);
+  };
+  ASSERT_TRUE(shows_score_card());
+  Enter(TablePhase::Show);
+  EXPECT_FALSE(shows_score_card()) << "a second start in the same round";
+  Enter(TablePhase::Turns);
+  EXPECT_TRUE(shows_score_card()) << "the next round";
+}
+
 TEST_F(RoundDirectorTest, AnUnlistedPlayerKeepsTheSeatASecondOnlyWhileConnected) {
   std::set<QString> connected{"me", "rival"};
   screen.table.connected = [&](const QString& id) { return connected.contains(id); };

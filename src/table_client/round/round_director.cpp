@@ -44,6 +44,7 @@ void RoundDirector::UpdateNetworkGame() {
   if (entered) {
     phase_routine_.Stop();
     cards_gathered_ = false;
+    if (phase == TablePhase::Waiting || phase == TablePhase::Turns) isWinnerDisplayed = false;
     screen_.hud.HideDeclarePanel();
     screen_.pool_offer.Hide();
     for (PlayerUI& view : screen_.board.seats()) view.HideTossCard();
@@ -73,6 +74,7 @@ void RoundDirector::UpdateNetworkGame() {
 
 void RoundDirector::Reset() {
   phase_.reset();
+  isWinnerDisplayed = false;
   phase_routine_.Stop();
   for (engine::TaskHandle& clearing : seat_clearing_) clearing.Stop();
   ClearRound();
@@ -266,6 +268,7 @@ bool RoundDirector::ShowLoserDeclarations() {
 Routine RoundDirector::ShowWinner() {
   const GameState& state = table_.state;
   if (table_.TimeLeft(timings::kLoserDeclares) < kLeastResultSeconds) co_return;
+  if (std::exchange(isWinnerDisplayed, true)) co_return;
 
   // An end time from before this result began is the last round's. An offer restarts the phase's
   // clock, but comes only after the end.
