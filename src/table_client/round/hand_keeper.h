@@ -30,7 +30,7 @@ class HandKeeper {
   void NoteSent(Move then = Move::Wait);
 
  private:
-  engine::Routine Rebuild();
+  engine::Routine SortCardToGrpUIUpdate();
 
   TableScreen& screen_;
   engine::Tasks tasks_;
