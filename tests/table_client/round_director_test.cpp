@@ -125,6 +125,27 @@ TEST_F(RoundDirectorTest, TheResultIsShownOnceUntilTheNextRoundsTurns) {
   EXPECT_TRUE(shows_score_card()) << "the next round";
 }
 
+// Whoever has still to declare is asked to, even while the hand on screen is being laid out;
+// whoever has declared waits for the others.
+TEST_F(RoundDirectorTest, TheResultAsksEachPlayerWhoHasNotDeclaredAndTellsTheOthersToWait) {
+  screen.table.state.players.back().playerData.playerName = "Kavya";
+  const struct {
+    SeatState mine, theirs;
+    bool asked;
+  } cases[] = {{SeatState::Playing, SeatState::Winner, true},
+               {SeatState::Declared, SeatState::Playing, false}};
+  for (const auto& [mine, theirs, asked] : cases) {
+    director.Reset();
+    screen.hand().ClearHandCards();
+    me().currentState = mine;
+    screen.table.state.players.back().currentState = theirs;
+    Enter(TablePhase::Result);
+    const QString message = screen.hud.property("declareMessage").toString();
+    EXPECT_EQ(message.startsWith("`Kavya`"), asked) << message.toStdString();
+    EXPECT_EQ(screen.notice().text().startsWith("Waiting for opponent"), !asked);
+  }
+}
+
 TEST_F(RoundDirectorTest, AnUnlistedPlayerKeepsTheSeatASecondOnlyWhileConnected) {
   std::set<QString> connected{"me", "rival"};
   screen.table.connected = [&](const QString& id) { return connected.contains(id); };

@@ -252,8 +252,11 @@ bool RoundDirector::ShowLoserDeclarations() {
   if (std::ranges::none_of(seats, MustDeclare)) return false;
 
   const auto winner = std::ranges::find(seats, SeatState::Winner, &PlayerState::currentState);
-  if (screen_.board.controls()->CanDeclare() && winner != seats.end()) {
-    screen_.hud.ShowDeclarePanel("`" + winner->Name() + "`" + StaticStrings::DeclareNoti,
+  const QString winner_name = winner == seats.end() ? QString() : winner->Name();
+  // A seated player who has still to declare is asked to, whatever the hand on screen holds.
+  const PlayerState* mine = table_.state.FindSeat(table_.my_id);
+  if (mine && MustDeclare(*mine)) {
+    screen_.hud.ShowDeclarePanel("`" + winner_name + "`" + StaticStrings::DeclareNoti,
                                  table_.TimeLeft(timings::kLoserDeclaresOnPhone));
   } else {
     // Shown again by the next pass, a second later.
