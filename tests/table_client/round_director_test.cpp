@@ -146,6 +146,18 @@ TEST_F(RoundDirectorTest, TheResultAsksEachPlayerWhoHasNotDeclaredAndTellsTheOth
   }
 }
 
+// Laying the hand out again ends by drawing the table as it stands then.
+TEST_F(RoundDirectorTest, AHandLaidOutAgainDrawsTheTableAfterwards) {
+  PlayerState& rival = screen.table.state.players.back();
+  rival.playerData.playerName = "Arjun";
+  Enter(TablePhase::Turns);
+  ASSERT_EQ(screen.hand().GetCardCountInHandCards(), 0) << "being laid out";
+  rival.playerData.playerName = "Kavya";
+  clock.Advance(1);
+  ASSERT_EQ(screen.hand().GetCardCountInHandCards(), 13);
+  EXPECT_EQ(screen.board.GetPlayerUI("rival")->player().name, "Kavya");
+}
+
 TEST_F(RoundDirectorTest, AnUnlistedPlayerKeepsTheSeatASecondOnlyWhileConnected) {
   std::set<QString> connected{"me", "rival"};
   screen.table.connected = [&](const QString& id) { return connected.contains(id); };

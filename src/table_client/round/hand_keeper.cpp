@@ -80,6 +80,7 @@ engine::Routine HandKeeper::SortCardToGrpUIUpdate() {
   }
   co_await engine::Seconds(kAfterLayingSeconds);
   RefreshOffer();
+  if (redraw_) redraw_();
 }
 
 void HandKeeper::RefreshOffer() {

@@ -35,7 +35,9 @@ RoundDirector::RoundDirector(engine::Scene& scene, TableScreen& screen, HandKeep
       screen_(screen),
       table_(screen.table),
       keeper_(keeper),
-      tasks_(scene.scheduler()) {}
+      tasks_(scene.scheduler()) {
+  keeper_.SetRedraw([this] { UpdateNetworkGame(); });
+}
 
 void RoundDirector::UpdateNetworkGame() {
   const TablePhase phase = table_.phase();
