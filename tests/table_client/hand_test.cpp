@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "foundation/utils/common_functions.h"
 #include "support/cards.h"
 #include "support/fake_device.h"
@@ -509,6 +511,41 @@ TEST_F(Hand, ThePilesPulseInTenStepsASecondOnlyWhileAPickIsDue) {
   EXPECT_EQ(steps.size(), put_out);
 }
 
+// A thrown card lies askew by whole degrees from -15 to 14; one laid straight does not.
+TEST_F(Hand, TheOpenPileTiltsOnlyThrownCardsAndGivesItsTopTwoAndAllItsCards) {
+  Piles& piles = *board.piles();
+  EXPECT_TRUE(piles.GetTopCard().IsBlank());
+  piles.AddCardToThisGroup(Card("2S"), false);
+  EXPECT_TRUE(piles.GetSecondTopCard().IsBlank()) << "a pile of one";
+
+  const auto top_tilt = [&] {
+    double tilt = 0;
+    for (const QVariant& sprite : piles.openModel()) {
+      const auto* card = sprite.value<CardSprite*>();
+      if (card->IsShown()) tilt = card->tilt();
+    }
+    return tilt;
+  };
+  EXPECT_EQ(top_tilt(), 0);
+  std::set<double> tilts;
+  for (int i = 0; i < 300; ++i) {
+    piles.AddCardToThisGroup(Card(i % 2 ? "3S" : "4S"), true);
+    tilts.insert(top_tilt());
+  }
+  EXPECT_EQ(*tilts.begin(), -15);
+  EXPECT_EQ(*tilts.rbegin(), 14);
+  EXPECT_EQ(tilts.size(), 30u) << "whole degrees only";
+  piles.AddCardToThisGroup(Card("5H"), false);
+  EXPECT_EQ(top_tilt(), 0);
+
+  EXPECT_EQ(piles.GetTopCard(), Card("5H"));
+  EXPECT_EQ(piles.GetSecondTopCard(), Card("3S"));
+  const CardList all = piles.GetCardsInThisGroup();
+  ASSERT_EQ(all.size(), 302u);
+  EXPECT_EQ(all.front(), Card("2S"));
+  EXPECT_EQ(all.back(), Card("5H"));
+}
+
 TEST_F(Hand, ADragIsForgottenWhenTheHandIsReplaced) {
   Lay("AS 2S 3S", Move::Put);
   Carry("AS", layout::kOpenPile.center());
@@ -544,9 +581,9 @@ TEST(BoardStyle, AnotherSeatsPutAndChipsTakeTheStylesTimeAndTheRingGoesItsWay) {
     board.PutCardToOpenDeck(seat, Card("7H"), SlotType::OpenPile);
     EXPECT_THAT(resizes, testing::Contains(200)) << "it grows to the pile's size in 0.2 s";
     world.clock.Advance(c.put_seconds - 0.03);
-    EXPECT_NE(board.piles()->TopCard(), Card("7H")) << c.put_seconds << " s: still in the air";
+    EXPECT_NE(board.piles()->GetTopCard(), Card("7H")) << c.put_seconds << " s: still in the air";
     world.clock.Advance(0.06);
-    EXPECT_EQ(board.piles()->TopCard(), Card("7H")) << c.put_seconds;
+    EXPECT_EQ(board.piles()->GetTopCard(), Card("7H")) << c.put_seconds;
     EXPECT_EQ(seat.chipMilliseconds(), c.chip_milliseconds);
     seat.ring()->Run(0, 30);
     EXPECT_EQ(seat.ring()->fill(), c.ring_at_start);
@@ -601,7 +638,7 @@ TEST(BoardStyle, TheClosedDeckTheHoverAndTheOwnThrowTakeTheStylesShape) {
                     : std::vector{std::pair{in_hand, 0.0}, std::pair{layout::kOpenPile, 358.0}};
     EXPECT_EQ(moves, expected) << c.backs;
     world.clock.Advance(0.3);
-    EXPECT_EQ(board.piles()->TopCard(), Card("2S"));
+    EXPECT_EQ(board.piles()->GetTopCard(), Card("2S"));
   }
 }
 

@@ -122,7 +122,7 @@ TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
   screen.Click("discardButton");
   screen.Wait(1);
   EXPECT_TRUE(world.state().GetOpenCard().HasFaceOf(thrown));
-  EXPECT_TRUE(page.board()->piles()->TopCard().HasFaceOf(thrown));
+  EXPECT_TRUE(page.board()->piles()->GetTopCard().HasFaceOf(thrown));
   EXPECT_TRUE(HandMatchesServer());
 
   Rig("AS 2S 3S | 4H 5H 6H | 9C 9D 9S | 7D 8D 9D 10D");
@@ -744,7 +744,7 @@ TEST_F(TablePlay, AWaitingPlayerSeesThePilesOfTheRoundWithoutAHand) {
   EXPECT_EQ(hand.GetCardCountInHandCards(), 0);
   EXPECT_LE(relaid, 1);
   EXPECT_TRUE(screen.Shows("closedDeck"));
-  EXPECT_TRUE(page.board()->piles()->TopCard().HasFaceOf(world.state().GetOpenCard()));
+  EXPECT_TRUE(page.board()->piles()->GetTopCard().HasFaceOf(world.state().GetOpenCard()));
   EXPECT_FALSE(screen.Shows("discardButton"));
   screen.Shot("table_waiting");
 }

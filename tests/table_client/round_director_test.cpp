@@ -109,6 +109,55 @@ TEST_F(RoundDirectorTest, TheWalletIsReadAfterTheScoreCardsOffers) {
   EXPECT_EQ(reads, 1);
 }
 
+// A result comes once a round: entered again before the next round's turns, it shows nothing.
+TEST_F(RoundDirectorTest, TheResultIsShownOnceUntilTheNextRoundsTurns) {
+  me().currentState = SeatState::Winner;
+  screen.table.state.players.back().currentState = SeatState::Declared;
+  const auto shows_score_card = [&] {
+    screen.table.state.gameEndTime = clock.Now();
+    Enter(TablePhase::Result);
+    return clock.AdvanceUntil([&] { return screen.score_card.IsShown(); }, 20);
+  };
+  ASSERT_TRUE(shows_score_card());
+  Enter(TablePhase::Show);
+  EXPECT_FALSE(shows_score_card()) << "a second start in the same round";
+  Enter(TablePhase::Turns);
+  EXPECT_TRUE(shows_score_card()) << "the next round";
+}
+
+// Whoever has still to declare is asked to, even while the hand on screen is being laid out;
+// whoever has declared waits for the others.
+TEST_F(RoundDirectorTest, TheResultAsksEachPlayerWhoHasNotDeclaredAndTellsTheOthersToWait) {
+  screen.table.state.players.back().playerData.playerName = "Kavya";
+  const struct {
+    SeatState mine, theirs;
+    bool asked;
+  } cases[] = {{SeatState::Playing, SeatState::Winner, true},
+               {SeatState::Declared, SeatState::Playing, false}};
+  for (const auto& [mine, theirs, asked] : cases) {
+    director.Reset();
+    screen.hand().ClearHandCards();
+    me().currentState = mine;
+    screen.table.state.players.back().currentState = theirs;
+    Enter(TablePhase::Result);
+    const QString message = screen.hud.property("declareMessage").toString();
+    EXPECT_EQ(message.startsWith("`Kavya`"), asked) << message.toStdString();
+    EXPECT_EQ(screen.notice().text().startsWith("Waiting for opponent"), !asked);
+  }
+}
+
+// Laying the hand out again ends by drawing the table as it stands then.
+TEST_F(RoundDirectorTest, AHandLaidOutAgainDrawsTheTableAfterwards) {
+  PlayerState& rival = screen.table.state.players.back();
+  rival.playerData.playerName = "Arjun";
+  Enter(TablePhase::Turns);
+  ASSERT_EQ(screen.hand().GetCardCountInHandCards(), 0) << "being laid out";
+  rival.playerData.playerName = "Kavya";
+  clock.Advance(1);
+  ASSERT_EQ(screen.hand().GetCardCountInHandCards(), 13);
+  EXPECT_EQ(screen.board.GetPlayerUI("rival")->player().name, "Kavya");
+}
+
 TEST_F(RoundDirectorTest, AnUnlistedPlayerKeepsTheSeatASecondOnlyWhileConnected) {
   std::set<QString> connected{"me", "rival"};
   screen.table.connected = [&](const QString& id) { return connected.contains(id); };

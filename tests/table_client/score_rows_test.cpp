@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/utils/formatting.h"
+#include "support/cards.h"
 #include "table_client/result/score_card.h"
 
 namespace rummy {
@@ -61,6 +62,32 @@ TEST(ScoreRowsTest, ATieForTheMostPointsGivesThePotToTheFirstSeatedOfThem) {
   const auto amounts = Amounts(DealsTable(3, seats));
   EXPECT_EQ(amounts.at("Arjun"), GetAmountAbreviation(540));
   EXPECT_EQ(amounts.at("Kavya"), GetAmountAbreviation(40));
+}
+
+TEST(ScoreRowsTest, ARowSaysHowThePlayerEndedAndDrawsAtMostThirteenCards) {
+  const struct {
+    SeatState state;
+    bool winner;
+    const char* status;
+  } cases[] = {{SeatState::Winner, true, ""},
+               {SeatState::Declared, false, "Lost"},
+               {SeatState::FirstDrop, false, "Dropped"},
+               {SeatState::MiddleDrop, false, "Dropped"},
+               {SeatState::WrongShow, false, "Wrong Declare"}};
+  const CardAssets theme;
+  for (const auto& [state, winner, status] : cases) {
+    PlayerScore row{.theme = &theme};
+    row.SetPlayerScoreAs("Venkataraman", 2, "2", "-25", 270,
+                         test::Groups("AS 2S 3S 4S 5S | | 6H 7H 8H 9H 10H JH QH KH AH"),
+                         static_cast<int>(state), 80, false, true);
+    EXPECT_EQ(row.winner, winner) << status;
+    EXPECT_EQ(row.status, status);
+    EXPECT_EQ(row.player.name, "Venkataram...");
+    EXPECT_EQ(row.points, -25);
+    EXPECT_EQ(row.amount, GetAmountAbreviation(270));
+    ASSERT_EQ(row.groups.size(), 2) << "the empty group has no strip";
+    EXPECT_EQ(row.groups[0].toList().size() + row.groups[1].toList().size(), 13);
+  }
 }
 
 }  // namespace

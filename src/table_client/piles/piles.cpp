@@ -73,8 +73,18 @@ void Piles::TakeClosedCard() {
 void Piles::Throw(const CardData& card, SlotType slot) {
   if (slot == SlotType::Finish)
     return finish_.Show(FaceOf(scene(), card, wild_rank_), layout::kFinishSlot);
-  pile_.push_back({card, RandomTilt()});
+  AddCardToThisGroup(card, true);
+}
+
+void Piles::AddCardToThisGroup(const CardData& pCards, bool isThrowCard) {
+  pile_.push_back({pCards, isThrowCard ? RandomTilt() : 0});
   DrawOpenCards();
+}
+
+CardList Piles::GetCardsInThisGroup() const {
+  CardList cards;
+  for (const Lying& lying : pile_) cards.push_back(lying.card);
+  return cards;
 }
 
 void Piles::ShowCentreDeck() {

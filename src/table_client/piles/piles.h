@@ -53,11 +53,16 @@ class Piles : public rummy::ViewModel {
   engine::Routine Shuffle(PileCards after);
 
   int backs() const;
-  CardData TopCard() const { return pile_.empty() ? CardData() : pile_.back().card; }
+  // A face laid on top of the open pile: a thrown one lies askew, any other straight.
+  void AddCardToThisGroup(const CardData& pCards, bool isThrowCard);
+  // The open pile's top face; none while the pile is empty.
+  CardData GetTopCard() const { return pile_.empty() ? CardData() : pile_.back().card; }
   // The face just below the top one; none while the pile holds fewer than two.
   CardData GetSecondTopCard() const {
     return pile_.size() < 2 ? CardData() : pile_[pile_.size() - 2].card;
   }
+  // Every face on the open pile, bottom first.
+  CardList GetCardsInThisGroup() const;
   CardSprite* deck() { return &deck_; }
   CardSprite* joker() { return &joker_; }
   CardSprite* finish() { return &finish_; }

@@ -1,11 +1,13 @@
 #include "table_client/result/score_card.h"
 
+#include "foundation/utils/avatars.h"
 #include "foundation/utils/formatting.h"
 
 namespace rummy {
 namespace {
 
 constexpr std::size_t kFewestArrangedCards = 4;
+constexpr int kNameLength = 10;
 
 // The match's winner is whoever holds the most points at its end; the first of them on a tie.
 const PlayerState* TopPlayer(const GameState& state) {
@@ -28,6 +30,33 @@ double AmountOf(const PlayerState& seat, const GameState& state) {
 }
 
 }  // namespace
+
+void PlayerScore::SetPlayerScoreAs(const QString& playerName, int /*avatarIndex*/,
+                                   const QString& profilePicURL, const QString& point,
+                                   double amountVal, const GroupList& declaredDeck, int status,
+                                   int total, bool /*isPointrummy*/, bool /*showOnlyBackImage*/) {
+  player.name = GetTruncatedPlayerName(playerName, kNameLength);
+  player.avatar = GetProfilePicture(profilePicURL);
+  points = point.toInt();
+  amount = GetAmountAbreviation(amountVal);
+  this->total = total;  // Its cell is hidden in Points rummy.
+  switch (static_cast<SeatState>(status)) {
+    case SeatState::Winner:
+      winner = true;
+      this->status.clear();
+      break;
+    case SeatState::FirstDrop:
+    case SeatState::MiddleDrop:
+      this->status = "Dropped";
+      break;
+    case SeatState::WrongShow:
+      this->status = "Wrong Declare";
+      break;
+    default:
+      this->status = "Lost";
+  }
+  groups = theme ? FaceStrips(declaredDeck, wild_rank, *theme) : QVariantList();
+}
 
 QVariantList FacesOf(const PlayerState& seat, int wild_rank, const CardAssets& theme) {
   const bool arranged = CardsOf(seat.declaredDeck).size() >= kFewestArrangedCards;
@@ -53,18 +82,24 @@ std::vector<PlayerScore> ScoreRows(const TableSnapshot& table, const CardAssets&
   std::ranges::stable_sort(
       seats, {}, [](const PlayerState& seat) { return std::pair(seat.currentState, seat.point); });
 
+  const GameState& state = table.state;
+  const bool deals = table.choice().IsDeals();
+  const auto playing =
+      std::ranges::count_if(seats, [](const PlayerState& seat) { return !seat.hasDrop; });
   std::vector<PlayerScore> rows;
   for (const PlayerState& seat : seats) {
     const bool winner = seat.currentState == SeatState::Winner;
     const int points = winner ? 0 : seat.point;
-    const QString dropped = DropStatus(seat);
-    rows.push_back({.player = table.PortraitOf(seat),
-                    .winner = winner,
-                    .status = dropped.isEmpty() ? "Lost" : dropped,
-                    .points = table.choice().IsDeals() ? -points : points,
-                    .total = seat.totalPoints,
-                    .amount = GetAmountAbreviation(AmountOf(seat, table.state)),
-                    .groups = FacesOf(seat, table.state.WildRank(), theme)});
+    const bool arranged = CardsOf(seat.declaredDeck).size() >= kFewestArrangedCards;
+    PlayerScore& row = rows.emplace_back(PlayerScore{
+        .player = table.PortraitOf(seat), .wild_rank = state.WildRank(), .theme = &theme});
+    row.SetPlayerScoreAs(seat.Name(), AvatarIndexOf(seat.playerData.profilePicURL),
+                         seat.playerData.profilePicURL, QString::number(deals ? -points : points),
+                         AmountOf(seat, state),
+                         arranged ? seat.declaredDeck : GroupList{{.cardDataArray = seat.Hand()}},
+                         static_cast<int>(seat.currentState), seat.totalPoints,
+                         table.choice().IsPoints(), seat.hasDrop || playing == 1);
+    row.theme = nullptr;
   }
   return rows;
 }

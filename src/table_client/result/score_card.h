@@ -25,6 +25,15 @@ struct PlayerScore {
   int total = 0;
   QString amount{};
   QVariantList groups{};  // Each a list of faces.
+  // How the row draws its cards.
+  int wild_rank = kNoWildRank;
+  const CardAssets* theme = nullptr;
+
+  // Fills the row from one player's result. `status` is the player's state; `total` shows only
+  // outside Points rummy; `showOnlyBackImage` changes nothing.
+  void SetPlayerScoreAs(const QString& playerName, int avatarIndex, const QString& profilePicURL,
+                        const QString& point, double amountVal, const GroupList& declaredDeck,
+                        int status, int total, bool isPointrummy, bool showOnlyBackImage);
 };
 
 // Each group a strip of faces, the wild ones marked; past the hand's thirteenth card none is drawn.

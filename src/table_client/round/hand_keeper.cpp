@@ -57,10 +57,10 @@ void HandKeeper::ResetCards() {
   // Whatever the notice line said belonged to the hand being replaced.
   screen_.notice().DisableTableNotification();
   last_dealing_time_ = screen_.table.now();
-  rebuilding_ = tasks_.Start(Rebuild());
+  rebuilding_ = tasks_.Start(SortCardToGrpUIUpdate());
 }
 
-engine::Routine HandKeeper::Rebuild() {
+engine::Routine HandKeeper::SortCardToGrpUIUpdate() {
   screen_.hand().RemoveHandCards();
   RefreshOffer();
   co_await engine::Seconds(kBeforeLayingSeconds);
@@ -80,6 +80,7 @@ engine::Routine HandKeeper::Rebuild() {
   }
   co_await engine::Seconds(kAfterLayingSeconds);
   RefreshOffer();
+  if (redraw_) redraw_();
 }
 
 void HandKeeper::RefreshOffer() {

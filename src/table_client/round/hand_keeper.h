@@ -25,12 +25,14 @@ class HandKeeper {
     rebuilding_.Stop();
   }
   void RefreshOffer();
+  // What draws the table state again once the hand has been laid out.
+  void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
   // The offered move has been sent: it is not offered again while the answer is on its way. A
   // declaration, or a drop (`Move::Out`), dulls the hand at once.
   void NoteSent(Move then = Move::Wait);
 
  private:
-  engine::Routine Rebuild();
+  engine::Routine SortCardToGrpUIUpdate();
   // The turn's prompt, for the move offered.
   void CheckMyTurn();
 
@@ -40,6 +42,7 @@ class HandKeeper {
   engine::TaskHandle rebuilding_;
   engine::TaskHandle answer_;
   engine::TaskHandle turn_end_;
+  std::function<void()> redraw_;
   Move sent_ = Move::None;
   Move meanwhile_ = Move::Wait;
   std::optional<double> last_dealing_time_;  // Network seconds.

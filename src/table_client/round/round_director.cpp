@@ -35,7 +35,9 @@ RoundDirector::RoundDirector(engine::Scene& scene, TableScreen& screen, HandKeep
       screen_(screen),
       table_(screen.table),
       keeper_(keeper),
-      tasks_(scene.scheduler()) {}
+      tasks_(scene.scheduler()) {
+  keeper_.SetRedraw([this] { UpdateNetworkGame(); });
+}
 
 void RoundDirector::UpdateNetworkGame() {
   const TablePhase phase = table_.phase();
@@ -44,6 +46,7 @@ void RoundDirector::UpdateNetworkGame() {
   if (entered) {
     phase_routine_.Stop();
     cards_gathered_ = false;
+    if (phase == TablePhase::Waiting || phase == TablePhase::Turns) isWinnerDisplayed = false;
     screen_.hud.HideDeclarePanel();
     screen_.pool_offer.Hide();
     for (PlayerUI& view : screen_.board.seats()) view.HideTossCard();
@@ -73,6 +76,7 @@ void RoundDirector::UpdateNetworkGame() {
 
 void RoundDirector::Reset() {
   phase_.reset();
+  isWinnerDisplayed = false;
   StopAllCoroutineInGame();
   ClearRound();
   screen_.ResetPopups();
@@ -246,8 +250,11 @@ bool RoundDirector::ShowLoserDeclarations() {
   if (std::ranges::none_of(seats, MustDeclare)) return false;
 
   const auto winner = std::ranges::find(seats, SeatState::Winner, &PlayerState::currentState);
-  if (screen_.board.controls()->CanDeclare() && winner != seats.end()) {
-    screen_.hud.ShowDeclarePanel("`" + winner->Name() + "`" + StaticStrings::DeclareNoti,
+  const QString winner_name = winner == seats.end() ? QString() : winner->Name();
+  // A seated player who has still to declare is asked to, whatever the hand on screen holds.
+  const PlayerState* mine = table_.state.FindSeat(table_.my_id);
+  if (mine && MustDeclare(*mine)) {
+    screen_.hud.ShowDeclarePanel("`" + winner_name + "`" + StaticStrings::DeclareNoti,
                                  table_.TimeLeft(timings::kLoserDeclaresOnPhone));
   } else {
     // Shown again by the next pass, a second later.
@@ -262,6 +269,7 @@ bool RoundDirector::ShowLoserDeclarations() {
 Routine RoundDirector::ShowWinner() {
   const GameState& state = table_.state;
   if (table_.TimeLeft(timings::kLoserDeclares) < kLeastResultSeconds) co_return;
+  if (std::exchange(isWinnerDisplayed, true)) co_return;
 
   // An end time from before this result began is the last round's. An offer restarts the phase's
   // clock, but comes only after the end.

@@ -51,6 +51,9 @@ class RoundDirector : public QObject {
   std::array<engine::TaskHandle, kMaxSeats> seat_clearing_;
   std::optional<TablePhase> phase_;
   bool cards_gathered_ = false;
+  // The round's result has been shown; only the next round's waiting or turns, or a new stay at
+  // the table, let it be shown again.
+  bool isWinnerDisplayed = false;
 };
 
 }  // namespace rummy
