@@ -257,7 +257,10 @@ TEST_F(TablePlay, APoolSeatShowsItsScoreFromTheFirstTurnOnAndKeepsIt) {
   screen.Click("dropButton");
   screen.Settle();
   screen.Click("confirmPositive");
-  ASSERT_TRUE(screen.WaitUntil([&] { return world.state().currentState != TablePhase::Turns; }));
+  // The drop may end the match, and its room with it.
+  ASSERT_TRUE(screen.WaitUntil([&] {
+    return world.rooms().roomList().empty() || world.state().currentState != TablePhase::Turns;
+  }));
   screen.Wait(0.5);
   EXPECT_TRUE(screen.Shows("seat0/seatScore")) << "it stays after the turns";
 }
