@@ -248,7 +248,9 @@ TEST_F(TablePlay, EveryCardIsDrawnFromTheChosenCardTheme) {
 
 TEST_F(TablePlay, APoolSeatShowsItsScoreFromTheFirstTurnOnAndKeepsIt) {
   Sit(TableOf(GameMode::POOLRUMMY, 2));
-  ASSERT_TRUE(screen.WaitUntil([&] { return world.state().currentState == TablePhase::Toss; }));
+  ASSERT_TRUE(screen.WaitUntil([&] {
+    return !world.rooms().roomList().empty() && world.state().currentState == TablePhase::Toss;
+  }));
   ASSERT_TRUE(screen.WaitUntil([&] { return page.board()->notice()->text() == "DEALING CARDS"; }));
   EXPECT_FALSE(screen.Shows("seat0/seatScore")) << "not during the toss and the deal";
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
