@@ -27,11 +27,11 @@ install_missing_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# One compiler for each core, as far as the memory allows each a gigabyte.
+# One compiler for each core, as far as the memory still free allows each a gigabyte.
 build_jobs() {
   local cores gigabytes
   cores=$(nproc)
-  gigabytes=$(awk '/MemTotal/ { print int($2 / 1048576) + 1 }' /proc/meminfo 2>/dev/null)
+  gigabytes=$(awk '/MemAvailable/ { print int($2 / 1048576) + 1 }' /proc/meminfo 2>/dev/null)
   echo $((${gigabytes:-cores} < cores ? ${gigabytes:-cores} : cores))
 }
 
