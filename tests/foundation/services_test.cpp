@@ -452,7 +452,11 @@ TEST_F(ServicesTest, LowMemoryDropsTheYoungPicturesOfABigCache) {
   };
   QSignalSpy unloads(&cache, &ImageCacheUtils::UnloadUnusedAssets);
   fill(2, 4);
+  const PrintedLines printed;
+  PrintedLines::Lines().clear();
   Q_EMIT device.system.LowMemory();
+  EXPECT_EQ(PrintedLines::Lines(), QStringList({"error Device running on low memory"}))
+      << "printed whether or not the device log is on";
   EXPECT_EQ(kept(), "0 1");
   fill(1, 4);
   Q_EMIT device.system.LowMemory();

@@ -118,6 +118,33 @@ TEST_F(WindowTest, TheLastScreenShotIsThePictureShown) {
   EXPECT_EQ(shown, shots.screenShot.convertToFormat(QImage::Format_ARGB32));
 }
 
+// It is drawn over the window small and for a moment only, and a new picture takes a new moment.
+TEST_F(WindowTest, TheWindowShowsEachScreenShotSmallForAMoment) {
+  auto& shots = scene.Get<CommonFunctions>();
+  EXPECT_FALSE(screen.Shows("screenShot"));
+  shots.testScreenShot();
+  screen.Wait(0.1);
+  ASSERT_TRUE(screen.Shows("screenShot"));
+  screen.Wait(0.3);
+  screen.Shot("screen_shot_shown");
+  const QQuickItem& picture = *screen.Find("screenShotImage");
+  const QRectF drawn = picture.mapRectToScene(picture.boundingRect());
+  const QImage window = scene.Get<GameWindow>().Grab();
+  EXPECT_LT(drawn.width(), window.width() / 4);
+  EXPECT_LT(drawn.height(), window.height() / 4);
+  const QImage& shot = shots.screenShot;
+  EXPECT_EQ(window.pixelColor(drawn.center().toPoint()),
+            shot.pixelColor(shot.width() / 2, shot.height() / 2))
+      << "the picture itself is drawn, not only its frame";
+
+  screen.Wait(CommonFunctions::kImageShownSeconds - 1);
+  shots.testScreenShot();
+  screen.Wait(CommonFunctions::kImageShownSeconds - 0.2);
+  EXPECT_TRUE(screen.Shows("screenShot")) << "the first moment ended with the second picture";
+  screen.Wait(1);
+  EXPECT_FALSE(screen.Shows("screenShot"));
+}
+
 TEST_F(WindowTest, ACaptureTellsItsOwnOutcomeAndThenWhoeverSubscribedSince) {
   auto& shots = scene.Get<RectScreenShot>();
   QStringList heard;

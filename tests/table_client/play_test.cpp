@@ -564,9 +564,11 @@ TEST_F(TablePlay, AProblemReportTakesAPictureOfTheTable) {
   auto& shots = me.scene.Get<CommonFunctions>();
   ASSERT_TRUE(shots.screenBase64.isEmpty());
   page.link().ReportProblem();
-  screen.Wait(0.1);
+  screen.Wait(0.4);
   const QImage picture = QImage::fromData(QByteArray::fromBase64(shots.screenBase64.toLatin1()));
   EXPECT_FALSE(picture.isNull());
+  EXPECT_TRUE(screen.Shows("screenShot")) << "the player sees the picture go";
+  screen.Shot("table_problem_report");
 }
 
 TEST_F(TablePlay, TheLayoutsButtonsLockTheExitCloseThePanelsAndAskForTheRooms) {

@@ -229,8 +229,23 @@ void CommonFunctions::testScreenShot(engine::Action action) {
     screenShot = window ? window->Grab() : QImage();
     screenBase64 = ImageToBase64String(screenShot);
     image_ = CreateSpriteFromTex(screenShot, screenShot.width(), screenShot.height());
-    Q_EMIT ImageChanged();
+    if (screenShot.isNull()) {
+      Q_EMIT ImageChanged();
+    } else {
+      ShowImage();
+    }
     if (action) action();
+  });
+}
+
+// A new picture takes the rest of the moment of the one before.
+void CommonFunctions::ShowImage() {
+  image_hide_.Stop();
+  image_shown_ = true;
+  Q_EMIT ImageChanged();
+  image_hide_ = tasks().Invoke(kImageShownSeconds, [this] {
+    image_shown_ = false;
+    Q_EMIT ImageChanged();
   });
 }
 

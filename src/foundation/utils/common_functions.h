@@ -41,9 +41,14 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   Q_OBJECT
   // The last `testScreenShot` as the source of a picture; empty before the first.
   Q_PROPERTY(QUrl Image READ Image NOTIFY ImageChanged)
+  // Whether the window shows that picture, which it does for a moment after each capture.
+  Q_PROPERTY(bool ImageShown READ ImageShown NOTIFY ImageChanged)
 
  public:
   using PermissionAction = std::function<void(const QString& permission)>;
+
+  // Long enough to see that the picture was taken, short enough to leave the controls free.
+  static constexpr double kImageShownSeconds = 2;
 
   explicit CommonFunctions(engine::Scene& scene);
 
@@ -110,9 +115,10 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
                             PermissionAction OnPermissionGranted,
                             PermissionAction OnPermissionDeniedAndDontAskAgain);
 
-  // Takes the whole window once this frame is drawn, then runs `action`.
+  // Takes the whole window once this frame is drawn, shows it in `Image`, then runs `action`.
   void testScreenShot(engine::Action action = {});
   const QUrl& Image() const { return image_; }
+  bool ImageShown() const { return image_shown_; }
 
  Q_SIGNALS:
   void ImageChanged();
@@ -122,9 +128,12 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
   void Forget(std::initializer_list<const char*> keys);
   void SaveLogin(LoginType type, const SavedLogin& login);
   std::optional<SavedLogin> GetSavedLogin(LoginType type) const;
+  void ShowImage();
 
   device::Device& device_;
   QUrl image_;
+  bool image_shown_ = false;
+  engine::TaskHandle image_hide_;
 };
 
 // Unclamped: a `v` outside the input range gives a value outside the output range.

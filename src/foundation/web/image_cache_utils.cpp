@@ -59,7 +59,7 @@ void ImageCacheUtils::Finish(CachedImage entry, const QImage& downloaded) {
 }
 
 void ImageCacheUtils::OnLowMemory() {
-  LoggerUtils::LogError(scene(), "Device running on low memory");
+  LoggerUtils::Print(QtCriticalMsg, "Device running on low memory");
   if (cached_images_.size() >= kEntriesWorthEvicting) {
     const QDateTime now = scene().scheduler().UtcNow();
     std::erase_if(cached_images_, [&](const auto& entry) {

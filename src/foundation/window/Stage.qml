@@ -9,6 +9,9 @@ Rectangle {
 
     property bool portrait
     property string notification
+    // The last screenshot, and whether it is shown now.
+    property url screenShot
+    property bool screenShotShown
     // Of the window, in its pixels: the part that the system leaves free.
     property rect safeRect: Qt.rect(0, 0, width, height)
     readonly property size stageSize: portrait ? Qt.size(Theme.stageShort, Theme.stageLong) : Qt.size(Theme.stageLong, Theme.stageShort)
@@ -80,6 +83,28 @@ Rectangle {
                 width: parent.width * 0.8
                 markup: root.notification
                 size: Theme.fontLarge
+            }
+        }
+
+        // Small, in a corner and only for a moment, and it takes no input: the controls under it
+        // stay in reach.
+        Rectangle {
+            objectName: "screenShot"
+            anchors { top: parent.top; right: parent.right; topMargin: Theme.control + 2 * Theme.gap; rightMargin: Theme.gap }
+            width: parent.width / 5 + 2 * Theme.line
+            height: parent.height / 5 + 2 * Theme.line
+            color: Theme.text
+            opacity: root.screenShotShown ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
+
+            Image {
+                objectName: "screenShotImage"
+                anchors { fill: parent; margins: Theme.line }
+                source: root.screenShot
+                cache: false
+                fillMode: Image.PreserveAspectFit
+                smooth: true
             }
         }
     }

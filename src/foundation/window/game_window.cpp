@@ -2,16 +2,37 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickView>
 
 #include "foundation/constants/static_strings.h"
+#include "foundation/utils/common_functions.h"
 #include "foundation/web/image_cache_utils.h"
 #include "platform/device/device.h"
 #include "theme/fonts.h"
 #include "theme/tinted_pictures.h"
 
 namespace rummy {
+namespace {
+
+// The last screenshot, under "image://screenshot/" and a number that each new one changes.
+class ScreenShotPicture : public QQuickImageProvider {
+ public:
+  explicit ScreenShotPicture(const CommonFunctions& common)
+      : QQuickImageProvider(QQuickImageProvider::Image), common_(&common) {}
+
+  QImage requestImage(const QString& /*id*/, QSize* size, const QSize& /*requested*/) override {
+    const QImage picture = common_ ? common_->screenShot : QImage();
+    *size = picture.size();
+    return picture;
+  }
+
+ private:
+  QPointer<const CommonFunctions> common_;
+};
+
+}  // namespace
 
 GameWindow::GameWindow(engine::Scene& scene)
     : SceneSingleton(scene), ui_(scene.Get<UIController>()), view_(std::make_unique<QQuickView>()) {
@@ -39,6 +60,15 @@ GameWindow::GameWindow(engine::Scene& scene)
   });
   if (!ui_.gameSceanParent)
     ui_.gameSceanParent = view_->rootObject()->findChild<QQuickItem*>("pages");
+  if (auto* common = CommonFunctions::Instance(scene)) {
+    view_->engine()->addImageProvider("screenshot", new ScreenShotPicture(*common));
+    connect(common, &CommonFunctions::ImageChanged, this, [this, common, taken = 0]() mutable {
+      QQuickItem& root = *view_->rootObject();
+      const bool shown = common->ImageShown();
+      if (shown) root.setProperty("screenShot", "image://screenshot/" + QString::number(++taken));
+      root.setProperty("screenShotShown", shown);
+    });
+  }
   if (auto* cache = ImageCacheUtils::Instance(scene)) {
     connect(cache, &ImageCacheUtils::UnloadUnusedAssets, this, &GameWindow::UnloadUnusedAssets);
   }
