@@ -95,6 +95,7 @@ class TableBoard : public rummy::ViewModel {
   void Throw(Flight flight, SlotType slot);
   void Fly(const Flight& flight, engine::Action on_arrival = {});
   void CatchUpPiles();
+  void InviteToPick();
 
   HandCardManager hand_;
   HandControls controls_;
