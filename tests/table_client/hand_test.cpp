@@ -515,6 +515,8 @@ TEST_F(Hand, ThePilesPulseInTenStepsASecondOnlyWhileAPickIsDue) {
   const auto glowing = [&] {
     return std::pair(piles.closedHighlighted(), piles.openHighlighted());
   };
+  EXPECT_EQ(piles.property("pileGlow").toSizeF(), QSizeF(260, 320));
+  EXPECT_EQ(piles.property("finishGlow").toSizeF(), QSizeF(260, 328));
   EXPECT_EQ(glowing(), std::pair(false, false));
   controls.Offer({.move = Move::Pick, .open_card_allowed = false});
   EXPECT_EQ(glowing(), std::pair(true, false));
