@@ -43,12 +43,14 @@ TEST(SeatViewTest, TheStatusLineShowsTheLastOfItsRulesThatHolds) {
   }
 }
 
-// A ring that ran out by itself keeps the turn until the turn ends; in the result it stands as it
-// is until it is ended by force.
+// A ring that ran out by itself keeps the turn until the turn ends, and one whose start is unset
+// waits for a start that counts; in the result it stands as it is until it is ended by force.
 TEST(SeatViewTest, ATurnRingStartsOncePerTurnAndStandsInTheResultUntilForced) {
   TestScene world;
   PlayerUI seat(world.scene, 2);
   seat.UpdateStatus({.player = {.id = "p"}});
+  EXPECT_FALSE(seat.StartTurn(1.8e9, 40, TurnRing::Warning::Silent)) << "an unset start";
+  EXPECT_FALSE(seat.ring()->IsRunning());
   EXPECT_TRUE(seat.StartTurn(0, 40, TurnRing::Warning::Silent));
   EXPECT_FALSE(seat.StartTurn(1, 40, TurnRing::Warning::Silent)) << "running: corrected only";
   world.clock.Advance(41);

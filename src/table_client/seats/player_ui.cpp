@@ -1,5 +1,7 @@
 #include "table_client/seats/player_ui.h"
 
+#include <cstdlib>
+
 #include "foundation/sound_player.h"
 #include "foundation/utils/formatting.h"
 #include "table_client/table_layout.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr double kTossSeconds = 0.25;
 constexpr double kMessageSeconds = 2;
+// Further from the clock than this, a turn's start is unset, or the clock not yet in step.
+constexpr int kUnsetTurnSeconds = 10000;
 
 }  // namespace
 
@@ -36,6 +40,8 @@ void PlayerUI::InitUI() {
 }
 
 bool PlayerUI::StartTurn(double elapsed, double length, TurnRing::Warning warning) {
+  // Nothing is drawn, nor held, until a start that can be counted from arrives.
+  if (std::abs(static_cast<long long>(elapsed)) > kUnsetTurnSeconds) return false;
   if (turn_held_ && !ring_.IsRunning()) return false;
   const bool began = !ring_.IsRunning();
   turn_held_ = true;

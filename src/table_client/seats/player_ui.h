@@ -76,8 +76,8 @@ class PlayerUI : public rummy::ViewModel {
   void InitUI();
   bool IsInitialized() const { return initialized_; }
   // Runs the ring of a turn that began `elapsed` seconds ago; a running one has its time
-  // corrected, and one that ran out by itself is not started again before `EndTurn`. True when
-  // the ring starts.
+  // corrected, and one that ran out by itself is not started again before `EndTurn`. A start
+  // that the clock cannot count from starts nothing. True when the ring starts.
   bool StartTurn(double elapsed, double length, TurnRing::Warning warning);
   // Stops the ring, which in the result stands as it is unless `isForce`.
   void EndTurn(bool isForce);
