@@ -112,6 +112,28 @@ TEST(BotDiscard, TheLongestMeldIsTheFirstOfMoreThanThreeCardsElseTheFirstOfTheMo
   EXPECT_EQ(GetMaxCardIndex(Slots({}, 9)), 0);
 }
 
+// The counts and lookups that the arrangement steers by.
+TEST(BotArrangement, FindsTheFirstWildLooseCardAndTheDearestMeldOfEachKind) {
+  Slots slots(Cards("4H 9D 9C 9S 2S 9H KC KD KH 5D 6D"), 9);
+  EXPECT_EQ(slots.GetJockerIndex(), 1);
+  Slots tame(Cards("4H 5S"), 9);
+  EXPECT_EQ(tame.GetJockerIndex(), -1);
+
+  using enum CardsCombination;
+  PlayerCardData* set = slots.MakeMeld({6, 7, 8}, SET);         // KC KD KH: 30
+  PlayerCardData* waiting = slots.MakeMeld({6, 7}, SEQUENCE);   // 5D 6D: 11
+  PlayerCardData* complete = slots.MakeMeld({1, 2}, SEQUENCE);  // 9D 9C
+  complete->point = 0;
+  EXPECT_EQ(slots.GetSequeanceCount(false), 1) << "only those that have their wild card";
+  EXPECT_EQ(slots.GetSequeanceCount(true), 2);
+  EXPECT_EQ(slots.GetMaxPointGroup(0), set);
+  EXPECT_EQ(slots.GetMaxPointGroup(1), waiting);
+  EXPECT_EQ(slots.GetMaxPointGroup(2), set);
+  set->point = 0;
+  EXPECT_EQ(slots.GetMaxPointGroup(2), nullptr) << "none costs anything";
+  EXPECT_EQ(slots.GetMaxPointGroup(0), waiting);
+}
+
 // How many cards a line's account of the slots shows.
 qsizetype CardsShown(const QString& line) {
   return line.count("  /  ");

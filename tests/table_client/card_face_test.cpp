@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "support/cards.h"
+#include "support/test_scene.h"
 #include "table_client/cards/card_sprite.h"
 
 namespace rummy::test {
@@ -120,6 +121,59 @@ TEST(CardFaceTest, ACardPutAwayShowsABlankBackAndTakesItsNextFlip) {
   EXPECT_EQ(sprite.face(), CardFace());
   sprite.ToFront(king);
   EXPECT_EQ(ups.count(), 2);
+}
+
+// A card is drawn with its owner's wild rank: marked at once, or plain under a flip until the mark
+// is asked for; a blank card only ever shows the back.
+TEST(CardFaceTest, ACardGivenToASpriteIsDrawnWithItsOwnersWildRank) {
+  TestScene world;
+  int wild_rank = 5;
+  CardSprite sprite;
+  sprite.DrawIn(world.scene, wild_rank);
+  QSignalSpy glows(&sprite, &CardSprite::highlighted);
+  QSignalSpy ups(&sprite, &CardSprite::flipped);
+  const auto plain = [](const char* card) { return FaceOf(Card(card), kNoWildRank, CardAssets()); };
+
+  sprite.SetCardModel(Card("5H"), false);
+  EXPECT_EQ(sprite.GetCardData(), Card("5H"));
+  EXPECT_TRUE(sprite.face().marked);
+  EXPECT_TRUE(sprite.face().suitHidden);
+  sprite.SetCardModel(Card("JK"), false, false, true);
+  EXPECT_FALSE(sprite.face().marked) << "a printed joker needs no mark";
+  EXPECT_EQ(glows.count(), 1) << "but glows when asked to";
+  sprite.SetCardModel(Card("6H"), false, false, true);
+  EXPECT_EQ(glows.count(), 1);
+  EXPECT_EQ(ups.count(), 0);
+
+  sprite.SetCardModel(Card("5D"), true);
+  EXPECT_EQ(sprite.face(), plain("5D")) << "turned up plain";
+  sprite.ShowCutJoker(false);
+  EXPECT_TRUE(sprite.face().marked);
+  sprite.FlipEnded();
+  sprite.SetCardModel(Card("5C"), true, true);
+  EXPECT_TRUE(sprite.face().marked);
+  EXPECT_EQ(glows.count(), 2);
+  sprite.SetCardModel(Card("7C"), true);
+  EXPECT_EQ(sprite.face(), plain("7C")) << "drawn at once while a flip runs";
+  EXPECT_EQ(ups.count(), 2);
+
+  sprite.FlipEnded();
+  sprite.SetCardModel(CardData{}, true, true, true);
+  EXPECT_EQ(sprite.face(), BackOf(CardAssets()));
+  EXPECT_EQ(ups.count(), 2);
+  EXPECT_EQ(glows.count(), 2);
+
+  wild_rank = 7;
+  sprite.SetCardModel(Card("7C"), false);
+  EXPECT_TRUE(sprite.face().marked) << "the owner's wild rank as it is now";
+  sprite.ShowBackImage();
+  EXPECT_EQ(sprite.face(), BackOf(CardAssets()));
+  sprite.UpdateParentHolder({10, 20, 164, 232}, 4);
+  EXPECT_TRUE(sprite.IsShown());
+  EXPECT_EQ(sprite.place(), QRectF(10, 20, 164, 232));
+  sprite.DisableThisCard();
+  EXPECT_EQ(sprite.GetCardData(), CardData{});
+  EXPECT_FALSE(sprite.IsShown());
 }
 
 }  // namespace

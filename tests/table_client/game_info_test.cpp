@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/utils/formatting.h"
+#include "support/cards.h"
 #include "support/test_scene.h"
 #include "table_client/hud/game_hud.h"
 
@@ -42,6 +43,41 @@ TEST(GameInfoTest, TheStripShowsTheModeUnderItsCaptionAndTheRoundAsEachModeCount
                   {amount, stake, "Game Mode", name, "Max Win Amount", most, round_caption, round}))
         << name;
   }
+}
+
+// The local player's tab comes first, names cut to ten letters; each tab shows that player's
+// throws in pile order, and a card that nobody threw in every tab.
+TEST(GameInfoTest, TheDiscardViewerShowsEachPlayersThrowsInPileOrder) {
+  TestScene world;
+  TableSnapshot table;
+  table.my_id = "me";
+  table.state.currentState = TablePhase::Turns;
+  for (const char* id : {"rival", "me"}) {
+    PlayerState& seat = table.state.players.emplace_back();
+    seat.playerData.playerID = id;
+    seat.playerData.playerName = QString(id) == "me" ? "Me" : "A rival with a long name";
+  }
+  const std::pair<const char*, const char*> pile[] = {
+      {"2S", ""}, {"3H", "rival"}, {"4D", "me"}, {"5C", "rival"}};
+  for (const auto& [card, by] : pile) {
+    table.state.opencard.push_back(Card(card));
+    table.state.opencard.back().playerid = by;
+  }
+  GameHUD hud(world.scene, table);
+  const auto names = [&] {
+    QStringList shown;
+    for (const QVariant& face : hud.property("discards").toList()) {
+      shown << face.value<CardFace>().name;
+    }
+    return shown;
+  };
+  hud.Refresh();
+  EXPECT_EQ(hud.property("discardNames").toStringList(), QStringList({"Me", "A rival wi..."}));
+  EXPECT_THAT(names(), testing::IsEmpty()) << "while the viewer is closed";
+  hud.onPlayerChange(0);
+  EXPECT_THAT(names(), testing::ElementsAre("2 of spades", "4 of diamonds"));
+  hud.onPlayerChange(1);
+  EXPECT_THAT(names(), testing::ElementsAre("2 of spades", "3 of hearts", "5 of clubs"));
 }
 
 }  // namespace

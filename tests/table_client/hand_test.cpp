@@ -250,6 +250,26 @@ TEST_F(Hand, TheOwnPickFromTheClosedDeckSetsOffFaceDownFromTheCentreSlot) {
   EXPECT_EQ(hand.SpriteOf(Id("9D")).face(), BackOf(CardAssets()));
 }
 
+// Another seat's card leaves the closed deck as a square back, lands at the seat's size, and is
+// put away on arrival.
+TEST_F(Hand, AnotherSeatsPickFromTheClosedDeckLeavesItAsASquare) {
+  std::vector<QRectF> places;
+  for (const QVariant& sprite : board.flightModel()) {
+    auto* card = sprite.value<CardSprite*>();
+    QObject::connect(card, &CardSprite::moved,
+                     [&places, card] { places.push_back(card->place()); });
+  }
+  PlayerUI& seat = board.seats()[2];
+  board.GetCardFromCloseDeck(seat, Card("9D"), true);
+  EXPECT_THAT(places, testing::ElementsAre(QRectF(layout::kClosedDeck.topLeft(), QSizeF(164, 164)),
+                                           seat.CardPlace()));
+  clock.Advance(0.3);
+  for (const QVariant& sprite : board.flightModel()) {
+    EXPECT_FALSE(sprite.value<CardSprite*>()->IsShown());
+    EXPECT_TRUE(sprite.value<CardSprite*>()->GetCardData().IsBlank());
+  }
+}
+
 TEST_F(Hand, ASeatTogglesItsWinnerOrLoserBanner) {
   PlayerUI& seat = board.seats()[2];
   const auto banner = [&] {
@@ -487,9 +507,19 @@ TEST_F(Hand, DiscardAndFinishOncePressedWaitForTheSelectionToChange) {
 }
 
 // The piles' glow rises for 2 s and falls for 2 s while a pick is due, ten steps a second and no
-// more, so that the screen draws a few frames a second for it; a pick puts it out at once.
+// more, so that the screen draws a few frames a second for it; a pick puts it out at once. The
+// open pile glows only while its card may be taken.
 TEST_F(Hand, ThePilesPulseInTenStepsASecondOnlyWhileAPickIsDue) {
   HandControls& controls = *board.controls();
+  Piles& piles = *board.piles();
+  const auto glowing = [&] {
+    return std::pair(piles.closedHighlighted(), piles.openHighlighted());
+  };
+  EXPECT_EQ(piles.property("pileGlow").toSizeF(), QSizeF(260, 320));
+  EXPECT_EQ(piles.property("finishGlow").toSizeF(), QSizeF(260, 328));
+  EXPECT_EQ(glowing(), std::pair(false, false));
+  controls.Offer({.move = Move::Pick, .open_card_allowed = false});
+  EXPECT_EQ(glowing(), std::pair(true, false));
   std::vector<double> steps;
   QObject::connect(&controls, &HandControls::PulseChanged,
                    [&] { steps.push_back(controls.pulse()); });
@@ -504,8 +534,13 @@ TEST_F(Hand, ThePilesPulseInTenStepsASecondOnlyWhileAPickIsDue) {
   EXPECT_GE(steps.size(), 39u);
   EXPECT_DOUBLE_EQ(*std::ranges::max_element(steps), 1);
 
+  EXPECT_EQ(glowing(), std::pair(true, true));
   board.controls()->Offer({Move::Put});
   EXPECT_EQ(controls.pulse(), 0);
+  EXPECT_EQ(glowing(), std::pair(false, false));
+  controls.Offer({Move::Pick});
+  board.ClearCards();
+  EXPECT_EQ(glowing(), std::pair(false, false)) << "the table cleared";
   const std::size_t put_out = steps.size();
   clock.Advance(5);
   EXPECT_EQ(steps.size(), put_out);

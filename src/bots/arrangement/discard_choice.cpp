@@ -22,8 +22,8 @@ PlayerCardData* MeldToGiveUp(Slots& slots, const ArrangementStyle& style) {
     PlayerCardData* meld = slots.LastDearestOpenMeld(/*pairs_too=*/true);
     return meld && meld->point > 0 ? meld : nullptr;
   }
-  PlayerCardData* set = slots.GetMaxPointGroup({SET});
-  return set ? set : slots.GetMaxPointGroup({SEQUENCE});
+  PlayerCardData* set = slots.GetMaxPointGroup(2);
+  return set ? set : slots.GetMaxPointGroup(0);
 }
 
 // Moves the meld's cards to the loose ones, its first card each time.
@@ -93,7 +93,7 @@ int GetMaxCardIndex(const Slots& slots) {
 
 void FreeACard(Slots& slots) {
   slots.LogStep("BOT :: Update check3 ");
-  PlayerCardData* dearest = slots.GetMaxPointGroup({SET, SEQUENCE});
+  PlayerCardData* dearest = slots.GetMaxPointGroup(0);
   const std::span melds = slots.melds();
   const auto meld = std::find_if(melds.rbegin(), melds.rend(), CanSpareACard);
   slots.LogStep("BOT :: Update check4 ");

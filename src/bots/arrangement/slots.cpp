@@ -56,10 +56,22 @@ int Slots::Count(CardsCombination label) const {
       std::ranges::count_if(melds(), [=](const PlayerCardData& meld) { return meld.Is(label); }));
 }
 
-int Slots::GetSequeanceCount() const {
-  return static_cast<int>(std::ranges::count_if(melds(), [](const PlayerCardData& meld) {
-    return meld.Is(CardsCombination::SEQUENCE) && meld.point == 0;
+int Slots::GetJockerIndex() const {
+  const auto wild = std::ranges::find_if(loose(), std::bind_front(&Slots::IsWild, this));
+  return wild == loose().end() ? -1 : static_cast<int>(wild - loose().begin());
+}
+
+int Slots::GetSequeanceCount(bool isCheckPure) const {
+  return static_cast<int>(std::ranges::count_if(melds(), [=](const PlayerCardData& meld) {
+    return meld.Is(CardsCombination::SEQUENCE) && (isCheckPure || meld.point == 0);
   }));
+}
+
+PlayerCardData* Slots::GetMaxPointGroup(int control) {
+  using enum CardsCombination;
+  if (control == 1) return GetMaxPointGroup({SEQUENCE});
+  if (control == 2) return GetMaxPointGroup({SET});
+  return GetMaxPointGroup({SET, SEQUENCE});
 }
 
 PlayerCardData* Slots::GetMaxPointGroup(std::initializer_list<CardsCombination> labels) {

@@ -45,12 +45,16 @@ class Slots {
   GroupList Groups() const;
 
   int GetJockerCardCount() const;
+  // Where the first wild card lies among the loose cards; -1 when none is wild.
+  int GetJockerIndex() const;
   int Count(CardsCombination label) const;
   int GetPureCount() const { return Count(CardsCombination::PURE_SEQUENCE); }
-  // The sequences that have their wild card.
-  int GetSequeanceCount() const;
+  // The sequences; unless `isCheckPure`, only those that have their wild card.
+  int GetSequeanceCount(bool isCheckPure = false) const;
   // The first meld with one of the labels that costs most; null when none costs anything.
   PlayerCardData* GetMaxPointGroup(std::initializer_list<CardsCombination> labels);
+  // By `control`: 0 looks at sets and sequences, 1 at sequences, 2 at sets.
+  PlayerCardData* GetMaxPointGroup(int control);
   // The last of the sequences, or pairs too, that cost most, even if that is nothing; or null.
   PlayerCardData* LastDearestOpenMeld(bool pairs_too);
 

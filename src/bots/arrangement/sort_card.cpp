@@ -51,8 +51,7 @@ void FindSequences(Slots& slots, const ArrangementStyle& style) {
     slots.LogStep(done);
   }
   slots.SortGroupForSequeance(OtherAcePlace(style));
-  const int sequences =
-      style.countsWaitingSequences ? slots.Count(SEQUENCE) : slots.GetSequeanceCount();
+  const int sequences = slots.GetSequeanceCount(style.countsWaitingSequences);
   if (HasWildCardsToSpare(slots) && slots.GetPureCount() + sequences == 1) {
     slots.LogStep("BOT :: check 2 jocker sequance enter success :: card count ");
     twoJockerSequance(slots);

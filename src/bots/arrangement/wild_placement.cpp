@@ -15,8 +15,7 @@ void UpdateSet(Slots& slots) {
 
 PlayerCardData* TargetOfWildCard(Slots& slots, const ArrangementStyle& style, bool has_both_lives) {
   if (!style.savesWildCards) return slots.LastDearestOpenMeld(has_both_lives);
-  return has_both_lives ? slots.GetMaxPointGroup({SET, SEQUENCE})
-                        : slots.GetMaxPointGroup({SEQUENCE});
+  return slots.GetMaxPointGroup(has_both_lives ? 0 : 1);
 }
 
 }  // namespace
@@ -26,14 +25,14 @@ void PlaceWildCards(Slots& slots, const ArrangementStyle& style) {
   const int wild_cards = slots.GetJockerCardCount();
   slots.LogLine("joker card count is : " + QString::number(wild_cards));
   // Until a wild card is placed, every sequence that the searches found passes for a life.
-  int lives = runs + slots.Count(SEQUENCE);
+  int lives = runs + slots.GetSequeanceCount(true);
   for (int left = runs > 0 ? wild_cards : 0; left > 0; --left) {
     lives = runs + slots.GetSequeanceCount();
     if (lives > 1) UpdateSet(slots);
     slots.LogStep("BOT :: Update check1 ");
     PlayerCardData* target = TargetOfWildCard(slots, style, lives > 1);
     if (!target) break;
-    target->group.push_back(TakeAt(slots.loose(), 0));
+    target->group.push_back(TakeAt(slots.loose(), slots.GetJockerIndex()));
     target->point = 0;
     if (slots.Logs()) {
       slots.LogLine(QString::number(slots.GetSequeanceCount()) + " -- " +

@@ -34,7 +34,8 @@ TableBoard::TableBoard(engine::Scene& scene, HandTable& table, BoardStyle style)
       notice_(scene),
       other_put_(style.other_put),
       own_put_from_seat_(style.own_put_from_seat) {
-  piles_.SetStyle(style.closed_backs, style.pile_glow, style.finish_glow);
+  piles_.OnAwake(style.closed_backs, style.pile_glow, style.finish_glow);
+  for (CardSprite& flight : flights_) flight.DrawIn(scene, wild_rank_);
   drag_.SetShrinksOnlyWhenDue(style.shrinks_only_when_due);
   for (int view = 0; view < std::ssize(layout::kSeats); ++view) {
     PlayerUI& seat = seats_.emplace_back(scene, view);
@@ -42,6 +43,17 @@ TableBoard::TableBoard(engine::Scene& scene, HandTable& table, BoardStyle style)
     seat.ring()->SetStyle(style.ring, style.ring_hold);
   }
   connect(&controls_, &HandControls::CardPut, this, &TableBoard::ThrowFromHand);
+  connect(&controls_, &HandControls::Changed, this, &TableBoard::InviteToPick);
+}
+
+// The piles glow while the player may take from them.
+void TableBoard::InviteToPick() {
+  using Place = Piles::Place;
+  const auto invite = [this](Place place, bool on) {
+    on ? piles_.HighlightThisGroup(place) : piles_.DisableHighlight(place);
+  };
+  invite(Place::ClosedDeck, controls_.CanPick());
+  invite(Place::OpenPile, controls_.CanPickOpen());
 }
 
 void TableBoard::SetPot(double amount, bool cash) {
@@ -59,12 +71,13 @@ void TableBoard::ClearCards() {
   tasks().CancelInvokes();
   awaited_piles_.reset();
   wild_rank_ = kNoWildRank;
-  for (CardSprite& flight : flights_) flight.Hide();
+  for (CardSprite& flight : flights_) flight.DisableThisCard();
   for (PlayerUI& seat : seats_) seat.HideTossCard();
   controls_.Offer({});
   hand_.ClearHandCards();
   hand_.SetWildRank(kNoWildRank);
-  piles_.Clear();
+  piles_.ResetGroup();
+  InviteToPick();
 }
 
 void TableBoard::DealCards(CardList hand, PileCards piles, engine::Action on_dealt) {
@@ -122,7 +135,10 @@ void TableBoard::GetCardFromCloseDeck(PlayerUI& seat, const CardData& card, bool
   PlayAudio(scene(), Audio::DEALINGCARD);
   piles_.TakeClosedCard();
   if (seat.isMine() && into_hand) return hand_.AddTakenCard(card, layout::kCentreDeck, true);
-  Fly({{}, layout::kClosedDeck, seat.CardPlace(), kPickClosed});
+  // A back leaves the closed deck as a square, and takes a seat card's shape on the way.
+  const QRectF square(layout::kClosedDeck.topLeft(),
+                      QSizeF(layout::kPileCard.width(), layout::kPileCard.width()));
+  Fly({{}, square, seat.CardPlace(), kPickClosed});
 }
 
 void TableBoard::PutCardToOpenDeck(PlayerUI& seat, const CardData& card, SlotType slot) {
@@ -157,10 +173,11 @@ void TableBoard::Fly(const Flight& flight, engine::Action on_arrival) {
   const auto idle = std::ranges::find(flights_, false, &CardSprite::IsShown);
   if (idle == flights_.end()) return;  // A backlog of moves; the next table state catches up.
 
-  idle->Show(FaceOf(scene(), flight.card, wild_rank_), flight.from);
+  idle->SetCardModel(flight.card, false);
+  idle->UpdateParentHolder(flight.from);
   idle->MoveTo(flight.to, flight.motion, flight.spin);
   tasks().Invoke(flight.motion.seconds, [this, idle, on_arrival] {
-    idle->Hide();
+    idle->DisableThisCard();
     if (on_arrival) on_arrival();
     CatchUpPiles();
   });

@@ -25,8 +25,8 @@ struct BoardStyle {
   // The most backs that the closed deck draws.
   int closed_backs = 10;
   // The glows around the piles and around the finish slot.
-  QSizeF pile_glow = layout::kPileCard + QSizeF(56, 56);
-  QSizeF finish_glow = layout::kPileCard + QSizeF(56, 56);
+  QSizeF pile_glow{260, 320};
+  QSizeF finish_glow{260, 328};
   // The local player's own card flies to a pile upright from the seat's card spot, rather than
   // spinning from its place in the hand.
   bool own_put_from_seat = false;
@@ -95,6 +95,7 @@ class TableBoard : public rummy::ViewModel {
   void Throw(Flight flight, SlotType slot);
   void Fly(const Flight& flight, engine::Action on_arrival = {});
   void CatchUpPiles();
+  void InviteToPick();
 
   HandCardManager hand_;
   HandControls controls_;

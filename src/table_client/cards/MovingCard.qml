@@ -19,6 +19,9 @@ Item {
         toX.to = sprite.place.x + (sprite.place.width - width) / 2;
         toY.to = sprite.place.y + (sprite.place.height - height) / 2;
         toScale.to = sprite.place.width / width;
+        // A place of another shape than the card's stretches it upright.
+        toStretch.to = sprite.place.width > 0
+                ? (sprite.place.height / sprite.place.width) / (height / width) : 1;
         toTilt.to = sprite.tilt;
         if (milliseconds > 0) {
             travel.milliseconds = milliseconds;
@@ -29,6 +32,7 @@ Item {
         x = toX.to;
         y = toY.to;
         scale = toScale.to;
+        edgeOn.yScale = toStretch.to;
         rotation = toTilt.to;
     }
 
@@ -53,7 +57,7 @@ Item {
     Item {
         id: body
         anchors.fill: parent
-        transform: Scale { id: edgeOn; origin.x: card.width / 2 }
+        transform: Scale { id: edgeOn; origin.x: card.width / 2; origin.y: card.height / 2 }
 
         Picture {
             anchors.fill: parent
@@ -87,6 +91,7 @@ Item {
         NumberAnimation { id: toX; target: card; property: "x"; duration: travel.milliseconds; easing.type: travel.curve }
         NumberAnimation { id: toY; target: card; property: "y"; duration: travel.milliseconds; easing.type: travel.curve }
         NumberAnimation { id: toScale; target: card; property: "scale"; duration: travel.resizeMilliseconds; easing.type: Easing.OutQuad }
+        NumberAnimation { id: toStretch; target: edgeOn; property: "yScale"; duration: travel.resizeMilliseconds; easing.type: Easing.OutQuad }
         NumberAnimation { id: toTilt; target: card; property: "rotation"; duration: travel.resizeMilliseconds; easing.type: Easing.OutQuad }
     }
     SequentialAnimation {

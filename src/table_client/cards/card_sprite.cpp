@@ -2,8 +2,17 @@
 
 namespace rummy {
 
+void CardSprite::DrawIn(const engine::Scene& scene, const int& wild_rank) {
+  scene_ = &scene;
+  wild_rank_ = &wild_rank;
+}
+
 void CardSprite::Show(const CardFace& face, QRectF place, double tilt) {
   SetFace(face);
+  UpdateParentHolder(place, tilt);
+}
+
+void CardSprite::UpdateParentHolder(QRectF place, double tilt) {
   MoveTo(place, {}, tilt);
   if (std::exchange(shown_, true)) return;
   ResetCard();
@@ -29,6 +38,32 @@ void CardSprite::SetFace(const CardFace& face) {
   if (std::exchange(face_, face) != face) Q_EMIT FaceChanged();
 }
 
+CardFace CardSprite::Drawn(const CardData& card, int wild_rank) const {
+  return scene_ ? FaceOf(*scene_, card, wild_rank) : FaceOf(card, wild_rank, CardAssets());
+}
+
+void CardSprite::ShowBackImage() {
+  SetFace(scene_ ? BackOf(*scene_) : BackOf(CardAssets()));
+}
+
+void CardSprite::SetCardModel(const CardData& card, bool canFlipAnimate, bool canShowCutJokerAtFlip,
+                              bool canHighlightCutJoker) {
+  card_ = card;
+  if (card.rankCard == 0) return ShowBackImage();
+  if (!canFlipAnimate) {
+    SetFace(Drawn(card, kNoWildRank));
+    return ShowCutJoker(canHighlightCutJoker);
+  }
+  ToFront(Drawn(card, kNoWildRank));
+  if (canShowCutJokerAtFlip) ShowCutJoker(true);
+}
+
+void CardSprite::ShowCutJoker(bool canHighlightCutJoker) {
+  if (card_.rankCard == 0) return;
+  SetFace(Drawn(card_, WildRank()));
+  if (canHighlightCutJoker && card_.IsJokerCard(WildRank())) SetAsHighlighCard();
+}
+
 void CardSprite::ToFront(const CardFace& face) {
   if (!std::exchange(flip_active_, true)) Q_EMIT flipped();
   SetFace(face);
@@ -46,7 +81,7 @@ void CardSprite::ResetCard() {
 
 void CardSprite::DisableThisCard() {
   ResetCard();
-  SetFace({});
+  SetCardModel(CardData{}, false);
   Hide();
 }
 

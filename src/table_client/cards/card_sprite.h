@@ -39,11 +39,27 @@ class CardSprite : public QObject {
   // Degrees, clockwise.
   double tilt() const { return tilt_; }
 
+  // The theme and the wild rank that the cards it is given are drawn with: those of `scene`, and
+  // the owner's `wild_rank`, which must outlive the sprite. Without them, the shipped theme, and
+  // only printed jokers are wild.
+  void DrawIn(const engine::Scene& scene, const int& wild_rank);
+
   void Show(const CardFace& face, QRectF place, double tilt = 0);
   void Hide();
+  // Lays the card at `place` at once, full size there, and shows it.
+  void UpdateParentHolder(QRectF place, double tilt = 0);
   void MoveTo(QRectF place, Motion motion = {}, double tilt = 0);
   void SetLayer(int layer);
   void SetFace(const CardFace& face);
+  // The card it was last given; a blank one shows only the back.
+  const CardData& GetCardData() const { return card_; }
+  void ShowBackImage();
+  // Draws `card`. With a flip, the card turns up plain, unless the wild card's mark and glow are
+  // to come at the flip; without, it is drawn at once and marked if wild.
+  void SetCardModel(const CardData& card, bool canFlipAnimate, bool canShowCutJokerAtFlip = false,
+                    bool canHighlightCutJoker = false);
+  // Marks the card if it is wild by its rank, and makes any wild card glow if asked to.
+  void ShowCutJoker(bool canHighlightCutJoker);
   // Flips from the back to `face`. While a flip runs the card shows `face` at once, unturned.
   void ToFront(const CardFace& face);
   // Turns the front edge-on, then shows `back` and turns it open. Nothing while a flip runs.
@@ -80,6 +96,12 @@ class CardSprite : public QObject {
   void celebrated();
 
  private:
+  CardFace Drawn(const CardData& card, int wild_rank) const;
+  int WildRank() const { return wild_rank_ ? *wild_rank_ : kNoWildRank; }
+
+  const engine::Scene* scene_ = nullptr;
+  const int* wild_rank_ = nullptr;
+  CardData card_{};
   CardFace face_;
   QRectF place_;
   double tilt_ = 0;

@@ -116,23 +116,40 @@ void GameHUD::SetData(const QString& data_gameAmountTxt, const QString& data_gam
                    data_gameWinTxt, data_gameWinVal, data_gameRoundTxt, data_gameRoundVal});
 }
 
-void GameHUD::RefreshDiscardCards() {
-  std::vector<const PlayerState*> seats;
-  for (const PlayerState& seat : table_.state.players) {
-    seats.insert(seat.Id() == table_.my_id ? seats.begin() : seats.end(), &seat);
-  }
+void GameHUD::SetGameData(const QStringList& PlayerID, const QStringList& PlayerName) {
+  constexpr int kNameLength = 10;
+  playerId = PlayerID;
   QStringList names;
-  for (const PlayerState* seat : seats) names.append(table_.PortraitOf(*seat).name);
+  for (const QString& name : PlayerName) names.append(GetTruncatedPlayerName(name, kNameLength));
   Set(discard_names_, names);
+}
 
-  std::vector<CardFace> faces;
-  if (discard_tab_ >= 0 && discard_tab_ < std::ssize(seats)) {
+void GameHUD::AddCard(const CardData& data) {
+  adding_.push_back(FaceOf(scene(), data, table_.state.WildRank()));
+}
+
+// The local player's tab first, then the others in seat order. A card that nobody threw shows
+// in every tab.
+void GameHUD::RefreshDiscardCards() {
+  QStringList ids;
+  QStringList names;
+  for (const PlayerState& seat : table_.state.players) {
+    const qsizetype at = seat.Id() == table_.my_id ? 0 : ids.size();
+    ids.insert(at, seat.Id());
+    names.insert(at, seat.Name());
+  }
+  SetGameData(ids, names);
+
+  adding_.clear();
+  if (discard_tab_ >= 0 && discard_tab_ < playerId.size()) {
     for (const CardData& card : table_.state.opencard) {
-      if (!card.playerid.isEmpty() && card.playerid != seats[discard_tab_]->Id()) continue;
-      faces.push_back(FaceOf(scene(), card, table_.state.WildRank()));
+      if (card.playerid.isEmpty() || card.playerid == playerId[discard_tab_]) AddCard(card);
     }
   }
-  if (std::exchange(discards_, faces) != faces) Q_EMIT DiscardsChanged();
+  if (adding_ != discards_) {
+    discards_.swap(adding_);
+    Q_EMIT DiscardsChanged();
+  }
 }
 
 }  // namespace rummy

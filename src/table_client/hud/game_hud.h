@@ -43,6 +43,10 @@ class GameHUD : public rummy::ViewModel {
   void HideHud();
 
   Q_INVOKABLE void onPlayerChange(int tab);
+  // The viewer's tabs: one per player, ids and names in the same order.
+  void SetGameData(const QStringList& PlayerID, const QStringList& PlayerName);
+  // Shows one more of the chosen player's discards.
+  void AddCard(const CardData& data);
   Q_INVOKABLE void DiscardButtonClick() { onPlayerChange(0); }
   Q_INVOKABLE void HideDiscards() { onPlayerChange(-1); }
   Q_INVOKABLE void activateExitButton(bool allowed) { Set(allow_exit_, allowed); }
@@ -72,7 +76,9 @@ class GameHUD : public rummy::ViewModel {
   QStringList rules_;
   QString declare_message_;
   QStringList discard_names_;
+  QStringList playerId;
   std::vector<CardFace> discards_;
+  std::vector<CardFace> adding_;
   int declare_seconds_ = 0;
   int discard_tab_ = -1;
   bool discards_offered_ = false;

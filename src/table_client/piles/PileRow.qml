@@ -17,6 +17,7 @@ Item {
             name: qsTr("Closed deck")
             glow: row.board.piles.pileGlow
             inviting: row.board.controls.canPick
+            highlighted: row.board.piles.closedHighlighted
             pulse: row.board.controls.pulse
             onPressed: row.board.controls.GetCardFromClosedDeck()
         }
@@ -26,6 +27,7 @@ Item {
             name: qsTr("Open pile")
             glow: row.board.piles.pileGlow
             inviting: row.board.controls.canPickOpen
+            highlighted: row.board.piles.openHighlighted
             pulse: row.board.controls.pulse
             aimedAt: row.board.drag.aimsAtOpenPile
             onPressed: row.board.controls.GetCardFromOpenDeck()

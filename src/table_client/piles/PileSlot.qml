@@ -8,10 +8,13 @@ Item {
 
     required property rect place
     required property string name
+    // Takes a press.
     property bool inviting: false
+    // Pulses to invite the press.
+    property bool highlighted: false
     property bool aimedAt: false
     property size glow: Qt.size(place.width + 56, place.height + 56)
-    // How strongly the glow invites a touch, 0 to 1, while `inviting` holds.
+    // How strongly the glow invites a touch, 0 to 1, while `highlighted` holds.
     property real pulse: 0
 
     signal pressed
@@ -39,7 +42,7 @@ Item {
         anchors.centerIn: parent
         width: slot.glow.width
         height: slot.glow.height
-        visible: slot.inviting || slot.aimedAt
+        visible: slot.highlighted || slot.aimedAt
         opacity: slot.aimedAt ? 1 : slot.pulse
         name: "cards/glow"
     }

@@ -33,7 +33,12 @@ QPointF PointInDisc(engine::RandomSource& random, double radius) {
 
 }  // namespace
 
-void Piles::SetStyle(int backs_drawn, QSizeF pile_glow, QSizeF finish_glow) {
+Piles::Piles(engine::Scene& scene) : ViewModel(scene) {
+  for (CardSprite* sprite : {&deck_, &joker_, &finish_}) sprite->DrawIn(scene, wild_rank_);
+  for (CardSprite& sprite : open_) sprite.DrawIn(scene, wild_rank_);
+}
+
+void Piles::OnAwake(int backs_drawn, QSizeF pile_glow, QSizeF finish_glow) {
   backs_drawn_ = backs_drawn;
   pile_glow_ = pile_glow;
   finish_glow_ = finish_glow;
@@ -42,18 +47,22 @@ void Piles::SetStyle(int backs_drawn, QSizeF pile_glow, QSizeF finish_glow) {
 void Piles::Lay(const PileCards& cards) {
   wild_rank_ = cards.joker.rankCard;
   Set(slots_shown_, true);
-  joker_.Show(FaceOf(scene(), cards.joker, wild_rank_), kJokerAtRest, kJokerTilt);
+  joker_.SetCardModel(cards.joker, false);
+  joker_.UpdateParentHolder(kJokerAtRest, kJokerTilt);
   SetClosedCount(cards.closed_count, layout::kClosedDeck);
   SetOpenCards(cards.open);
   if (cards.finish.IsBlank()) return ClearFinishSlot();
   Throw(cards.finish, SlotType::Finish);
 }
 
-void Piles::Clear() {
+void Piles::ResetGroup() {
+  for (Place place : {Place::ClosedDeck, Place::OpenPile, Place::FinishSlot}) {
+    DisableHighlight(place);
+  }
   tasks().StopRoutines();
   wild_rank_ = kNoWildRank;
   Set(slots_shown_, false);
-  joker_.Hide();
+  joker_.DisableThisCard();
   SetClosedCount(0, {});
   SetOpenCards({});
   ClearFinishSlot();
@@ -71,8 +80,10 @@ void Piles::TakeClosedCard() {
 }
 
 void Piles::Throw(const CardData& card, SlotType slot) {
-  if (slot == SlotType::Finish)
-    return finish_.Show(FaceOf(scene(), card, wild_rank_), layout::kFinishSlot);
+  if (slot == SlotType::Finish) {
+    finish_.SetCardModel(card, false);
+    return finish_.UpdateParentHolder(layout::kFinishSlot);
+  }
   AddCardToThisGroup(card, true);
 }
 
@@ -94,7 +105,8 @@ void Piles::ShowCentreDeck() {
 engine::Routine Piles::OpenFirstCard(CardList open) {
   Set(slots_shown_, true);
   CardSprite& first = open_.front();
-  first.Show(BackOf(scene()), layout::kCentreDeck);
+  first.ShowBackImage();
+  first.UpdateParentHolder(layout::kCentreDeck);
   first.MoveTo(layout::kOpenPile, kStep);
   co_await Seconds(kDeckFollowsSeconds);
   deck_.MoveTo(layout::kClosedDeck, kStep);
@@ -105,7 +117,8 @@ engine::Routine Piles::OpenFirstCard(CardList open) {
 }
 
 engine::Routine Piles::CutJoker(CardData joker) {
-  joker_.Show(BackOf(scene()), layout::kClosedDeck);
+  joker_.ShowBackImage();
+  joker_.UpdateParentHolder(layout::kClosedDeck);
   joker_.MoveTo(kJokerOut, kStep);
   co_await Seconds(kStep.seconds);
   wild_rank_ = joker.rankCard;
@@ -137,7 +150,7 @@ engine::Routine Piles::Whirl() {
   for (int pass = 0; pass <= kWhirls; ++pass) {
     const double reach = pass < kWhirls ? StaticStrings::CARD_SUFFELE_RANGE : 0;
     for (CardSprite& card : open_) {
-      card.SetFace({});
+      card.ShowBackImage();
       card.MoveTo(layout::kOpenPile.translated(PointInDisc(random, reach)), kStep,
                   random.Range(0, kFullTurn));
     }
@@ -168,18 +181,24 @@ void Piles::DrawOpenCards() {
   auto lying = pile_.end() - std::ptrdiff_t(std::min(pile_.size(), open_.size()));
   for (CardSprite& sprite : open_) {
     if (lying == pile_.end()) {
-      sprite.Hide();
+      sprite.DisableThisCard();
       continue;
     }
-    sprite.Show(FaceOf(scene(), lying->card, wild_rank_), layout::kOpenPile, lying->tilt);
+    sprite.SetCardModel(lying->card, false);
+    sprite.UpdateParentHolder(layout::kOpenPile, lying->tilt);
     ++lying;
   }
 }
 
 void Piles::SetClosedCount(int count, QRectF place) {
   Set(closed_count_, count);
-  if (count == 0) return deck_.Hide();
-  deck_.Show(BackOf(scene()), place);
+  if (count == 0) return deck_.DisableThisCard();
+  deck_.ShowBackImage();
+  deck_.UpdateParentHolder(place);
+}
+
+void Piles::SetHighlight(Place place, bool on) {
+  Set(highlighted_[int(place)], on);
 }
 
 int Piles::RandomTilt() {

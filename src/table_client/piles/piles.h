@@ -28,21 +28,34 @@ class Piles : public rummy::ViewModel {
   Q_PROPERTY(QVariantList open READ openModel CONSTANT)
   Q_PROPERTY(QSizeF pileGlow MEMBER pile_glow_ CONSTANT)
   Q_PROPERTY(QSizeF finishGlow MEMBER finish_glow_ CONSTANT)
+  // The glows that pulse to invite a touch.
+  Q_PROPERTY(bool closedHighlighted READ closedHighlighted NOTIFY Changed)
+  Q_PROPERTY(bool openHighlighted READ openHighlighted NOTIFY Changed)
 
  public:
-  using ViewModel::ViewModel;
+  enum class Place { ClosedDeck, OpenPile, FinishSlot };
+
+  explicit Piles(engine::Scene& scene);
 
   // Before the piles are drawn.
-  void SetStyle(int backs_drawn, QSizeF pile_glow, QSizeF finish_glow);
+  void OnAwake(int backs_drawn, QSizeF pile_glow, QSizeF finish_glow);
   void Lay(const PileCards& cards);
-  void Clear();
+  // Takes the glows down, and every card off the table.
+  void ResetGroup();
+
+  // The glow of `place` pulses until it is disabled.
+  void HighlightThisGroup(Place place) { SetHighlight(place, true); }
+  void DisableHighlight(Place place) { SetHighlight(place, false); }
+  bool closedHighlighted() const { return highlighted_[int(Place::ClosedDeck)]; }
+  bool openHighlighted() const { return highlighted_[int(Place::OpenPile)]; }
+  bool finishHighlighted() const { return highlighted_[int(Place::FinishSlot)]; }
 
   // `next` is the card that comes to light, or a blank one.
   void TakeOpenCard(const CardData& next);
   void TakeClosedCard();
   // A thrown card lies askew.
   void Throw(const CardData& card, SlotType slot);
-  void ClearFinishSlot() { finish_.Hide(); }
+  void ClearFinishSlot() { finish_.DisableThisCard(); }
 
   // The deal: the deck comes out, and later the first open card and the cut joker.
   void ShowCentreDeck();
@@ -76,6 +89,7 @@ class Piles : public rummy::ViewModel {
 
   static constexpr int kOpenCardsDrawn = 5;
 
+  void SetHighlight(Place place, bool on);
   void SetOpenCards(const CardList& cards);
   void DrawOpenCards();
   void SetClosedCount(int count, QRectF place);
@@ -94,6 +108,7 @@ class Piles : public rummy::ViewModel {
   QSizeF finish_glow_;
   int wild_rank_ = kNoWildRank;
   bool slots_shown_ = false;
+  std::array<bool, 3> highlighted_{};
 };
 
 }  // namespace rummy

@@ -88,7 +88,7 @@ void RoundDirector::Reset() {
 void RoundDirector::StopAllCoroutineInGame() {
   phase_routine_.Stop();
   for (engine::TaskHandle& clearing : seat_clearing_) clearing.Stop();
-  for (PlayerUI& view : screen_.board.seats()) view.ring()->Stop();
+  for (PlayerUI& view : screen_.board.seats()) view.EndTurn(true);
 }
 
 void RoundDirector::UpdateUI() {
@@ -133,17 +133,18 @@ void RoundDirector::RemoveUnusedPlayerUI() {
 }
 
 void RoundDirector::UpdateRing(PlayerUI& view, const PlayerState& seat) {
-  TurnRing& ring = *view.ring();
   const bool seated = table_.state.FindSeat(seat.Id()) != nullptr;
   if (table_.phase() == TablePhase::Result && seated && MustDeclare(seat)) {
-    return ring.Run(-table_.TimeLeft(0), timings::kLoserDeclaresOnPhone);
+    return view.ring()->Run(-table_.TimeLeft(0), timings::kLoserDeclaresOnPhone);
   }
-  if (table_.phase() != TablePhase::Turns || !seat.isMyTurn) return ring.Stop();
-
-  const bool was_running = ring.IsRunning();
-  ring.Run(table_.now() - seat.myTurnTime, timings::kTurnOnPhone,
-           view.isMine() ? TurnRing::Warning::Audible : TurnRing::Warning::Silent);
-  if (view.isMine() && ring.IsRunning() && !was_running) Q_EMIT MyTurnBegan();
+  // A seat's declaration ends its ring in the result.
+  if (table_.phase() != TablePhase::Turns || !seat.isMyTurn) {
+    return view.EndTurn(table_.phase() == TablePhase::Result);
+  }
+  const bool began =
+      view.StartTurn(table_.now() - seat.myTurnTime, timings::kTurnOnPhone,
+                     view.isMine() ? TurnRing::Warning::Audible : TurnRing::Warning::Silent);
+  if (view.isMine() && began) Q_EMIT MyTurnBegan();
 }
 
 void RoundDirector::EnterPhase() {

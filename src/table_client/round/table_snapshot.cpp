@@ -77,15 +77,25 @@ std::array<const PlayerState*, kMaxSeats> TableSnapshot::SeatViews() const {
 }
 
 SeatDetails TableSnapshot::DetailsOf(const PlayerState& seat) const {
-  SeatDetails details{PortraitOf(seat), DropStatus(seat)};
-  if (phase() == TablePhase::Waiting && !state.FindSeat(seat.Id())) details.status = "Waiting";
-  if (seat.disconnectTime > 0 || !connected(seat.Id())) details.status = "OFFLINE";
+  SeatDetails details{PortraitOf(seat), SetInfoText(seat)};
+  details.result = phase() == TablePhase::Result;
   // Written once the turns begin; the seat keeps it up through the later phases.
   if (!choice().IsPoints() && phase() == TablePhase::Turns) {
     details.score = QString::number(seat.totalPoints);
   }
   if (seat.Id() == my_id) details.balance = GetAmountAbreviation(seat.playerData.money);
   return details;
+}
+
+QString TableSnapshot::SetInfoText(const PlayerState& seat) const {
+  const bool waiting = std::ranges::any_of(
+      state.waitingPlayers, [&seat](const PlayerState& other) { return other.Id() == seat.Id(); });
+  QString text = waiting ? "Waiting" : "";
+  if (phase() != TablePhase::Waiting) text.clear();
+  if (seat.hasDrop && !DropStatus(seat).isEmpty()) text = DropStatus(seat);
+  // A player whose link is cut is offline before the table notices.
+  if (seat.disconnectTime > 0 || !connected(seat.Id())) text = "OFFLINE";
+  return text;
 }
 
 bool MustDeclare(const PlayerState& seat) {

@@ -28,6 +28,8 @@ struct TableSnapshot {
   // The player of each seat view, or null. The local player is always at the first.
   std::array<const PlayerState*, kMaxSeats> SeatViews() const;
   SeatDetails DetailsOf(const PlayerState& seat) const;
+  // The seat's status line: of the rules that hold, the last one says what it shows.
+  QString SetInfoText(const PlayerState& seat) const;
 };
 
 // Has neither dropped nor handed a hand in.

@@ -32,6 +32,7 @@ struct SeatDetails {
   QString status{};
   QString score{};
   QString balance{};
+  bool result = false;  // The table shows its result.
 
   bool operator==(const SeatDetails&) const = default;
 };
@@ -62,13 +63,24 @@ class PlayerUI : public rummy::ViewModel {
 
  public:
   // `view` counts clockwise from the local player's seat.
-  PlayerUI(engine::Scene& scene, int view) : ViewModel(scene), view_(view), ring_(scene) {}
+  PlayerUI(engine::Scene& scene, int view) : ViewModel(scene), view_(view), ring_(scene) {
+    toss_card_.DrawIn(scene, kTossWildRank);
+  }
 
   // Whether the table has this seat at all.
   void SetPresent(bool present) { Set(present_, present); }
   // A new player finds nothing of the last one's.
   void UpdateStatus(const SeatDetails& details);
   void ClearUI() { UpdateStatus({}); }
+  // Once a player sits here: the markers that only the player's own seat keeps go.
+  void InitUI();
+  bool IsInitialized() const { return initialized_; }
+  // Runs the ring of a turn that began `elapsed` seconds ago; a running one has its time
+  // corrected, and one that ran out by itself is not started again before `EndTurn`. A start
+  // that the clock cannot count from starts nothing. True when the ring starts.
+  bool StartTurn(double elapsed, double length, TurnRing::Warning warning);
+  // Stops the ring, which in the result stands as it is unless `isForce`.
+  void EndTurn(bool isForce);
 
   void PutTossCard(const CardData& card, bool is_winner);
   void HideTossCard();
@@ -103,6 +115,9 @@ class PlayerUI : public rummy::ViewModel {
  private:
   void MoveChips(double amount, bool to_pot);
 
+  // The toss comes before the joker is cut.
+  static constexpr int kTossWildRank = kNoWildRank;
+
   int view_;
   TurnRing ring_;
   CardSprite toss_card_;
@@ -112,6 +127,8 @@ class PlayerUI : public rummy::ViewModel {
   QString message_;
   bool winner_ = false;
   bool present_ = true;
+  bool initialized_ = false;
+  bool turn_held_ = false;
   bool invite_ = true;
   bool gift_icon_ = true;
   double chip_seconds_ = 0.5;
