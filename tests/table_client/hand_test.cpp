@@ -362,6 +362,44 @@ TEST_F(Hand, TheGroupsInOpeningOrderKeepTheirNumbersWhereverTheyLie) {
   EXPECT_EQ(opened(), "2S | 3H | 5D | 6C 7C | 4H AS") << "the merge frees the last number";
 }
 
+// A group is named by its place in the row; each keeps the number it was opened under.
+TEST(Arrangement, GroupsOpenCloseAndTakeCardsByTheirPlaceInTheRow) {
+  using Groups = std::vector<Arrangement::Group>;
+  const auto numbers = [](const Arrangement& row) {
+    std::vector<int> opened;
+    for (int group = 0; group < row.GroupCount(); ++group) opened.push_back(row.OpenedAs(group));
+    return opened;
+  };
+  Arrangement row(Groups{{0, 1}, {2}, {3, 4}});
+  row.MoveGroup(2, 0);
+  ASSERT_EQ(numbers(row), (std::vector{2, 0, 1}));
+  EXPECT_EQ(row.GetGroupForDealing(), 1) << "the group opened first, wherever it lies";
+  EXPECT_EQ(row.GetLastGroup(), 2);
+
+  row.AddCardToThisGroup(0, 0);
+  EXPECT_EQ(row.groups(), (Groups{{3, 4, 0}, {1}, {2}}));
+  row.AddAllCardsToThisGroup(row.GetCardsInThisGroup(1), 2);
+  EXPECT_EQ(row.groups(), (Groups{{3, 4, 0}, {}, {2, 1}})) << "an emptied group keeps its place";
+  row.DisableGrp(1);
+  EXPECT_EQ(numbers(row), (std::vector{2, 1}));
+  EXPECT_EQ(row.GetNewGroup(), 2);
+  EXPECT_EQ(numbers(row), (std::vector{2, 1, 0})) << "a new group takes the lowest free number";
+  row.AddCardToThisGroup(5, 2);
+  row.ResetGroup(0);
+  EXPECT_EQ(row.groups(), (Groups{{2, 1}, {5}}));
+  EXPECT_EQ(row.Cards(), (std::vector<CardId>{2, 1, 5}));
+
+  Arrangement full(Groups{{0}, {1}, {2}, {3}, {4}});
+  EXPECT_EQ(full.GetNewGroup(), std::nullopt);
+  EXPECT_EQ(full.GetNewOrLastGroup(), 4);
+  full.MergeLastTwoGroups();
+  EXPECT_EQ(full.groups(), (Groups{{0}, {1}, {2}, {3, 4}}));
+  Arrangement empty;
+  EXPECT_EQ(empty.GetLastGroup(), std::nullopt);
+  EXPECT_EQ(empty.GetGroupForDealing(), 0);
+  EXPECT_EQ(empty.GroupCount(), 1);
+}
+
 TEST_F(Hand, SortMakesAGroupOfEachSuitFromLowToHighWithTheJokersLastAndKeepsTheTakenCard) {
   Lay("KH JK 3S | 9C 2H AS 9C | QD | 3S 10H");
   hand.AddTakenCard(Card("5H"), layout::kClosedDeck, false);

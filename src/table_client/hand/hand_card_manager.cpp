@@ -81,7 +81,7 @@ engine::Routine HandCardManager::ShowCardDealAnimation(CardList cards) {
   for (const CardData& card : WithoutBlanks(cards)) {
     if (const auto id = Hold(card, dealt)) dealt.push_back(*id);
   }
-  arrangement_.AddToNewOrLastGroup(dealt);
+  arrangement_.AddAllCardsToThisGroup(dealt, arrangement_.GetGroupForDealing());
   const RowLayout row(arrangement_);
   cards_for_anim_.clear();
   for (int index = 0; index < std::ssize(dealt); ++index) {
@@ -116,7 +116,7 @@ void HandCardManager::AddTakenCard(const CardData& card, QRectF from, bool face_
   if (!last_taken_) return;
   const CardId id = *last_taken_;
   cards_[id].face_down = face_down;
-  arrangement_.AddToNewOrLastGroup({id});
+  arrangement_.AddCardToThisGroup(id, arrangement_.GetNewOrLastGroup());
 
   SpriteOf(id).Show(BackOf(scene()), from);
   SpriteOf(id).MoveTo(RowLayout(arrangement_).CardRect(*arrangement_.Find(id)), kTake);
@@ -128,7 +128,7 @@ void HandCardManager::AddCardDataToNewOrLastGrp(const CardData& card) {
   const std::optional<CardId> id = Hold(card, arrangement_.Cards());
   if (!id) return;
   cards_[*id].face_down = false;
-  arrangement_.AddToNewOrLastGroup({*id});
+  arrangement_.AddCardToThisGroup(*id, arrangement_.GetNewOrLastGroup());
   Settle(arrangement_);
 }
 
@@ -143,7 +143,8 @@ void HandCardManager::Remove(CardId id) {
 void HandCardManager::SetWildRank(int rank) {
   if (std::exchange(wild_rank_, rank) == rank) return;
   Place(arrangement_);
-  Judge();
+  ValidateCardGroups();
+  UpdateLabels();
   Q_EMIT Changed();
 }
 
@@ -253,9 +254,9 @@ void HandCardManager::AddSelectedItemToGrp(std::optional<int> group, bool toMove
   tasks().Invoke(kGroupingSeconds, [this, target, toMoveFirst] {
     if (selection_.empty()) return;
     std::optional<int> place = target ? arrangement_.PlaceOpenedAs(*target) : std::nullopt;
-    if (!place && arrangement_.CanCreateGroup()) place = arrangement_.OpenGroup();
+    if (!place) place = arrangement_.GetNewGroup();
     if (place) {
-      arrangement_.AddToGroup(selection_, *place);
+      for (const CardId id : selection_) arrangement_.AddCardToThisGroup(id, *place);
       if (toMoveFirst) arrangement_.MoveGroup(*place, 0);
     }
     ResetSelection();
@@ -291,16 +292,28 @@ void HandCardManager::Lift(CardId id, const Arrangement& preview) {
 
 void HandCardManager::Settle(Arrangement arrangement, bool updateGroups) {
   arrangement_ = std::move(arrangement);
+  if (updateGroups) return UpdateGrpsHolder();
   arrangement_.CloseEmptyGroups();
   Place(arrangement_);
-  if (!updateGroups) return Q_EMIT Changed();
-  Judge();
+  Q_EMIT Changed();
+}
+
+void HandCardManager::UpdateGrpsHolder() {
+  ValidateCardGroups();
+  for (int group = arrangement_.GroupCount() - 1; group >= 0; --group) UpdateHolder(group);
+  Place(arrangement_);
+  UpdateLabels();
+  Q_EMIT Rearranged();
+  Q_EMIT Changed();
+}
+
+void HandCardManager::UpdateHolder(int group) {
+  if (arrangement_.GetCardsInThisGroup(group).empty()) return arrangement_.DisableGrp(group);
+  // Every group's label waits for the same quiet spell, so one wait serves them all.
   HideLabels();
   if (selection_.empty()) {
     label_delay_ = tasks().Invoke(kLabelDelaySeconds, [this] { Set(labels_shown_, true); });
   }
-  Q_EMIT Rearranged();
-  Q_EMIT Changed();
 }
 
 void HandCardManager::ResetHandCardPositions() {
@@ -336,9 +349,12 @@ void HandCardManager::TurnUp(CardId id, bool marked) {
   if (CardAt(id).IsJokerCard(wild_rank_)) SpriteOf(id).SetAsHighlighCard();
 }
 
-void HandCardManager::Judge() {
+void HandCardManager::ValidateCardGroups() {
   judged_ = RummyRules::IsValidDeclaredGroup(GetDeclareDeckCards(), wild_rank_,
                                              LoggerUtils::Listener(scene()));
+}
+
+void HandCardManager::UpdateLabels() {
   const RowLayout row(arrangement_);
   const int shown = arrangement_.GroupCount();
   labels_.assign(shown, {});

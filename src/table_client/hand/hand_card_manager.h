@@ -100,6 +100,11 @@ class HandCardManager : public rummy::ViewModel {
   // Without `updateGroups` the cards only take their places: the groups are neither judged nor
   // labelled again, as in an edition whose hand keeps its groups by itself.
   void Settle(Arrangement arrangement, bool updateGroups = true);
+  // Judges the hand again, closes its empty groups and lays the cards out; the labels show again
+  // once the hand has been still for a while.
+  void UpdateGrpsHolder();
+  // Judges the groups by the number each was opened under, and counts the hand's points.
+  void ValidateCardGroups();
   // After a card was let go on a pile: a little later every card takes its place and the groups
   // are judged again.
   void ResetHandCardPositions();
@@ -122,7 +127,9 @@ class HandCardManager : public rummy::ViewModel {
   std::optional<CardId> Hold(const CardData& card, const Arrangement::Group& held);
   // With the wild card's mark and glow, or plain.
   void TurnUp(CardId id, bool marked);
-  void Judge();
+  // Hides the group's label until the hand has been still for a while; an empty group closes.
+  void UpdateHolder(int group);
+  void UpdateLabels();
   void Place(const Arrangement& arrangement, std::optional<CardId> lifted = {});
   void HideLabels();
   void DoMoveGroup(int group, int place);
