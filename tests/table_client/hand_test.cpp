@@ -362,6 +362,37 @@ TEST_F(Hand, TheGroupsInOpeningOrderKeepTheirNumbersWhereverTheyLie) {
   EXPECT_EQ(opened(), "2S | 3H | 5D | 6C 7C | 4H AS") << "the merge frees the last number";
 }
 
+// Once the round is over for the hand, its buttons, the piles and the cut joker give way to the
+// empty slot in the middle; the table's word on the piles waits until the slots are shown again,
+// and a joker that lies where the deal left it stays there.
+TEST_F(Hand, HidingTheButtonsTakesThePilesOffUntilTheSlotsAreShownAgain) {
+  engine::Tasks tasks(clock);
+  Piles& piles = *board.piles();
+  const CardSprite& joker = *piles.joker();
+  const PileCards cards{Card("7H"), 20, Cards("4C 9S")};
+  tasks.Start(piles.CutJoker(cards.joker));
+  clock.Advance(2);
+  const QRectF dealt = joker.place();
+  board.ShowPiles(cards);
+  Lay("AS 2S 3S", Move::Pick);
+  ASSERT_TRUE(board.controls()->IsShown());
+  EXPECT_EQ(joker.place(), dealt);
+
+  board.HideAllBtns();
+  EXPECT_TRUE(board.IsCentreDeckShown());
+  EXPECT_FALSE(board.controls()->IsShown());
+  EXPECT_FALSE(joker.IsShown());
+  EXPECT_EQ(piles.backs(), 0);
+  board.ShowPiles(cards);
+  EXPECT_FALSE(piles.property("slotsShown").toBool());
+  board.ToggleCardSlots(true);
+  EXPECT_FALSE(board.IsCentreDeckShown());
+  EXPECT_TRUE(board.controls()->IsShown());
+  EXPECT_TRUE(piles.property("slotsShown").toBool());
+  EXPECT_GT(piles.backs(), 0);
+  EXPECT_EQ(joker.place(), layout::kClosedDeck.translated(-82, 0));
+}
+
 // A group is named by its place in the row; each keeps the number it was opened under.
 TEST(Arrangement, GroupsOpenCloseAndTakeCardsByTheirPlaceInTheRow) {
   using Groups = std::vector<Arrangement::Group>;

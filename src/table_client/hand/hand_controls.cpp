@@ -39,6 +39,12 @@ void HandControls::HideAllBtns() {
   Q_EMIT Changed();
 }
 
+void HandControls::EnableCardBtns() {
+  if (!std::exchange(buttons_hidden_, false)) return;
+  Arrangeable();
+  Q_EMIT Changed();
+}
+
 void HandControls::Arrangeable() {
   hand_.SetArrangeable(CanArrange());
   if (!CanArrange()) hand_.ResetSelection();

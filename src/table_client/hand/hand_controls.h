@@ -39,6 +39,8 @@ class HandControls : public rummy::ViewModel {
   void Offer(MoveOffer offer);
   // Hides the buttons and the labels, and the hand may no longer be arranged, until the next hand.
   void HideAllBtns();
+  // The buttons show again for the moves offered.
+  void EnableCardBtns();
   Move move() const { return offer_.move; }
 
   bool IsShown() const { return move() != Move::None && !buttons_hidden_; }
