@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QSignalSpy>
 #include <set>
 
 #include "foundation/utils/common_functions.h"
@@ -8,6 +9,7 @@
 #include "support/printers.h"
 #include "support/test_scene.h"
 #include "table_client/board/table_board.h"
+#include "table_client/hand/row_layout.h"
 #include "table_client/quiet_table.h"
 #include "table_client/table_layout.h"
 
@@ -447,6 +449,54 @@ TEST_F(Hand, SortMakesAGroupOfEachSuitFromLowToHighWithTheJokersLastAndKeepsTheT
   Lay("7D 8D");
   hand.OnSortBtnClicked();
   EXPECT_EQ(Shown(), "7D 8D") << "a sorted hand stays as it is";
+}
+
+// Taps and drags are told as events: a tap selects or deselects through them, and a drag's start
+// clears the selection.
+TEST_F(Hand, TapsAndDragsAreToldAsEventsThatTheHandAnswers) {
+  Lay("AS 2S 3S | 4H 5H", Move::Wait);
+  QSignalSpy selected(&hand, &HandCardManager::OnItemSelectEvent);
+  QSignalSpy deselected(&hand, &HandCardManager::OnItemDeselectEvent);
+  QSignalSpy started(&drag, &CardDrag::OnItemDragStartEvent);
+  QSignalSpy ended(&drag, &CardDrag::OnItemDragEndEvent);
+  hand.ToggleSelection(Id("AS"));
+  hand.ToggleSelection(Id("4H"));
+  hand.ToggleSelection(Id("AS"));
+  EXPECT_EQ(selected.count(), 2);
+  ASSERT_EQ(deselected.count(), 1);
+  EXPECT_EQ(deselected.front().front().toInt(), Id("AS"));
+  EXPECT_EQ(hand.selection(), std::vector{Id("4H")});
+
+  Carry("2S", At("AS"));
+  ASSERT_EQ(started.count(), 1);
+  EXPECT_EQ(started.front().front().toInt(), Id("2S"));
+  EXPECT_TRUE(hand.selection().empty());
+  EXPECT_TRUE(ended.isEmpty());
+  drag.Release();
+  ASSERT_EQ(ended.count(), 1);
+  Carry("3S", At("4H"));
+  drag.Cancel();
+  EXPECT_EQ(ended.count(), 2);
+  EXPECT_EQ(Shown(), "2S AS 3S | 4H 5H");
+}
+
+// The placeholder shows where the row would take the card, and hides while the card is aimed
+// elsewhere.
+TEST_F(Hand, ThePlaceholderShowsAtThePlaceGivenAndHidesOffTheRow) {
+  Lay("AS 2S 3S | 4H 5H", Move::Put);
+  Carry("2S", At("2S"));
+  drag.UpdateRefHolder({1, 0}, true);
+  EXPECT_EQ(drag.placeholder(),
+            RowLayout(hand.arrangement().WithCardAt(Id("2S"), {1, 0})).CardRect({1, 0}));
+  EXPECT_FALSE(drag.AimsAtOpenPile());
+  drag.UpdateRefHolder({1, 0}, false);
+  EXPECT_TRUE(drag.placeholder().isEmpty());
+  EXPECT_TRUE(drag.AimsAtOpenPile()) << "let go now, on the bare table, it is discarded";
+  drag.UpdateRefHolder({0, 2}, true);
+  drag.ResetDummyCards();
+  EXPECT_TRUE(drag.placeholder().isEmpty());
+  drag.Release();
+  EXPECT_EQ(Shown(), "AS 2S 3S | 4H 5H") << "with no place, a released card goes home";
 }
 
 TEST_F(Hand, ADragReordersAndOpensANewGroupPastTheEnd) {

@@ -36,7 +36,10 @@ int DealtHandSize(engine::Scene& scene) {
 }  // namespace
 
 HandCardManager::HandCardManager(engine::Scene& scene)
-    : ViewModel(scene), cards_(DealtHandSize(scene) + 1) {}
+    : ViewModel(scene), cards_(DealtHandSize(scene) + 1) {
+  connect(this, &HandCardManager::OnItemSelectEvent, this, &HandCardManager::OnAnyItemSelected);
+  connect(this, &HandCardManager::OnItemDeselectEvent, this, &HandCardManager::OnAnyItemDeselected);
+}
 
 void HandCardManager::Lay(const std::vector<CardList>& groups) {
   Q_EMIT Replacing();
@@ -220,11 +223,24 @@ GroupList HandCardManager::GetDeclareDeckCards() const {
 }
 
 void HandCardManager::ToggleSelection(int id) {
-  if (!arrangement_.Find(id)) return;
-  const bool selected = std::erase(selection_, id) == 0;
-  if (selected) selection_.push_back(id);
-  PlayAudio(scene(), selected ? Audio::SELECT : Audio::DESELECT);
-  can_group_ = selection_.size() > 1 && (selected || arrangement_.CanCreateGroup());
+  if (!arrangement_.Find(id) || !CanCardSelectOrDrag(id)) return;
+  if (Contains(selection_, id)) {
+    Q_EMIT OnItemDeselectEvent(id);
+    return PlayAudio(scene(), Audio::DESELECT);
+  }
+  Q_EMIT OnItemSelectEvent(id);
+  PlayAudio(scene(), Audio::SELECT);
+}
+
+void HandCardManager::OnAnyItemSelected(int id) {
+  if (!Contains(selection_, id)) selection_.push_back(id);
+  can_group_ = selection_.size() > 1;
+  Settle(arrangement_);
+}
+
+void HandCardManager::OnAnyItemDeselected(int id) {
+  std::erase(selection_, id);
+  can_group_ = selection_.size() > 1 && arrangement_.CanCreateGroup();
   Settle(arrangement_);
 }
 
@@ -331,6 +347,7 @@ std::optional<CardId> HandCardManager::Hold(const CardData& card, const Arrangem
   for (CardId id = 0; id < std::ssize(cards_); ++id) {
     if (Contains(held, id)) continue;
     cards_[id].data = card;
+    cards_[id].can_select_or_drag = true;
     cards_[id].sprite.Hide();
     return id;
   }

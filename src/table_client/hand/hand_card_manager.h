@@ -77,7 +77,14 @@ class HandCardManager : public rummy::ViewModel {
   Q_INVOKABLE void OnMoveRightBtnClicked(int group) { DoMoveGroup(group, group + 1); }
   Q_INVOKABLE void OnAddHereBtnClicked(int /*group*/) {}
 
+  // A tap on a card of the hand: an unselected card is selected, a selected one deselected.
   Q_INVOKABLE void ToggleSelection(int id);
+  // Every card answers taps and drags unless the hand takes that from it.
+  bool CanCardSelectOrDrag(CardId id) const { return cards_[id].can_select_or_drag; }
+  void OnAnyItemSelected(int id);
+  void OnAnyItemDeselected(int id);
+  // A card of the hand is being dragged: nothing stays selected.
+  void OnAnyItemDragStart(int /*id*/) { ResetSelection(); }
   void ResetSelection();
   const std::vector<CardId>& selection() const { return selection_; }
   bool CanGroup() const { return can_group_; }
@@ -114,6 +121,8 @@ class HandCardManager : public rummy::ViewModel {
 
  Q_SIGNALS:
   void Rearranged();
+  void OnItemSelectEvent(int id);
+  void OnItemDeselectEvent(int id);
   // The hand is about to be replaced, and every `CardId` may come to mean another card.
   void Replacing();
 
@@ -122,6 +131,7 @@ class HandCardManager : public rummy::ViewModel {
     CardData data;
     CardSprite sprite;
     bool face_down = false;
+    bool can_select_or_drag = true;
   };
 
   std::optional<CardId> Hold(const CardData& card, const Arrangement::Group& held);
