@@ -333,7 +333,7 @@ void HandCardManager::UpdateHolder(int group) {
 }
 
 void HandCardManager::ResetHandCardPositions() {
-  repositioning_ = tasks().Invoke(kRepositionSeconds, [this] { Settle(arrangement_); });
+  repositioning_ = tasks().Invoke(kRepositionSeconds, [this] { UpdateGrpsHolder(); });
 }
 
 QVariantList HandCardManager::cardModel() {

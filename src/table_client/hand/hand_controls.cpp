@@ -14,10 +14,12 @@ constexpr double kPulseStepSeconds = 0.1;
 
 HandControls::HandControls(engine::Scene& scene, HandCardManager& hand, HandTable& table)
     : ViewModel(scene), hand_(hand), table_(table) {
-  connect(&hand, &HandCardManager::Rearranged, this, [this] {
-    put_pressed_ = false;
-    Q_EMIT Changed();
-  });
+  connect(&hand, &HandCardManager::Rearranged, this, &HandControls::ReSetDiscardBut);
+}
+
+void HandControls::ReSetDiscardBut() {
+  put_pressed_ = false;
+  Q_EMIT Changed();
 }
 
 void HandControls::Offer(MoveOffer offer) {

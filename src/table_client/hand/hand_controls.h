@@ -41,6 +41,8 @@ class HandControls : public rummy::ViewModel {
   void HideAllBtns();
   // The buttons show again for the moves offered.
   void EnableCardBtns();
+  // The hand has changed: Discard and Finish answer its selection again.
+  void ReSetDiscardBut();
   Move move() const { return offer_.move; }
 
   bool IsShown() const { return move() != Move::None && !buttons_hidden_; }
