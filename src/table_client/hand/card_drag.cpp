@@ -90,7 +90,8 @@ void CardDrag::Release() {
 void CardDrag::OnItemDragEnd(const Held& held, const Arrangement& preview) {
   const auto* slot = held.target ? std::get_if<SlotType>(&*held.target) : nullptr;
   if (slot) {
-    controls_.Put(held.id, *slot);
+    *slot == SlotType::Finish ? controls_.OnFinishBtnOrDroppedCard(held.id)
+                              : controls_.OnDiscardBtnOrDroppedCard(held.id, false);
     ResetDummyCards();
     return hand_.ResetHandCardPositions();
   }

@@ -193,11 +193,16 @@ std::optional<CardId> HandCardManager::FindRummyCardFromCardData(const CardData&
   return found->second;
 }
 
+CardList HandCardManager::ConvertRummyCardToCardData(const std::vector<CardId>& ids) const {
+  CardList cards;
+  for (const CardId id : ids) cards.push_back(CardAt(id));
+  return cards;
+}
+
 GroupList HandCardManager::GroupsOnScreen() const {
   GroupList groups;
   for (const Arrangement::Group& ids : arrangement_.groups()) {
-    CardList cards;
-    for (const CardId id : ids) cards.push_back(CardAt(id));
+    const CardList cards = ConvertRummyCardToCardData(ids);
     groups.push_back({static_cast<int>(groups.size()),
                       RummyRules::findGroupCombination(cards, wild_rank_), cards});
   }
@@ -216,7 +221,7 @@ GroupList HandCardManager::GetDeclareDeckCards() const {
     const int number = arrangement_.OpenedAs(group);
     reach(number);
     CardList& cards = groups[number].cardDataArray;
-    for (const CardId id : arrangement_.groups()[group]) cards.push_back(CardAt(id));
+    cards = ConvertRummyCardToCardData(arrangement_.GetCardsInThisGroup(group));
     groups[number].cardsCombination = RummyRules::findGroupCombination(cards, wild_rank_);
   }
   return groups;
@@ -282,10 +287,8 @@ void HandCardManager::AddSelectedItemToGrp(std::optional<int> group, bool toMove
 void HandCardManager::OnSortBtnClicked() {
   if (!arrangeable_) return;
   std::vector<CardId> held = arrangement_.Cards();
-  CardList cards;
-  for (const CardId id : held) cards.push_back(CardAt(id));
   std::vector<Arrangement::Group> groups;
-  for (const CardList& suit : RummyRules::SortCardDataForGrps(cards)) {
+  for (const CardList& suit : RummyRules::SortCardDataForGrps(ConvertRummyCardToCardData(held))) {
     Arrangement::Group group;
     for (const CardData& card : suit) {
       // Two decks hold every face twice: each face takes one card of the hand.

@@ -52,6 +52,8 @@ class HandCardManager : public rummy::ViewModel {
   int GetCardCountInHandCards() const { return static_cast<int>(arrangement_.Cards().size()); }
   const Arrangement& arrangement() const { return arrangement_; }
   const CardData& CardAt(CardId id) const { return cards_[id].data; }
+  // The cards' faces, in the same order.
+  CardList ConvertRummyCardToCardData(const std::vector<CardId>& ids) const;
   CardSprite& SpriteOf(CardId id) { return cards_[id].sprite; }
   // Of two cards with that face, the one taken last.
   std::optional<CardId> FindCard(const CardData& face) const;

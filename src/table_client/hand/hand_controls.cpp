@@ -82,11 +82,19 @@ void HandControls::OnDeclareBtnClicked() {
   if (CanDeclare()) table_.Declare();
 }
 
-void HandControls::PutSelected(SlotType slot) {
-  if (!CanPutSelected()) return;
+void HandControls::OnDiscardBtnClicked() {
+  if (PressPut()) OnDiscardBtnOrDroppedCard(hand_.selection().front(), false);
+}
+
+void HandControls::OnFinishBtnClicked() {
+  if (PressPut()) OnFinishBtnOrDroppedCard(hand_.selection().front());
+}
+
+bool HandControls::PressPut() {
+  if (!CanPutSelected()) return false;
   put_pressed_ = true;
   Q_EMIT Changed();
-  Put(hand_.selection().front(), slot);
+  return true;
 }
 
 void HandControls::Put(CardId id, SlotType slot) {
