@@ -161,6 +161,35 @@ TEST(GroupLabelOptions, EachShowOptionLetsThroughItsOwnParts) {
   }
 }
 
+// A label reads its combination's name with blanks for underscores; the lives still needed and
+// an invalid group have colours of their own.
+TEST(GroupLabelText, EachCombinationReadsItsNameOnTheColourOfItsKind) {
+  using enum CardsCombination;
+  const struct {
+    CardsCombination combination;
+    const char* text;
+    bool valid;
+    bool needs_life;
+  } cases[] = {
+      {NONE, "NONE", true, false},
+      {FIRST_LIFE, "FIRST LIFE", true, false},
+      {PURE_SEQUENCE, "PURE SEQUENCE", true, false},
+      {SEQUENCE, "SEQUENCE", true, false},
+      {SET, "SET", true, false},
+      {FIRST_LIFE_REQUIRED, "FIRST LIFE REQUIRED", false, true},
+      {SECOND_LIFE_REQUIRED, "SECOND LIFE REQUIRED", false, true},
+      {JOKER_ONLY, "JOKER ONLY", true, false},
+      {INVALID, "INVALID", false, false},
+  };
+  for (const auto& [combination, text, valid, needs_life] : cases) {
+    GroupLabel label;
+    label.SetInfoText(combination);
+    EXPECT_EQ(label.text, text);
+    EXPECT_EQ(label.valid, valid) << text;
+    EXPECT_EQ(label.needsLife, needs_life) << text;
+  }
+}
+
 TEST_F(Hand, TheDealtCardsFlyToFadedPlacesThatEmptyAsTheyArrive) {
   engine::Tasks deal(scene.scheduler());
   deal.Start(hand.ShowCardDealAnimation(Cards("AS 2S 3S 4H 5H")));
