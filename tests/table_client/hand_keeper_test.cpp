@@ -7,6 +7,7 @@
 #include "support/cards.h"
 #include "support/test_scene.h"
 #include "table_client/quiet_table.h"
+#include "table_client/table_layout.h"
 
 namespace rummy::test {
 namespace {
@@ -85,6 +86,30 @@ TEST_F(HandKeeperTest, ALayOutEmptiesTheHandThenLaysItAndOnlyThenOffersAMove) {
   EXPECT_NE(screen.board.controls()->move(), Move::Pick);
   clock.Advance(0.25);
   EXPECT_EQ(screen.board.controls()->move(), Move::Pick);
+}
+
+// A lay-out takes the piles and the cut joker off with the hand, shows the hand's points, and
+// lays all of them again from the table's word; the joker comes back half under the deck.
+TEST_F(HandKeeperTest, ALayOutTakesThePilesOffAndLaysThemAgainWithTheJokerBesideTheDeck) {
+  screen.table.state.jockerCard = Card("7H");
+  screen.table.state.opencard = Cards("4C 9S");
+  keeper.SetRedraw([this] { screen.board.ShowPiles(screen.table.piles()); });
+  screen.board.ShowPiles(screen.table.piles());
+  Piles& piles = *screen.board.piles();
+  const CardSprite& joker = *piles.joker();
+  ASSERT_TRUE(joker.IsShown());
+  ASSERT_FALSE(screen.hud.IsMyPointShown());
+
+  Hold("AS 2S");
+  keeper.ResetCards();
+  EXPECT_TRUE(screen.hud.IsMyPointShown());
+  EXPECT_FALSE(joker.IsShown());
+  EXPECT_FALSE(piles.property("slotsShown").toBool());
+  clock.Advance(0.76);
+  EXPECT_EQ(Held(), 13);
+  EXPECT_TRUE(piles.property("slotsShown").toBool());
+  EXPECT_EQ(joker.place(), layout::kClosedDeck.translated(-82, 0));
+  EXPECT_EQ(joker.tilt(), -11);
 }
 
 TEST_F(HandKeeperTest, ALayOutClearsTheNoticeOfTheHandItReplacesAndOnlyThen) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QSignalSpy>
 #include <set>
 
 #include "foundation/utils/common_functions.h"
@@ -8,6 +9,7 @@
 #include "support/printers.h"
 #include "support/test_scene.h"
 #include "table_client/board/table_board.h"
+#include "table_client/hand/row_layout.h"
 #include "table_client/quiet_table.h"
 #include "table_client/table_layout.h"
 
@@ -156,6 +158,35 @@ TEST(GroupLabelOptions, EachShowOptionLetsThroughItsOwnParts) {
     EXPECT_EQ(IsInfoEnabled(show), info) << int(show);
     EXPECT_EQ(IsMoveEnabled(show), move) << int(show);
     EXPECT_EQ(IsAddHereEnabled(show), add_here) << int(show);
+  }
+}
+
+// A label reads its combination's name with blanks for underscores; the lives still needed and
+// an invalid group have colours of their own.
+TEST(GroupLabelText, EachCombinationReadsItsNameOnTheColourOfItsKind) {
+  using enum CardsCombination;
+  const struct {
+    CardsCombination combination;
+    const char* text;
+    bool valid;
+    bool needs_life;
+  } cases[] = {
+      {NONE, "NONE", true, false},
+      {FIRST_LIFE, "FIRST LIFE", true, false},
+      {PURE_SEQUENCE, "PURE SEQUENCE", true, false},
+      {SEQUENCE, "SEQUENCE", true, false},
+      {SET, "SET", true, false},
+      {FIRST_LIFE_REQUIRED, "FIRST LIFE REQUIRED", false, true},
+      {SECOND_LIFE_REQUIRED, "SECOND LIFE REQUIRED", false, true},
+      {JOKER_ONLY, "JOKER ONLY", true, false},
+      {INVALID, "INVALID", false, false},
+  };
+  for (const auto& [combination, text, valid, needs_life] : cases) {
+    GroupLabel label;
+    label.SetInfoText(combination);
+    EXPECT_EQ(label.text, text);
+    EXPECT_EQ(label.valid, valid) << text;
+    EXPECT_EQ(label.needsLife, needs_life) << text;
   }
 }
 
@@ -382,6 +413,75 @@ TEST_F(Hand, TheGroupsInOpeningOrderKeepTheirNumbersWhereverTheyLie) {
   EXPECT_EQ(opened(), "2S | 3H | 5D | 6C 7C | 4H AS") << "the merge frees the last number";
 }
 
+// Once the round is over for the hand, its buttons, the piles and the cut joker give way to the
+// empty slot in the middle; the table's word on the piles waits until the slots are shown again,
+// and a joker that lies where the deal left it stays there.
+TEST_F(Hand, HidingTheButtonsTakesThePilesOffUntilTheSlotsAreShownAgain) {
+  engine::Tasks tasks(clock);
+  Piles& piles = *board.piles();
+  const CardSprite& joker = *piles.joker();
+  const PileCards cards{Card("7H"), 20, Cards("4C 9S")};
+  tasks.Start(piles.CutJoker(cards.joker));
+  clock.Advance(2);
+  const QRectF dealt = joker.place();
+  board.ShowPiles(cards);
+  Lay("AS 2S 3S", Move::Pick);
+  ASSERT_TRUE(board.controls()->IsShown());
+  EXPECT_EQ(joker.place(), dealt);
+
+  board.HideAllBtns();
+  EXPECT_TRUE(board.IsCentreDeckShown());
+  EXPECT_FALSE(board.controls()->IsShown());
+  EXPECT_FALSE(joker.IsShown());
+  EXPECT_EQ(piles.backs(), 0);
+  board.ShowPiles(cards);
+  EXPECT_FALSE(piles.property("slotsShown").toBool());
+  board.ToggleCardSlots(true);
+  EXPECT_FALSE(board.IsCentreDeckShown());
+  EXPECT_TRUE(board.controls()->IsShown());
+  EXPECT_TRUE(piles.property("slotsShown").toBool());
+  EXPECT_GT(piles.backs(), 0);
+  EXPECT_EQ(joker.place(), layout::kClosedDeck.translated(-82, 0));
+}
+
+// A group is named by its place in the row; each keeps the number it was opened under.
+TEST(Arrangement, GroupsOpenCloseAndTakeCardsByTheirPlaceInTheRow) {
+  using Groups = std::vector<Arrangement::Group>;
+  const auto numbers = [](const Arrangement& row) {
+    std::vector<int> opened;
+    for (int group = 0; group < row.GroupCount(); ++group) opened.push_back(row.OpenedAs(group));
+    return opened;
+  };
+  Arrangement row(Groups{{0, 1}, {2}, {3, 4}});
+  row.MoveGroup(2, 0);
+  ASSERT_EQ(numbers(row), (std::vector{2, 0, 1}));
+  EXPECT_EQ(row.GetGroupForDealing(), 1) << "the group opened first, wherever it lies";
+  EXPECT_EQ(row.GetLastGroup(), 2);
+
+  row.AddCardToThisGroup(0, 0);
+  EXPECT_EQ(row.groups(), (Groups{{3, 4, 0}, {1}, {2}}));
+  row.AddAllCardsToThisGroup(row.GetCardsInThisGroup(1), 2);
+  EXPECT_EQ(row.groups(), (Groups{{3, 4, 0}, {}, {2, 1}})) << "an emptied group keeps its place";
+  row.DisableGrp(1);
+  EXPECT_EQ(numbers(row), (std::vector{2, 1}));
+  EXPECT_EQ(row.GetNewGroup(), 2);
+  EXPECT_EQ(numbers(row), (std::vector{2, 1, 0})) << "a new group takes the lowest free number";
+  row.AddCardToThisGroup(5, 2);
+  row.ResetGroup(0);
+  EXPECT_EQ(row.groups(), (Groups{{2, 1}, {5}}));
+  EXPECT_EQ(row.Cards(), (std::vector<CardId>{2, 1, 5}));
+
+  Arrangement full(Groups{{0}, {1}, {2}, {3}, {4}});
+  EXPECT_EQ(full.GetNewGroup(), std::nullopt);
+  EXPECT_EQ(full.GetNewOrLastGroup(), 4);
+  full.MergeLastTwoGroups();
+  EXPECT_EQ(full.groups(), (Groups{{0}, {1}, {2}, {3, 4}}));
+  Arrangement empty;
+  EXPECT_EQ(empty.GetLastGroup(), std::nullopt);
+  EXPECT_EQ(empty.GetGroupForDealing(), 0);
+  EXPECT_EQ(empty.GroupCount(), 1);
+}
+
 TEST_F(Hand, SortMakesAGroupOfEachSuitFromLowToHighWithTheJokersLastAndKeepsTheTakenCard) {
   Lay("KH JK 3S | 9C 2H AS 9C | QD | 3S 10H");
   hand.AddTakenCard(Card("5H"), layout::kClosedDeck, false);
@@ -398,6 +498,54 @@ TEST_F(Hand, SortMakesAGroupOfEachSuitFromLowToHighWithTheJokersLastAndKeepsTheT
   Lay("7D 8D");
   hand.OnSortBtnClicked();
   EXPECT_EQ(Shown(), "7D 8D") << "a sorted hand stays as it is";
+}
+
+// Taps and drags are told as events: a tap selects or deselects through them, and a drag's start
+// clears the selection.
+TEST_F(Hand, TapsAndDragsAreToldAsEventsThatTheHandAnswers) {
+  Lay("AS 2S 3S | 4H 5H", Move::Wait);
+  QSignalSpy selected(&hand, &HandCardManager::OnItemSelectEvent);
+  QSignalSpy deselected(&hand, &HandCardManager::OnItemDeselectEvent);
+  QSignalSpy started(&drag, &CardDrag::OnItemDragStartEvent);
+  QSignalSpy ended(&drag, &CardDrag::OnItemDragEndEvent);
+  hand.ToggleSelection(Id("AS"));
+  hand.ToggleSelection(Id("4H"));
+  hand.ToggleSelection(Id("AS"));
+  EXPECT_EQ(selected.count(), 2);
+  ASSERT_EQ(deselected.count(), 1);
+  EXPECT_EQ(deselected.front().front().toInt(), Id("AS"));
+  EXPECT_EQ(hand.selection(), std::vector{Id("4H")});
+
+  Carry("2S", At("AS"));
+  ASSERT_EQ(started.count(), 1);
+  EXPECT_EQ(started.front().front().toInt(), Id("2S"));
+  EXPECT_TRUE(hand.selection().empty());
+  EXPECT_TRUE(ended.isEmpty());
+  drag.Release();
+  ASSERT_EQ(ended.count(), 1);
+  Carry("3S", At("4H"));
+  drag.Cancel();
+  EXPECT_EQ(ended.count(), 2);
+  EXPECT_EQ(Shown(), "2S AS 3S | 4H 5H");
+}
+
+// The placeholder shows where the row would take the card, and hides while the card is aimed
+// elsewhere.
+TEST_F(Hand, ThePlaceholderShowsAtThePlaceGivenAndHidesOffTheRow) {
+  Lay("AS 2S 3S | 4H 5H", Move::Put);
+  Carry("2S", At("2S"));
+  drag.UpdateRefHolder({1, 0}, true);
+  EXPECT_EQ(drag.placeholder(),
+            RowLayout(hand.arrangement().WithCardAt(Id("2S"), {1, 0})).CardRect({1, 0}));
+  EXPECT_FALSE(drag.AimsAtOpenPile());
+  drag.UpdateRefHolder({1, 0}, false);
+  EXPECT_TRUE(drag.placeholder().isEmpty());
+  EXPECT_TRUE(drag.AimsAtOpenPile()) << "let go now, on the bare table, it is discarded";
+  drag.UpdateRefHolder({0, 2}, true);
+  drag.ResetDummyCards();
+  EXPECT_TRUE(drag.placeholder().isEmpty());
+  drag.Release();
+  EXPECT_EQ(Shown(), "AS 2S 3S | 4H 5H") << "with no place, a released card goes home";
 }
 
 TEST_F(Hand, ADragReordersAndOpensANewGroupPastTheEnd) {

@@ -8,6 +8,7 @@ Item {
     id: felt
 
     required property TableBoard board
+    property bool pointsShown: true
     default property alias content: underHand.data
 
     signal playerTapped(string playerId)
@@ -59,6 +60,7 @@ Item {
         width: parent.width - 2 * x
         hand: felt.board.hand
         controls: felt.board.controls
+        pointsShown: felt.pointsShown
     }
     Item {
         id: underHand

@@ -80,6 +80,20 @@ void TableBoard::ClearCards() {
   InviteToPick();
 }
 
+void TableBoard::HideAllBtns() {
+  controls_.HideAllBtns();
+  hand_.ToggleCardsForDealAnimation(false);
+  ToggleCardSlots(false);
+  centre_deck_shown_ = true;
+}
+
+void TableBoard::ToggleCardSlots(bool shown) {
+  if (!shown) return piles_.Clear();
+  centre_deck_shown_ = false;
+  controls_.EnableCardBtns();
+  CatchUpPiles();
+}
+
 void TableBoard::DealCards(CardList hand, PileCards piles, engine::Action on_dealt) {
   ClearCards();
   notice_.DisableTableNotification();
@@ -94,6 +108,7 @@ Routine TableBoard::Deal(CardList hand, PileCards piles, engine::Action on_dealt
   Routine deal = hand_.ShowCardDealAnimation(hand);
   co_await deal;
   Routine open = piles_.OpenFirstCard(piles.open);
+  centre_deck_shown_ = false;
   co_await open;
 
   notice_.setTableNotification("Dealing Joker Wildcard", kNoticeSeconds);
@@ -186,7 +201,7 @@ void TableBoard::Fly(const Flight& flight, engine::Action on_arrival) {
 void TableBoard::CatchUpPiles() {
   const bool moving =
       IsDealing() || shuffling_.IsRunning() || std::ranges::any_of(flights_, &CardSprite::IsShown);
-  if (!awaited_piles_ || moving) return;
+  if (!awaited_piles_ || moving || centre_deck_shown_) return;
   wild_rank_ = awaited_piles_->joker.rankCard;
   hand_.SetWildRank(wild_rank_);
   piles_.Lay(*std::exchange(awaited_piles_, std::nullopt));

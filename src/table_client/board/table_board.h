@@ -58,6 +58,14 @@ class TableBoard : public rummy::ViewModel {
   void ShowPiles(const PileCards& cards);
   // Takes every card off the table and ends whatever was moving. The seats stay.
   void ClearCards();
+  // The hand's buttons go, and the piles and the cut joker give way to the empty slot in the
+  // middle, where the next deal sets the deck down. Until that deal, or until the slots are shown
+  // again, the table's word on the piles waits.
+  void HideAllBtns();
+  // Shown, the piles and the cut joker lie as the table's word puts them and the hand's buttons
+  // come back; hidden, the piles are taken off.
+  void ToggleCardSlots(bool shown);
+  bool IsCentreDeckShown() const { return centre_deck_shown_; }
 
   // Deals `hand`, which is empty for someone who only watches, and sorts it by suit.
   void DealCards(CardList hand, PileCards piles, engine::Action on_dealt);
@@ -110,6 +118,7 @@ class TableBoard : public rummy::ViewModel {
   QString pot_;
   Motion other_put_;
   bool own_put_from_seat_ = false;
+  bool centre_deck_shown_ = false;
   int wild_rank_ = kNoWildRank;
   bool cash_ = false;
 };

@@ -8,6 +8,7 @@ Item {
 
     required property HandCardManager hand
     required property HandControls controls
+    property bool pointsShown: true
 
     height: Theme.control
     visible: controls.shown
@@ -33,6 +34,7 @@ Item {
     }
     Pill {
         objectName: "myPoints"
+        visible: bar.pointsShown
         x: Math.max(900 - width, left.width + Theme.gap)
         anchors.verticalCenter: parent.verticalCenter
         size: Theme.fontBody

@@ -35,13 +35,49 @@ bool Arrangement::CanCreateGroup() const {
   return GroupCount() < StaticStrings::MAX_CARD_GROUPS;
 }
 
+std::optional<int> Arrangement::GetNewGroup() {
+  if (!CanCreateGroup()) return std::nullopt;
+  opened_as_.push_back(FreeNumber());
+  groups_.emplace_back();
+  return GroupCount() - 1;
+}
+
+std::optional<int> Arrangement::GetLastGroup() const {
+  if (groups_.empty()) return std::nullopt;
+  return GroupCount() - 1;
+}
+
+int Arrangement::GetNewOrLastGroup() {
+  if (const auto added = GetNewGroup()) return *added;
+  return *GetLastGroup();
+}
+
+int Arrangement::GetGroupForDealing() {
+  if (groups_.empty()) return *GetNewGroup();
+  return static_cast<int>(std::ranges::min_element(opened_as_) - opened_as_.begin());
+}
+
 void Arrangement::AddToNewOrLastGroup(const Group& cards) {
-  if (cards.empty()) return;
-  if (CanCreateGroup()) {
-    opened_as_.push_back(FreeNumber());
-    groups_.emplace_back();
-  }
-  groups_.back().insert(groups_.back().end(), cards.begin(), cards.end());
+  if (!cards.empty()) AddAllCardsToThisGroup(cards, GetNewOrLastGroup());
+}
+
+void Arrangement::AddCardToThisGroup(CardId card, int group) {
+  Lift(card);
+  groups_[group].push_back(card);
+}
+
+void Arrangement::AddAllCardsToThisGroup(const Group& cards, int group) {
+  for (const CardId card : cards) AddCardToThisGroup(card, group);
+}
+
+void Arrangement::ResetGroup(int group) {
+  groups_[group].clear();
+  DisableGrp(group);
+}
+
+void Arrangement::DisableGrp(int group) {
+  groups_.erase(groups_.begin() + group);
+  opened_as_.erase(opened_as_.begin() + group);
 }
 
 void Arrangement::Remove(CardId card) {
@@ -51,10 +87,9 @@ void Arrangement::Remove(CardId card) {
 
 void Arrangement::MergeLastTwoGroups() {
   if (GroupCount() < 2) return;
-  const Group last = std::move(groups_.back());
-  groups_.pop_back();
-  opened_as_.pop_back();
-  groups_.back().insert(groups_.back().end(), last.begin(), last.end());
+  const int last = GroupCount() - 1;
+  AddAllCardsToThisGroup(Group(groups_[last]), last - 1);
+  ResetGroup(last);
 }
 
 void Arrangement::MoveGroup(int from, int to) {
@@ -74,17 +109,6 @@ void Arrangement::GroupAtFront(const Group& cards) {
   CloseEmptyGroups();
 }
 
-int Arrangement::OpenGroup() {
-  opened_as_.push_back(FreeNumber());
-  groups_.emplace_back();
-  return GroupCount() - 1;
-}
-
-void Arrangement::AddToGroup(const Group& cards, int group) {
-  for (const CardId card : cards) Lift(card);
-  groups_[group].insert(groups_[group].end(), cards.begin(), cards.end());
-}
-
 Arrangement Arrangement::WithCardAt(CardId card, RowPlace place) const {
   Arrangement moved = *this;
   moved.Lift(card);
@@ -99,9 +123,7 @@ Arrangement Arrangement::WithCardAt(CardId card, RowPlace place) const {
 
 void Arrangement::CloseEmptyGroups() {
   for (int group = GroupCount() - 1; group >= 0; --group) {
-    if (!groups_[group].empty()) continue;
-    groups_.erase(groups_.begin() + group);
-    opened_as_.erase(opened_as_.begin() + group);
+    if (groups_[group].empty()) DisableGrp(group);
   }
 }
 

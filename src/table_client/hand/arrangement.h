@@ -37,19 +37,35 @@ class Arrangement {
   std::optional<RowPlace> Find(CardId card) const;
   bool CanCreateGroup() const;
 
+  // Groups are given by their place in the row.
+  // A newly opened group at the right end, while one is free.
+  std::optional<int> GetNewGroup();
+  // The right-most group, if any is open.
+  std::optional<int> GetLastGroup() const;
+  // A new group while one is free, else the right-most.
+  int GetNewOrLastGroup();
+  // The group opened under the lowest number, or a newly opened one when none is open.
+  int GetGroupForDealing();
   // The cards form a new group at the right end, or join the last one when no group is free.
   void AddToNewOrLastGroup(const Group& cards);
+  // The card leaves its group, if it has one, for the right end of this one.
+  void AddCardToThisGroup(CardId card, int group);
+  // The cards leave their groups for the end of this one, in their order. A group left empty
+  // keeps its place until the empty groups are closed.
+  void AddAllCardsToThisGroup(const Group& cards, int group);
+  const Group& GetCardsInThisGroup(int group) const { return groups_[group]; }
+  // Its cards leave the hand, and the group closes.
+  void ResetGroup(int group);
+  // Closes the group, whatever it holds: the groups to its right move up, and its number is free
+  // again.
+  void DisableGrp(int group);
   void Remove(CardId card);
+  // The right-most group's cards join the group before it, which is left with its own.
   void MergeLastTwoGroups();
   // The group at `from` goes to place `to`, the others keeping their order.
   void MoveGroup(int from, int to);
   // The cards leave their groups for a new one at the left end. Needs a free group.
   void GroupAtFront(const Group& cards);
-  // An empty group at the right end, which gives its place. Needs a free group.
-  int OpenGroup();
-  // The cards leave their groups for the end of this one, in their order. A group left empty
-  // keeps its place until the empty groups are closed.
-  void AddToGroup(const Group& cards, int group);
 
   // With the card at `place`, counted without it; one group past the last opens a new one. The
   // group that it leaves stays, even if empty, so that the row holds still under a drag.

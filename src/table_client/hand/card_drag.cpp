@@ -25,13 +25,16 @@ CardDrag::CardDrag(engine::Scene& scene, HandCardManager& hand, HandControls& co
     : ViewModel(scene), hand_(hand), controls_(controls) {
   connect(&hand, &HandCardManager::Replacing, this, &CardDrag::Cancel);
   connect(&controls, &HandControls::Changed, this, &CardDrag::Resume);
+  connect(this, &CardDrag::OnItemDragStartEvent, &hand, &HandCardManager::OnAnyItemDragStart);
 }
 
 void CardDrag::Begin(int id, QPointF pointer) {
   if (held_ || !controls_.CanArrange() || !hand_.arrangement().Find(id)) return;
+  if (!hand_.CanCardSelectOrDrag(id)) return;
   const QPointF grip = hand_.SpriteOf(id).place().center() - pointer;
-  hand_.ResetSelection();
   held_ = Held{id, grip, pointer};
+  OnItemDragBegin();
+  Q_EMIT OnItemDragStartEvent(id);
   MoveTo(pointer);
 }
 
@@ -50,9 +53,26 @@ void CardDrag::MoveTo(QPointF pointer) {
   sprite.SetLayer(kAboveEveryCard);
   sprite.MoveTo(layout::Around(middle, shrunk ? layout::kPileCard : layout::kHandCard));
 
+  const bool in_row = !slot && near_row;
+  UpdateRefHolder(in_row ? NearestPlace(hand_.arrangement(), held_->id, middle.x()) : RowPlace{},
+                  in_row);
+}
+
+void CardDrag::UpdateRefHolder(RowPlace group, bool isPointerOnDrop) {
+  if (!held_) return;
   // A card let go on the bare table is a discard too.
-  Target target = slot.value_or(SlotType::OpenPile);
-  if (!slot && near_row) target = NearestPlace(hand_.arrangement(), held_->id, middle.x());
+  if (!isPointerOnDrop) return Aim(SlotUnder(held_->pointer).value_or(SlotType::OpenPile));
+  Aim(group);
+}
+
+void CardDrag::ResetDummyCards() {
+  if (!held_ || !PlaceInRow()) return;
+  held_->target.reset();
+  hand_.Lift(held_->id, hand_.arrangement());
+  Q_EMIT Changed();
+}
+
+void CardDrag::Aim(Target target) {
   if (std::exchange(held_->target, target) == target) return;
   hand_.Lift(held_->id, Preview());
   Q_EMIT Changed();
@@ -63,10 +83,16 @@ void CardDrag::Release() {
   const Arrangement preview = Preview();
   const Held held = *std::exchange(held_, std::nullopt);
   Q_EMIT Changed();
+  Q_EMIT OnItemDragEndEvent(held.id);
+  OnItemDragEnd(held, preview);
+}
 
-  const auto* slot = std::get_if<SlotType>(&*held.target);
+void CardDrag::OnItemDragEnd(const Held& held, const Arrangement& preview) {
+  const auto* slot = held.target ? std::get_if<SlotType>(&*held.target) : nullptr;
   if (slot) {
-    controls_.Put(held.id, *slot);
+    *slot == SlotType::Finish ? controls_.OnFinishBtnOrDroppedCard(held.id)
+                              : controls_.OnDiscardBtnOrDroppedCard(held.id, false);
+    ResetDummyCards();
     return hand_.ResetHandCardPositions();
   }
   // Only the networked edition's hand takes up its groups again after a card is let go in it.
@@ -75,8 +101,10 @@ void CardDrag::Release() {
 }
 
 void CardDrag::Cancel() {
-  if (!std::exchange(held_, std::nullopt)) return;
+  const std::optional<Held> held = std::exchange(held_, std::nullopt);
+  if (!held) return;
   Q_EMIT Changed();
+  Q_EMIT OnItemDragEndEvent(held->id);
   hand_.Settle(hand_.arrangement());
 }
 

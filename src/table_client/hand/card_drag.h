@@ -29,12 +29,21 @@ class CardDrag : public rummy::ViewModel {
   Q_INVOKABLE void MoveTo(QPointF pointer);
   Q_INVOKABLE void Release();
   Q_INVOKABLE void Cancel();
+  // Shows the placeholder at that place in the row, or with `isPointerOnDrop` false hides it: the
+  // card then aims at the slot under it, or at the bare table.
+  void UpdateRefHolder(RowPlace group, bool isPointerOnDrop);
+  // The placeholder is hidden, and the row lies as it did before the drag.
+  void ResetDummyCards();
 
   int card() const { return held_ ? held_->id : -1; }
   QRectF placeholder() const;
   QRectF newGroup() const;
   bool AimsAtOpenPile() const { return AimsAt(SlotType::OpenPile); }
   bool AimsAtFinishSlot() const { return AimsAt(SlotType::Finish); }
+
+ Q_SIGNALS:
+  void OnItemDragStartEvent(int id);
+  void OnItemDragEndEvent(int id);
 
  private:
   // A place in the row, or the slot that would get the card.
@@ -47,6 +56,11 @@ class CardDrag : public rummy::ViewModel {
     std::optional<Target> target{};
   };
 
+  // A card needs nothing more at the start of its drag.
+  void OnItemDragBegin() {}
+  // The card let go: discarded on a pile or the bare table when that is due, else back in the row.
+  void OnItemDragEnd(const Held& held, const Arrangement& preview);
+  void Aim(Target target);
   bool AimsAt(SlotType slot) const;
   const RowPlace* PlaceInRow() const;
   Arrangement Preview() const;

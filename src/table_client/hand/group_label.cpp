@@ -32,29 +32,48 @@ GrpMoveOptionEnum ToggleMoveOption(GrpMoveOptionEnum option, GrpInfoShowEnum sho
   return IsMoveEnabled(show) ? option : GrpMoveOptionEnum::HIDE_ALL;
 }
 
-GroupLabel LabelOf(const GroupCardData& group, QRectF place) {
-  if (group.cardDataArray.size() < kSmallestMeld) return {place};
-
-  switch (group.cardsCombination) {
-    case CardsCombination::FIRST_LIFE:
-      return {.place = place, .text = "FIRST LIFE", .valid = true};
-    case CardsCombination::PURE_SEQUENCE:
-      return {.place = place, .text = "PURE SEQUENCE", .valid = true};
-    case CardsCombination::SEQUENCE:
-      return {.place = place, .text = "SEQUENCE", .valid = true};
-    case CardsCombination::SET:
-      return {.place = place, .text = "SET", .valid = true};
-    case CardsCombination::FIRST_LIFE_REQUIRED:
-      return {.place = place, .text = "FIRST LIFE REQUIRED", .needsLife = true};
-    case CardsCombination::SECOND_LIFE_REQUIRED:
-      return {.place = place, .text = "SECOND LIFE REQUIRED", .needsLife = true};
-    case CardsCombination::INVALID:
-      return {.place = place, .text = "INVALID"};
-    case CardsCombination::NONE:
-    case CardsCombination::JOKER_ONLY:
+void GroupLabel::SetInfoText(CardsCombination combination) {
+  using enum CardsCombination;
+  needsLife = combination == FIRST_LIFE_REQUIRED || combination == SECOND_LIFE_REQUIRED;
+  valid = !needsLife && combination != INVALID;
+  switch (combination) {
+    case NONE:
+      text = "NONE";
+      break;
+    case FIRST_LIFE:
+      text = "FIRST LIFE";
+      break;
+    case PURE_SEQUENCE:
+      text = "PURE SEQUENCE";
+      break;
+    case SEQUENCE:
+      text = "SEQUENCE";
+      break;
+    case SET:
+      text = "SET";
+      break;
+    case FIRST_LIFE_REQUIRED:
+      text = "FIRST LIFE REQUIRED";
+      break;
+    case SECOND_LIFE_REQUIRED:
+      text = "SECOND LIFE REQUIRED";
+      break;
+    case JOKER_ONLY:
+      text = "JOKER ONLY";
+      break;
+    case INVALID:
+      text = "INVALID";
       break;
   }
-  return {place};
+}
+
+GroupLabel LabelOf(const GroupCardData& group, QRectF place) {
+  GroupLabel label{place};
+  const CardsCombination combination = group.cardsCombination;
+  const bool labelled =
+      combination != CardsCombination::NONE && combination != CardsCombination::JOKER_ONLY;
+  if (group.cardDataArray.size() >= kSmallestMeld && labelled) label.SetInfoText(combination);
+  return label;
 }
 
 }  // namespace rummy

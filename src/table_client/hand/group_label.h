@@ -65,6 +65,8 @@ struct GroupLabel {
   bool addHere = false;
 
   bool operator==(const GroupLabel&) const = default;
+  // The combination's name, with blanks for underscores, on the colour of its kind.
+  void SetInfoText(CardsCombination combination);
 };
 
 // `group` carries the combination that it was given when the whole hand was judged.

@@ -36,7 +36,10 @@ int DealtHandSize(engine::Scene& scene) {
 }  // namespace
 
 HandCardManager::HandCardManager(engine::Scene& scene)
-    : ViewModel(scene), cards_(DealtHandSize(scene) + 1) {}
+    : ViewModel(scene), cards_(DealtHandSize(scene) + 1) {
+  connect(this, &HandCardManager::OnItemSelectEvent, this, &HandCardManager::OnAnyItemSelected);
+  connect(this, &HandCardManager::OnItemDeselectEvent, this, &HandCardManager::OnAnyItemDeselected);
+}
 
 void HandCardManager::Lay(const std::vector<CardList>& groups) {
   Q_EMIT Replacing();
@@ -81,7 +84,7 @@ engine::Routine HandCardManager::ShowCardDealAnimation(CardList cards) {
   for (const CardData& card : WithoutBlanks(cards)) {
     if (const auto id = Hold(card, dealt)) dealt.push_back(*id);
   }
-  arrangement_.AddToNewOrLastGroup(dealt);
+  arrangement_.AddAllCardsToThisGroup(dealt, arrangement_.GetGroupForDealing());
   const RowLayout row(arrangement_);
   cards_for_anim_.clear();
   for (int index = 0; index < std::ssize(dealt); ++index) {
@@ -116,7 +119,7 @@ void HandCardManager::AddTakenCard(const CardData& card, QRectF from, bool face_
   if (!last_taken_) return;
   const CardId id = *last_taken_;
   cards_[id].face_down = face_down;
-  arrangement_.AddToNewOrLastGroup({id});
+  arrangement_.AddCardToThisGroup(id, arrangement_.GetNewOrLastGroup());
 
   SpriteOf(id).Show(BackOf(scene()), from);
   SpriteOf(id).MoveTo(RowLayout(arrangement_).CardRect(*arrangement_.Find(id)), kTake);
@@ -128,7 +131,7 @@ void HandCardManager::AddCardDataToNewOrLastGrp(const CardData& card) {
   const std::optional<CardId> id = Hold(card, arrangement_.Cards());
   if (!id) return;
   cards_[*id].face_down = false;
-  arrangement_.AddToNewOrLastGroup({*id});
+  arrangement_.AddCardToThisGroup(*id, arrangement_.GetNewOrLastGroup());
   Settle(arrangement_);
 }
 
@@ -143,7 +146,8 @@ void HandCardManager::Remove(CardId id) {
 void HandCardManager::SetWildRank(int rank) {
   if (std::exchange(wild_rank_, rank) == rank) return;
   Place(arrangement_);
-  Judge();
+  ValidateCardGroups();
+  UpdateLabels();
   Q_EMIT Changed();
 }
 
@@ -189,11 +193,16 @@ std::optional<CardId> HandCardManager::FindRummyCardFromCardData(const CardData&
   return found->second;
 }
 
+CardList HandCardManager::ConvertRummyCardToCardData(const std::vector<CardId>& ids) const {
+  CardList cards;
+  for (const CardId id : ids) cards.push_back(CardAt(id));
+  return cards;
+}
+
 GroupList HandCardManager::GroupsOnScreen() const {
   GroupList groups;
   for (const Arrangement::Group& ids : arrangement_.groups()) {
-    CardList cards;
-    for (const CardId id : ids) cards.push_back(CardAt(id));
+    const CardList cards = ConvertRummyCardToCardData(ids);
     groups.push_back({static_cast<int>(groups.size()),
                       RummyRules::findGroupCombination(cards, wild_rank_), cards});
   }
@@ -212,18 +221,31 @@ GroupList HandCardManager::GetDeclareDeckCards() const {
     const int number = arrangement_.OpenedAs(group);
     reach(number);
     CardList& cards = groups[number].cardDataArray;
-    for (const CardId id : arrangement_.groups()[group]) cards.push_back(CardAt(id));
+    cards = ConvertRummyCardToCardData(arrangement_.GetCardsInThisGroup(group));
     groups[number].cardsCombination = RummyRules::findGroupCombination(cards, wild_rank_);
   }
   return groups;
 }
 
 void HandCardManager::ToggleSelection(int id) {
-  if (!arrangement_.Find(id)) return;
-  const bool selected = std::erase(selection_, id) == 0;
-  if (selected) selection_.push_back(id);
-  PlayAudio(scene(), selected ? Audio::SELECT : Audio::DESELECT);
-  can_group_ = selection_.size() > 1 && (selected || arrangement_.CanCreateGroup());
+  if (!arrangement_.Find(id) || !CanCardSelectOrDrag(id)) return;
+  if (Contains(selection_, id)) {
+    Q_EMIT OnItemDeselectEvent(id);
+    return PlayAudio(scene(), Audio::DESELECT);
+  }
+  Q_EMIT OnItemSelectEvent(id);
+  PlayAudio(scene(), Audio::SELECT);
+}
+
+void HandCardManager::OnAnyItemSelected(int id) {
+  if (!Contains(selection_, id)) selection_.push_back(id);
+  can_group_ = selection_.size() > 1;
+  Settle(arrangement_);
+}
+
+void HandCardManager::OnAnyItemDeselected(int id) {
+  std::erase(selection_, id);
+  can_group_ = selection_.size() > 1 && arrangement_.CanCreateGroup();
   Settle(arrangement_);
 }
 
@@ -253,9 +275,9 @@ void HandCardManager::AddSelectedItemToGrp(std::optional<int> group, bool toMove
   tasks().Invoke(kGroupingSeconds, [this, target, toMoveFirst] {
     if (selection_.empty()) return;
     std::optional<int> place = target ? arrangement_.PlaceOpenedAs(*target) : std::nullopt;
-    if (!place && arrangement_.CanCreateGroup()) place = arrangement_.OpenGroup();
+    if (!place) place = arrangement_.GetNewGroup();
     if (place) {
-      arrangement_.AddToGroup(selection_, *place);
+      for (const CardId id : selection_) arrangement_.AddCardToThisGroup(id, *place);
       if (toMoveFirst) arrangement_.MoveGroup(*place, 0);
     }
     ResetSelection();
@@ -265,10 +287,8 @@ void HandCardManager::AddSelectedItemToGrp(std::optional<int> group, bool toMove
 void HandCardManager::OnSortBtnClicked() {
   if (!arrangeable_) return;
   std::vector<CardId> held = arrangement_.Cards();
-  CardList cards;
-  for (const CardId id : held) cards.push_back(CardAt(id));
   std::vector<Arrangement::Group> groups;
-  for (const CardList& suit : RummyRules::SortCardDataForGrps(cards)) {
+  for (const CardList& suit : RummyRules::SortCardDataForGrps(ConvertRummyCardToCardData(held))) {
     Arrangement::Group group;
     for (const CardData& card : suit) {
       // Two decks hold every face twice: each face takes one card of the hand.
@@ -291,20 +311,32 @@ void HandCardManager::Lift(CardId id, const Arrangement& preview) {
 
 void HandCardManager::Settle(Arrangement arrangement, bool updateGroups) {
   arrangement_ = std::move(arrangement);
+  if (updateGroups) return UpdateGrpsHolder();
   arrangement_.CloseEmptyGroups();
   Place(arrangement_);
-  if (!updateGroups) return Q_EMIT Changed();
-  Judge();
-  HideLabels();
-  if (selection_.empty()) {
-    label_delay_ = tasks().Invoke(kLabelDelaySeconds, [this] { Set(labels_shown_, true); });
-  }
+  Q_EMIT Changed();
+}
+
+void HandCardManager::UpdateGrpsHolder() {
+  ValidateCardGroups();
+  for (int group = arrangement_.GroupCount() - 1; group >= 0; --group) UpdateHolder(group);
+  Place(arrangement_);
+  UpdateLabels();
   Q_EMIT Rearranged();
   Q_EMIT Changed();
 }
 
+void HandCardManager::UpdateHolder(int group) {
+  if (arrangement_.GetCardsInThisGroup(group).empty()) return arrangement_.DisableGrp(group);
+  // Every group's label waits for the same quiet spell, so one wait serves them all.
+  HideLabels();
+  if (selection_.empty()) {
+    label_delay_ = tasks().Invoke(kLabelDelaySeconds, [this] { Set(labels_shown_, true); });
+  }
+}
+
 void HandCardManager::ResetHandCardPositions() {
-  repositioning_ = tasks().Invoke(kRepositionSeconds, [this] { Settle(arrangement_); });
+  repositioning_ = tasks().Invoke(kRepositionSeconds, [this] { UpdateGrpsHolder(); });
 }
 
 QVariantList HandCardManager::cardModel() {
@@ -318,6 +350,7 @@ std::optional<CardId> HandCardManager::Hold(const CardData& card, const Arrangem
   for (CardId id = 0; id < std::ssize(cards_); ++id) {
     if (Contains(held, id)) continue;
     cards_[id].data = card;
+    cards_[id].can_select_or_drag = true;
     cards_[id].sprite.Hide();
     return id;
   }
@@ -336,9 +369,12 @@ void HandCardManager::TurnUp(CardId id, bool marked) {
   if (CardAt(id).IsJokerCard(wild_rank_)) SpriteOf(id).SetAsHighlighCard();
 }
 
-void HandCardManager::Judge() {
+void HandCardManager::ValidateCardGroups() {
   judged_ = RummyRules::IsValidDeclaredGroup(GetDeclareDeckCards(), wild_rank_,
                                              LoggerUtils::Listener(scene()));
+}
+
+void HandCardManager::UpdateLabels() {
   const RowLayout row(arrangement_);
   const int shown = arrangement_.GroupCount();
   labels_.assign(shown, {});

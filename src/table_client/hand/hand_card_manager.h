@@ -52,6 +52,8 @@ class HandCardManager : public rummy::ViewModel {
   int GetCardCountInHandCards() const { return static_cast<int>(arrangement_.Cards().size()); }
   const Arrangement& arrangement() const { return arrangement_; }
   const CardData& CardAt(CardId id) const { return cards_[id].data; }
+  // The cards' faces, in the same order.
+  CardList ConvertRummyCardToCardData(const std::vector<CardId>& ids) const;
   CardSprite& SpriteOf(CardId id) { return cards_[id].sprite; }
   // Of two cards with that face, the one taken last.
   std::optional<CardId> FindCard(const CardData& face) const;
@@ -77,7 +79,14 @@ class HandCardManager : public rummy::ViewModel {
   Q_INVOKABLE void OnMoveRightBtnClicked(int group) { DoMoveGroup(group, group + 1); }
   Q_INVOKABLE void OnAddHereBtnClicked(int /*group*/) {}
 
+  // A tap on a card of the hand: an unselected card is selected, a selected one deselected.
   Q_INVOKABLE void ToggleSelection(int id);
+  // Every card answers taps and drags unless the hand takes that from it.
+  bool CanCardSelectOrDrag(CardId id) const { return cards_[id].can_select_or_drag; }
+  void OnAnyItemSelected(int id);
+  void OnAnyItemDeselected(int id);
+  // A card of the hand is being dragged: nothing stays selected.
+  void OnAnyItemDragStart(int /*id*/) { ResetSelection(); }
   void ResetSelection();
   const std::vector<CardId>& selection() const { return selection_; }
   bool CanGroup() const { return can_group_; }
@@ -100,6 +109,11 @@ class HandCardManager : public rummy::ViewModel {
   // Without `updateGroups` the cards only take their places: the groups are neither judged nor
   // labelled again, as in an edition whose hand keeps its groups by itself.
   void Settle(Arrangement arrangement, bool updateGroups = true);
+  // Judges the hand again, closes its empty groups and lays the cards out; the labels show again
+  // once the hand has been still for a while.
+  void UpdateGrpsHolder();
+  // Judges the groups by the number each was opened under, and counts the hand's points.
+  void ValidateCardGroups();
   // After a card was let go on a pile: a little later every card takes its place and the groups
   // are judged again.
   void ResetHandCardPositions();
@@ -109,6 +123,8 @@ class HandCardManager : public rummy::ViewModel {
 
  Q_SIGNALS:
   void Rearranged();
+  void OnItemSelectEvent(int id);
+  void OnItemDeselectEvent(int id);
   // The hand is about to be replaced, and every `CardId` may come to mean another card.
   void Replacing();
 
@@ -117,12 +133,15 @@ class HandCardManager : public rummy::ViewModel {
     CardData data;
     CardSprite sprite;
     bool face_down = false;
+    bool can_select_or_drag = true;
   };
 
   std::optional<CardId> Hold(const CardData& card, const Arrangement::Group& held);
   // With the wild card's mark and glow, or plain.
   void TurnUp(CardId id, bool marked);
-  void Judge();
+  // Hides the group's label until the hand has been still for a while; an empty group closes.
+  void UpdateHolder(int group);
+  void UpdateLabels();
   void Place(const Arrangement& arrangement, std::optional<CardId> lifted = {});
   void HideLabels();
   void DoMoveGroup(int group, int place);

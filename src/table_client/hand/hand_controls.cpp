@@ -14,10 +14,12 @@ constexpr double kPulseStepSeconds = 0.1;
 
 HandControls::HandControls(engine::Scene& scene, HandCardManager& hand, HandTable& table)
     : ViewModel(scene), hand_(hand), table_(table) {
-  connect(&hand, &HandCardManager::Rearranged, this, [this] {
-    put_pressed_ = false;
-    Q_EMIT Changed();
-  });
+  connect(&hand, &HandCardManager::Rearranged, this, &HandControls::ReSetDiscardBut);
+}
+
+void HandControls::ReSetDiscardBut() {
+  put_pressed_ = false;
+  Q_EMIT Changed();
 }
 
 void HandControls::Offer(MoveOffer offer) {
@@ -35,6 +37,12 @@ void HandControls::Offer(MoveOffer offer) {
 
 void HandControls::HideAllBtns() {
   if (std::exchange(buttons_hidden_, true)) return;
+  Arrangeable();
+  Q_EMIT Changed();
+}
+
+void HandControls::EnableCardBtns() {
+  if (!std::exchange(buttons_hidden_, false)) return;
   Arrangeable();
   Q_EMIT Changed();
 }
@@ -74,11 +82,19 @@ void HandControls::OnDeclareBtnClicked() {
   if (CanDeclare()) table_.Declare();
 }
 
-void HandControls::PutSelected(SlotType slot) {
-  if (!CanPutSelected()) return;
+void HandControls::OnDiscardBtnClicked() {
+  if (PressPut()) OnDiscardBtnOrDroppedCard(hand_.selection().front(), false);
+}
+
+void HandControls::OnFinishBtnClicked() {
+  if (PressPut()) OnFinishBtnOrDroppedCard(hand_.selection().front());
+}
+
+bool HandControls::PressPut() {
+  if (!CanPutSelected()) return false;
   put_pressed_ = true;
   Q_EMIT Changed();
-  Put(hand_.selection().front(), slot);
+  return true;
 }
 
 void HandControls::Put(CardId id, SlotType slot) {

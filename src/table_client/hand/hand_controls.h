@@ -39,6 +39,10 @@ class HandControls : public rummy::ViewModel {
   void Offer(MoveOffer offer);
   // Hides the buttons and the labels, and the hand may no longer be arranged, until the next hand.
   void HideAllBtns();
+  // The buttons show again for the moves offered.
+  void EnableCardBtns();
+  // The hand has changed: Discard and Finish answer its selection again.
+  void ReSetDiscardBut();
   Move move() const { return offer_.move; }
 
   bool IsShown() const { return move() != Move::None && !buttons_hidden_; }
@@ -56,12 +60,15 @@ class HandControls : public rummy::ViewModel {
 
   Q_INVOKABLE void GetCardFromOpenDeck();
   Q_INVOKABLE void GetCardFromClosedDeck();
-  Q_INVOKABLE void OnDiscardBtnClicked() { PutSelected(SlotType::OpenPile); }
-  Q_INVOKABLE void OnFinishBtnClicked() { PutSelected(SlotType::Finish); }
+  Q_INVOKABLE void OnDiscardBtnClicked();
+  Q_INVOKABLE void OnFinishBtnClicked();
   Q_INVOKABLE void OnDropBtnClicked();
   Q_INVOKABLE void OnDeclareBtnClicked();
   // The card stays in the hand unless the table accepts it.
   void Put(CardId id, SlotType slot);
+  // A discard is never held back: the table sends it at once.
+  void OnDiscardBtnOrDroppedCard(CardId id, bool /*delay*/) { Put(id, SlotType::OpenPile); }
+  void OnFinishBtnOrDroppedCard(CardId id) { Put(id, SlotType::Finish); }
 
  Q_SIGNALS:
   // The card has left the hand, from where the player held it.
@@ -69,7 +76,8 @@ class HandControls : public rummy::ViewModel {
   void PulseChanged();
 
  private:
-  void PutSelected(SlotType slot);
+  // Whether a press of Discard or Finish goes on with the one selected card.
+  bool PressPut();
   void Arrangeable();
   engine::Routine Pulse();
   void SetPulse(double strength);

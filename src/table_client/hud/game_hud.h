@@ -25,6 +25,8 @@ class GameHUD : public rummy::ViewModel {
   Q_PROPERTY(QStringList discardNames MEMBER discard_names_ NOTIFY Changed)
   Q_PROPERTY(QVariantList discards READ discardModel NOTIFY DiscardsChanged)
   Q_PROPERTY(bool isAllowExit READ IsAllowExit NOTIFY Changed)
+  // The hand's points, under the hand, once play has begun.
+  Q_PROPERTY(bool myPointShown MEMBER my_point_shown_ NOTIFY Changed)
 
  public:
   // Without a board, the turn prompts have nothing to show.
@@ -41,6 +43,9 @@ class GameHUD : public rummy::ViewModel {
   // The prompt of the move that the hand offers: to pick, or to discard.
   void ShowHud();
   void HideHud();
+  // Play has begun: the hand's points are shown.
+  void ShowGameHudOnStart() { Set(my_point_shown_, true); }
+  bool IsMyPointShown() const { return my_point_shown_; }
 
   Q_INVOKABLE void onPlayerChange(int tab);
   // The viewer's tabs: one per player, ids and names in the same order.
@@ -82,6 +87,7 @@ class GameHUD : public rummy::ViewModel {
   int declare_seconds_ = 0;
   int discard_tab_ = -1;
   bool discards_offered_ = false;
+  bool my_point_shown_ = false;
 };
 
 }  // namespace rummy

@@ -25,6 +25,9 @@ constexpr Motion kJokerTilts{0.1};
 constexpr double kJokerPauseSeconds = 0.5;
 constexpr QRectF kJokerOut = layout::kClosedDeck.translated(-164, 0);
 constexpr QRectF kJokerAtRest = kJokerOut.translated(-82, 0);
+// Laid again from the table's word, the cut joker lies half under the deck and tilts at once.
+constexpr QRectF kJokerBesideDeck = layout::kClosedDeck.translated(-82, 0);
+constexpr Motion kJokerTiltsAtOnce{0.01};
 
 QPointF PointInDisc(engine::RandomSource& random, double radius) {
   const double angle = random.Real(0, 2 * std::numbers::pi);
@@ -48,7 +51,10 @@ void Piles::Lay(const PileCards& cards) {
   wild_rank_ = cards.joker.rankCard;
   Set(slots_shown_, true);
   joker_.SetCardModel(cards.joker, false);
-  joker_.UpdateParentHolder(kJokerAtRest, kJokerTilt);
+  if (!joker_.IsShown()) {
+    joker_.UpdateParentHolder(kJokerBesideDeck, 0);
+    joker_.MoveTo(kJokerBesideDeck, kJokerTiltsAtOnce, kJokerTilt);
+  }
   SetClosedCount(cards.closed_count, layout::kClosedDeck);
   SetOpenCards(cards.open);
   if (cards.finish.IsBlank()) return ClearFinishSlot();

@@ -61,7 +61,10 @@ void HandKeeper::ResetCards() {
 }
 
 engine::Routine HandKeeper::SortCardToGrpUIUpdate() {
+  screen_.hud.ShowGameHudOnStart();
   screen_.hand().RemoveHandCards();
+  screen_.board.HideAllBtns();
+  screen_.board.ToggleCardSlots(true);
   RefreshOffer();
   co_await engine::Seconds(kBeforeLayingSeconds);
   // A deal has come meanwhile.

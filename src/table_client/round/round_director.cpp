@@ -67,6 +67,7 @@ void RoundDirector::UpdateNetworkGame() {
   if (phase == TablePhase::Waiting) ShowWaiting();
   if (phase == TablePhase::Turns || phase == TablePhase::Result)
     screen_.hud.activateExitButton(true);
+  if (phase == TablePhase::Turns || phase == TablePhase::Show) screen_.hud.ShowGameHudOnStart();
 
   const bool cards_out = !between_rounds && phase != TablePhase::Toss && !cards_gathered_;
   if (cards_out) keeper_.Update();
@@ -78,6 +79,8 @@ void RoundDirector::Reset() {
   phase_.reset();
   isWinnerDisplayed = false;
   StopAllCoroutineInGame();
+  // The piles of the next table lie as soon as its state tells them.
+  screen_.board.ToggleCardSlots(true);
   ClearRound();
   screen_.ResetPopups();
   screen_.notice().DisableTableNotification();
@@ -278,7 +281,7 @@ Routine RoundDirector::ShowWinner() {
     return state.gameEndTime >= state.gameStartTime || state.hasRejoin || state.hasSplitAmount;
   };
   while (ShowLoserDeclarations() || !has_ended()) co_await Seconds(1);
-  screen_.board.controls()->HideAllBtns();
+  screen_.board.HideAllBtns();
   screen_.hud.HideDeclarePanel();
   screen_.notice().DisableTableNotification();
 
