@@ -88,7 +88,7 @@ void TableBoard::HideAllBtns() {
 }
 
 void TableBoard::ToggleCardSlots(bool shown) {
-  if (!shown) return piles_.Clear();
+  if (!shown) return piles_.ResetGroup();
   centre_deck_shown_ = false;
   controls_.EnableCardBtns();
   CatchUpPiles();
