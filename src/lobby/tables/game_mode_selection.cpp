@@ -4,7 +4,7 @@ namespace rummy {
 
 void GameModeSelection::SetCash(bool cash) {
   const std::size_t stakes = offer_.Stakes().size();
-  offer_.money = cash ? CashType::CASH : CashType::SILVER;
+  offer_.money = CurrentAmountType = cash ? CashType::CASH : CashType::SILVER;
   // The other money's stakes may be other ones: the strip then starts again from the lowest.
   if (offer_.Stakes().size() != stakes) return Offer({.mode = offer_.mode, .money = offer_.money});
   Q_EMIT Changed();
@@ -18,13 +18,36 @@ void GameModeSelection::SetMode(int mode) {
 }
 
 void GameModeSelection::Open(CashType money) {
+  CurrentAmountType = money;
   Offer({.money = money});
   ShowMe();
 }
 
-void GameModeSelection::Play(CashType money, GameMode mode) {
+void GameModeSelection::OnPlayButtonClick() {
+  CurrentAmountType = CashType::SILVER;
+  if (offer_.mode == GameMode::POINTRUMMY) return EnterPointRummy();
+  if (offer_.mode == GameMode::DEALRUMMY) return EnterDealRummy();
+  EnterPoolRummy();
+}
+
+void GameModeSelection::OnClickPlayPointRummy() {
+  CurrentAmountType = CashType::CASH;
+  EnterPointRummy();
+}
+
+void GameModeSelection::OnClickPlayDealRummy() {
+  CurrentAmountType = CashType::CASH;
+  EnterDealRummy();
+}
+
+void GameModeSelection::OnClickPlayPoolRummy() {
+  CurrentAmountType = CashType::CASH;
+  EnterPoolRummy();
+}
+
+void GameModeSelection::Play(GameMode mode) {
   TableOffer played = offer_;
-  played.money = money;
+  played.money = CurrentAmountType;
   played.mode = mode;
   played.Choose(offer_.stake_index);
   if (!EnterTable(scene(), played)) return Q_EMIT refused();
