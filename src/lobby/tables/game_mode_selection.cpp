@@ -10,16 +10,30 @@ void GameModeSelection::SetCash(bool cash) {
   Q_EMIT Changed();
 }
 
+void GameModeSelection::ShowMe() {
+  TablePickerPage::ShowMe();
+  ResetPoint();
+}
+
+void GameModeSelection::ResetPoint() {
+  offer_.mode = GameMode::POINTRUMMY;
+  ResetPointOnToggleClick();
+}
+
+void GameModeSelection::ResetPointOnToggleClick() {
+  Offer({.mode = offer_.mode, .money = offer_.money});
+}
+
 void GameModeSelection::SetMode(int mode) {
-  Offer({.mode = GameMode(mode), .money = offer_.money});
+  offer_.mode = GameMode(mode);
+  ResetPointOnToggleClick();
   if (offer_.mode != GameMode::POOLRUMMY) return;
   caption_ = "Pool Amount : ";
   Q_EMIT Changed();
 }
 
 void GameModeSelection::Open(CashType money) {
-  CurrentAmountType = money;
-  Offer({.money = money});
+  CurrentAmountType = offer_.money = money;
   ShowMe();
 }
 

@@ -35,6 +35,12 @@ class GameModeSelection : public rummy::TablePickerPage {
   // The money that the entries play: the page's own, until a play button names one.
   CashType CurrentAmountType = CashType::SILVER;
 
+  void ShowMe() override;
+  // Points, two seats, 101 points and the lowest stake.
+  void ResetPoint();
+  // Two seats, 101 points and the lowest stake of the mode chosen.
+  void ResetPointOnToggleClick();
+
   bool isCash() const { return offer_.money == CashType::CASH; }
   // Starts over with two seats and the lowest stake.
   // The caption names the pool's amount until the stake is moved.
