@@ -115,6 +115,8 @@ TEST_F(GavrinelEditionTest, ThePracticeCardChoosesItsModeAndComesBackToPoints) {
   EXPECT_EQ(lobby.Offer().Stake(), 25) << "the first buy-in of Deals";
   EXPECT_FALSE(screen->Shows("stakeValue")) << "a buy-in has no price a point";
   EXPECT_FALSE(screen->Shows("poolPoints"));
+  Tap("practiceMode1");
+  EXPECT_EQ(lobby.mode(), int(GameMode::POOLRUMMY));
 
   Tap("modeCard1");
   Tap("modeCard0");

@@ -470,6 +470,23 @@ TEST_F(LobbyTest, SettingsOutlastARestart) {
   EXPECT_TRUE(scene->Get<GameController>().isVibrate);
 }
 
+TEST_F(LobbyTest, EachLinkOpensItsOwnPage) {
+  Tap("settingsButton");
+  const std::pair<const char*, QString> links[] = {
+      {"link1", player().ContactUs},
+      {"link2", player().TermsUrl},
+      {"link3", player().PrivacyPolicyUrl},
+      {"link4", player().RefundPolicy},
+  };
+  for (const auto& [button, address] : links) {
+    ASSERT_FALSE(address.isEmpty()) << button;
+    Tap(button);
+    EXPECT_EQ(device.system.opened_urls.value(device.system.opened_urls.size() - 1), address)
+        << button;
+  }
+  EXPECT_EQ(device.system.opened_urls.size(), 4);
+}
+
 TEST_F(LobbyTest, SoundSwitchedBackOnPlaysAtTheStoredVolume) {
   struct Recorder : SoundPlayer {
     void PlayAudio(Audio, bool) override {}

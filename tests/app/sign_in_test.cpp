@@ -1,7 +1,9 @@
+#include "accounts/sign_in/otp_panel.h"
 #include "app/legacy_forms.h"
 #include "app/phone_test.h"
 #include "foundation/device_services/user_device_info.h"
 #include "foundation/pages/confirm_dialog.h"
+#include "foundation/pages/ui_controller.h"
 
 namespace rummy::test {
 namespace {
@@ -96,6 +98,11 @@ TEST_F(SignInTest, AnAccountSignsInByMailAndByNumber) {
   screen->Type("codeField", services.LatestCode(kNumber));
   Tap("verifyButton");
   EXPECT_TRUE(screen->Shows("mainMenu"));
+  const auto* panel = scene->Get<UIController>().login->property("loginMobile").value<OTPPanel*>();
+  ASSERT_TRUE(panel->isMobileNoVerified);
+  LogOut();
+  Tap("mobileButton");
+  EXPECT_FALSE(panel->isMobileNoVerified) << "each opening starts unverified";
 }
 
 TEST_F(SignInTest, BothAddressFieldsKeepEveryCharacterAnAddressMayHold) {
@@ -142,6 +149,40 @@ TEST_F(SignInTest, OpeningTheRegistrationLooksForTheLocationOnce) {
   screen->Back();
   Tap("registerButton");
   EXPECT_EQ(screen->Text("errorText"), "") << "a known location is not looked for again";
+}
+
+TEST_F(SignInTest, BothLabelsEmptyTogetherTwoAndAHalfSecondsAfterTheLastMessage) {
+  const auto registration = [this] {
+    const QObject* form =
+        scene->Get<UIController>().login->property("registration").value<QObject*>();
+    return form->property("errorText").toString();
+  };
+  screen->Click("registerButton");
+  ASSERT_EQ(registration(), "Fetching location, Please wait!");
+  screen->Wait(2);
+  screen->Back();
+  screen->Click("emailButton");
+  screen->Click("submitButton");
+  ASSERT_EQ(screen->Text("errorText"), "Must enter email and password.");
+  screen->Wait(2);
+  EXPECT_EQ(registration(), "Fetching location, Please wait!")
+      << "the later message keeps the earlier one up";
+  EXPECT_EQ(screen->Text("errorText"), "Must enter email and password.");
+  screen->Wait(0.6);
+  EXPECT_EQ(registration(), "");
+  EXPECT_EQ(screen->Text("errorText"), "");
+}
+
+TEST_F(SignInTest, TheLabelsClearingLeavesARegistrationUnderWayCovered) {
+  FillRegistration();
+  Tap("submitButton");
+  device.sms.Receive(services.LatestCode(kNumber));
+  screen->Click("verifyButton");
+  screen->Wait(3);
+  EXPECT_TRUE(screen->Shows("loadingPage")) << "the player's record is still loading";
+  EXPECT_FALSE(screen->Shows("mainMenu"));
+  screen->Settle();
+  EXPECT_TRUE(screen->Shows("mainMenu"));
 }
 
 TEST_F(SignInTest, OneEyeUncoversBothRegistrationPasswordsUntilTheFormCloses) {

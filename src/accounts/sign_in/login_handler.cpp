@@ -28,7 +28,7 @@ LoginHandler::LoginHandler(engine::Scene& scene)
     : UIHandler(scene, "Rummy/Accounts/sign_in/SignInPage.qml"),
       mobile_(&scene.Add<OTPPanel>()),
       popup_(&scene.Add<OTPVerificationHandler>()),
-      registration_(&scene.Add<RegistrationForm>(*popup_)) {
+      registration_(&scene.Add<RegistrationForm>(*popup_, [this] { RestartClearing(); })) {
   connect(&scene.Get<LocationCheck>(), &LocationCheck::onLocationGranted, this,
           &LoginHandler::OnLocationGranted);
   connect(mobile_, &UIHandler::ShownChanged, this, [this] {
@@ -36,7 +36,10 @@ LoginHandler::LoginHandler(engine::Scene& scene)
   });
   connect(registration_, &RegistrationForm::Submitted, this, [this] {
     WhenLocated([this] { registration_->Registeruser(); },
-                [this] { registration_->SetRegisterrrorText(kFetchingLocation); });
+                [this] {
+                  ui().HideLoading();
+                  registration_->SetRegisterrrorText(kFetchingLocation);
+                });
   });
 }
 
@@ -52,8 +55,8 @@ void LoginHandler::Start() {
 
 void LoginHandler::ShowMe() {
   remember_me_ = true;
-  error_text_.clear();
-  registration_->ClearError();
+  SetLoginErrorText({});
+  registration_->SetRegisterrrorText({});
   Open(Landing);
   UIHandler::ShowMe();
 }
@@ -110,13 +113,13 @@ void LoginHandler::AutoLogin() {
       [this](const BackendControllerError&) {
         // The sign-in page stands ready; only the labels' clearing starts again.
         ui().HideLoading();
-        ShowForAMoment(*this, error_text_, clearing_, error_text_);
-        registration_->SetRegisterrrorText(registration_->property("errorText").toString());
+        RestartClearing();
       });
 }
 
 void LoginHandler::OnLoginBtnClick() {
   if (email_.isEmpty() || password_.isEmpty()) {
+    ui().HideLoading();
     return SetLoginErrorText("Must enter email and password.");
   }
   WhenLocated([this] { SignInByEmail(); }, [this] { SetLoginErrorText(kFetchingLocation); });
@@ -146,7 +149,10 @@ void LoginHandler::OnForgotPasswordBtnClicked() {
   ui().ShowLoading();
   scene().Get<BackendManager>().sign_in.SendEmailForAccountRecovery(
       email_,
-      [this] { SetLoginErrorText("<color=green>Reset password mail sent successfully</color>"); },
+      [this] {
+        ui().HideLoading();
+        SetLoginErrorText("<color=green>Reset password mail sent successfully</color>");
+      },
       ShowingError());
 }
 
@@ -159,6 +165,7 @@ void LoginHandler::OnLoginSuccess(bool remember_email) {
   scene().Get<SignInGates>().OnLoginSuccess(loaded, [this](const BackendControllerError& error) {
     UIController::Show(ui().NotifiactionPanel);
     SetLoginErrorText(error.errorMessage);
+    ui().HideLoading();
   });
 }
 
@@ -170,12 +177,25 @@ void LoginHandler::RememberEmail() {
 }
 
 void LoginHandler::SetLoginErrorText(const QString& text) {
-  ui().HideLoading();
-  ShowForAMoment(*this, error_text_, clearing_, text);
+  error_text_ = text;
+  Q_EMIT Changed();
+  if (!text.isEmpty()) RestartClearing();
+}
+
+void LoginHandler::RestartClearing() {
+  tasks().Restart(clearing_, DisableNotification());
+}
+
+engine::Routine LoginHandler::DisableNotification() {
+  co_await engine::NextFrame();
+  co_await engine::Seconds(kErrorSeconds);
+  SetLoginErrorText({});
+  registration_->SetRegisterrrorText({});
 }
 
 FailureAction LoginHandler::ShowingError() {
   return [this](const BackendControllerError& error) {
+    ui().HideLoading();
     SetLoginErrorText(error.errorCode == kServiceUnavailable ? StaticStrings::Error_Internet
                                                              : error.errorMessage);
   };

@@ -51,6 +51,9 @@ class LoginHandler : public rummy::UIHandler {
   void OnLoginSuccess(bool remember_email);
   void RememberEmail();
   void SetLoginErrorText(const QString& text);
+  // Empties both labels a frame and 2.5 seconds after the last message.
+  engine::Routine DisableNotification();
+  void RestartClearing();
   FailureAction ShowingError();
 
   OTPPanel* mobile_;

@@ -17,11 +17,15 @@ constexpr auto kCodePattern = "([0-9]{4})";
 }  // namespace
 
 void OneTimeCodeScreen::ShowMe() {
+  ClearInputFields();
+  SetActive(true);
+}
+
+void OneTimeCodeScreen::ClearInputFields() {
   resend_attempt_ = 0;
   can_resend_ = is_otp_generated_ = false;
   mobile_no_ = code_ = error_text_ = timer_text_ = {};
   Q_EMIT Changed();
-  SetActive(true);
 }
 
 void OneTimeCodeScreen::OnDisable() {

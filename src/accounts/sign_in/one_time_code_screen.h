@@ -24,6 +24,8 @@ class OneTimeCodeScreen : public rummy::UIHandler {
 
   void ShowMe() override;
   void HideMe() override { SetActive(false); }
+  // The reset of each opening: no code asked for, and every field and label empty.
+  virtual void ClearInputFields();
   Q_INVOKABLE void OnResendOtpBtnClicked();
   Q_INVOKABLE void DoGetValidateMobileOTP();
   QString infoMobileNoTxt() const;

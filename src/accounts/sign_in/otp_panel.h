@@ -16,6 +16,10 @@ class OTPPanel : public rummy::OneTimeCodeScreen {
   Q_INVOKABLE void OnClickGetOTp();
   // The panel's back button: the panel is hidden, and the sign-in page shows its landing.
   Q_INVOKABLE void OnclickGoBack() { HideMe(); }
+  void ClearInputFields() override {
+    isMobileNoVerified = false;
+    OneTimeCodeScreen::ClearInputFields();
+  }
 
   // The last code check succeeded.
   bool isMobileNoVerified = false;

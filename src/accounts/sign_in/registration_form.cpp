@@ -1,6 +1,5 @@
 #include "accounts/sign_in/registration_form.h"
 
-#include "accounts/sign_in/error_label.h"
 #include "backend/backend_manager.h"
 #include "backend/gates/sign_in_gates.h"
 #include "backend/player/current_player.h"
@@ -22,18 +21,25 @@ constexpr int kNumberTaken = 1009;
 // The services hold no fresh proof of the number's code: it was used, or it expired.
 constexpr int kProofRequired = int(hosted::ErrorCode::ProofRequired);
 
+struct Refusal {
+  int code;
+  const char* text;
+  // Through the label's setter, which starts its clearing anew; else the text alone.
+  bool restarts_clearing = true;
+};
+
 // The backend's refusals in the form's own words.
-constexpr std::pair<int, const char*> kRefusals[] = {
+constexpr Refusal kRefusals[] = {
     {1005, "Email Id Invalid"},
     {1006, "Email Id not available"},
     {1007, Error_Mobile_Invalid},
     {1008, "Password Invalid"},
-    {kNumberTaken, "Mobile Number Not Available"},
-    {1058, "UserName Not Available"},
+    {kNumberTaken, "Mobile Number Not Available", false},
+    {1058, "UserName Not Available", false},
     {int(BackendErrorCode::EmailId_Empty), "Email cannot be empty"},
     {int(BackendErrorCode::Password_Empty), "Password cannot be empty"},
     {int(BackendErrorCode::NickName_Empty), Error_NickName_Invalid_Len},
-    {int(BackendErrorCode::MobileNo_Empty), Error_Mobile_Invalid},
+    {int(BackendErrorCode::MobileNo_Empty), Error_Mobile_Invalid, false},
 };
 
 }  // namespace
@@ -43,7 +49,10 @@ QString RegistrationForm::mailDomain() const {
 }
 
 void RegistrationForm::RegisterUser() {
-  if (const QString fault = FirstFault(); !fault.isEmpty()) return SetRegisterrrorText(fault);
+  if (const QString fault = FirstFault(); !fault.isEmpty()) {
+    ui().HideLoading();
+    return SetRegisterrrorText(fault);
+  }
   Q_EMIT Submitted();
 }
 
@@ -65,19 +74,19 @@ void RegistrationForm::Registeruser() {
   scene().Get<BackendManager>().codes.ValidateMobileECS(
       mobile_no_,
       [this](bool unknown) {
-        if (!unknown) return SetRegisterrrorText("Mobile number already registered.");
+        if (!unknown) return RefuseNumber("Mobile number already registered.");
         if (mobile_no_.isEmpty()) return SetTextOnly("Mobile Number cannot be empty");
         if (mobile_no_.size() < Mobile_Char_Length) {
           return SetTextOnly("Mobile Number must be 10 digits");
         }
         VerifyNumber();
       },
-      [this](const BackendControllerError& error) { SetRegisterrrorText(error.errorMessage); });
+      [this](const BackendControllerError& error) { RefuseNumber(error.errorMessage); });
 }
 
 void RegistrationForm::VerifyNumber() {
   popup_.ValidateMobileNo(mobile_no_, [this](bool verified, const QString& message) {
-    if (!verified) return SetRegisterrrorText(message);
+    if (!verified) return RefuseNumber(message);
     verified_mobile_no_ = mobile_no_;
     OnRegisterUser();
   });
@@ -85,8 +94,9 @@ void RegistrationForm::VerifyNumber() {
 
 void RegistrationForm::OnRegisterUser() {
   ui().ShowLoading();
-  ShowForAMoment(*this, error_text_, clearing_, error_text_);
+  restart_clearing_();
   const auto unloaded = [this](const BackendControllerError& error) {
+    ui().HideLoading();
     UIController::Show(ui().NotifiactionPanel);
     scene().Get<SignInGates>().LogOut();
     SetRegisterrrorText(error.errorMessage);
@@ -118,25 +128,27 @@ void RegistrationForm::OnRegisterFailure(const BackendControllerError& error) {
   if (error.errorCode == kNumberTaken || error.errorCode == kProofRequired) {
     verified_mobile_no_.clear();
   }
-  const auto* known = std::ranges::find_if(
-      kRefusals, [&](const auto& refusal) { return refusal.first == error.errorCode; });
-  SetRegisterrrorText(known == std::end(kRefusals) ? error.errorMessage : known->second);
+  SetTextOnly(error.errorMessage);
+  const auto* known = std::ranges::find(kRefusals, error.errorCode, &Refusal::code);
+  if (known == std::end(kRefusals)) return;
+  known->restarts_clearing ? SetRegisterrrorText(known->text) : SetTextOnly(known->text);
 }
 
 void RegistrationForm::SetRegisterrrorText(const QString& text) {
-  ui().HideLoading();
-  ShowForAMoment(*this, error_text_, clearing_, text);
+  error_text_ = text;
+  Q_EMIT Changed();
+  if (!text.isEmpty()) restart_clearing_();
+}
+
+void RegistrationForm::RefuseNumber(const QString& text) {
+  verified_mobile_no_.clear();
+  SetTextOnly(text);
+  restart_clearing_();
 }
 
 void RegistrationForm::SetTextOnly(const QString& text) {
   ui().HideLoading();
   error_text_ = text;
-  Q_EMIT Changed();
-}
-
-void RegistrationForm::ClearError() {
-  clearing_.Stop();
-  error_text_.clear();
   Q_EMIT Changed();
 }
 

@@ -21,8 +21,10 @@ class RegistrationForm : public rummy::UIHandler {
   Q_PROPERTY(QString mailDomain READ mailDomain CONSTANT)
 
  public:
-  RegistrationForm(engine::Scene& scene, OTPVerificationHandler& popup)
-      : UIHandler(scene, {}), popup_(popup) {}
+  // `restart_clearing` starts the sign-in page's clearing of its labels anew.
+  RegistrationForm(engine::Scene& scene, OTPVerificationHandler& popup,
+                   engine::Action restart_clearing)
+      : UIHandler(scene, {}), popup_(popup), restart_clearing_(std::move(restart_clearing)) {}
 
   void ShowMe() override { SetActive(true); }
   void HideMe() override { SetActive(false); }
@@ -38,7 +40,6 @@ class RegistrationForm : public rummy::UIHandler {
   void Registeruser();
   void SetRegisterrrorText(const QString& text);
   void ClearInputFields();
-  void ClearError();
   QString mailDomain() const;
 
  Q_SIGNALS:
@@ -49,18 +50,20 @@ class RegistrationForm : public rummy::UIHandler {
   QString FirstFault() const;
   // Leaves the label's clearing as it is.
   void SetTextOnly(const QString& text);
+  // The number could not be used: its word stays until the labels clear.
+  void RefuseNumber(const QString& text);
   void VerifyNumber();
   void OnRegisterUser();
   void OnRegisterSuccess();
   void OnRegisterFailure(const BackendControllerError& error);
 
   OTPVerificationHandler& popup_;
+  engine::Action restart_clearing_;
   QString user_name_, email_, mobile_no_, password_, re_password_;
   bool agree_terms_ = false;
   bool show_password_register_ = false;
   QString verified_mobile_no_;
   QString error_text_;
-  engine::TaskHandle clearing_;
 };
 
 }  // namespace rummy

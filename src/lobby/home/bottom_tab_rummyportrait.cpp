@@ -64,10 +64,16 @@ void BottomTabRummyportrait::Set(int index, bool on) {
   Changes();
   // The last tab always follows its toggle, so that resetting the bar closes its page.
   if (isDisable && index < kTabs - 1) return;
-  OnClickToggle(index, on);
+  using Handler = void (BottomTabRummyportrait::*)();
+  constexpr std::array<Handler, kTabs> kHandlers = {
+      &BottomTabRummyportrait::OnClickToggle1, &BottomTabRummyportrait::OnClickToggle2,
+      &BottomTabRummyportrait::OnClickToggle3, &BottomTabRummyportrait::OnClickToggle4,
+      &BottomTabRummyportrait::OnClickToggle5};
+  (this->*kHandlers[index])();
 }
 
-void BottomTabRummyportrait::OnClickToggle(int index, bool on) {
+void BottomTabRummyportrait::OnClickToggle(int index) {
+  const bool on = Buttons[index];
   animated_ ? Animated(index, on) : Plain(index, on);
   Changes();
 }

@@ -60,7 +60,13 @@ class BottomTabRummyportrait : public rummy::PortraitMenu {
   void OnEnable() override { ResetToggele(); }
   // Sets a tab's toggle; a change runs its handler, unless the bar is setting tabs 1 to 4 itself.
   void Set(int index, bool on);
-  void OnClickToggle(int index, bool on);
+  // The handlers of the five tabs, each after its toggle has changed.
+  void OnClickToggle1() { OnClickToggle(0); }
+  void OnClickToggle2() { OnClickToggle(1); }
+  void OnClickToggle3() { OnClickToggle(2); }
+  void OnClickToggle4() { OnClickToggle(3); }
+  void OnClickToggle5() { OnClickToggle(4); }
+  void OnClickToggle(int index);
   void Plain(int index, bool on);
   void Animated(int index, bool on);
   // Shows or hides the page of a tab, and goes home when that page closes by itself.

@@ -30,6 +30,7 @@ void MenuTab::Set(Tab tab, bool on) {
   }
   switch (tab) {
     case Home:
+      OnClickHomeToggle(on);
       break;
     case AddCash:
       OnClickAddCashToggle(on);

@@ -31,6 +31,8 @@ class MenuTab : public QObject {
   Q_INVOKABLE void Choose(int tab);
   Q_INVOKABLE void OpenHomePage();
   Q_INVOKABLE void OnClickAddCashBtn();
+  // The bar keeps no other state to reset.
+  void ResetToggle() {}
 
   int current() const { return current_; }
 
@@ -39,6 +41,8 @@ class MenuTab : public QObject {
 
  private:
   void Set(Tab tab, bool on);
+  // Home is the lobby itself, which the other tabs' pages cover.
+  void OnClickHomeToggle(bool) {}
   void OnClickAddCashToggle(bool on);
   void OnClickWithdrawToggle(bool on);
   void OnClickProfileToggle(bool on);

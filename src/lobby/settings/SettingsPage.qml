@@ -99,7 +99,20 @@ DialogFrame {
                 objectName: "link" + index
                 width: index === SettingsHandler.HowToPlay ? dialog.contentWidth : (dialog.contentWidth - Theme.gap) / 2
                 text: modelData
-                onClicked: dialog.page.OpenLink(index)
+                onClicked: {
+                    switch (index) {
+                    case SettingsHandler.HowToPlay:
+                        return dialog.page.OpenLearnMoreLink();
+                    case SettingsHandler.ContactUs:
+                        return dialog.page.OpenContactUs();
+                    case SettingsHandler.Terms:
+                        return dialog.page.OpenTermsLink();
+                    case SettingsHandler.Privacy:
+                        return dialog.page.OpenPrivacyLink();
+                    case SettingsHandler.Refund:
+                        return dialog.page.OpenReFundLink();
+                    }
+                }
             }
         }
     }

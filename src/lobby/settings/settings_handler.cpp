@@ -47,11 +47,27 @@ void SettingsHandler::OnSliderValueChanged(double value) {
   Apply();
 }
 
-void SettingsHandler::OpenLink(int link) {
-  const BackendPlayerData& player = scene().Get<CurrentPlayer>().CurrentPlayerData;
-  const QStringList addresses = {scene().Get<Deployment>().HowToPlayUrl(), player.ContactUs,
-                                 player.TermsUrl, player.PrivacyPolicyUrl, player.RefundPolicy};
-  const QString address = addresses.value(link);
+void SettingsHandler::OpenLearnMoreLink() {
+  OpenLink(scene().Get<Deployment>().HowToPlayUrl());
+}
+
+void SettingsHandler::OpenContactUs() {
+  OpenLink(scene().Get<CurrentPlayer>().CurrentPlayerData.ContactUs);
+}
+
+void SettingsHandler::OpenTermsLink() {
+  OpenLink(scene().Get<CurrentPlayer>().CurrentPlayerData.TermsUrl);
+}
+
+void SettingsHandler::OpenPrivacyLink() {
+  OpenLink(scene().Get<CurrentPlayer>().CurrentPlayerData.PrivacyPolicyUrl);
+}
+
+void SettingsHandler::OpenReFundLink() {
+  OpenLink(scene().Get<CurrentPlayer>().CurrentPlayerData.RefundPolicy);
+}
+
+void SettingsHandler::OpenLink(const QString& address) {
   if (!scene().Get<device::Device>().system.OpenUrl(address)) {
     scene().Get<AlertPopuphandler>().ShowMessage(
         QString("No browser could open the page. Its address is %1").arg(address.toHtmlEscaped()));

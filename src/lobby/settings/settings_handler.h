@@ -43,9 +43,15 @@ class SettingsHandler : public rummy::UIHandler {
   void Toggle_Sound_On_Off(bool on);
   void Toggle_Vibrate_On_Off(bool on);
   void OnSliderValueChanged(double value);
-  Q_INVOKABLE void OpenLink(int link);
+  // The operator's pages, in the system browser.
+  Q_INVOKABLE void OpenLearnMoreLink();
+  Q_INVOKABLE void OpenContactUs();
+  Q_INVOKABLE void OpenTermsLink();
+  Q_INVOKABLE void OpenPrivacyLink();
+  Q_INVOKABLE void OpenReFundLink();
 
  private:
+  void OpenLink(const QString& address);
   void OnEnable() override { Apply(); }
   void Apply();
 

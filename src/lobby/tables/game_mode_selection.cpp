@@ -4,27 +4,64 @@ namespace rummy {
 
 void GameModeSelection::SetCash(bool cash) {
   const std::size_t stakes = offer_.Stakes().size();
-  offer_.money = cash ? CashType::CASH : CashType::SILVER;
+  offer_.money = CurrentAmountType = cash ? CashType::CASH : CashType::SILVER;
   // The other money's stakes may be other ones: the strip then starts again from the lowest.
   if (offer_.Stakes().size() != stakes) return Offer({.mode = offer_.mode, .money = offer_.money});
   Q_EMIT Changed();
 }
 
+void GameModeSelection::ShowMe() {
+  TablePickerPage::ShowMe();
+  ResetPoint();
+}
+
+void GameModeSelection::ResetPoint() {
+  offer_.mode = GameMode::POINTRUMMY;
+  ResetPointOnToggleClick();
+}
+
+void GameModeSelection::ResetPointOnToggleClick() {
+  Offer({.mode = offer_.mode, .money = offer_.money});
+}
+
 void GameModeSelection::SetMode(int mode) {
-  Offer({.mode = GameMode(mode), .money = offer_.money});
+  offer_.mode = GameMode(mode);
+  ResetPointOnToggleClick();
   if (offer_.mode != GameMode::POOLRUMMY) return;
   caption_ = "Pool Amount : ";
   Q_EMIT Changed();
 }
 
 void GameModeSelection::Open(CashType money) {
-  Offer({.money = money});
+  CurrentAmountType = offer_.money = money;
   ShowMe();
 }
 
-void GameModeSelection::Play(CashType money, GameMode mode) {
+void GameModeSelection::OnPlayButtonClick() {
+  CurrentAmountType = CashType::SILVER;
+  if (offer_.mode == GameMode::POINTRUMMY) return EnterPointRummy();
+  if (offer_.mode == GameMode::DEALRUMMY) return EnterDealRummy();
+  EnterPoolRummy();
+}
+
+void GameModeSelection::OnClickPlayPointRummy() {
+  CurrentAmountType = CashType::CASH;
+  EnterPointRummy();
+}
+
+void GameModeSelection::OnClickPlayDealRummy() {
+  CurrentAmountType = CashType::CASH;
+  EnterDealRummy();
+}
+
+void GameModeSelection::OnClickPlayPoolRummy() {
+  CurrentAmountType = CashType::CASH;
+  EnterPoolRummy();
+}
+
+void GameModeSelection::Play(GameMode mode) {
   TableOffer played = offer_;
-  played.money = money;
+  played.money = CurrentAmountType;
   played.mode = mode;
   played.Choose(offer_.stake_index);
   if (!EnterTable(scene(), played)) return Q_EMIT refused();

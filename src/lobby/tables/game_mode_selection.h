@@ -22,11 +22,24 @@ class GameModeSelection : public rummy::TablePickerPage {
   void EnterCashGame() { Open(CashType::CASH); }
   void EnterPraticeGame() { Open(CashType::SILVER); }
   // For practice chips, whatever the page shows.
-  Q_INVOKABLE void OnPlayButtonClick() { Play(CashType::SILVER, offer_.mode); }
+  Q_INVOKABLE void OnPlayButtonClick();
   // For cash.
-  Q_INVOKABLE void OnClickPlayPointRummy() { Play(CashType::CASH, GameMode::POINTRUMMY); }
-  Q_INVOKABLE void OnClickPlayDealRummy() { Play(CashType::CASH, GameMode::DEALRUMMY); }
-  Q_INVOKABLE void OnClickPlayPoolRummy() { Play(CashType::CASH, GameMode::POOLRUMMY); }
+  Q_INVOKABLE void OnClickPlayPointRummy();
+  Q_INVOKABLE void OnClickPlayDealRummy();
+  Q_INVOKABLE void OnClickPlayPoolRummy();
+  // Each mode's table at the chosen stake, for `CurrentAmountType`.
+  void EnterPointRummy() { Play(GameMode::POINTRUMMY); }
+  void EnterDealRummy() { Play(GameMode::DEALRUMMY); }
+  void EnterPoolRummy() { Play(GameMode::POOLRUMMY); }
+
+  // The money that the entries play: the page's own, until a play button names one.
+  CashType CurrentAmountType = CashType::SILVER;
+
+  void ShowMe() override;
+  // Points, two seats, 101 points and the lowest stake.
+  void ResetPoint();
+  // Two seats, 101 points and the lowest stake of the mode chosen.
+  void ResetPointOnToggleClick();
 
   bool isCash() const { return offer_.money == CashType::CASH; }
   // Starts over with two seats and the lowest stake.
@@ -36,7 +49,7 @@ class GameModeSelection : public rummy::TablePickerPage {
 
  private:
   void Open(CashType money);
-  void Play(CashType money, GameMode mode);
+  void Play(GameMode mode);
 };
 
 }  // namespace rummy

@@ -20,7 +20,7 @@ void RummySelectionHandler::ResetPoint() {
   Offer({.mode = offer_.mode});
 }
 
-void RummySelectionHandler::OnClickPlayButton() {
+void RummySelectionHandler::CheckForPlay() {
   offer_.money = setting_.isCash ? CashType::CASH : CashType::SILVER;
   if (!EnterTable(scene(), offer_, [this] { Q_EMIT onLoadingEnabled(); })) {
     return Q_EMIT refused();

@@ -25,7 +25,9 @@ class RummySelectionHandler : public rummy::TablePickerPage {
   void HideMe() override;
 
   void ResetPoint();
-  Q_INVOKABLE void OnClickPlayButton();
+  Q_INVOKABLE void OnClickPlayButton() { CheckForPlay(); }
+  // The balance check, then the table at the chosen stake.
+  void CheckForPlay();
 
  private:
   Setting setting_;

@@ -162,7 +162,14 @@ Item {
                         height: parent.height - 12
                         text: modelData
                         opacity: root.lobby.option === index ? 1 : 0.5
-                        onClicked: root.lobby.onClickToggle(index)
+                        onClicked: {
+                            if (index === 0)
+                                root.lobby.onClickToggle1();
+                            else if (index === 1)
+                                root.lobby.onClickToggle2();
+                            else
+                                root.lobby.onClickToggle3();
+                        }
 
                         PlainLabel { anchors.centerIn: parent; text: parent.text; size: Theme.fontBody; bold: true }
                     }

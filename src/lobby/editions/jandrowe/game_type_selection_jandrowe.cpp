@@ -33,7 +33,7 @@ GameTypeSelectionJandrowe::GameTypeSelectionJandrowe(engine::Scene& scene, UIHan
 void GameTypeSelectionJandrowe::OnEnable() {
   cards_.ResetData();
   options_.ResetData();
-  onClickToggle(0);
+  onClickToggle1();
 }
 
 void GameTypeSelectionJandrowe::Update(double seconds) {

@@ -49,8 +49,10 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
 
   // A card is pressed: a side card comes to the centre, the centred one plays.
   Q_INVOKABLE void ButtonStateCheck(int card);
-  // The mode toggle at `index`, from 0, is chosen.
-  Q_INVOKABLE void onClickToggle(int index);
+  // The practice card's mode toggles: Points, Pool and Deals.
+  Q_INVOKABLE void onClickToggle1() { onClickToggle(0); }
+  Q_INVOKABLE void onClickToggle2() { onClickToggle(1); }
+  Q_INVOKABLE void onClickToggle3() { onClickToggle(2); }
   // Back to the first mode toggle, as the practice card shows it.
   void RestToggle();
   // The practice card comes to the centre: a mode is always chosen, and it is the first.
@@ -91,6 +93,8 @@ class GameTypeSelectionJandrowe : public rummy::UIHandler {
   void OnDisable() override { ResetToggleHideMe(); }
   void Update(double seconds) override;
   static int RowOf(GameMode mode);
+  // The mode toggle at `index`, from 0, is chosen.
+  void onClickToggle(int index);
   void Play();
 
   ScrollSnapping cards_{ScrollSnapping::ScrollType::Selection};
