@@ -70,7 +70,8 @@ engine::Routine Declarations::CheckDeclardMaster() {
 
 void Declarations::TakeArrangement(PlayerState& seat, const QByteArray& data) const {
   seat.SetJudgedHand(Rearrange(seat.declaredDeck, GroupsIn(data), state_.WildRank(),
-                               LoggerUtils::Listener(table_.scene())));
+                               LoggerUtils::Listener(table_.scene())),
+                     table_.manager.cardCount);
 }
 
 void Declarations::UpdateDeclareSuccessMaster(PlayerState& seat, const QByteArray& data) {

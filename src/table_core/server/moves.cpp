@@ -85,7 +85,8 @@ std::optional<CardData> Moves::PutDown(const QString& playerId, const CardData& 
   if (!card) return std::nullopt;
 
   seat->SetJudgedHand(Rearrange(WithoutCard(seat->declaredDeck, face), groups, state_.WildRank(),
-                                LoggerUtils::Listener(table_.scene())));
+                                LoggerUtils::Listener(table_.scene())),
+                      table_.manager.cardCount);
   return card;
 }
 
@@ -158,7 +159,8 @@ engine::Routine Moves::PlayAutomatically() {
 void Moves::ThrowTakenCard(PlayerState& seat) {
   // The pick of an automatic turn left the groups as they were, with no points of their own.
   seat.SetJudgedHand(RummyRules::JudgeInPlace(seat.declaredDeckTemp, state_.WildRank(),
-                                              LoggerUtils::Listener(table_.scene())));
+                                              LoggerUtils::Listener(table_.scene())),
+                     table_.manager.cardCount);
   state_.TakenCard.playerid = seat.Id();
   state_.PutOnOpenPile(state_.TakenCard, seat.Id());
   table_.ShowCardPut(seat, state_.TakenCard, SlotType::OpenPile, /*isServer=*/true);
