@@ -103,6 +103,16 @@ TEST_F(ThreePlayers, TheFirstTimeOutIsPlayedAndTheSecondDropsTheSeat) {
   EXPECT_THAT(room.calls, Contains("extra " + me));
 }
 
+// A seat that is gone takes its turn with it; its timer gives the turn to the next seat.
+TEST_F(ThreePlayers, TheTimerOfASeatThatIsGoneHandsTheTurnOn) {
+  Rig(other, kThirtyPointHand);
+  std::erase_if(state.players, [&](const PlayerState& seat) { return seat.Id() == me; });
+  clock.Advance(43.5);
+  EXPECT_EQ(state.currentState, TablePhase::Turns);
+  EXPECT_FALSE(OnTurn().isEmpty());
+  EXPECT_EQ(Seat(OnTurn()).turnCount, 1);
+}
+
 // What a seat is charged at the settlement is what the groups it shows make.
 TEST_F(ThreePlayers, EverySeatIsChargedWhatItsGroupsMake) {
   const auto judged = [&](const PlayerState& seat) {

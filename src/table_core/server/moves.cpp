@@ -69,7 +69,15 @@ bool Moves::UpdateFinishCardMaster(const QString& playerId, const CardData& face
   return true;
 }
 
-bool Moves::UpdateSetPlayerAsDropUpdate(const QString& playerId) {
+bool Moves::UpdateSetPlayerAsDropUpdate(const QString& playerId, double amount) {
+  if (amount == kAutomaticDrop) {
+    PlayerState* seat = turns_.SeatToAct(playerId);
+    if (!seat) return false;
+    table_.room.RemoveExtraCards(playerId);
+    if (state_.isTakeCard) ThrowTakenCard(*seat);
+    Drop(*seat);
+    return true;
+  }
   PlayerState* seat = SeatToPick(playerId);
   if (!seat || !table_.choice.AllowsDrop()) return false;
   Drop(*seat);
@@ -132,9 +140,7 @@ void Moves::TimeOut() {
   PlayerState& seat = table_.SeatOnTurn();
   if (--seat.lives > 0) return table_.tasks().Restart(automatic_play_, PlayAutomatically());
 
-  table_.room.RemoveExtraCards(seat.Id());
-  if (state_.isTakeCard) ThrowTakenCard(seat);
-  Drop(seat);
+  UpdateSetPlayerAsDropUpdate(seat.Id(), kAutomaticDrop);
   table_.Publish();
 }
 
@@ -149,11 +155,14 @@ engine::Routine Moves::PlayAutomatically() {
     table_.Publish();
     co_await engine::Seconds(kPauseBeforeAutomaticDiscard);
   }
-  PlayerState& seat = table_.SeatOnTurn();
+  SetAsDiscardCard(table_.SeatOnTurn().Id(), 0);
+}
+
+void Moves::SetAsDiscardCard(const QString& playerID, int /*delay*/) {
+  PlayerState& seat = table_.SeatOf(playerID);
   table_.Log(MatchLogType::DiscardCard, seat, json::ToJsonText(DeclareData{seat.declaredDeckTemp}));
   ThrowTakenCard(seat);
-  turns_.NextPlayerTurn();
-  table_.Publish();
+  turns_.NextPlayerTurn(0, /*updatestate=*/true);
 }
 
 void Moves::ThrowTakenCard(PlayerState& seat) {
