@@ -147,15 +147,19 @@ void Moves::TimeOut() {
 // The card picked here never enters the hand, so the arrangement and its points stay as they are.
 engine::Routine Moves::PlayAutomatically() {
   if (!state_.isTakeCard) {
-    const PlayerState& seat = table_.SeatOnTurn();
-    state_.TakeCloseCard();
-    NotePick(seat, MatchLogType::Get_Card_From_Closedeck, state_.TakenCard);
-    table_.room.TakeCloseCardOpponentClient(state_.TakenCard.rankCard, state_.TakenCard.Suit(),
-                                            seat.Id());
-    table_.Publish();
+    GetCardFromClosedDeck(table_.SeatOnTurn().Id());
     co_await engine::Seconds(kPauseBeforeAutomaticDiscard);
   }
   SetAsDiscardCard(table_.SeatOnTurn().Id(), 0);
+}
+
+void Moves::GetCardFromClosedDeck(const QString& playerId) {
+  const PlayerState& seat = table_.SeatOf(playerId);
+  state_.TakeCloseCard();
+  NotePick(seat, MatchLogType::Get_Card_From_Closedeck, state_.TakenCard);
+  table_.room.TakeCloseCardOpponentClient(state_.TakenCard.rankCard, state_.TakenCard.Suit(),
+                                          playerId);
+  table_.Publish();
 }
 
 void Moves::SetAsDiscardCard(const QString& playerID, int /*delay*/) {

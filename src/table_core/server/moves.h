@@ -42,6 +42,8 @@ class Moves {
 
   void TimeOut();
   engine::Routine PlayAutomatically();
+  // Picks the closed deck's top card for a seat that ran out of time; the hand stays as it was.
+  void GetCardFromClosedDeck(const QString& playerId);
   // Puts the card picked in this turn back on the open pile for a seat that ran out of time, and
   // passes the turn.
   void SetAsDiscardCard(const QString& playerID, int delay);
