@@ -28,17 +28,24 @@ void Turns::PassTurn() {
   // every later one from throwing.
   table_.isBotDiscard = false;
   const int current = state_.GetCurrentPlayingPlayerIndex();
-  const std::optional<int> next = NextPlayerIndex(state_, current);
-  if (state_.GetActivePlayerCount() == 1 || !next) return EndRound(state_.GetActivePlayerState());
-
+  if (state_.GetActivePlayerCount() == 1 || !rummy::NextPlayerIndex(state_, current)) {
+    return EndRound(state_.GetActivePlayerState());
+  }
   if (state_.currentDeck.empty()) {
     table_.EnterPhase(TablePhase::Reshuffle);
     state_.RefillClosedDeck(table_.random());
     return table_.tasks().Restart(timer_, SufflingCardsServer());
   }
-  if (PlayerState* seat = state_.SeatOnTurn()) seat->SetMyTurn(false, table_.Now());
-  if (*next <= current) ++state_.currentRound;
-  GiveTurn(state_.players[*next]);
+  GiveTurn(state_.players[NextPlayerIndex(current, /*isCheck=*/false)]);
+}
+
+int Turns::NextPlayerIndex(int currentPlayerIndex, bool isCheck) {
+  const std::optional<int> next = rummy::NextPlayerIndex(state_, currentPlayerIndex);
+  if (!isCheck && currentPlayerIndex >= 0 && currentPlayerIndex < std::ssize(state_.players)) {
+    state_.players[currentPlayerIndex].SetMyTurn(false, table_.Now());
+  }
+  if (next && *next <= currentPlayerIndex) ++state_.currentRound;
+  return next.value_or(-1);
 }
 
 void Turns::EndRound(PlayerState& winner) {

@@ -17,6 +17,9 @@ class Turns {
   // reshuffle when the closed deck is empty. `updatestate` publishes the table afterwards, for
   // callers that are not answering a request; `delay` plays no part.
   void NextPlayerTurn(int delay = 0, bool updatestate = false);
+  // The next seat after `currentPlayerIndex` that may play, or -1; going past the last seat starts
+  // another round of the table. Unless `isCheck`, the current seat's turn ends.
+  int NextPlayerIndex(int currentPlayerIndex, bool isCheck);
   void EndRound(PlayerState& winner);
   void StopTimer() { timer_.Stop(); }
   // Has every phone of the table show the shuffle. The reshuffle itself does not call it: the
