@@ -163,7 +163,7 @@ void BotBehaviour::ArrangeDealtHands() {
     if (std::ranges::count_if(seat.declaredDeck, melded) > 1) continue;
     const Slots::Log log = Log();
     const ArrangedHand sorted = SortCard(seat.Hand(), wild_rank, {}, log, card_count_);
-    seat.SetJudgedHand(Rearrange(seat.declaredDeck, sorted.groups, wild_rank, log));
+    seat.SetJudgedHand(Rearrange(seat.declaredDeck, sorted.groups, wild_rank, log), card_count_);
   }
 }
 

@@ -138,7 +138,7 @@ void TableLink::GetCardFromClosedDeck() {
 
 void TableLink::SetAsDiscardCard(const CardData& card, engine::Action on_complete) {
   if (RebuildsHandOutOfStep()) return;
-  Send(&TableActions::SetAsDiscardCard, card, std::move(on_complete));
+  Send(&TableActions::SetAsDiscardCard, card, std::move(on_complete), /*delay=*/0);
 }
 
 void TableLink::SetAsFinishCard(const CardData& card, engine::Action on_complete) {

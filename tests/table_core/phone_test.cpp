@@ -28,7 +28,9 @@ struct DirectChannel final : TableChannel {
   void TakeCloseCard(int, int, Json after, Json before, Id id, double time) override {
     Note("closed", server.TakeCloseCard(id, time, after, before));
   }
-  void PutCardServer(int rank, int suit, int slot, Id id, double time, int, Json data) override {
+  void PutCardServer(int rank, int suit, int slot, Id id, double time, int delay,
+                     Json data) override {
+    delays.push_back(delay);
     Note("put", server.PutCardServer(id, time, rank, suit, slot, data));
   }
   void PlayerDrop(double, Id id, double time) override {
@@ -49,6 +51,7 @@ struct DirectChannel final : TableChannel {
   TableServer& server;
   int ping = -1;
   QStringList sent;
+  std::vector<int> delays;
 };
 
 struct HandOnly final : TableView {
@@ -176,10 +179,11 @@ TEST_F(Phone, SendsOnePickAndOneDiscardEachInItsTime) {
   clock.Advance(1);
   actions.GetCardFromOpenDeck();
   actions.GetCardFromClosedDeck();
-  actions.SetAsDiscardCard(state.TakenCard);
+  actions.SetAsDiscardCard(state.TakenCard, {}, 3);
   clock.Advance(3);
   actions.SetAsDiscardCard(Card("AS"));
   EXPECT_THAT(channel.sent, ElementsAre("open", "put"));
+  EXPECT_THAT(channel.delays, ElementsAre(3));
 }
 
 TEST_F(Phone, RefusesAPickAfterFortySecondsOrWithAShortHand) {

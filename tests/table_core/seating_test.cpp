@@ -39,18 +39,30 @@ TEST(Seating, DealsWaitsForEverySeatAndPlaysOnWithoutAMatchToken) {
 
 // Each published deal is checked to hold every card of the decks once, the hands included.
 TEST(Seating, EverySeatIsDealtAsManyCardsAsTheTableIsSetFor) {
-  for (const int cards : {kCardCount, 10, 15}) {
+  for (const int cards : {kCardCount, 10, 15, 21}) {
     TestTable table(Choice(POINTRUMMY, 6));
     table.manager.cardCount = cards;
     table.Start("a b c");
-    for (const PlayerState& seat : table.state.players) {
-      EXPECT_EQ(std::ssize(seat.Hand()), cards) << cards;
-      // The last slot is left for the card picked in the turn.
-      ASSERT_EQ(std::ssize(seat.currentCards), cards + 1) << cards;
-      EXPECT_TRUE(seat.currentCards.back().IsBlank()) << cards;
-    }
-    ASSERT_TRUE(table.Pick(table.OnTurn()));
-    EXPECT_EQ(std::ssize(table.Seat(table.OnTurn()).Hand()), cards + 1) << cards;
+    // The last slot is left for the card picked in the turn.
+    const auto expect_laid_out = [&](const QString& id) {
+      const PlayerState& seat = table.Seat(id);
+      EXPECT_EQ(std::ssize(seat.Hand()), cards) << cards << " " << id.toStdString();
+      ASSERT_EQ(std::ssize(seat.currentCards), cards + 1) << cards << " " << id.toStdString();
+      EXPECT_TRUE(seat.currentCards.back().IsBlank()) << cards << " " << id.toStdString();
+    };
+    for (const QString& id : IdsOf(table.state.players)) expect_laid_out(id);
+
+    const QString first = table.OnTurn();
+    ASSERT_TRUE(table.Pick(first));
+    EXPECT_EQ(std::ssize(table.Seat(first).Hand()), cards + 1) << cards;
+    EXPECT_EQ(std::ssize(table.Seat(first).currentCards), cards + 1) << cards;
+    ASSERT_TRUE(table.Put(first, table.Seat(first).Hand().front()));
+    expect_laid_out(first);
+
+    // A turn that runs out is played for the seat: the picked card goes straight back.
+    const QString second = table.OnTurn();
+    ASSERT_TRUE(table.clock.AdvanceUntil([&] { return table.OnTurn() != second; }, 60));
+    expect_laid_out(second);
   }
 }
 

@@ -103,6 +103,35 @@ TEST_F(ThreePlayers, TheFirstTimeOutIsPlayedAndTheSecondDropsTheSeat) {
   EXPECT_THAT(room.calls, Contains("extra " + me));
 }
 
+TEST(TurnOrder, TheTurnSkipsSeatsOutOfTheRoundAndARoundEndsPastTheLastSeat) {
+  TestTable table(Choice(POINTRUMMY, 6));
+  table.Start("a b c d e f");
+  std::vector<PlayerState>& seats = table.state.players;
+  seats[2].hasDrop = true;
+  seats[4].hasDrop = true;
+  seats[table.state.GetCurrentPlayingPlayerIndex()].SetMyTurn(false, 0);
+  seats[3].SetMyTurn(true, table.clock.Now());
+  const int round = table.state.currentRound;
+
+  table.Play();
+  EXPECT_EQ(table.state.GetCurrentPlayingPlayerIndex(), 5);
+  EXPECT_EQ(table.state.currentRound, round);
+  table.Play();
+  EXPECT_EQ(table.state.GetCurrentPlayingPlayerIndex(), 0);
+  EXPECT_EQ(table.state.currentRound, round + 1);
+  EXPECT_EQ(std::ranges::count_if(seats, &PlayerState::isMyTurn), 1);
+}
+
+// A seat that is gone takes its turn with it; its timer gives the turn to the next seat.
+TEST_F(ThreePlayers, TheTimerOfASeatThatIsGoneHandsTheTurnOn) {
+  Rig(other, kThirtyPointHand);
+  std::erase_if(state.players, [&](const PlayerState& seat) { return seat.Id() == me; });
+  clock.Advance(43.5);
+  EXPECT_EQ(state.currentState, TablePhase::Turns);
+  EXPECT_FALSE(OnTurn().isEmpty());
+  EXPECT_EQ(Seat(OnTurn()).turnCount, 1);
+}
+
 // What a seat is charged at the settlement is what the groups it shows make.
 TEST_F(ThreePlayers, EverySeatIsChargedWhatItsGroupsMake) {
   const auto judged = [&](const PlayerState& seat) {

@@ -34,8 +34,9 @@ void TableActions::GetCardFromClosedDeck(const engine::Action& OnComplete) {
                          mirror_.GetCurrentTime());
 }
 
-void TableActions::SetAsDiscardCard(CardData discardCard, const engine::Action& OnComplete) {
-  PutCard(discardCard, SlotType::OpenPile, OnComplete);
+void TableActions::SetAsDiscardCard(CardData discardCard, const engine::Action& OnComplete,
+                                    int delay) {
+  PutCard(discardCard, SlotType::OpenPile, OnComplete, delay);
 }
 
 void TableActions::SetAsFinishCardAndDeclareCards(CardData finishCard, engine::Action OnComplete) {
@@ -73,13 +74,14 @@ void TableActions::SplitPriceAccept() {
   channel_.AcceptSplit(mirror_.myPlayerID, mirror_.GetCurrentTime());
 }
 
-void TableActions::PutCard(const CardData& card, SlotType slot, const engine::Action& OnComplete) {
+void TableActions::PutCard(const CardData& card, SlotType slot, const engine::Action& OnComplete,
+                           int delay) {
   if (!gate_.AdmitPut()) return;
   Run(OnComplete);
   const JudgedHand hand = Hand();
   const DeclareData record{hand.groups, card, slot == SlotType::OpenPile ? hand.points : -1};
   channel_.PutCardServer(card.rankCard, card.Suit(), static_cast<int>(slot), mirror_.myPlayerID,
-                         mirror_.GetCurrentTime(), /*delay=*/0, json::ToJson(record));
+                         mirror_.GetCurrentTime(), delay, json::ToJson(record));
 }
 
 void TableActions::Declare() {

@@ -15,8 +15,9 @@ class TableActions {
   // The card joins the hand when the server's call comes back.
   void GetCardFromOpenDeck(const engine::Action& OnComplete = {});
   void GetCardFromClosedDeck(const engine::Action& OnComplete = {});
-  // `OnComplete` takes the card out of the hand: the groups that remain are sent with it.
-  void SetAsDiscardCard(CardData discardCard, const engine::Action& OnComplete = {});
+  // `OnComplete` takes the card out of the hand: the groups that remain are sent with it. `delay`
+  // goes with the request as it is.
+  void SetAsDiscardCard(CardData discardCard, const engine::Action& OnComplete = {}, int delay = 0);
 
   // These three wait for the connectivity probe first.
   void SetAsFinishCardAndDeclareCards(CardData finishCard, engine::Action OnComplete = {});
@@ -33,7 +34,8 @@ class TableActions {
   void UpdatePlayerDeckCards(const GroupList& /*playerCards*/) {}
 
  private:
-  void PutCard(const CardData& card, SlotType slot, const engine::Action& OnComplete);
+  void PutCard(const CardData& card, SlotType slot, const engine::Action& OnComplete,
+               int delay = 0);
   void Declare();
   void CheckInternetAndProceed(engine::Action OnSuccess);
   // The records of the groups after and before `card` is picked.

@@ -18,12 +18,13 @@ double LessCommission(double amount) {
 
 }  // namespace
 
-PendingDebit Cashier::GetBootAmount(const QString& playerId) {
-  return Charge(playerId, "Get Boot Amount from ", [] {});
+PendingDebit Cashier::GetBootAmount(double amount, const QString& playerId) {
+  return Charge(amount, playerId, "Get Boot Amount from ", [] {});
 }
 
-PendingDebit Cashier::GetRejoinAmount(const QString& playerId, engine::Action onTaken) {
-  return Charge(playerId, "Get Rejoin Amount from ", std::move(onTaken));
+PendingDebit Cashier::GetRejoinAmount(double amount, const QString& playerId,
+                                      engine::Action onTaken) {
+  return Charge(amount, playerId, "Get Rejoin Amount from ", std::move(onTaken));
 }
 
 engine::Routine Cashier::AwaitAnswers(std::vector<PendingDebit> debits) {
@@ -33,8 +34,9 @@ engine::Routine Cashier::AwaitAnswers(std::vector<PendingDebit> debits) {
   }
 }
 
-void Cashier::AddRemainingAMount(double amount, PlayerState& seat) {
+void Cashier::AddRemainingAMount(double amount, const QString& playerId) {
   if (!*taking_) return;
+  PlayerState& seat = table_.SeatOf(playerId);
   held_[seat.Id()] -= amount;
   table_.state.totalPot -= amount;
   ChangeBalance(seat, amount);
@@ -48,11 +50,12 @@ void Cashier::RefundLoser(PlayerState& seat) {
   if (!table_.choice.IsPoints()) return;
   const double refund = table_.choice.RefundAt(seat.point);
   table_.room.PotAmountAnimeClient(refund, seat.Id());
-  AddRemainingAMount(refund, seat);
+  AddRemainingAMount(refund, seat.Id());
 }
 
-void Cashier::AddWinningAmount(double amount, PlayerState& seat) {
+void Cashier::AddWinningAmount(double amount, const QString& playerId) {
   if (!*taking_) return;
+  PlayerState& seat = table_.SeatOf(playerId);
   held_.clear();
   seat.amountWon = LessCommission(amount);
   ChangeBalance(seat, seat.amountWon);
@@ -79,13 +82,12 @@ void Cashier::GiveBackAll() {
   }
 }
 
-PendingDebit Cashier::Charge(const QString& playerId, const QString& details,
+PendingDebit Cashier::Charge(double amount, const QString& playerId, const QString& details,
                              engine::Action onTaken) {
   const auto debit = std::make_shared<Debit>(Debit{playerId});
-  const double amount = table_.choice.Entry();
   const LedgerAccount account = AccountOf(playerId);
   engine::Action book = table_.tasks().Guard([=, this] {
-    Book(playerId, details);
+    Book(amount, playerId, details);
     onTaken();
   });
   // The answer may come when the table is gone, so giving back needs nothing but the ledger.
@@ -100,8 +102,7 @@ PendingDebit Cashier::Charge(const QString& playerId, const QString& details,
   return debit;
 }
 
-void Cashier::Book(const QString& playerId, const QString& details) {
-  const double amount = table_.choice.Entry();
+void Cashier::Book(double amount, const QString& playerId, const QString& details) {
   table_.state.totalPot += amount;
   held_[playerId] += amount;
   PlayerState* seat = table_.state.FindSeat(playerId);

@@ -23,17 +23,17 @@ class Cashier {
   explicit Cashier(Table& table) : table_(table) {}
 
   // Both ask for the table's entry, which joins the pot once the ledger has taken it.
-  PendingDebit GetBootAmount(const QString& playerId);
-  PendingDebit GetRejoinAmount(const QString& playerId, engine::Action onTaken);
+  PendingDebit GetBootAmount(double amount, const QString& playerId);
+  PendingDebit GetRejoinAmount(double amount, const QString& playerId, engine::Action onTaken);
   // Ends when all are answered, or when the ledger has been silent too long.
   static engine::Routine AwaitAnswers(std::vector<PendingDebit> debits);
 
   // Gives back from the pot a part of the seat's entry, or all of it.
-  void AddRemainingAMount(double amount, PlayerState& seat);
+  void AddRemainingAMount(double amount, const QString& playerId);
   // In Points, gives a loser back what its points did not cost.
   void RefundLoser(PlayerState& seat);
   // Credits `amount` less the commission.
-  void AddWinningAmount(double amount, PlayerState& seat);
+  void AddWinningAmount(double amount, const QString& playerId);
   // Counts a lost match in the player's statistics.
   void RecordLoss(const QString& playerId);
 
@@ -45,8 +45,9 @@ class Cashier {
   }
 
  private:
-  PendingDebit Charge(const QString& playerId, const QString& details, engine::Action onTaken);
-  void Book(const QString& playerId, const QString& details);
+  PendingDebit Charge(double amount, const QString& playerId, const QString& details,
+                      engine::Action onTaken);
+  void Book(double amount, const QString& playerId, const QString& details);
   void ChangeBalance(PlayerState& seat, double amount) const;
   LedgerAccount AccountOf(const QString& playerId) const;
 

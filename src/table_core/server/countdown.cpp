@@ -88,7 +88,7 @@ Routine Countdown::CollectEntries(bool* paid) {
   std::vector<PendingDebit> debits;
   for (const QString& id : IdsOf(state_.players)) {
     table_.room.Betamountanim(table_.choice.Entry(), id);
-    debits.push_back(cashier_.GetBootAmount(id));
+    debits.push_back(cashier_.GetBootAmount(table_.choice.Entry(), id));
     co_await Seconds(kPauseBetweenCharges);
   }
   Routine answers = Cashier::AwaitAnswers(debits);
@@ -110,7 +110,7 @@ bool Countdown::CloseEntries(const std::vector<PendingDebit>& debits) {
   for (const PendingDebit& debit : debits) {
     if (debit->taken != true) continue;
     table_.room.PotAmountAnimeClient(table_.choice.Entry(), debit->playerId);
-    cashier_.AddRemainingAMount(table_.choice.Entry(), *state_.FindSeat(debit->playerId));
+    cashier_.AddRemainingAMount(table_.choice.Entry(), debit->playerId);
   }
   return false;
 }

@@ -21,9 +21,8 @@ void Dealer::Deal(GameState& state, engine::RandomSource& random, int cardCount,
     seat.tossCard = state.GetRandomTossCard(random);
     CardList hand(cardCount);
     for (CardData& card : hand) card = state.GetRandomCard(random);
-    seat.SetJudgedHand(RummyRules::JudgeInPlace({{.cardDataArray = hand}}, state.WildRank(), note));
-    // One slot more than the cards, for the card that the seat picks in its turn.
-    seat.currentCards.resize(static_cast<std::size_t>(cardCount) + 1);
+    seat.SetJudgedHand(RummyRules::JudgeInPlace({{.cardDataArray = hand}}, state.WildRank(), note),
+                       cardCount);
     seat.currentState = SeatState::Playing;
   }
   random.Shuffle(state.currentDeck);

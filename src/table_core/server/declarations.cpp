@@ -21,8 +21,8 @@ bool Declarations::DeclareShow(const QString& playerId, const QByteArray& data) 
   if (state_.currentState != TablePhase::Show || !seat || !seat->isMyTurn) return false;
   window_.Stop();
   TakeArrangement(*seat, data);
-  seat->point == 0 ? UpdateDeclareSuccessMaster(*seat, data)
-                   : UpdateDeclareFailedMaster(*seat, data);
+  seat->point == 0 ? UpdateDeclareSuccessMaster(playerId, data)
+                   : UpdateDeclareFailedMaster(playerId, data);
   return true;
 }
 
@@ -37,7 +37,7 @@ bool Declarations::botDeclare(const QString& playerId, const CardData& finishCar
   PlayerState& seat = table_.SeatOnTurn();
   state_.FinishCard = *card;
   table_.ShowCardPut(seat, *card, SlotType::Finish);
-  UpdateDeclareSuccessMaster(seat, json::ToJson(DeclareData{seat.declaredDeck}));
+  UpdateDeclareSuccessMaster(playerId, json::ToJson(DeclareData{seat.declaredDeck}));
   return true;
 }
 
@@ -63,22 +63,25 @@ void Declarations::DeclareFor(PlayerState& seat) {
 engine::Routine Declarations::CheckDeclardMaster() {
   co_await engine::Seconds(timings::kShowerDeclares);
   PlayerState& shower = table_.SeatOnTurn();
-  UpdateDeclareFailedMaster(shower,
+  UpdateDeclareFailedMaster(shower.Id(),
                             json::ToJson(DeclareData{shower.declaredDeck, state_.FinishCard}));
   table_.Publish();
 }
 
 void Declarations::TakeArrangement(PlayerState& seat, const QByteArray& data) const {
   seat.SetJudgedHand(Rearrange(seat.declaredDeck, GroupsIn(data), state_.WildRank(),
-                               LoggerUtils::Listener(table_.scene())));
+                               LoggerUtils::Listener(table_.scene())),
+                     table_.manager.cardCount);
 }
 
-void Declarations::UpdateDeclareSuccessMaster(PlayerState& seat, const QByteArray& data) {
+void Declarations::UpdateDeclareSuccessMaster(const QString& playerId, const QByteArray& data) {
+  PlayerState& seat = table_.SeatOf(playerId);
   table_.Log(MatchLogType::DeclareWin, seat, data);
   turns_.EndRound(seat);
 }
 
-void Declarations::UpdateDeclareFailedMaster(PlayerState& seat, const QByteArray& data) {
+void Declarations::UpdateDeclareFailedMaster(const QString& playerId, const QByteArray& data) {
+  PlayerState& seat = table_.SeatOf(playerId);
   table_.Log(MatchLogType::DeclareFailed, seat, data);
   seat.currentState = SeatState::WrongShow;
   seat.hasDrop = true;

@@ -25,8 +25,8 @@ class Declarations {
  private:
   engine::Routine CheckDeclardMaster();
   void TakeArrangement(PlayerState& seat, const QByteArray& data) const;
-  void UpdateDeclareSuccessMaster(PlayerState& seat, const QByteArray& data);
-  void UpdateDeclareFailedMaster(PlayerState& seat, const QByteArray& data);
+  void UpdateDeclareSuccessMaster(const QString& playerId, const QByteArray& data);
+  void UpdateDeclareFailedMaster(const QString& playerId, const QByteArray& data);
 
   Table& table_;
   GameState& state_;

@@ -69,7 +69,15 @@ bool Moves::UpdateFinishCardMaster(const QString& playerId, const CardData& face
   return true;
 }
 
-bool Moves::UpdateSetPlayerAsDropUpdate(const QString& playerId) {
+bool Moves::UpdateSetPlayerAsDropUpdate(const QString& playerId, double amount) {
+  if (amount == kAutomaticDrop) {
+    PlayerState* seat = turns_.SeatToAct(playerId);
+    if (!seat) return false;
+    table_.room.RemoveExtraCards(playerId);
+    if (state_.isTakeCard) ThrowTakenCard(*seat);
+    Drop(*seat);
+    return true;
+  }
   PlayerState* seat = SeatToPick(playerId);
   if (!seat || !table_.choice.AllowsDrop()) return false;
   Drop(*seat);
@@ -85,7 +93,8 @@ std::optional<CardData> Moves::PutDown(const QString& playerId, const CardData& 
   if (!card) return std::nullopt;
 
   seat->SetJudgedHand(Rearrange(WithoutCard(seat->declaredDeck, face), groups, state_.WildRank(),
-                                LoggerUtils::Listener(table_.scene())));
+                                LoggerUtils::Listener(table_.scene())),
+                      table_.manager.cardCount);
   return card;
 }
 
@@ -131,34 +140,40 @@ void Moves::TimeOut() {
   PlayerState& seat = table_.SeatOnTurn();
   if (--seat.lives > 0) return table_.tasks().Restart(automatic_play_, PlayAutomatically());
 
-  table_.room.RemoveExtraCards(seat.Id());
-  if (state_.isTakeCard) ThrowTakenCard(seat);
-  Drop(seat);
+  UpdateSetPlayerAsDropUpdate(seat.Id(), kAutomaticDrop);
   table_.Publish();
 }
 
 // The card picked here never enters the hand, so the arrangement and its points stay as they are.
 engine::Routine Moves::PlayAutomatically() {
   if (!state_.isTakeCard) {
-    const PlayerState& seat = table_.SeatOnTurn();
-    state_.TakeCloseCard();
-    NotePick(seat, MatchLogType::Get_Card_From_Closedeck, state_.TakenCard);
-    table_.room.TakeCloseCardOpponentClient(state_.TakenCard.rankCard, state_.TakenCard.Suit(),
-                                            seat.Id());
-    table_.Publish();
+    GetCardFromClosedDeck(table_.SeatOnTurn().Id());
     co_await engine::Seconds(kPauseBeforeAutomaticDiscard);
   }
-  PlayerState& seat = table_.SeatOnTurn();
+  SetAsDiscardCard(table_.SeatOnTurn().Id(), 0);
+}
+
+void Moves::GetCardFromClosedDeck(const QString& playerId) {
+  const PlayerState& seat = table_.SeatOf(playerId);
+  state_.TakeCloseCard();
+  NotePick(seat, MatchLogType::Get_Card_From_Closedeck, state_.TakenCard);
+  table_.room.TakeCloseCardOpponentClient(state_.TakenCard.rankCard, state_.TakenCard.Suit(),
+                                          playerId);
+  table_.Publish();
+}
+
+void Moves::SetAsDiscardCard(const QString& playerID, int /*delay*/) {
+  PlayerState& seat = table_.SeatOf(playerID);
   table_.Log(MatchLogType::DiscardCard, seat, json::ToJsonText(DeclareData{seat.declaredDeckTemp}));
   ThrowTakenCard(seat);
-  turns_.NextPlayerTurn();
-  table_.Publish();
+  turns_.NextPlayerTurn(0, /*updatestate=*/true);
 }
 
 void Moves::ThrowTakenCard(PlayerState& seat) {
   // The pick of an automatic turn left the groups as they were, with no points of their own.
   seat.SetJudgedHand(RummyRules::JudgeInPlace(seat.declaredDeckTemp, state_.WildRank(),
-                                              LoggerUtils::Listener(table_.scene())));
+                                              LoggerUtils::Listener(table_.scene())),
+                     table_.manager.cardCount);
   state_.TakenCard.playerid = seat.Id();
   state_.PutOnOpenPile(state_.TakenCard, seat.Id());
   table_.ShowCardPut(seat, state_.TakenCard, SlotType::OpenPile, /*isServer=*/true);

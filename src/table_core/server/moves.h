@@ -8,6 +8,8 @@
 
 namespace rummy {
 
+inline constexpr double kAutomaticDrop = -1;
+
 class Moves {
  public:
   Moves(Table& table, Turns& turns, Cashier& cashier);
@@ -22,7 +24,9 @@ class Moves {
                                     const QByteArray& data);
   bool UpdateFinishCardMaster(const QString& playerId, const CardData& face,
                               const QByteArray& data);
-  bool UpdateSetPlayerAsDropUpdate(const QString& playerId);
+  // `amount` is what the phone showed, and plays no part in the price; `kAutomaticDrop` is the
+  // turn timer's drop of a seat out of lives, which may come after its pick.
+  bool UpdateSetPlayerAsDropUpdate(const QString& playerId, double amount);
 
   // Takes the card out of the hand of a seat that has picked, and arranges and scores the rest.
   // Gives nothing, and changes nothing, when the seat may not put that card down now.
@@ -38,6 +42,11 @@ class Moves {
 
   void TimeOut();
   engine::Routine PlayAutomatically();
+  // Picks the closed deck's top card for a seat that ran out of time; the hand stays as it was.
+  void GetCardFromClosedDeck(const QString& playerId);
+  // Puts the card picked in this turn back on the open pile for a seat that ran out of time, and
+  // passes the turn.
+  void SetAsDiscardCard(const QString& playerID, int delay);
   void ThrowTakenCard(PlayerState& seat);
 
   Table& table_;

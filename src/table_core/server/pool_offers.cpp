@@ -56,8 +56,8 @@ bool PoolOffers::UpdateRejoin(const QString& playerId) {
   const PlayerState* seat = SeatToAnswerRejoin(playerId);
   if (!seat || seat->playerData.money < table_.choice.Entry()) return false;
   table_.Log(MatchLogType::Accept_Rejoin, *seat, seat->Name() + " Accept Rejoin");
-  rejoin_answers_[playerId] =
-      cashier_.GetRejoinAmount(playerId, [this, playerId] { CompleteRejoin(playerId); });
+  rejoin_answers_[playerId] = cashier_.GetRejoinAmount(
+      table_.choice.Entry(), playerId, [this, playerId] { CompleteRejoin(playerId); });
   return true;
 }
 
@@ -127,7 +127,7 @@ bool PoolOffers::HasEveryoneAccepted() {
 void PoolOffers::PayShares() {
   for (PlayerState& seat : state_.players) {
     table_.room.PotAmountAnimeClient(state_.totalPot, seat.Id());
-    cashier_.AddWinningAmount(shares_.at(seat.Id()), seat);
+    cashier_.AddWinningAmount(shares_.at(seat.Id()), seat.Id());
   }
   table_.Publish();
 }

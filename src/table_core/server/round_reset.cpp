@@ -15,7 +15,7 @@ constexpr int kMostPeopleBesideBots = 2;
 using engine::Routine;
 using engine::Seconds;
 
-Routine RoundReset::ResetGameServer() {
+Routine RoundReset::ResetGameServer(int /*timer*/) {
   co_await Seconds(kScoreCardSeconds);
   Routine end_of_round = EndRound();
   co_await end_of_round;

@@ -17,7 +17,8 @@ class RoundReset {
         farewells_(farewells),
         offers_(offers) {}
 
-  engine::Routine ResetGameServer();
+  // `timer` plays no part.
+  engine::Routine ResetGameServer(int timer);
 
  private:
   // The steps between the score card and the reset, by mode.

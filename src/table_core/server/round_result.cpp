@@ -33,7 +33,7 @@ engine::Routine RoundResult::ShowWinnerServer() {
   co_await engine::Seconds(kScorePause);
 
   Q_EMIT table_.manager.RoundSettled();
-  engine::Routine reset = reset_.ResetGameServer();
+  engine::Routine reset = reset_.ResetGameServer(3);
   co_await reset;
 }
 

@@ -25,7 +25,7 @@ void Settlement::LogScores(const PlayerState& winner) const {
 // The losers have had their refunds, so the pot is the winner's own entry and what they lost.
 void Settlement::SettlePoints(PlayerState& winner) {
   table_.room.PotAmountAnimeClient(state_.totalPot, winner.Id());
-  cashier_.AddRemainingAMount(table_.choice.Entry(), winner);
+  cashier_.AddRemainingAMount(table_.choice.Entry(), winner.Id());
   AwardPot(winner);
   for (const PlayerState& seat : state_.players) {
     if (&seat != &winner) cashier_.RecordLoss(seat.Id());
@@ -73,7 +73,7 @@ void Settlement::LogRoundWinner(const PlayerState& winner) const {
 void Settlement::AwardPot(PlayerState& winner) {
   table_.Log(MatchLogType::Winner, winner, winner.Name() + " win the game",
              PlainNumber(state_.totalPot));
-  cashier_.AddWinningAmount(state_.totalPot, winner);
+  cashier_.AddWinningAmount(state_.totalPot, winner.Id());
 }
 
 }  // namespace rummy

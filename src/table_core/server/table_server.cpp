@@ -100,7 +100,8 @@ bool TableServer::PutCardServer(const QString& playerId, double time, int rank, 
 }
 
 bool TableServer::PlayerDrop(const QString& playerId, double time) {
-  const auto drop = [&] { return flow_->moves.UpdateSetPlayerAsDropUpdate(playerId); };
+  // Only the turn timer drops a seat after its pick, so no phone's amount is passed on.
+  const auto drop = [&] { return flow_->moves.UpdateSetPlayerAsDropUpdate(playerId, 0); };
   return AddServerEvent({playerId, time, drop});
 }
 

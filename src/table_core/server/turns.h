@@ -14,8 +14,12 @@ class Turns {
 
   void GiveTurn(PlayerState& seat);
   // Passes the turn; ends the round instead when one player is left, and holds the table for a
-  // reshuffle when the closed deck is empty.
-  void NextPlayerTurn();
+  // reshuffle when the closed deck is empty. `updatestate` publishes the table afterwards, for
+  // callers that are not answering a request; `delay` plays no part.
+  void NextPlayerTurn(int delay = 0, bool updatestate = false);
+  // The next seat after `currentPlayerIndex` that may play, or -1; going past the last seat starts
+  // another round of the table. Unless `isCheck`, the current seat's turn ends.
+  int NextPlayerIndex(int currentPlayerIndex, bool isCheck);
   void EndRound(PlayerState& winner);
   void StopTimer() { timer_.Stop(); }
   // Has every phone of the table show the shuffle. The reshuffle itself does not call it: the
@@ -26,7 +30,8 @@ class Turns {
   void SetTimeOutAction(engine::Action action) { on_time_out_ = std::move(action); }
 
  private:
-  engine::Routine StartPlayerTimer();
+  void PassTurn();
+  engine::Routine StartPlayerTimer(QString playerID);
   engine::Routine SufflingCardsServer();
 
   Table& table_;

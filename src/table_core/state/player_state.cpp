@@ -9,20 +9,20 @@ constexpr int kScoredDeals = 15;
 
 }  // namespace
 
-void PlayerState::SetHand(CardList cards) {
+void PlayerState::SetHand(CardList cards, int cardCount) {
   currentCards = std::move(cards);
-  currentCards.resize(std::max(currentCards.size(), std::size_t{kHandSlots}));
+  currentCards.resize(std::max(currentCards.size(), static_cast<std::size_t>(cardCount) + 1));
 }
 
-void PlayerState::SetGroups(GroupList groups) {
-  SetHand(CardsOf(groups));
+void PlayerState::SetGroups(GroupList groups, int cardCount) {
+  SetHand(CardsOf(groups), cardCount);
   declaredDeck = groups;
   declaredDeckTemp = std::move(groups);
 }
 
-void PlayerState::SetJudgedHand(JudgedHand hand) {
+void PlayerState::SetJudgedHand(JudgedHand hand, int cardCount) {
   point = hand.points;
-  SetGroups(std::move(hand.groups));
+  SetGroups(std::move(hand.groups), cardCount);
 }
 
 void PlayerState::ResetState(bool newMatch) {

@@ -98,11 +98,12 @@ struct PlayerState {
 
   // The cards held, without the empty slots.
   CardList Hand() const { return WithoutBlanks(currentCards); }
-  void SetHand(CardList cards);
+  // Lays `cards` out in `cardCount` + 1 slots; the last stays blank until the seat picks a card.
+  void SetHand(CardList cards, int cardCount);
   // Makes `groups` the hand, its arrangement, and what a time-out goes back to.
-  void SetGroups(GroupList groups);
+  void SetGroups(GroupList groups, int cardCount = kCardCount);
   // The same, charging what the groups make, so that a loser always pays for the hand it shows.
-  void SetJudgedHand(JudgedHand hand);
+  void SetJudgedHand(JudgedHand hand, int cardCount);
 
   // Clears the seat for a new round; `newMatch` clears its totals too.
   void ResetState(bool newMatch);
