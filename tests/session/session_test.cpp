@@ -185,6 +185,25 @@ TEST_F(Session, TheProgramEndsThroughTheApplicationController) {
   EXPECT_EQ(quits, 1);
 }
 
+TEST_F(Session, TheDeviceVibratesAtMostOnceASecondAndNotAtAllWhenSwitchedOff) {
+  Phone& phone = world.AddPhone("asha");
+  GameController& app = phone.app();
+  int& vibrations = phone.device.system.vibrations;
+  app.Vibrate();
+  world.clock.Advance(0.5);
+  app.Vibrate();
+  EXPECT_EQ(vibrations, 1);
+  EXPECT_FALSE(app.isVibrateReady);
+  world.clock.Advance(0.6);
+  EXPECT_TRUE(app.isVibrateReady);
+  app.Vibrate();
+  EXPECT_EQ(vibrations, 2);
+  world.clock.Advance(1.1);
+  app.isVibrate = false;
+  app.Vibrate();
+  EXPECT_EQ(vibrations, 2);
+}
+
 // Chips fly from the pot to the seat that a call names, and a call that names none shows nothing.
 TEST_F(Session, PotChipsFlyOnlyToTheSeatACallNames) {
   Phone& asha = Seat("asha");
