@@ -497,6 +497,12 @@ TEST_F(Session, TheServerTakesIdAndBalanceFromTheBackendAndNotFromThePhone) {
   object.CheckDeclare(4, false, 4, false, *object.playerID, 0);
   world.clock.Advance(1);
   EXPECT_TRUE(world.state() == before);
+
+  // Not even the player on turn may pass it by asking.
+  Phone& playing = on_turn == liar.id() ? liar : world.phones.back();
+  playing.session().localPlayer()->NextPlayerTurnCommand();
+  world.clock.Advance(1);
+  EXPECT_TRUE(world.state() == before);
 }
 
 // What a taken-apart phone reads off its wire: of the other seats and the closed deck, no card,
