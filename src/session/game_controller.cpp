@@ -51,6 +51,7 @@ void GameController::Start() {
   const auto& saved = scene().Get<CommonFunctions>();
   isSound = saved.GetSavedSoundPref() == OnOffOption::ON;
   isVibrate = saved.GetSavedVibrationPref() == OnOffOption::ON;
+  isVibrateReady = true;
   if (auto* sounds = scene().Find<SoundPlayer>()) sounds->SetVolume(saved.GetVolumeValue());
 }
 
@@ -107,10 +108,15 @@ void GameController::QuitGame() {
 }
 
 void GameController::Vibrate() {
+  if (isVibrate && isVibrateReady) tasks().Start(VibrateDevice());
+}
+
+engine::Routine GameController::VibrateDevice() {
   constexpr double kPauseSeconds = 1;
-  if (!isVibrate || vibration_pause_.IsRunning()) return;
+  isVibrateReady = false;
   scene().Get<device::Device>().system.Vibrate();
-  vibration_pause_ = tasks().Invoke(kPauseSeconds, [] {});
+  co_await engine::Seconds(kPauseSeconds);
+  isVibrateReady = true;
 }
 
 }  // namespace rummy

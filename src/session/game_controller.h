@@ -70,6 +70,7 @@ class GameController : public engine::SceneSingleton<GameController>, public Gam
 
   bool isSound = true;
   bool isVibrate = true;
+  bool isVibrateReady = true;  // False for the second that follows a vibration.
 
   // At most once a second, and only while vibration is on.
   void Vibrate();
@@ -99,10 +100,10 @@ class GameController : public engine::SceneSingleton<GameController>, public Gam
  private:
   void Awake() override;
   void Start() override;
+  engine::Routine VibrateDevice();
 
   GameTable game_table_ = GameTable::NONE;
   std::vector<GameModeModel> _gameModeModels;
-  engine::TaskHandle vibration_pause_;
 };
 
 }  // namespace rummy

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include "platform/engine/scene.h"
+#include "platform/net/clock.h"
 #include "platform/net/operations.h"
 #include "platform/net/synced.h"
 #include "session/table_seats.h"
@@ -87,6 +89,12 @@ class PlayerManager : public net::Object {
   SeatView* myUI = nullptr;
   // Lets the wait for the player's entry in the table state run once for the object.
   engine::TaskHandle WaitForPlayerInGameStateRoutine;
+
+  // Asks for the turn to pass from the object's player. The table server passes no turn on a
+  // phone's word: a turn ends with its discard or by its timer.
+  void NextPlayerTurnCommand() {
+    CmdNextPlayerTurn(*playerID, scene().Get<net::Clock>().NetworkTime());
+  }
 
   // A phone's first word: its backend session, which tells the server who it is.
   net::Command<QString> CmdPresentSession{*this, "CmdPresentSession"};

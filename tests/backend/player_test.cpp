@@ -80,6 +80,18 @@ TEST_F(Player, TheRecordTakesWhatTheTextsSpell) {
   EXPECT_EQ(Alert(), "Bank details must get approved to proceed further");
 }
 
+TEST_F(Player, TheGettersWhoseNamesDifferFromTheirFieldsReadTheRightOnes) {
+  scene.Get<CurrentPlayer>().SetPlayerDetailsData(*json::Node::Parse(R"({
+      "MobileNo": "9876543210", "EmailId": "asha@example.org", "IsServerUnderMaintenance": "True",
+      "WinCommissionPercentage": "12.5", "GoldWinningVal": "40", "GoldDepositVal": "2"})"));
+  const BackendPlayerData& data = record();
+  EXPECT_EQ(data.GetMobileNumber(), "9876543210");
+  EXPECT_EQ(data.GetEmailID(), "asha@example.org");
+  EXPECT_TRUE(data.GetIsServerMaintenance());
+  EXPECT_EQ(data.GetCommissionPercentage(), 12.5f);
+  EXPECT_EQ(data.GetGoldVal(), 42);
+}
+
 TEST_F(Player, TheRefreshFollowsTheWalletForSixteenSecondsAndNeverAfterLogout) {
   const QString id = EnterAsGuest();
   scene.Get<PlayerRefresh>().FetchPlayerData();

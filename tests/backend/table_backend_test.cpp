@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 
 #include "backend/backend_world.h"
+#include "backend/table/backend_scripts.h"
 #include "backend/table/script_runner.h"
 #include "services/api/backend_api.h"
 
@@ -240,6 +241,51 @@ TEST_P(TableMoney, OnlyAPlayersLiveTicketIsVerified) {
   EXPECT_EQ(verify(ticket).outcome, SessionVerdict::Outcome::Refused);
   line.SetFault(Fault::Unreachable);
   EXPECT_EQ(verify(ticket).outcome, SessionVerdict::Outcome::Unreachable);
+}
+
+// The operator's scripts read their argument's fields by name and in a fixed order.
+struct ScriptArguments : testing::Test, ScriptRunner {
+  void ExecuteProcessTerminal(const QString& command,
+                              std::function<void(const ScriptOutput&)>) override {
+    const QStringList words = command.split(' ', Qt::SkipEmptyParts);
+    const auto argument = json::Node::Parse(QByteArray::fromBase64(words.back().toUtf8()));
+    QStringList keys;
+    for (const auto& member : argument.value().members()) keys << member.key.Text();
+    names << words[1];
+    fields << keys.join(',');
+  }
+
+  engine::VirtualScheduler clock;
+  engine::SeededRandom random{1};
+  engine::Scene scene{clock, random};
+  QStringList names;
+  QStringList fields;
+};
+
+TEST_F(ScriptArguments, EachScriptGetsItsFieldsInTheirOrder) {
+  scene.Provide<ScriptRunner>(*this);
+  BackendScripts scripts(scene, {.prefix = "run"}, "creator");
+  const MatchSeat seat{.playerID = "asha", .matchToken = "m1", .cash = CashType::CASH};
+  scripts.Subtract(10, seat, {});
+  scripts.Add(10, seat, {});
+  scripts.AddWin(30, 10, seat, {});
+  scripts.UpdateStatics(30, 10, seat, {});
+  scripts.MatchLogs("m1", "Drop", "body", false, 2);
+  scripts.MatchCreate(RummyGameData{}, false, {}, {});
+  scripts.MatchPlayer("m1", {"asha", "bala"});
+  scripts.GetABot(100, "Points", {"bot1"}, {});
+  EXPECT_THAT(fields,
+              ElementsAre("cashType,playerID,amount,matchToken,isBot,requestId",
+                          "cashType,player_id,amount,matchToken,isBot,requestId",
+                          "cashType,playerID,winAmount,spentAmount,matchToken,isBot,requestId",
+                          "player_id,cashType,winAmount,spendAmount,isBot,requestId",
+                          "created_by,token,action,action_body,date_time,is_master,isBot,"
+                          "currentRound",
+                          "created_by,match_type,match_date_time,game_type,cash_type,poolPoint,"
+                          "isBot",
+                          "created_by,token,players,date_time",
+                          "currentPlayer,potLimit,gameName,botListInGame"));
+  EXPECT_EQ(names.size(), 8);
 }
 
 }  // namespace

@@ -185,6 +185,25 @@ TEST_F(Session, TheProgramEndsThroughTheApplicationController) {
   EXPECT_EQ(quits, 1);
 }
 
+TEST_F(Session, TheDeviceVibratesAtMostOnceASecondAndNotAtAllWhenSwitchedOff) {
+  Phone& phone = world.AddPhone("asha");
+  GameController& app = phone.app();
+  int& vibrations = phone.device.system.vibrations;
+  app.Vibrate();
+  world.clock.Advance(0.5);
+  app.Vibrate();
+  EXPECT_EQ(vibrations, 1);
+  EXPECT_FALSE(app.isVibrateReady);
+  world.clock.Advance(0.6);
+  EXPECT_TRUE(app.isVibrateReady);
+  app.Vibrate();
+  EXPECT_EQ(vibrations, 2);
+  world.clock.Advance(1.1);
+  app.isVibrate = false;
+  app.Vibrate();
+  EXPECT_EQ(vibrations, 2);
+}
+
 // Chips fly from the pot to the seat that a call names, and a call that names none shows nothing.
 TEST_F(Session, PotChipsFlyOnlyToTheSeatACallNames) {
   Phone& asha = Seat("asha");
@@ -476,6 +495,12 @@ TEST_F(Session, TheServerTakesIdAndBalanceFromTheBackendAndNotFromThePhone) {
   object.PlayerDrop(0, on_turn, 0);
   object.CmdNextPlayerTurn(*object.playerID, 0);
   object.CheckDeclare(4, false, 4, false, *object.playerID, 0);
+  world.clock.Advance(1);
+  EXPECT_TRUE(world.state() == before);
+
+  // Not even the player on turn may pass it by asking.
+  Phone& playing = on_turn == liar.id() ? liar : world.phones.back();
+  playing.session().localPlayer()->NextPlayerTurnCommand();
   world.clock.Advance(1);
   EXPECT_TRUE(world.state() == before);
 }

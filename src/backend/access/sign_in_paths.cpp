@@ -36,18 +36,18 @@ Node ThisDevice(const engine::Scene& scene) {
 
 }  // namespace
 
-void SignInPaths::RegisterWithCredentails(const RegisterDetailsRequest& form,
+void SignInPaths::RegisterWithCredentails(const RegisterDetailsRequest& registerDetails,
                                           SuccessAction successAction,
                                           FailureAction failureAction) {
   BeginSignIn();
-  if (RefusesRegistration(form, failureAction)) return;
-  const Node request = Node::Object({{"DisplayName", form.userName},
-                                     {"Username", form.mobileNo},
-                                     {"Email", form.emailId},
-                                     {"Password", form.passWord},
+  if (RefusesRegistration(registerDetails, failureAction)) return;
+  const Node request = Node::Object({{"DisplayName", registerDetails.userName},
+                                     {"Username", registerDetails.mobileNo},
+                                     {"Email", registerDetails.emailId},
+                                     {"Password", registerDetails.passWord},
                                      {"Proof", codes_.validated().proof}});
   const auto onRegistered = [=, this] {
-    LinkContactDetails(form.mobileNo, form.emailId);
+    LinkContactDetails(registerDetails.mobileNo, registerDetails.emailId);
     Notify(successAction);
   };
   link_.SignIn("Register", request, onRegistered, failureAction);

@@ -24,8 +24,8 @@ class SignInPaths {
   SignInPaths(BackendLink& link, const MobileCodes& codes) : link_(link), codes_(codes) {}
 
   // Needs a code for the number to have been validated just before.
-  void RegisterWithCredentails(const RegisterDetailsRequest& form, SuccessAction successAction,
-                               FailureAction failureAction);
+  void RegisterWithCredentails(const RegisterDetailsRequest& registerDetails,
+                               SuccessAction successAction, FailureAction failureAction);
   void LoginWithCredentails(const QString& emailId, const QString& password,
                             SuccessAction successAction, FailureAction failureAction);
   // Needs a code for the number to have been validated just before.

@@ -6,18 +6,19 @@
 namespace rummy {
 namespace {
 
-constexpr int kPasses = 5;
+constexpr int kPassesAfterTheFirst = 4;
 constexpr double kSecondsBetweenPasses = 4;
 
 }  // namespace
 
 engine::Routine PlayerRefresh::FetchData() {
   BackendManager& backend = scene().Get<BackendManager>();
-  for (int pass = 1; backend.link.session().IsPlayer; ++pass) {
+  while (backend.link.session().IsPlayer) {
     backend.data.FetchPlayerReadOnlyData();
     backend.data.LoadPlayerData(
         {StaticStrings::GamesWonKey, StaticStrings::GamesPlayedKey, StaticStrings::NetWinnigsKey});
-    if (pass == kPasses) break;
+    if (tryFetchCount >= kPassesAfterTheFirst) break;
+    ++tryFetchCount;
     co_await engine::Seconds(kSecondsBetweenPasses);
   }
 }

@@ -10,8 +10,13 @@ class PlayerRefresh : public engine::SceneSingleton<PlayerRefresh> {
   explicit PlayerRefresh(engine::Scene& scene) : SceneSingleton(scene) {}
 
   // Five passes, four seconds apart, counted from the latest call.
-  void FetchPlayerData() { tasks().Restart(refresh_, FetchData()); }
+  void FetchPlayerData() {
+    tryFetchCount = 0;
+    tasks().Restart(refresh_, FetchData());
+  }
   void StopFetchPlayerData() { refresh_.Stop(); }
+
+  int tryFetchCount = 0;  // The passes that followed the first.
 
  private:
   engine::Routine FetchData();

@@ -113,7 +113,7 @@ engine::Routine SignInGates::CheckPlayerID() {
 void SignInGates::JudgeDeviceAndBan(const Node& data) {
   if (data[StaticStrings::DeviceIDKey].Text(DeviceId) != DeviceId) {
     checking_.Stop();
-    tasks().Invoke(kAutoLogoutSeconds, [this] { QuitGame(scene()); });
+    tasks().Start(AutoLogout());
   }
   if (data[StaticStrings::BlockStatusKey].Text("0") != "0") {
     checking_.Stop();
@@ -138,6 +138,11 @@ void SignInGates::UpdateDataOnSuccess() {
   };
   scene().Get<BackendManager>().validation.ValidateAccountDetails(visit_->Guard(onVerdict),
                                                                   visit_->Guard(onFailure));
+}
+
+engine::Routine SignInGates::AutoLogout() {
+  co_await engine::Seconds(kAutoLogoutSeconds);
+  QuitGame(scene());
 }
 
 engine::Routine SignInGates::WaitAndApply() {

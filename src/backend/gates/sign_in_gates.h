@@ -37,6 +37,8 @@ class SignInGates : public engine::SceneSingleton<SignInGates>, public PlayerLog
   void AskForUpdate();
   // A valid account that needs no update goes on after a short breath, with nothing more to do.
   engine::Routine WaitAndApply();
+  // The account has signed in on another device: the app ends a few seconds later.
+  engine::Routine AutoLogout();
   void QuitAfterMessage(const QString& message, const QString& header, const QString& button);
 
   // All that belongs to the present sign-in, and ends with it.

@@ -96,6 +96,59 @@ struct BackendPlayerData {
   // Only "True" means maintenance.
   void SetServerStatus(const QString& text) { IsServerUnderMaintenance = text == "True"; }
 
+  // Each field as it stands.
+  const auto& GetBackendID() const { return BackendID; }
+  const auto& GetNickName() const { return NickName; }
+  const auto& GetFullName() const { return FullName; }
+  const auto& GetAvatarIndex() const { return AvatarIndex; }
+  const auto& GetAvatarUrl() const { return AvatarUrl; }
+  const auto& GetAvatarSprite() const { return AvatarSprite; }
+  const auto& GetReferralCode() const { return ReferralCode; }
+  const auto& GetReferralInviteCount() const { return ReferralInviteCount; }
+  const auto& GetReferredBy() const { return ReferredBy; }
+  const auto& GetDailyRewards() const { return DailyRewards; }
+  const auto& GetSpinWheelLastClaimed() const { return SpinWheelLastClaimed; }
+  const auto& GetLatestPaymentStatus() const { return LatestPaymentStatus; }
+  const auto& GetDateOfBirth() const { return DateOfBirth; }
+  const auto& GetInitialDeposit() const { return InitialDeposit; }
+  const auto& GetPlayerLevel() const { return PlayerLevel; }
+  const auto& GetGamesPlayed() const { return GamesPlayed; }
+  const auto& GetGamesWon() const { return GamesWon; }
+  const auto& GetNetWinning() const { return NetWinning; }
+  const auto& GetGoldVal() const { return GoldVal; }
+  const auto& GetGoldWinningVal() const { return GoldWinningVal; }
+  const auto& GetSilverVal() const { return SilverVal; }
+  const auto& GetTrophyVal() const { return TrophyVal; }
+  const auto& GetTotalDeposit() const { return TotalDeposit; }
+  const auto& GetKYCStatus() const { return KYCStatus; }
+  const auto& GetKYCDetails() const { return KYCDetails; }
+  const auto& GetBankDetails() const { return BankDetails; }
+  const auto& GetFirstGoldDepositBonusPercentage() const { return FirstGoldDepositBonusPercentage; }
+  const auto& GetReferralBonus() const { return ReferralBonus; }
+  const auto& GetSignUpBonus() const { return SignUpBonus; }
+  const auto& GetVersionNoAndy() const { return VersionNoAndy; }
+  const auto& GetVersionNoIOS() const { return VersionNoIOS; }
+  const auto& GetMaxPing() const { return MaxPing; }
+  const auto& GetWelcomeText() const { return WelcomeText; }
+  const auto& GetShareMsgTemplate() const { return ShareMsgTemplate; }
+  const auto& GetRoomSummaryShareMsg() const { return RoomSummaryShareMsg; }
+  const auto& GetPaymentCollectUrl() const { return PaymentCollectUrl; }
+  const auto& GetPaymentValidateUrl() const { return PaymentValidateUrl; }
+  const auto& GetPaymentTransactionUrl() const { return PaymentTransactionUrl; }
+  const auto& GetPaymentWithdrawUrl() const { return PaymentWithdrawUrl; }
+  const auto& GetTermsUrl() const { return TermsUrl; }
+  const auto& GetRefundPolicy() const { return RefundPolicy; }
+  const auto& GetContactUs() const { return ContactUs; }
+  const auto& GetPrivacyPolicyUrl() const { return PrivacyPolicyUrl; }
+  const auto& GetFileUploadUrl() const { return FileUploadUrl; }
+  const auto& GetGetOtpUrl() const { return GetOtpUrl; }
+  const auto& GetValidateOtpUrl() const { return ValidateOtpUrl; }
+  const auto& GetAndroidAppUrl() const { return AndroidAppUrl; }
+  const auto& GetMobileNumber() const { return MobileNo; }
+  const auto& GetEmailID() const { return EmailId; }
+  const auto& GetIsServerMaintenance() const { return IsServerUnderMaintenance; }
+  const auto& GetCommissionPercentage() const { return WinCommissionPercentage; }
+
   QDateTime GetCreatedDate() const;
 
   // Of the first bank record; empty or false when there is none.

@@ -46,12 +46,12 @@ void BackendLedger::AddMatchPlayers(const QString& token, const QStringList& pla
 }
 
 // Only the cloud road tells how a row fared, and then only the log hears of it.
-void BackendLedger::SetMatchLogs(const QString& token, const QString& action, const MatchLog& row,
-                                 int round) {
-  const QString name = action + '_' + row.playerId + '_' + row.amount;
+void BackendLedger::SetMatchLogs(const QString& gameTocken, const QString& actionName,
+                                 const MatchLog& row, int round) {
+  const QString name = actionName + '_' + row.playerId + '_' + row.amount;
   const engine::Scene& scene = backend_.scene();
   backend_.SetMatchLogs(
-      token, action, json::ToJsonText(row), row.isBot, round,
+      gameTocken, actionName, json::ToJsonText(row), row.isBot, round,
       [&scene, name] { LoggerUtils::Log(scene, name + "_MatchLog Updated"); },
       [&scene, name](const BackendControllerError&) {
         LoggerUtils::Log(scene, name + "_MatchLog Failed To Update");

@@ -17,7 +17,7 @@ class BackendLedger final : public TableLedger {
   void UpdateMatchDetailsStatics(double won, double spent, const LedgerAccount& account) override;
   void CreateMatch(const RummyGameData& choice, bool hasBot, MatchAnswer answer) override;
   void AddMatchPlayers(const QString& token, const QStringList& playerIds) override;
-  void SetMatchLogs(const QString& token, const QString& action, const MatchLog& row,
+  void SetMatchLogs(const QString& gameTocken, const QString& actionName, const MatchLog& row,
                     int round) override;
 
  private:

@@ -53,14 +53,17 @@ void DynamicECSRequest::ExecuteProcessTerminal(
     if (onComplete) onComplete(output);
     LoggerUtils::Log(scene(), output.text);
   });
-  workers_.start([this, command, complete, &main_loop = scene().scheduler()] {
-    // Written from this thread, so to the console and not to the scene's log.
-    const int idle = workers_.maxThreadCount() - workers_.activeThreadCount();
-    qCInfo(kScriptConsole).noquote().nospace()
-        << idle << " :: " << workers_.maxThreadCount() << " :: command : " << command;
-    MainThreadQueue::executeInUpdate(
-        main_loop, std::bind_front(complete, OutputOf(shell_, command, time_limit_)));
-  });
+  workers_.start([this, command, complete] { RunLoadInNewThread(command, complete); });
+}
+
+void DynamicECSRequest::RunLoadInNewThread(
+    const QString& processArgs, const std::function<void(const ScriptOutput&)>& onComplete) {
+  // Written from this thread, so to the console and not to the scene's log.
+  const int idle = workers_.maxThreadCount() - workers_.activeThreadCount();
+  qCInfo(kScriptConsole).noquote().nospace()
+      << idle << " :: " << workers_.maxThreadCount() << " :: command : " << processArgs;
+  MainThreadQueue::executeInUpdate(
+      scene().scheduler(), std::bind_front(onComplete, OutputOf(shell_, processArgs, time_limit_)));
 }
 
 }  // namespace rummy

@@ -24,6 +24,10 @@ class DynamicECSRequest final : public engine::Component, public ScriptRunner {
   void WaitForCommands() { workers_.waitForDone(); }
 
  private:
+  // On a worker thread: runs the command and hands its output to the main loop.
+  void RunLoadInNewThread(const QString& processArgs,
+                          const std::function<void(const ScriptOutput&)>& onComplete);
+
   const QString shell_;
   const double time_limit_;
   QThreadPool workers_;

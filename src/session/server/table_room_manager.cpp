@@ -181,9 +181,8 @@ TableRoomInfo* TableRoomManager::ForceJoinGame(const QString& matchID, PlayerMan
     LoggerUtils::LogError(scene(), "failed");
     return nullptr;
   }
-  if (TableRoomInfo* current = RoomOf(player); current && current != target) {
-    current->Abandon(*player.playerID);
-  }
+  if (*player.roomName != matchID)
+    ManagePreviousGamePlayerManager(*player.roomName, *player.playerID);
   TakeOver(*target, player);
   LoggerUtils::Log(scene(), "Match joined");
   return target;
@@ -205,6 +204,11 @@ const TableRoomInfo* TableRoomManager::CheckSwitchGame(const PlayerManager& play
   return nullptr;
 }
 
+void TableRoomManager::ManagePreviousGamePlayerManager(const QString& matchID,
+                                                       const QString& playerID) {
+  if (TableRoomInfo* room = Find(matchID)) room->Abandon(playerID);
+}
+
 TableRoomInfo* TableRoomManager::RoomOf(const PlayerManager& player) const {
   return Find(*player.roomName);
 }
@@ -215,23 +219,30 @@ TableRoomInfo* TableRoomManager::Find(const QString& matchID) const {
 }
 
 TableRoomInfo* TableRoomManager::Admit(TableRoomInfo& room, PlayerManager& player) {
-  by_name_.at(room.roomName).clearing.Stop();
+  StopClearMatchRoutine(room.roomName);
   room.Admit(player);
   return &room;
 }
 
 void TableRoomManager::StartRoutineForClearMatch(const QString& matchID) {
-  engine::TaskHandle& clearing = by_name_.at(matchID).clearing;
-  clearing.Stop();
-  LoggerUtils::LogError(scene(), "Empty room: " + matchID);
-  clearing = tasks().Invoke(kEmptyRoomSeconds, [this, matchID] { ClearMatch(matchID); });
+  StopClearMatchRoutine(matchID);
+  by_name_.at(matchID).clearing = tasks().Start(WaitAndClearMatch(matchID));
 }
 
-void TableRoomManager::ClearMatch(const QString& matchID) {
+void TableRoomManager::StopClearMatchRoutine(const QString& matchID) {
+  if (const auto found = by_name_.find(matchID); found != by_name_.end()) {
+    found->second.clearing.Stop();
+  }
+}
+
+engine::Routine TableRoomManager::WaitAndClearMatch(QString matchID) {
+  LoggerUtils::LogError(scene(), "Empty room: " + matchID);
+  co_await engine::Seconds(kEmptyRoomSeconds);
   const auto room = by_name_.at(matchID).room;
   if (room->GetPlayerCount() > 0) {
-    return LoggerUtils::LogError(scene(), "Room clear cancelled, Player count: " +
-                                              QString::number(room->MemberIds().size()));
+    LoggerUtils::LogError(scene(), "Room clear cancelled, Player count: " +
+                                       QString::number(room->MemberIds().size()));
+    co_return;
   }
   LoggerUtils::LogError(scene(), "Empty room cleared: " + matchID);
   for (const QString& id : room->MemberIds()) room->ServerKick(id, {});

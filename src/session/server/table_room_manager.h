@@ -30,6 +30,8 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
   TableRoomInfo* ForceJoinGame(const QString& matchID, PlayerManager& player);
   // Another room in which the player is seated.
   const TableRoomInfo* CheckSwitchGame(const PlayerManager& player) const;
+  // The player's member in the room keeps its seat but no longer has the object.
+  void ManagePreviousGamePlayerManager(const QString& matchID, const QString& playerID);
 
   TableRoomInfo* RoomOf(const PlayerManager& player) const;
   const std::list<TableRoomInfo>& roomList() const { return rooms_; }
@@ -65,7 +67,9 @@ class TableRoomManager : public engine::SceneSingleton<TableRoomManager> {
   void TakeOver(TableRoomInfo& room, PlayerManager& player);
   void LogFound(bool rejoin, bool present) const;
   void StartRoutineForClearMatch(const QString& matchID);
-  void ClearMatch(const QString& matchID);
+  // Stops a pending removal, so that the room's next emptying waits afresh.
+  void StopClearMatchRoutine(const QString& matchID);
+  engine::Routine WaitAndClearMatch(QString matchID);
 
   TableLedger& ledger_;
   std::list<TableRoomInfo> rooms_;  // Oldest first, which is the order of a search.
