@@ -6,6 +6,9 @@
 // storm, the connections that the storm opened, and the median and slowest honest handshakes in
 // milliseconds, as one line of JSON.
 //
+// The honest phone has a thread of its own: on the storm's loop, each of its steps would wait for
+// the storm's thousands of sockets to be served, and the bench would time itself.
+//
 //   handshake-bench [SECONDS]
 
 #include <unistd.h>
@@ -17,9 +20,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <atomic>
 #include <deque>
 
 #include "platform/engine/epoll_event_dispatcher.h"
@@ -79,6 +84,41 @@ class Dribbler {
   std::unique_ptr<QTcpSocket> socket_;
 };
 
+// The honest phone, on its own thread: from the start of `gap` on, a whole handshake once a gap,
+// until `stop`. Each one through within its gap adds its time in milliseconds to `through`; any
+// other counts in `refused`.
+void TimeHonestHandshakes(quint16 port, std::chrono::milliseconds gap,
+                          const std::atomic<bool>& stop, std::vector<double>& through,
+                          int& refused) {
+  QElapsedTimer clock;
+  clock.start();
+  for (qint64 next = 0; !stop; next += gap.count()) {
+    QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, next - clock.elapsed())));
+    if (stop) return;
+    const qint64 deadline = next + gap.count();
+    const auto left = [&] {
+      return static_cast<int>(std::max<qint64>(1, deadline - clock.elapsed()));
+    };
+    QTcpSocket socket;
+    QElapsedTimer handshake;
+    handshake.start();
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.write(kUpgrade);
+    QByteArray answer;
+    bool whole = socket.waitForConnected(left());
+    while (whole && !answer.contains("\r\n\r\n")) {
+      whole = clock.elapsed() < deadline && socket.waitForReadyRead(left());
+      answer += socket.readAll();
+    }
+    if (whole && answer.startsWith("HTTP/1.1 101")) {
+      through.push_back(static_cast<double>(handshake.nsecsElapsed()) / 1e6);
+    } else {
+      ++refused;
+    }
+    socket.abort();
+  }
+}
+
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
   return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
@@ -128,47 +168,23 @@ int main(int argc, char** argv) {
   double cpu_start = 0;
   int opened_start = 0;
   QElapsedTimer storm_clock;
-  std::unique_ptr<QTcpSocket> phone;
-  QElapsedTimer handshake;
-  QByteArray answer;
-  QTimer honest_timer;
-  QObject::connect(&honest_timer, &QTimer::timeout, [&] {
-    if (phone) ++refused;  // Not through in the gap: counted as refused.
-    phone = std::make_unique<QTcpSocket>();
-    answer.clear();
-    QTcpSocket* socket = phone.get();
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
-      answer += socket->readAll();
-      if (!answer.contains("\r\n\r\n")) return;
-      if (answer.startsWith("HTTP/1.1 101")) {
-        honest.push_back(static_cast<double>(handshake.nsecsElapsed()) / 1e6);
-      } else {
-        ++refused;
-      }
-      socket->disconnect();
-      socket->abort();
-      QTimer::singleShot(0, [&] { phone.reset(); });
-    });
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, [&, socket] {
-      socket->disconnect();
-      ++refused;
-      QTimer::singleShot(0, [&] { phone.reset(); });
-    });
-    handshake.start();
-    socket->connectToHost(QHostAddress::LocalHost, port);
-    socket->write(kUpgrade);
-  });
+  std::atomic<bool> stop = false;
+  std::unique_ptr<QThread> phone(
+      QThread::create(TimeHonestHandshakes, port, std::chrono::milliseconds(kHonestGapMs),
+                      std::cref(stop), std::ref(honest), std::ref(refused)));
   QTimer::singleShot(5000, [&] {
     cpu_start = CpuSeconds(server.processId());
     opened_start = opened;
     storm_clock.start();
-    honest_timer.start(kHonestGapMs);
+    phone->start();
   });
   QTimer::singleShot(5000 + seconds * 1000, &QCoreApplication::quit);
   QCoreApplication::exec();
 
   const double wall = static_cast<double>(storm_clock.nsecsElapsed()) / 1e9;
   const double cpu = CpuSeconds(server.processId()) - cpu_start;
+  stop = true;
+  phone->wait();
   server.terminate();
   server.waitForFinished();
   if (honest.empty()) honest.push_back(-1);

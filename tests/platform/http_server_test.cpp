@@ -283,6 +283,40 @@ TEST(SocketListenerLimits, CloseAPeerWhoseHandshakeIsNotThroughInFiveSeconds) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// However a connection ends before or after its upgrade, the listener lets go of its socket: under
+// a storm of handshakes cut at their deadline, none may stay behind.
+TEST(SocketListenerLimits, LetGoOfEverySocketWhoseConnectionEnded) {
+  engine::VirtualScheduler clock;
+  net::SocketListener listener(&clock);
+  ASSERT_EQ(listener.Listen({}), std::nullopt);
+  std::unique_ptr<net::Link> upgraded;
+  listener.SetAcceptor([&](std::unique_ptr<net::Link> link) { upgraded = std::move(link); });
+  const auto dial = [&](const QByteArray& bytes) {
+    auto peer = std::make_unique<QTcpSocket>();
+    peer->connectToHost(QHostAddress::LocalHost, listener.url().port());
+    peer->write(bytes);
+    EXPECT_TRUE(RunUntil(clock, [&] { return peer->state() == QAbstractSocket::ConnectedState; }));
+    return peer;
+  };
+  const auto silent = dial("GET / HTTP/1.1\r\n");
+  const auto leaving = dial("GET / HTTP/1.1\r\n");
+  const auto oversized = dial("GET / HTTP/1.1\r\nX-Long: " + QByteArray(20 * 1024, 'x'));
+  const auto upgrading = dial(
+      "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  ASSERT_TRUE(RunUntil(clock, [&] { return upgraded != nullptr && listener.sockets() == 3; }))
+      << "the oversized head is closed; the others are held";
+  leaving->abort();
+  ASSERT_TRUE(RunUntil(clock, [&] { return listener.sockets() == 2; })) << "the peer that left";
+  clock.Advance(net::kHandshakeSeconds);
+  EXPECT_TRUE(RunUntil(clock, [&] { return listener.sockets() == 1; })) << "the one cut in time";
+  EXPECT_EQ(listener.connections(), 1);
+  upgrading->abort();
+  ASSERT_TRUE(RunUntil(clock, [&] { return listener.connections() == 0; }));
+  upgraded.reset();
+  EXPECT_TRUE(RunUntil(clock, [&] { return listener.sockets() == 0; })) << "the link that ended";
+}
+
 // The table server and the room service listen on sockets: a peer that announces too large a
 // message is closed before it sends it, and one whose handshake has too large a head is refused.
 TEST(SocketListenerLimits, JudgeAMessageByItsFrameHeadAndCapTheHandshakesHead) {

@@ -220,6 +220,12 @@ QUrl SocketListener::url() const {
   return url;
 }
 
+int SocketListener::sockets() const {
+  return server_ ? static_cast<int>(
+                       server_->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly).size())
+                 : 0;
+}
+
 void SocketListener::UpgradePendingSockets() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
     if (!gate_->Admit(socket)) continue;
@@ -244,6 +250,14 @@ void SocketListener::UpgradePendingSockets() {
       upgrader_.handleConnection(socket);
     };
     QObject::connect(socket, &QTcpSocket::readyRead, guard, read);
+    // Until the upgrader has it, the socket is ours to delete however it ends: left to the server
+    // that accepted it, it would stay among that server's children for good, and each socket's
+    // end would cost a walk over all those left before it.
+    QObject::connect(socket, &QAbstractSocket::stateChanged, guard,
+                     [socket, guard](QAbstractSocket::SocketState state) {
+                       if (state != QAbstractSocket::UnconnectedState) return;
+                       if (!guard->property(kHandedOver).toBool()) socket->deleteLater();
+                     });
     if (clock_) {
       // The guard lives as long as the socket, until the upgrade removes it.
       clock_->After(handshake_seconds_, [guard = QPointer<QObject>(guard), socket] {

@@ -60,6 +60,8 @@ class SocketListener final : public Listener {
   QUrl url() const;
   // The connections that hold a place, from the first byte of their handshakes to their ends.
   int connections() const { return gate_ ? gate_->open() : 0; }
+  // The accepted sockets that are still to be upgraded or whose links are still open.
+  int sockets() const;
 
  private:
   void UpgradePendingSockets();
