@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/constants/table_constants.h"
 #include "foundation/utils/formatting.h"
 #include "support/cards.h"
 #include "support/test_scene.h"
@@ -43,12 +44,28 @@ TEST_F(RoundDirectorTest, TheTurnsTakeDownTheReshufflesNoticeAndNoOther) {
   const struct {
     const char* shown;
     const char* after;
-  } cases[] = {{"Shuffling cards", ""}, {"Please discard a card", "Please discard a card"}};
+  } cases[] = {{"Shuffling cards", ""}, {"DEALING CARDS", "DEALING CARDS"}};
   for (const auto& [shown, after] : cases) {
     Enter(TablePhase::Reshuffle);
     screen.notice().setTableNotification(shown);
     Enter(TablePhase::Turns);
     EXPECT_EQ(screen.notice().text(), after) << shown;
+  }
+}
+
+// Another player's turn takes the local player's prompts down, and no other text.
+TEST_F(RoundDirectorTest, TheTurnsOfAnotherTakeDownTheTurnPrompts) {
+  const struct {
+    QString shown, after;
+  } cases[] = {{StaticStrings::Pick_a_card, ""},
+               {StaticStrings::Discard_a_card, ""},
+               {"DEALING CARDS", "DEALING CARDS"}};
+  for (const auto& [shown, after] : cases) {
+    Enter(TablePhase::Reshuffle);
+    screen.notice().setTableNotification(shown);
+    screen.table.state.players.back().isMyTurn = true;
+    Enter(TablePhase::Turns);
+    EXPECT_EQ(screen.notice().text(), after) << shown.toStdString();
   }
 }
 

@@ -75,6 +75,15 @@ void GameHUD::HideHud() {
   board_->notice()->DisableTableNotification(StaticStrings::Discard_a_card);
 }
 
+void GameHUD::ShowResultBtn() {
+  if (score_card_) score_card_->SetScorredBoardAdditionalHeader(!table_.choice().IsPoints());
+}
+
+void GameHUD::EnableIcons() {
+  Set(chip_icon_, table_.choice().CurrentAmountType == CashType::SILVER);
+  Set(rupee_icon_, table_.choice().IsCash());
+}
+
 void GameHUD::onPlayerChange(int tab) {
   Set(discard_tab_, tab);
   RefreshDiscardCards();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "table_client/board/table_board.h"
+#include "table_client/result/score_card.h"
 #include "table_client/round/table_snapshot.h"
 
 namespace rummy {
@@ -25,11 +26,15 @@ class GameHUD : public rummy::ViewModel {
   Q_PROPERTY(QStringList discardNames MEMBER discard_names_ NOTIFY Changed)
   Q_PROPERTY(QVariantList discards READ discardModel NOTIFY DiscardsChanged)
   Q_PROPERTY(bool isAllowExit READ IsAllowExit NOTIFY Changed)
+  // The marks of the table's money, for the layout that draws them.
+  Q_PROPERTY(bool chipIcon MEMBER chip_icon_ NOTIFY Changed)
+  Q_PROPERTY(bool rupeeIcon MEMBER rupee_icon_ NOTIFY Changed)
 
  public:
-  // Without a board, the turn prompts have nothing to show.
-  GameHUD(engine::Scene& scene, const TableSnapshot& table, TableBoard* board = nullptr)
-      : ViewModel(scene), table_(table), board_(board) {}
+  // Without a board, the turn prompts have nothing to show; without a score card, its headers.
+  GameHUD(engine::Scene& scene, const TableSnapshot& table, TableBoard* board = nullptr,
+          ScoreCard* score_card = nullptr)
+      : ViewModel(scene), table_(table), board_(board), score_card_(score_card) {}
 
   // False while the buy-in of the round is locked.
   bool IsAllowExit() const { return allow_exit_; }
@@ -41,22 +46,29 @@ class GameHUD : public rummy::ViewModel {
   // The prompt of the move that the hand offers: to pick, or to discard.
   void ShowHud();
   void HideHud();
+  // The score card's running-total columns, which every table but a Points one keeps.
+  void ShowResultBtn();
 
   Q_INVOKABLE void onPlayerChange(int tab);
   Q_INVOKABLE void DiscardButtonClick() { onPlayerChange(0); }
   Q_INVOKABLE void HideDiscards() { onPlayerChange(-1); }
   Q_INVOKABLE void activateExitButton(bool allowed) { Set(allow_exit_, allowed); }
+  // Shows the chip mark at a practice table and the rupee mark at a cash one.
+  Q_INVOKABLE void EnableIcons();
   // Asks the table server for its rooms, for the device log.
   Q_INVOKABLE void TestServer() { Q_EMIT TestServerRequested(); }
+  // Asks the player object about the previous match.
+  Q_INVOKABLE void GetPreviousGameData() { Q_EMIT PreviousGameDataRequested(); }
+  void setGameInfoData();
   int discardTab() const { return discard_tab_; }
   QVariantList discardModel() const { return AsModel(discards_); }
 
  Q_SIGNALS:
   void DiscardsChanged();
   void TestServerRequested();
+  void PreviousGameDataRequested();
 
  private:
-  void setGameInfoData();
   void SetData(const QString& data_gameAmountTxt, const QString& data_gameAmountVal,
                const QString& data_gameModeTxt, const QString& data_gameModeVal,
                const QString& data_gameWinTxt, const QString& data_gameWinVal,
@@ -65,7 +77,10 @@ class GameHUD : public rummy::ViewModel {
 
   const TableSnapshot& table_;
   TableBoard* board_;
+  ScoreCard* score_card_;
   bool allow_exit_ = true;
+  bool chip_icon_ = false;
+  bool rupee_icon_ = false;
   QStringList game_info_;
   QStringList game_details_;
   QString title_;

@@ -98,8 +98,10 @@ void HandKeeper::RefreshOffer() {
 }
 
 void HandKeeper::CheckMyTurn() {
-  const Move move = screen_.board.controls()->move();
-  move == Move::Pick || move == Move::Put ? screen_.hud.ShowHud() : screen_.hud.HideHud();
+  const PlayerState& me = screen_.table.me();
+  if (!me.isMyTurn) return screen_.hud.HideHud();
+  if (me.myTurnTime + timings::kTurnOnPhone - screen_.table.now() < 0) return;
+  screen_.hud.ShowHud();
 }
 
 void HandKeeper::NoteSent(Move then) {
