@@ -72,10 +72,9 @@ TEST_F(RoundDirectorTest, TheTurnsOfAnotherTakeDownTheTurnPrompts) {
 TEST_F(RoundDirectorTest, APlayerWhoMustStillDeclareSeesTheMiddleDropsValue) {
   me().turnCount = 0;
   Enter(TablePhase::Turns);
-  EXPECT_EQ(screen.table.OfferFor(13, 13).drop_value, GetAmountAbreviation(5 * 20))
-      << "a first drop";
+  EXPECT_EQ(screen.board.controls()->dropValue(), GetAmountAbreviation(5 * 20)) << "a first drop";
   Enter(TablePhase::Result);
-  EXPECT_EQ(screen.table.OfferFor(13, 13).drop_value, GetAmountAbreviation(5 * 40));
+  EXPECT_EQ(screen.board.controls()->dropValue(), GetAmountAbreviation(5 * 40));
 }
 
 // A phone that joins while another player is on turn prices the drop by that player's turns.
@@ -91,7 +90,7 @@ TEST_F(RoundDirectorTest, TheDropIsPricedByTheTurnsOfThePlayerOnTurn) {
     me().isMyTurn = mine;
     rival.isMyTurn = !mine;
     Enter(TablePhase::Turns);
-    EXPECT_EQ(screen.table.OfferFor(13, 13).drop_value, GetAmountAbreviation(5 * points))
+    EXPECT_EQ(screen.board.controls()->dropValue(), GetAmountAbreviation(5 * points))
         << mine << my_turns << their_turns;
   }
 }

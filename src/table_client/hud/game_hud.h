@@ -48,6 +48,10 @@ class GameHUD : public rummy::ViewModel {
   void HideHud();
   // The score card's running-total columns, which every table but a Points one keeps.
   void ShowResultBtn();
+  // The drop button's label for a drop that costs `value` in money: the sum at a Points table, the
+  // points that the local seat would lose elsewhere, and a dash at a table that knows no drop.
+  void SetDropValueOnBtnTxt(int value);
+  const QString& dropValueTxt() const { return drop_value_txt_; }
 
   Q_INVOKABLE void onPlayerChange(int tab);
   Q_INVOKABLE void DiscardButtonClick() { onPlayerChange(0); }
@@ -86,6 +90,7 @@ class GameHUD : public rummy::ViewModel {
   QString title_;
   QStringList rules_;
   QString declare_message_;
+  QString drop_value_txt_;
   QStringList discard_names_;
   std::vector<CardFace> discards_;
   int declare_seconds_ = 0;

@@ -86,6 +86,8 @@ engine::Routine HandKeeper::SortCardToGrpUIUpdate() {
 void HandKeeper::RefreshOffer() {
   const int held = screen_.board.IsDealing() ? 0 : screen_.hand().GetCardCountInHandCards();
   MoveOffer offer = screen_.table.OfferFor(held, screen_.hand().cardCount());
+  screen_.hud.SetDropValueOnBtnTxt(screen_.table.DropValue());
+  offer.drop_value = screen_.hud.dropValueTxt();
   if (offer.move != sent_) answer_.Stop();
   if (answer_.IsRunning()) offer.move = meanwhile_;
 
