@@ -309,6 +309,9 @@ Routine RoundDirector::ShowWinner() {
 }
 
 Routine RoundDirector::ResetGameClient() {
+  // Whoever has left or come during the round takes a view afresh.
+  if (TableSeats* seats = this->seats()) seats->LinkPlayerManagerToUI(true);
+  screen_.board.controls()->HideAllBtns();
   ClearRound();
   co_await Seconds(kOffersFollowSeconds);
   Routine offer = screen_.pool_offer.Run();
