@@ -34,6 +34,8 @@ class TableSeats {
   // Binds every registered player object, and every listed player without one, to a seat view.
   // `repositionUI` first empties every view and asks each object for a new one.
   virtual void LinkPlayerManagerToUI(bool repositionUI) = 0;
+  // Hands the seat record `ps` to its player's registered object, once that object has a view.
+  virtual void UpdatePlayerState(const PlayerState& ps) = 0;
   // The seat view that shows `targetBackendID`.
   virtual SeatView* GetUI(const QString& targetBackendID) = 0;
   // The last seat view that shows nobody, or a new one that is shown nowhere.

@@ -13,6 +13,7 @@ namespace {
 void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   TableLink* link = &page.link();
   new TableSeatViews(*link, session);  // The link is its parent, and frees it.
+  link->director().SetSeats([&session] { return session.seats(); });
   QObject::connect(&session, &TableSession::Joined, &page,
                    [&page, &session] { page.CheckJoinStatus(session.table()); });
   // Without its own connection a phone knows nothing of the others'.
@@ -34,7 +35,7 @@ void ConnectSession(RummyGameUIHandler& page, TableSession& session) {
   }
   QObject::connect(&page, &RummyGameUIHandler::SwitchRequested, &session,
                    &TableSession::SwitchTable);
-  QObject::connect(&page, &RummyGameUIHandler::PreviousGameDataRequested, &session,
+  QObject::connect(page.hud(), &GameHUD::PreviousGameDataRequested, &session,
                    &TableSession::GetPreviousMatchDetails);
   QObject::connect(page.hud(), &GameHUD::TestServerRequested, &session, [&session] {
     if (PlayerManager* player = session.localPlayer()) player->cmd_TestServer();

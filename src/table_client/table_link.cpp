@@ -43,21 +43,32 @@ void TableLink::Follow(GameManager* table) {
   table_ = table;
   leaving_ = false;
   watchdog_.Stop();
-  InitData();
+  ClearTable();
   if (!table_) return;
 
+  InitData();
   connect(table_, &QObject::destroyed, this, [this] { director_.StopAllCoroutineInGame(); });
   TablePhone& phone = table_->phone();
   phone.mirror.SetView(this);
   phone.mirror.UpdateGameState();
   phone.gate.isChall = !(screen_.table.phase() == TablePhase::Turns && phone.mirror.HasPicked());
+  if (TableSeats* seats = director_.seats()) seats->LinkPlayerManagerToUI(true);
 }
 
-// Nothing of the last table stays on the screen, and the hand may be dealt again at once.
-void TableLink::InitData() {
+// Nothing of the last table stays on the screen.
+void TableLink::ClearTable() {
   screen_.table = {};
   director_.Reset();
+}
+
+// A new stay at the table: the previous match is asked about, the hand may be dealt again at
+// once, and the table's details show what the table has published so far.
+void TableLink::InitData() {
+  screen_.hud.GetPreviousGameData();
   keeper_.Forget();
+  if (table_->gameState.gameController.CurrentGamePlayerCount == 0) return;
+  TakeSnapshot();
+  screen_.hud.setGameInfoData();
 }
 
 void TableLink::UpdateNetworkGame() {

@@ -67,6 +67,7 @@ class TableLink final : public QObject, public TableView, public HandTable {
   void ExitRequested(bool listed);
 
  private:
+  void ClearTable();
   void InitData();
   // Does nothing once the connection, and the table with it, has gone.
   template <class Operation, class... Args>

@@ -16,7 +16,6 @@ RummyGameUIHandler::RummyGameUIHandler(engine::Scene& scene)
 }
 
 void RummyGameUIHandler::CheckJoinStatus(GameManager* table) {
-  GetPreviousGameData();
   link_.Follow(table);
 }
 

@@ -38,15 +38,12 @@ class RummyGameUIHandler : public rummy::UIHandler {
   Q_INVOKABLE void LeaveTable();
   // Moves to another table at which the player has a seat.
   Q_INVOKABLE void SwithTable() { Q_EMIT SwitchRequested(); }
-  // Asks the player object about the previous match.
-  Q_INVOKABLE void GetPreviousGameData() { Q_EMIT PreviousGameDataRequested(); }
   // Closes the panels that the player opens during play: the information, the rules, the
   // discards and the computer players' cards.
   Q_INVOKABLE void ResetInGamePanels();
 
  Q_SIGNALS:
   void SwitchRequested();
-  void PreviousGameDataRequested();
 
  public:
   TableBoard* board() { return &link_.screen().board; }

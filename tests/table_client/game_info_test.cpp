@@ -80,5 +80,35 @@ TEST(GameInfoTest, TheDiscardViewerShowsEachPlayersThrowsInPileOrder) {
   EXPECT_THAT(names(), testing::ElementsAre("2 of spades", "3 of hearts", "5 of clubs"));
 }
 
+// A Points table labels the drop with its price; the others with the points that the local seat
+// would lose, and a two-seat Deals table, which knows no drop, with a dash.
+TEST(GameInfoTest, TheDropButtonIsLabelledAsEachTableCountsADrop) {
+  const struct {
+    GameMode mode;
+    int seats;
+    int my_turns;  // -1: the local player has no seat this round.
+    const char* label;
+  } cases[] = {{GameMode::DEALRUMMY, 2, 0, "-"},    {GameMode::DEALRUMMY, 2, 5, "-"},
+               {GameMode::DEALRUMMY, 6, 1, "20"},   {GameMode::DEALRUMMY, 6, 2, "40"},
+               {GameMode::POOLRUMMY, 6, -1, "20"},  {GameMode::POOLRUMMY, 2, 3, "40"},
+               {GameMode::POINTRUMMY, 6, 3, "1.2K"}};
+  for (const auto& [mode, seats, my_turns, label] : cases) {
+    TestScene world;
+    TableSnapshot table;
+    table.my_id = "me";
+    table.state.gameController.CurrentGameMode = mode;
+    table.state.gameController.CurrentGamePlayerCount = seats;
+    if (my_turns >= 0) {
+      PlayerState& mine = table.state.players.emplace_back();
+      mine.playerData.playerID = "me";
+      mine.turnCount = my_turns;
+    }
+    GameHUD hud(world.scene, table);
+    hud.SetDropValueOnBtnTxt(1200);
+    EXPECT_EQ(hud.dropValueTxt(), mode == GameMode::POINTRUMMY ? GetAmountAbreviation(1200) : label)
+        << static_cast<int>(mode) << " " << seats << " " << my_turns;
+  }
+}
+
 }  // namespace
 }  // namespace rummy::test

@@ -9,6 +9,7 @@
 #include "foundation/utils/common_functions.h"
 #include "foundation/utils/formatting.h"
 #include "foundation/window/screenshots.h"
+#include "session/player_manager.h"
 #include "support/cards.h"
 #include "support/printers.h"
 #include "support/screen.h"
@@ -542,7 +543,7 @@ TEST_F(TablePlay, ACutConnectionIsOfferedAgainAndReturnsToTheSameHand) {
 // join and at each one after a reconnection.
 TEST_F(TablePlay, EveryJoinAsksAboutThePreviousMatch) {
   QSignalSpy joins(&me.session(), &TableSession::Joined);
-  QSignalSpy asks(&page, &RummyGameUIHandler::PreviousGameDataRequested);
+  QSignalSpy asks(page.hud(), &GameHUD::PreviousGameDataRequested);
   Sit(TableOf(GameMode::POINTRUMMY, 2));
   ASSERT_TRUE(screen.WaitUntil(
       [&] { return page.link().screen().table.phase() == TablePhase::Turns; }, 120));
@@ -555,6 +556,20 @@ TEST_F(TablePlay, EveryJoinAsksAboutThePreviousMatch) {
   screen.Click("alertPositive");
   ASSERT_TRUE(screen.WaitUntil([&] { return joins.count() > before; }, 60));
   EXPECT_EQ(asks.count(), joins.count());
+}
+
+// The player objects on the phone hold what the table last published of their seats.
+TEST_F(TablePlay, EachRedrawHandsThePlayerObjectsTheirSeatRecords) {
+  Sit(TableOf(GameMode::POINTRUMMY, 6), 2);
+  ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
+  const GameState& shown = page.link().screen().table.state;
+  ASSERT_EQ(shown.players.size(), 3);
+  for (const PlayerState& seat : shown.players) {
+    const PlayerManager* player = me.session().FindPlayer(seat.Id());
+    ASSERT_TRUE(player) << seat.Name().toStdString();
+    EXPECT_EQ(player->myPlayerState.isMyTurn, seat.isMyTurn) << seat.Name().toStdString();
+    EXPECT_EQ(player->myPlayerState.turnCount, seat.turnCount) << seat.Name().toStdString();
+  }
 }
 
 TEST_F(TablePlay, AProblemReportTakesAPictureOfTheTable) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/constants/table_constants.h"
 #include "foundation/utils/formatting.h"
 #include "support/cards.h"
 #include "support/test_scene.h"
@@ -43,7 +44,7 @@ TEST_F(RoundDirectorTest, TheTurnsTakeDownTheReshufflesNoticeAndNoOther) {
   const struct {
     const char* shown;
     const char* after;
-  } cases[] = {{"Shuffling cards", ""}, {"Please discard a card", "Please discard a card"}};
+  } cases[] = {{"Shuffling cards", ""}, {"DEALING CARDS", "DEALING CARDS"}};
   for (const auto& [shown, after] : cases) {
     Enter(TablePhase::Reshuffle);
     screen.notice().setTableNotification(shown);
@@ -52,13 +53,28 @@ TEST_F(RoundDirectorTest, TheTurnsTakeDownTheReshufflesNoticeAndNoOther) {
   }
 }
 
+// Another player's turn takes the local player's prompts down, and no other text.
+TEST_F(RoundDirectorTest, TheTurnsOfAnotherTakeDownTheTurnPrompts) {
+  const struct {
+    QString shown, after;
+  } cases[] = {{StaticStrings::Pick_a_card, ""},
+               {StaticStrings::Discard_a_card, ""},
+               {"DEALING CARDS", "DEALING CARDS"}};
+  for (const auto& [shown, after] : cases) {
+    Enter(TablePhase::Reshuffle);
+    screen.notice().setTableNotification(shown);
+    screen.table.state.players.back().isMyTurn = true;
+    Enter(TablePhase::Turns);
+    EXPECT_EQ(screen.notice().text(), after) << shown.toStdString();
+  }
+}
+
 TEST_F(RoundDirectorTest, APlayerWhoMustStillDeclareSeesTheMiddleDropsValue) {
   me().turnCount = 0;
   Enter(TablePhase::Turns);
-  EXPECT_EQ(screen.table.OfferFor(13, 13).drop_value, GetAmountAbreviation(5 * 20))
-      << "a first drop";
+  EXPECT_EQ(screen.board.controls()->dropValue(), GetAmountAbreviation(5 * 20)) << "a first drop";
   Enter(TablePhase::Result);
-  EXPECT_EQ(screen.table.OfferFor(13, 13).drop_value, GetAmountAbreviation(5 * 40));
+  EXPECT_EQ(screen.board.controls()->dropValue(), GetAmountAbreviation(5 * 40));
 }
 
 // A phone that joins while another player is on turn prices the drop by that player's turns.
@@ -74,7 +90,7 @@ TEST_F(RoundDirectorTest, TheDropIsPricedByTheTurnsOfThePlayerOnTurn) {
     me().isMyTurn = mine;
     rival.isMyTurn = !mine;
     Enter(TablePhase::Turns);
-    EXPECT_EQ(screen.table.OfferFor(13, 13).drop_value, GetAmountAbreviation(5 * points))
+    EXPECT_EQ(screen.board.controls()->dropValue(), GetAmountAbreviation(5 * points))
         << mine << my_turns << their_turns;
   }
 }

@@ -3,6 +3,8 @@
 
 #include "foundation/utils/formatting.h"
 #include "support/cards.h"
+#include "support/test_scene.h"
+#include "table_client/hud/game_hud.h"
 #include "table_client/result/score_card.h"
 
 namespace rummy {
@@ -87,6 +89,39 @@ TEST(ScoreRowsTest, ARowSaysHowThePlayerEndedAndDrawsAtMostThirteenCards) {
     EXPECT_EQ(row.amount, GetAmountAbreviation(270));
     ASSERT_EQ(row.groups.size(), 2) << "the empty group has no strip";
     EXPECT_EQ(row.groups[0].toList().size() + row.groups[1].toList().size(), 13);
+  }
+}
+
+// The rows and the HUD carry the mark of the table's money; only Points rummy has no totals.
+TEST(ScoreRowsTest, TheRowsMarkTheTablesMoneyAndTheTotalsShowOutsidePointsRummy) {
+  const struct {
+    GameMode mode;
+    CashType money;
+    const char* mark;
+    bool totals;
+  } cases[] = {{GameMode::POINTRUMMY, CashType::CASH, "marks/cash", false},
+               {GameMode::POINTRUMMY, CashType::SILVER, "marks/chip", false},
+               {GameMode::POOLRUMMY, CashType::SILVER, "marks/chip", true},
+               {GameMode::DEALRUMMY, CashType::CASH, "marks/cash", true}};
+  for (const auto& [mode, money, mark, totals] : cases) {
+    TableSnapshot table = DealsTable(
+        1, {{"Arjun", SeatState::Winner, 0, 90, 0}, {"Kavya", SeatState::Declared, 30, 0, 90}});
+    table.state.gameController.CurrentGameMode = mode;
+    table.state.gameController.CurrentAmountType = money;
+    for (const PlayerScore& row : ScoreRows(table, CardAssets())) {
+      EXPECT_EQ(row.chipIcon, mark) << row.player.name.toStdString();
+    }
+
+    test::TestScene scene;
+    ScoreCard card(scene.scene);
+    GameHUD hud(scene.scene, table, nullptr, &card);
+    card.SetScorredBoardAdditionalHeader(!totals);
+    card.Show(table);
+    hud.ShowResultBtn();
+    EXPECT_EQ(card.property("hasTotals").toBool(), totals) << static_cast<int>(mode);
+    hud.EnableIcons();
+    EXPECT_EQ(hud.property("chipIcon").toBool(), money == CashType::SILVER);
+    EXPECT_EQ(hud.property("rupeeIcon").toBool(), money == CashType::CASH);
   }
 }
 

@@ -75,6 +75,23 @@ void GameHUD::HideHud() {
   board_->notice()->DisableTableNotification(StaticStrings::Discard_a_card);
 }
 
+void GameHUD::ShowResultBtn() {
+  if (score_card_) score_card_->SetScorredBoardAdditionalHeader(!table_.choice().IsPoints());
+}
+
+void GameHUD::SetDropValueOnBtnTxt(int value) {
+  const RummyGameData& choice = table_.choice();
+  if (!choice.AllowsDrop()) return Set(drop_value_txt_, QStringLiteral("-"));
+  if (choice.IsPoints()) return Set(drop_value_txt_, GetAmountAbreviation(value));
+  const PlayerState* mine = table_.state.FindSeat(table_.my_id);
+  Set(drop_value_txt_, QString::number(mine ? mine->DropPoints() : PlayerState().DropPoints()));
+}
+
+void GameHUD::EnableIcons() {
+  Set(chip_icon_, table_.choice().CurrentAmountType == CashType::SILVER);
+  Set(rupee_icon_, table_.choice().IsCash());
+}
+
 void GameHUD::onPlayerChange(int tab) {
   Set(discard_tab_, tab);
   RefreshDiscardCards();

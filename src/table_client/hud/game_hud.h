@@ -2,6 +2,7 @@
 #pragma once
 
 #include "table_client/board/table_board.h"
+#include "table_client/result/score_card.h"
 #include "table_client/round/table_snapshot.h"
 
 namespace rummy {
@@ -27,11 +28,15 @@ class GameHUD : public rummy::ViewModel {
   Q_PROPERTY(bool isAllowExit READ IsAllowExit NOTIFY Changed)
   // The hand's points, under the hand, once play has begun.
   Q_PROPERTY(bool myPointShown MEMBER my_point_shown_ NOTIFY Changed)
+  // The marks of the table's money, for the layout that draws them.
+  Q_PROPERTY(bool chipIcon MEMBER chip_icon_ NOTIFY Changed)
+  Q_PROPERTY(bool rupeeIcon MEMBER rupee_icon_ NOTIFY Changed)
 
  public:
-  // Without a board, the turn prompts have nothing to show.
-  GameHUD(engine::Scene& scene, const TableSnapshot& table, TableBoard* board = nullptr)
-      : ViewModel(scene), table_(table), board_(board) {}
+  // Without a board, the turn prompts have nothing to show; without a score card, its headers.
+  GameHUD(engine::Scene& scene, const TableSnapshot& table, TableBoard* board = nullptr,
+          ScoreCard* score_card = nullptr)
+      : ViewModel(scene), table_(table), board_(board), score_card_(score_card) {}
 
   // False while the buy-in of the round is locked.
   bool IsAllowExit() const { return allow_exit_; }
@@ -46,6 +51,12 @@ class GameHUD : public rummy::ViewModel {
   // Play has begun: the hand's points are shown.
   void ShowGameHudOnStart() { Set(my_point_shown_, true); }
   bool IsMyPointShown() const { return my_point_shown_; }
+  // The score card's running-total columns, which every table but a Points one keeps.
+  void ShowResultBtn();
+  // The drop button's label for a drop that costs `value` in money: the sum at a Points table, the
+  // points that the local seat would lose elsewhere, and a dash at a table that knows no drop.
+  void SetDropValueOnBtnTxt(int value);
+  const QString& dropValueTxt() const { return drop_value_txt_; }
 
   Q_INVOKABLE void onPlayerChange(int tab);
   // The viewer's tabs: one per player, ids and names in the same order.
@@ -55,17 +66,22 @@ class GameHUD : public rummy::ViewModel {
   Q_INVOKABLE void DiscardButtonClick() { onPlayerChange(0); }
   Q_INVOKABLE void HideDiscards() { onPlayerChange(-1); }
   Q_INVOKABLE void activateExitButton(bool allowed) { Set(allow_exit_, allowed); }
+  // Shows the chip mark at a practice table and the rupee mark at a cash one.
+  Q_INVOKABLE void EnableIcons();
   // Asks the table server for its rooms, for the device log.
   Q_INVOKABLE void TestServer() { Q_EMIT TestServerRequested(); }
+  // Asks the player object about the previous match.
+  Q_INVOKABLE void GetPreviousGameData() { Q_EMIT PreviousGameDataRequested(); }
+  void setGameInfoData();
   int discardTab() const { return discard_tab_; }
   QVariantList discardModel() const { return AsModel(discards_); }
 
  Q_SIGNALS:
   void DiscardsChanged();
   void TestServerRequested();
+  void PreviousGameDataRequested();
 
  private:
-  void setGameInfoData();
   void SetData(const QString& data_gameAmountTxt, const QString& data_gameAmountVal,
                const QString& data_gameModeTxt, const QString& data_gameModeVal,
                const QString& data_gameWinTxt, const QString& data_gameWinVal,
@@ -74,12 +90,16 @@ class GameHUD : public rummy::ViewModel {
 
   const TableSnapshot& table_;
   TableBoard* board_;
+  ScoreCard* score_card_;
   bool allow_exit_ = true;
+  bool chip_icon_ = false;
+  bool rupee_icon_ = false;
   QStringList game_info_;
   QStringList game_details_;
   QString title_;
   QStringList rules_;
   QString declare_message_;
+  QString drop_value_txt_;
   QStringList discard_names_;
   QStringList playerId;
   std::vector<CardFace> discards_;

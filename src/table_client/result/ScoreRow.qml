@@ -60,6 +60,14 @@ Rectangle {
             }
         }
     }
+    Picture {
+        objectName: "scoreChipIcon"
+        x: row.width - row.figuresWidth / (row.hasTotals ? 3 : 2) + 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        name: row.modelData.chipIcon
+    }
     Cells {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

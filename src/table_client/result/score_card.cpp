@@ -39,6 +39,7 @@ void PlayerScore::SetPlayerScoreAs(const QString& playerName, int /*avatarIndex*
   player.avatar = GetProfilePicture(profilePicURL);
   points = point.toInt();
   amount = GetAmountAbreviation(amountVal);
+  chipIcon = amount_type == CashType::SILVER ? "marks/chip" : "marks/cash";
   this->total = total;  // Its cell is hidden in Points rummy.
   switch (static_cast<SeatState>(status)) {
     case SeatState::Winner:
@@ -91,8 +92,11 @@ std::vector<PlayerScore> ScoreRows(const TableSnapshot& table, const CardAssets&
     const bool winner = seat.currentState == SeatState::Winner;
     const int points = winner ? 0 : seat.point;
     const bool arranged = CardsOf(seat.declaredDeck).size() >= kFewestArrangedCards;
-    PlayerScore& row = rows.emplace_back(PlayerScore{
-        .player = table.PortraitOf(seat), .wild_rank = state.WildRank(), .theme = &theme});
+    PlayerScore& row =
+        rows.emplace_back(PlayerScore{.player = table.PortraitOf(seat),
+                                      .wild_rank = state.WildRank(),
+                                      .theme = &theme,
+                                      .amount_type = table.choice().CurrentAmountType});
     row.SetPlayerScoreAs(seat.Name(), AvatarIndexOf(seat.playerData.profilePicURL),
                          seat.playerData.profilePicURL, QString::number(deals ? -points : points),
                          AmountOf(seat, state),
@@ -105,7 +109,7 @@ std::vector<PlayerScore> ScoreRows(const TableSnapshot& table, const CardAssets&
 }
 
 void ScoreCard::Show(const TableSnapshot& table) {
-  ShowRows(ScoreRows(table, CardThemeOf(scene())), !table.choice().IsPoints());
+  ShowRows(ScoreRows(table, CardThemeOf(scene())));
 }
 
 void ScoreCard::ShowRows(std::vector<PlayerScore> rows, bool has_totals) {

@@ -16,6 +16,8 @@ struct PlayerScore {
   Q_PROPERTY(int total MEMBER total)
   Q_PROPERTY(QString amount MEMBER amount)
   Q_PROPERTY(QVariantList groups MEMBER groups)
+  // The mark of the table's money: practice chips, or cash.
+  Q_PROPERTY(QString chipIcon MEMBER chipIcon)
 
  public:
   Portrait player{};
@@ -25,9 +27,11 @@ struct PlayerScore {
   int total = 0;
   QString amount{};
   QVariantList groups{};  // Each a list of faces.
+  QString chipIcon{};
   // How the row draws its cards.
   int wild_rank = kNoWildRank;
   const CardAssets* theme = nullptr;
+  CashType amount_type = CashType::CASH;
 
   // Fills the row from one player's result. `status` is the player's state; `total` shows only
   // outside Points rummy; `showOnlyBackImage` changes nothing.

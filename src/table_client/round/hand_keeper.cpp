@@ -89,6 +89,8 @@ engine::Routine HandKeeper::SortCardToGrpUIUpdate() {
 void HandKeeper::RefreshOffer() {
   const int held = screen_.board.IsDealing() ? 0 : screen_.hand().GetCardCountInHandCards();
   MoveOffer offer = screen_.table.OfferFor(held, screen_.hand().cardCount());
+  screen_.hud.SetDropValueOnBtnTxt(screen_.table.DropValue());
+  offer.drop_value = screen_.hud.dropValueTxt();
   if (offer.move != sent_) answer_.Stop();
   if (answer_.IsRunning()) offer.move = meanwhile_;
 
@@ -101,8 +103,10 @@ void HandKeeper::RefreshOffer() {
 }
 
 void HandKeeper::CheckMyTurn() {
-  const Move move = screen_.board.controls()->move();
-  move == Move::Pick || move == Move::Put ? screen_.hud.ShowHud() : screen_.hud.HideHud();
+  const PlayerState& me = screen_.table.me();
+  if (!me.isMyTurn) return screen_.hud.HideHud();
+  if (me.myTurnTime + timings::kTurnOnPhone - screen_.table.now() < 0) return;
+  screen_.hud.ShowHud();
 }
 
 void HandKeeper::NoteSent(Move then) {

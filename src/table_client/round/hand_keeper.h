@@ -30,11 +30,12 @@ class HandKeeper {
   // The offered move has been sent: it is not offered again while the answer is on its way. A
   // declaration, or a drop (`Move::Out`), dulls the hand at once.
   void NoteSent(Move then = Move::Wait);
+  // The prompt of the local player's turn, for the move offered: taken down once the turn has
+  // passed to another, and left as it is once the turn's time is up.
+  void CheckMyTurn();
 
  private:
   engine::Routine SortCardToGrpUIUpdate();
-  // The turn's prompt, for the move offered.
-  void CheckMyTurn();
 
   TableScreen& screen_;
   engine::Tasks tasks_;

@@ -71,8 +71,13 @@ void RoundDirector::UpdateNetworkGame() {
 
   const bool cards_out = !between_rounds && phase != TablePhase::Toss && !cards_gathered_;
   if (cards_out) keeper_.Update();
+  if (phase == TablePhase::Turns) keeper_.CheckMyTurn();
   if (entered) EnterPhase();
   if (cards_out) screen_.board.ShowPiles(table_.piles());
+  // Between rounds the players come and go: each object is bound again. Last, since a binding
+  // may decode, and so draw, the table once more.
+  if (TableSeats* seats = this->seats(); seats && between_rounds)
+    seats->LinkPlayerManagerToUI(false);
 }
 
 void RoundDirector::Reset() {
@@ -102,6 +107,7 @@ void RoundDirector::UpdateUI() {
     if (seat) {
       view.UpdateStatus(table_.DetailsOf(*seat));
       UpdateRing(view, *seat);
+      if (TableSeats* bound = this->seats()) bound->UpdatePlayerState(*seat);
     } else if (view.IsFull() && table_.connected(view.playerID()) &&
                !table_.state.FindPlayerInGame(view.playerID())) {
       CheckPlayerManagerAndClearUI(view);
@@ -300,12 +306,16 @@ Routine RoundDirector::ShowWinner() {
   screen_.board.ClearCards();
   co_await Seconds(until(kScoreCardAt));
   screen_.score_card.Show(table_);
+  screen_.hud.ShowResultBtn();
 
   Routine reset = ResetGameClient();
   co_await reset;
 }
 
 Routine RoundDirector::ResetGameClient() {
+  // Whoever has left or come during the round takes a view afresh.
+  if (TableSeats* seats = this->seats()) seats->LinkPlayerManagerToUI(true);
+  screen_.board.controls()->HideAllBtns();
   ClearRound();
   co_await Seconds(kOffersFollowSeconds);
   Routine offer = screen_.pool_offer.Run();

@@ -1,6 +1,7 @@
 // Applies each table state to the screen, and runs the routines of its phase.
 #pragma once
 
+#include "session/table_seats.h"
 #include "table_client/round/hand_keeper.h"
 
 namespace rummy {
@@ -19,6 +20,9 @@ class RoundDirector : public QObject {
   void StopAllCoroutineInGame();
   // Empties the seats of the players whom the table is to let go, and takes them off its list.
   void RemoveUnusedPlayerUI();
+  // Where the phone's player objects are bound to the seat views; null while nothing binds them.
+  void SetSeats(std::function<TableSeats*()> seats) { seats_ = std::move(seats); }
+  TableSeats* seats() const { return seats_(); }
 
  Q_SIGNALS:
   void MyTurnBegan();
@@ -50,6 +54,7 @@ class RoundDirector : public QObject {
   engine::TaskHandle phase_routine_;
   std::array<engine::TaskHandle, kMaxSeats> seat_clearing_;
   std::optional<TablePhase> phase_;
+  std::function<TableSeats*()> seats_ = [] { return static_cast<TableSeats*>(nullptr); };
   bool cards_gathered_ = false;
   // The round's result has been shown; only the next round's waiting or turns, or a new stay at
   // the table, let it be shown again.

@@ -11,7 +11,7 @@ namespace rummy {
 struct TableScreen {
   TableScreen(engine::Scene& scene, HandTable& hand_table)
       : board(scene, hand_table),
-        hud(scene, table, &board),
+        hud(scene, table, &board, &score_card),
         score_card(scene),
         pool_offer(scene, table, score_card),
         bot_cards(scene, table) {}

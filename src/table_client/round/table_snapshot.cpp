@@ -42,17 +42,18 @@ PileCards TableSnapshot::piles() const {
 }
 
 MoveOffer TableSnapshot::OfferFor(int cards_held, int card_count) const {
+  return {.move = MoveFor(*this, cards_held, card_count),
+          .open_card_allowed = !state.opencard.empty() && state.CanPickOpenCard(),
+          .drop_allowed = choice().AllowsDrop()};
+}
+
+int TableSnapshot::DropValue() const {
   // A player who must still declare has been in the round too long for a first drop.
   const bool declaring = phase() == TablePhase::Result && MustDeclare(me());
   // The first drop is priced by the turns of the player on turn, whoever that is.
   const PlayerState* on_turn = state.SeatOnTurn();
   const int points = declaring ? kMiddleDropPoints : (on_turn ? *on_turn : me()).DropPoints();
-  return {.move = MoveFor(*this, cards_held, card_count),
-          .open_card_allowed = !state.opencard.empty() && state.CanPickOpenCard(),
-          .drop_allowed = choice().AllowsDrop(),
-          .drop_value = !choice().AllowsDrop() ? QStringLiteral("-")
-                        : choice().IsPoints()  ? GetAmountAbreviation(choice().Boot() * points)
-                                               : QString::number(points)};
+  return static_cast<int>(choice().Boot() * points);
 }
 
 Portrait TableSnapshot::PortraitOf(const PlayerState& seat) const {

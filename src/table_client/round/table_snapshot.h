@@ -22,8 +22,11 @@ struct TableSnapshot {
   double TimeLeft(double seconds) const { return state.gameStartTime + seconds - now(); }
 
   PileCards piles() const;
-  // What the local player may do with a hand of `cards_held`, where a dealt one has `card_count`.
+  // What the local player may do with a hand of `cards_held`, where a dealt one has `card_count`;
+  // the drop's label is the HUD's.
   MoveOffer OfferFor(int cards_held, int card_count) const;
+  // What a drop would cost the local player now, in money.
+  int DropValue() const;
   Portrait PortraitOf(const PlayerState& seat) const;
   // The player of each seat view, or null. The local player is always at the first.
   std::array<const PlayerState*, kMaxSeats> SeatViews() const;

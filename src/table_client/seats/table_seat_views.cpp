@@ -91,6 +91,12 @@ void TableSeatViews::LinkPlayerManagerToUI(bool repositionUI) {
   if (repositionUI) link_.Redraw();
 }
 
+void TableSeatViews::UpdatePlayerState(const PlayerState& ps) {
+  for (PlayerManager* player : PlayerManagers()) {
+    if (player->myUI && *player->playerID == ps.Id()) JoinFlow::Of(*player).UpdatePlayerState(ps);
+  }
+}
+
 // Where the screen draws the player from the table's latest state; a player whom the table does
 // not list yet takes a free view.
 SeatView* TableSeatViews::GetUI(const QString& targetBackendID) {

@@ -20,6 +20,7 @@ class TableSeatViews final : public QObject, public TableSeats {
   void AddPlayerManager(PlayerManager& player) override;
   void RemovePlayerManager(PlayerManager& player) override;
   void LinkPlayerManagerToUI(bool repositionUI) override;
+  void UpdatePlayerState(const PlayerState& ps) override;
   SeatView* GetUI(const QString& targetBackendID) override;
   SeatView* GetAvailableUI() override;
 
