@@ -26,7 +26,7 @@ inline constexpr QSizeF kSeatCard(StaticStrings::OPPONENT_CARD_WIDTH,
 inline constexpr QSizeF kPileTarget(260, 320);
 
 inline constexpr double kPileLine = 388;
-inline constexpr QPointF kPot(660, kPileLine);
+inline constexpr QPointF kPot(540, kPileLine);
 inline constexpr QRectF kClosedDeck = Around({1030, kPileLine}, kPileCard);
 inline constexpr QRectF kCentreDeck = Around({kWidth / 2, kPileLine}, kPileCard);
 inline constexpr QRectF kOpenPile = Around({1330, kPileLine}, kPileCard);

@@ -92,6 +92,10 @@ class TableLook : public testing::Test {
     for (std::size_t a = 0; a < hand.size(); ++a) {
       expect_apart(std::vector{hand[a]}, std::vector(hand.begin() + a + 1, hand.end()));
     }
+    // The cut joker lies half under the closed deck, clear of the pot's amount.
+    const auto pot = Boxes({"pot"});
+    EXPECT_EQ(pot.size(), 1u) << at;
+    expect_apart(pot, Boxes({"cutJoker"}));
 
     // A group's label covers no card of the hand, and shows the whole of its text.
     QStringList card_names;

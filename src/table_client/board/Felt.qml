@@ -21,6 +21,7 @@ Item {
         name: "table/table"
     }
     Column {
+        objectName: "pot"
         x: TableLayout.pot.x - width / 2
         y: TableLayout.pot.y - height / 2
         visible: felt.board.pot !== "" && felt.board.piles.slotsShown

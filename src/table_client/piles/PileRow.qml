@@ -41,7 +41,7 @@ Item {
         }
     }
 
-    MovingCard { sprite: row.board.piles.joker }
+    MovingCard { objectName: "cutJoker"; sprite: row.board.piles.joker }
     MovingCard {
         id: deck
         sprite: row.board.piles.deck
