@@ -322,6 +322,46 @@ TEST_F(GavrinelEditionTest, TheWalletHistoryNumbersItsRowsAcrossPagesAndSaysWhen
   EXPECT_TRUE(screen->Shows("walletPage"));
 }
 
+// A refused withdrawal hands the header over to the deposit a tenth of a second later; each
+// toggle shows its page, and a default page while it is off, only while the wallet is shown.
+TEST_F(GavrinelEditionTest,
+       AHeaderToggleFollowsItsStateAndARefusedWithdrawalFallsBackToTheDeposit) {
+  auto& wallet = scene->Get<walletGavrinel>();
+  const UIController& ui = scene->Get<UIController>();
+  QQmlListProperty<ToggleBehaviour> toggles = wallet.toggles();
+  ToggleBehaviour& deposit = *toggles.at(&toggles, walletGavrinel::Deposit);
+  ToggleBehaviour& withdraw = *toggles.at(&toggles, walletGavrinel::Withdraw);
+  Tap("portraitTab2");
+  Tap("walletToggle1");
+  EXPECT_EQ(screen->Text("alertMessage"), "KYC details required to proceed further");
+  EXPECT_FALSE(withdraw.on());
+  EXPECT_TRUE(deposit.on());
+  EXPECT_TRUE(ui.DepositPanel->IsShown());
+  EXPECT_FALSE(ui.WithdrawPanel->IsShown());
+  EXPECT_EQ(screen->Property("walletToggle0/label", "color").value<QColor>(), deposit.EnabledColor);
+  EXPECT_EQ(screen->Property("walletToggle1/label", "color").value<QColor>(),
+            withdraw.DisabledColor);
+  EXPECT_NE(deposit.EnabledColor, deposit.DisabledColor);
+
+  deposit.DisableCheckMark();
+  EXPECT_FALSE(screen->Shows("walletToggle0/checkmark"));
+  EXPECT_EQ(deposit.labelColor(), deposit.DisabledColor);
+  deposit.ToggleState(ui.bankPanel);
+  EXPECT_TRUE(screen->Shows("walletToggle0/checkmark"));
+  EXPECT_FALSE(ui.bankPanel->IsShown()) << "the default page shows only while the toggle is off";
+  deposit.SetOn(false);
+  deposit.ToggleState(ui.bankPanel);
+  EXPECT_TRUE(ui.bankPanel->IsShown());
+  EXPECT_FALSE(ui.DepositPanel->IsShown());
+  ui.bankPanel->HideMe();
+
+  wallet.HideMe();
+  deposit.SetOn(true);
+  deposit.ToggleState(ui.bankPanel);
+  EXPECT_FALSE(ui.DepositPanel->IsShown()) << "a hidden wallet opens nothing";
+  EXPECT_FALSE(ui.bankPanel->IsShown());
+}
+
 TEST_F(GavrinelEditionTest, TheWalletLightsTheBarsDepositTabAndCanOpenOnItsHistory) {
   auto& wallet = scene->Get<walletGavrinel>();
   ServeHistory({R"({"code": 200, "success": {"data": [{"transaction_amount": "100"}]}})"});
