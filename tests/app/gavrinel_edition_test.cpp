@@ -322,6 +322,23 @@ TEST_F(GavrinelEditionTest, TheWalletHistoryNumbersItsRowsAcrossPagesAndSaysWhen
   EXPECT_TRUE(screen->Shows("walletPage"));
 }
 
+// Each tab wears its on look exactly while it is on, whichever way it came on.
+TEST_F(GavrinelEditionTest, ATabsLookFollowsItsToggle) {
+  const auto looks = [&](int tab) {
+    const QString name = "portraitTab" + QString::number(tab);
+    return std::pair{screen->Shows(name + "/onLook"), screen->Shows(name + "/offLook")};
+  };
+  EXPECT_EQ(looks(0), std::pair(true, false));
+  EXPECT_EQ(looks(2), std::pair(false, true));
+  Tap("portraitTab2");
+  EXPECT_EQ(looks(0), std::pair(false, true));
+  EXPECT_EQ(looks(2), std::pair(true, false));
+  bar().ResetToggele();
+  screen->Settle();
+  EXPECT_EQ(looks(0), std::pair(true, false));
+  EXPECT_EQ(looks(2), std::pair(false, true));
+}
+
 // A refused withdrawal hands the header over to the deposit a tenth of a second later; each
 // toggle shows its page, and a default page while it is off, only while the wallet is shown.
 TEST_F(GavrinelEditionTest,
