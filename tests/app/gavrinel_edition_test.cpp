@@ -155,7 +155,8 @@ TEST_F(GavrinelEditionTest, TheCardsBandsCrossWithoutEndButOnlyWhileTheLobbyIsIn
   screen->Wait(1);
   const auto x = [&](const char* band) { return screen->Property(band, "x").toDouble(); };
   const auto crossing = [&] {
-    return x("modeCard1Shine") > screen->Property("modeCard1Shine", "minimum").toDouble();
+    return x("modeCard1Shine") >
+           screen->Property("modeCard1Shine", "minHorizontalPosition").toDouble();
   };
   ASSERT_TRUE(screen->WaitUntil(crossing, 5));
   // A pass takes 4 s, and each starts again from the left: some seven in 30 s, on each card.
