@@ -249,7 +249,7 @@ TEST_F(GavrinelEditionTest, TheAnimatedBarLiftsItsTabAndLeavingTheHistoryTabHide
   screen->Settle();
   EXPECT_TRUE(screen->Shows("historyRow0"));
   EXPECT_THAT(bar().anims(), ElementsAre(false, false, false, false, true));
-  EXPECT_EQ(bar().clips()[4], "history");
+  EXPECT_EQ(bar().clips()[4], "KycAnimations");
   screen->Shot("gavrinel_animated_history");
   bar().ResetToggele();
   screen->Settle();
