@@ -256,6 +256,8 @@ TEST_F(LobbyTest, PracticeTablesPlayForChipsAndCloseEveryModePage) {
   screen->Back();
   Tap("practiceButton");
   EXPECT_EQ(screen->Text("stakeText"), "Point Value : 1");
+  EXPECT_EQ(scene->Get<PracticeHandler>().dealRummy()->currentPos(), 0)
+      << "a mode not in view starts over too";
   EXPECT_EQ(screen->Text("chip"), "10000");
   screen->Shot("lobby_practice");
 
