@@ -506,6 +506,24 @@ TEST_F(LobbyTest, TheKycLineSaysWhereTheCheckStands) {
   screen->Shot("profile_kyc_reupload");
 }
 
+// The settings button turns once forward in half a second as the settings open, and once back as
+// they close.
+TEST_F(LobbyTest, TheSettingsButtonTurnsForwardAsTheSettingsOpenAndBackAsTheyClose) {
+  const auto angle = [&] { return screen->Property("settingsButton", "rotation").toDouble(); };
+  screen->Click("settingsButton");
+  screen->Wait(0.25);
+  EXPECT_GT(angle(), 0);
+  EXPECT_LT(angle(), 360);
+  screen->Wait(0.3);
+  EXPECT_EQ(angle(), 360);
+  screen->Back();
+  screen->Wait(0.25);
+  EXPECT_LT(angle(), 0);
+  EXPECT_GT(angle(), -360);
+  screen->Wait(0.3);
+  EXPECT_EQ(angle(), -360);
+}
+
 TEST_F(LobbyTest, SettingsOutlastARestart) {
   Tap("settingsButton");
   screen->Shot("lobby_settings");
