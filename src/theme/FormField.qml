@@ -30,7 +30,8 @@ FocusScope {
     // A field that holds text wears the active look, an empty one the faded look.
     HighlightCheck {
         id: highlight
-        text: input.text
+        objectName: "highlight"
+        textInput: input
     }
 
     PlainLabel {
@@ -84,6 +85,7 @@ FocusScope {
             activeFocusOnTab: !readOnly || activeFocus
             Accessible.role: Accessible.EditableText
             Accessible.name: field.label
+            onTextChanged: highlight.checkHighlightsStatus()
             onTextEdited: {
                 field.edited(text);
                 if (field.mirrored && text !== field.text)

@@ -155,7 +155,8 @@ TEST_F(GavrinelEditionTest, TheCardsBandsCrossWithoutEndButOnlyWhileTheLobbyIsIn
   screen->Wait(1);
   const auto x = [&](const char* band) { return screen->Property(band, "x").toDouble(); };
   const auto crossing = [&] {
-    return x("modeCard1Shine") > screen->Property("modeCard1Shine", "minimum").toDouble();
+    return x("modeCard1Shine") >
+           screen->Property("modeCard1Shine", "minHorizontalPosition").toDouble();
   };
   ASSERT_TRUE(screen->WaitUntil(crossing, 5));
   // A pass takes 4 s, and each starts again from the left: some seven in 30 s, on each card.
@@ -248,7 +249,7 @@ TEST_F(GavrinelEditionTest, TheAnimatedBarLiftsItsTabAndLeavingTheHistoryTabHide
   screen->Settle();
   EXPECT_TRUE(screen->Shows("historyRow0"));
   EXPECT_THAT(bar().anims(), ElementsAre(false, false, false, false, true));
-  EXPECT_EQ(bar().clips()[4], "history");
+  EXPECT_EQ(bar().clips()[4], "KycAnimations");
   screen->Shot("gavrinel_animated_history");
   bar().ResetToggele();
   screen->Settle();
@@ -320,6 +321,63 @@ TEST_F(GavrinelEditionTest, TheWalletHistoryNumbersItsRowsAcrossPagesAndSaysWhen
   Tap("alertPositive");
   EXPECT_FALSE(screen->Shows("historyPage"));
   EXPECT_TRUE(screen->Shows("walletPage"));
+}
+
+// Each tab wears its on look exactly while it is on, whichever way it came on.
+TEST_F(GavrinelEditionTest, ATabsLookFollowsItsToggle) {
+  const auto looks = [&](int tab) {
+    const QString name = "portraitTab" + QString::number(tab);
+    return std::pair{screen->Shows(name + "/onLook"), screen->Shows(name + "/offLook")};
+  };
+  EXPECT_EQ(looks(0), std::pair(true, false));
+  EXPECT_EQ(looks(2), std::pair(false, true));
+  Tap("portraitTab2");
+  EXPECT_EQ(looks(0), std::pair(false, true));
+  EXPECT_EQ(looks(2), std::pair(true, false));
+  bar().ResetToggele();
+  screen->Settle();
+  EXPECT_EQ(looks(0), std::pair(true, false));
+  EXPECT_EQ(looks(2), std::pair(false, true));
+}
+
+// A refused withdrawal hands the header over to the deposit a tenth of a second later; each
+// toggle shows its page, and a default page while it is off, only while the wallet is shown.
+TEST_F(GavrinelEditionTest,
+       AHeaderToggleFollowsItsStateAndARefusedWithdrawalFallsBackToTheDeposit) {
+  auto& wallet = scene->Get<walletGavrinel>();
+  const UIController& ui = scene->Get<UIController>();
+  QQmlListProperty<ToggleBehaviour> toggles = wallet.toggles();
+  ToggleBehaviour& deposit = *toggles.at(&toggles, walletGavrinel::Deposit);
+  ToggleBehaviour& withdraw = *toggles.at(&toggles, walletGavrinel::Withdraw);
+  Tap("portraitTab2");
+  Tap("walletToggle1");
+  EXPECT_EQ(screen->Text("alertMessage"), "KYC details required to proceed further");
+  EXPECT_FALSE(withdraw.on());
+  EXPECT_TRUE(deposit.on());
+  EXPECT_TRUE(ui.DepositPanel->IsShown());
+  EXPECT_FALSE(ui.WithdrawPanel->IsShown());
+  EXPECT_EQ(screen->Property("walletToggle0/label", "color").value<QColor>(), deposit.EnabledColor);
+  EXPECT_EQ(screen->Property("walletToggle1/label", "color").value<QColor>(),
+            withdraw.DisabledColor);
+  EXPECT_NE(deposit.EnabledColor, deposit.DisabledColor);
+
+  deposit.DisableCheckMark();
+  EXPECT_FALSE(screen->Shows("walletToggle0/checkmark"));
+  EXPECT_EQ(deposit.labelColor(), deposit.DisabledColor);
+  deposit.ToggleState(ui.bankPanel);
+  EXPECT_TRUE(screen->Shows("walletToggle0/checkmark"));
+  EXPECT_FALSE(ui.bankPanel->IsShown()) << "the default page shows only while the toggle is off";
+  deposit.SetOn(false);
+  deposit.ToggleState(ui.bankPanel);
+  EXPECT_TRUE(ui.bankPanel->IsShown());
+  EXPECT_FALSE(ui.DepositPanel->IsShown());
+  ui.bankPanel->HideMe();
+
+  wallet.HideMe();
+  deposit.SetOn(true);
+  deposit.ToggleState(ui.bankPanel);
+  EXPECT_FALSE(ui.DepositPanel->IsShown()) << "a hidden wallet opens nothing";
+  EXPECT_FALSE(ui.bankPanel->IsShown());
 }
 
 TEST_F(GavrinelEditionTest, TheWalletLightsTheBarsDepositTabAndCanOpenOnItsHistory) {

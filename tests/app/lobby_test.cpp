@@ -36,6 +36,58 @@ TEST_F(LobbyTest, TheStakeShownIsTheStakePlayed) {
   EXPECT_FALSE(screen->Shows("tablePicker"));
 }
 
+// A mode toggle names its amount and starts from the lowest stake; a mode panel keeps the chosen
+// stake; either way the stake shown is one the lobby offers, and it is the stake played.
+TEST_F(LobbyTest, TheModeHandlersShowAndPlayAStakeOnOffer) {
+  auto& picker = scene->Get<GameModeSelection>();
+  auto& controller = scene->Get<GameController>();
+  Tap("pointsTile");
+  struct Case {
+    const char* mode;
+    QString caption;
+    int step;
+  };
+  for (const Case& c :
+       {Case{"mode1", "Pool Amount : ", 5000}, Case{"mode2", "Game Amount : ", 5000},
+        Case{"mode0", "Point Value : ", 1}}) {
+    SCOPED_TRACE(c.mode);
+    Tap("addValueButton");
+    Tap("addValueButton");
+    ASSERT_EQ(picker.currentPos(), 2);
+    Tap(c.mode);
+    EXPECT_EQ(picker.currentPos(), 0);
+    EXPECT_EQ(screen->Text("stakeText"), c.caption + picker.stakes()[0]);
+    EXPECT_EQ(picker.baseAmount, c.step);
+    EXPECT_FALSE(picker.strip()->minusEnabled());
+  }
+  // Only the Pool toggle tells the controller its pool, and only while Pool is chosen.
+  EXPECT_EQ(controller.poolPoint, 101);
+  EXPECT_EQ(controller.CurrentGameModelTable.Name, "101 Pool");
+  picker.SetPoolPoint(201);
+  picker.OnValueChangePool();
+  EXPECT_EQ(controller.poolPoint, 101);
+  picker.SetMode(GameModeSelection::Pool);
+  picker.SetPoolPoint(201);
+  picker.OnValueChangePool();
+  EXPECT_EQ(controller.poolPoint, 201);
+  EXPECT_EQ(controller.CurrentGameModelTable.Name, "201 Pool");
+
+  Tap("mode2");
+  Tap("addValueButton");
+  Tap("addValueButton");
+  const QString chosen = picker.stakes()[2];
+  picker.DealRummyPanel();
+  EXPECT_EQ(picker.baseAmount, 5000);
+  EXPECT_EQ(screen->Text("stakeText"), "Game Amount : " + chosen);
+  EXPECT_TRUE(picker.strip()->minusEnabled());
+  picker.PointRummyPanel();
+  EXPECT_EQ(screen->Text("stakeText"), "Point Value : " + chosen);
+  picker.OnPlayButtonClick();
+  EXPECT_EQ(entry.joins, 1);
+  EXPECT_EQ(controller.GetCurrentGameData().Boot(), chosen.toInt());
+  EXPECT_EQ(controller.poolPoint, 201) << "a Deals table leaves the pool as it was";
+}
+
 // A shine crosses its tile again and again, without a rest, and stays still while another page
 // covers the lobby.
 TEST_F(LobbyTest, ShinesCrossWithoutEndButOnlyWhileTheLobbyIsInFront) {
@@ -204,6 +256,8 @@ TEST_F(LobbyTest, PracticeTablesPlayForChipsAndCloseEveryModePage) {
   screen->Back();
   Tap("practiceButton");
   EXPECT_EQ(screen->Text("stakeText"), "Point Value : 1");
+  EXPECT_EQ(scene->Get<PracticeHandler>().dealRummy()->currentPos(), 0)
+      << "a mode not in view starts over too";
   EXPECT_EQ(screen->Text("chip"), "10000");
   screen->Shot("lobby_practice");
 
@@ -450,6 +504,24 @@ TEST_F(LobbyTest, TheKycLineSaysWhereTheCheckStands) {
     EXPECT_EQ(screen->Text("kycFact"), text);
   }
   screen->Shot("profile_kyc_reupload");
+}
+
+// The settings button turns once forward in half a second as the settings open, and once back as
+// they close.
+TEST_F(LobbyTest, TheSettingsButtonTurnsForwardAsTheSettingsOpenAndBackAsTheyClose) {
+  const auto angle = [&] { return screen->Property("settingsButton", "rotation").toDouble(); };
+  screen->Click("settingsButton");
+  screen->Wait(0.25);
+  EXPECT_GT(angle(), 0);
+  EXPECT_LT(angle(), 360);
+  screen->Wait(0.3);
+  EXPECT_EQ(angle(), 360);
+  screen->Back();
+  screen->Wait(0.25);
+  EXPECT_LT(angle(), 0);
+  EXPECT_GT(angle(), -360);
+  screen->Wait(0.3);
+  EXPECT_EQ(angle(), -360);
 }
 
 TEST_F(LobbyTest, SettingsOutlastARestart) {

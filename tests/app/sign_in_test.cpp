@@ -63,6 +63,22 @@ TEST_F(SignInTest, TheDialogsLogoutQuestionLogsOutThroughTheController) {
   EXPECT_FALSE(screen->Shows("mainMenu")) << "the sign-in is forgotten";
 }
 
+// A field wears its active look while it holds anything but white space.
+TEST_F(SignInTest, AFieldLooksActiveOnlyWithTextThatIsNotBlank) {
+  Tap("registerButton");
+  const auto active = [&](const char* name) {
+    const QQuickItem* field = screen->Find(name);
+    const QObject* look = field ? field->findChild<QObject*>("highlight") : nullptr;
+    return look && look->property("active").toBool();
+  };
+  EXPECT_FALSE(active("passwordField"));
+  for (const auto& [text, expected] :
+       {std::pair{"   ", false}, {" 1 ", true}, {"", false}, {"a", true}}) {
+    screen->Type("passwordField", text);
+    EXPECT_EQ(active("passwordField"), expected) << "'" << text << "'";
+  }
+}
+
 TEST_F(SignInTest, AnAccountSignsInByMailAndByNumber) {
   Register();
   LogOut();

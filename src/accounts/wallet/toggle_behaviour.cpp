@@ -14,19 +14,27 @@ void ToggleBehaviour::SetOn(bool on) {
   Q_EMIT Changed();
 }
 
-void ToggleBehaviour::ToggleState() {
-  if (!target_ || on_ == target_->IsShown()) return;
-  on_ ? target_->ShowMe() : target_->HideMe();
+void ToggleBehaviour::ToggleState(UIHandler* defaultPanel) {
+  if (owner_.IsEnabled()) Apply(defaultPanel);
 }
 
-void ToggleBehaviour::WithDrawButtonClicked() {
+void ToggleBehaviour::Apply(UIHandler* defaultPanel) {
+  for (const auto& [panel, shown] : {std::pair{target_.get(), on_}, {defaultPanel, !on_}}) {
+    if (panel && shown != panel->IsShown()) shown ? panel->ShowMe() : panel->HideMe();
+  }
+  label_enabled_ = on_;
+  checkmark_ = true;
+  Q_EMIT Changed();
+}
+
+void ToggleBehaviour::WithDrawButtonClicked(UIHandler* /*defaultPanel*/) {
   const bool passed = OnWithDrawValidate(owner_.scene());
   const QString name = target_ ? target_->metaObject()->className() : QString();
   const bool approved =
       owner_.scene().Get<CurrentPlayer>().CurrentPlayerData.KYCStatus == KYCStatusState::APPROVED;
   if (passed && (name.contains("deposit", Qt::CaseInsensitive) ||
                  (name.contains("withdraw", Qt::CaseInsensitive) && approved))) {
-    return ToggleState();
+    return Apply(nullptr);
   }
   if (OtherToggle) OtherToggle->SetOn(true);
   owner_.tasks().Invoke(kFallbackSeconds, [this] { EnableDeposit(); });
@@ -35,6 +43,17 @@ void ToggleBehaviour::WithDrawButtonClicked() {
 
 void ToggleBehaviour::EnableDeposit() {
   if (OtherToggle && OtherToggle->on()) OtherToggle->ToggleState();
+}
+
+void ToggleBehaviour::EnableCheckMark() {
+  checkmark_ = true;
+  Q_EMIT Changed();
+}
+
+void ToggleBehaviour::DisableCheckMark() {
+  checkmark_ = false;
+  label_enabled_ = false;
+  Q_EMIT Changed();
 }
 
 }  // namespace rummy

@@ -55,25 +55,7 @@ Item {
         }
         Balance { objectName: "cashBalance"; text: root.page.cash; cash: true; shines: true }
         IconButton { objectName: "spinWheelButton"; text: qsTr("Spin the wheel"); iconName: "wheel"; primary: true; enabled: root.page.spinReady; onClicked: root.page.OpenSpinWheel() }
-        IconButton {
-            id: settings
-
-            objectName: "settingsButton"
-            text: qsTr("Settings")
-            iconName: "settings"
-            onClicked: {
-                turn.restart();
-                root.page.OpenSettings();
-            }
-
-            // A whole turn forward as the settings open, and back as they close.
-            RotationAnimation { id: turn; target: settings; from: 0; to: 360; duration: 500 }
-            RotationAnimation { id: turnBack; target: settings; from: 0; to: -360; direction: RotationAnimation.Counterclockwise; duration: 500 }
-            Connections {
-                target: root.page
-                function onSettingsClosed() { turnBack.restart(); }
-            }
-        }
+        SettingsButton { page: root.page }
         IconButton { objectName: "logoutButton"; text: qsTr("Log out"); iconName: "logout"; onClicked: root.page.LogoutGame() }
     }
 

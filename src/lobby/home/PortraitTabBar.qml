@@ -65,6 +65,10 @@ Rectangle {
                 Accessible.role: Accessible.PageTab
                 Accessible.checked: on
                 onClicked: bar.tabs.Choose(index)
+                onOnChanged: {
+                    offLook.toggleClicked();
+                    onLook.toggleClicked();
+                }
                 // Each tab's animator plays its clip when the tab comes on.
                 onClipChanged: if (clip !== "") bounce.restart()
 
@@ -100,13 +104,17 @@ Rectangle {
                         Behavior on y { NumberAnimation { duration: Theme.smooth } }
 
                         PortraitToggleGroupFade {
+                            id: offLook
+                            objectName: "offLook"
                             anchors.fill: parent
-                            on: tab.on
+                            toggleElement: tab
                             Icon { anchors.fill: parent; icon: bar.tabs.icons[tab.index]; size: 72 }
                         }
                         PortraitToggleGroupFade {
+                            id: onLook
+                            objectName: "onLook"
                             anchors.fill: parent
-                            on: tab.on
+                            toggleElement: tab
                             reverse: true
                             Icon { anchors.fill: parent; icon: bar.tabs.icons[tab.index]; tone: tab.lifted ? "dark" : "gold"; size: 72 }
                         }

@@ -5,6 +5,11 @@ import Rummy.Theme
 Item {
     id: layer
 
+    // Half a second after a touch its sparkle goes, and the next touch may show one.
+    function destroyEffect() {
+        sparkle.opacity = 0;
+    }
+
     PointHandler {
         id: touch
 
@@ -28,6 +33,8 @@ Item {
     }
     ParallelAnimation {
         id: glow
+
+        onFinished: layer.destroyEffect()
 
         NumberAnimation { target: sparkle; property: "opacity"; from: 1; to: 0; duration: 500 }
         NumberAnimation { target: sparkle; property: "scale"; from: 0.6; to: 1.4; duration: 500 }

@@ -14,9 +14,9 @@ namespace {
 enum PlainTab { Home, Shop, Wallet, Settings, Profile };
 enum AnimatedTab { Main, Bank, Withdraw, Deposit, History };
 
-constexpr std::array kPlainClips = {"home", "shop", "wallet", "settings", "profile"};
+constexpr std::array kPlainClips = {"Bank", "Shop", "wallet", "settings", "profile"};
 constexpr std::array kAnimatedClips = {"mainmenu", "bank", "withdraw", "depositanimation",
-                                       "history"};
+                                       "KycAnimations"};
 
 }  // namespace
 

@@ -210,7 +210,7 @@ PageFrame {
                 Shake { id: spinShake }
                 Connections {
                     target: root.page
-                    function onRefused() { spinShake.clickShake(); }
+                    function onRefused() { spinShake.onClickShake(); }
                 }
             }
             PlainLabel {

@@ -67,7 +67,9 @@ QString Spinner::Caption(int picture) {
 void Spinner::TurnWheel() {
   if (turning_) return;
   if (CurrentCoinsAmount < TurnCost) return Q_EMIT refused();
-  const double sector = kSectorDegrees * (1 + scene().random().Below(kSectors));
+  _currentLerpRotationTime = 0;
+  for (int at = 0; at < kSectors; ++at) _sectorsAngles[at] = kSectorDegrees * (at + 1);
+  const double sector = _sectorsAngles[scene().random().Below(kSectors)];
   _isStarted = true;
   PreviousCoinsAmount = CurrentCoinsAmount;
   CurrentCoinsAmount -= TurnCost;
@@ -90,6 +92,7 @@ engine::Routine Spinner::Turn() {
 
 void Spinner::EndTurn() {
   // At rest the wheel shows the same sector as at the end of its turn, less the whole turns.
+  _currentLerpRotationTime = kTurnSeconds;
   _startAngle = std::fmod(_finalAngle, 360.0) + 0.0;
   turning_ = false;
   close_ = true;

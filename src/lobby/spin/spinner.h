@@ -2,6 +2,8 @@
 // comes to rest pays coins, another spin or nothing. The counter never reaches the player's money.
 #pragma once
 
+#include <array>
+
 #include "foundation/pages/ui_handler.h"
 
 namespace rummy {
@@ -105,6 +107,10 @@ class Spinner : public rummy::UIHandler {
   engine::Routine Claim();
 
   bool _isStarted = false;
+  // The angles of the eight sectors, one of which each spin goes to.
+  std::array<double, 8> _sectorsAngles{};
+  // Seconds into the wheel's turn.
+  double _currentLerpRotationTime = 0;
   double _finalAngle = 0;
   double _startAngle = 0;
   QString glow_;

@@ -23,7 +23,7 @@ Item {
     IconButton {
         objectName: "reduceValueButton"
         anchors.verticalCenter: parent.verticalCenter
-        enabled: strip.slider.minusEnabled
+        enabled: strip.lumaq ? strip.lumaq.leftBtn : strip.slider.minusEnabled
         text: qsTr("Lower stake")
         iconName: "minus"
         onClicked: strip.lumaq ? strip.lumaq.OnLeftBtnPressed() : strip.slider.OnMinusButtonPressed()
@@ -70,7 +70,7 @@ Item {
         objectName: "addValueButton"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        enabled: strip.slider.plusEnabled && strip.stakes.length > 0
+        enabled: (strip.lumaq ? strip.lumaq.rightBtn : strip.slider.plusEnabled) && strip.stakes.length > 0
         text: qsTr("Higher stake")
         iconName: "plus"
         onClicked: strip.lumaq ? strip.lumaq.OnRightBtnPressed() : strip.slider.OnPlusButtonPressed()

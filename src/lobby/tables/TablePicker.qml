@@ -25,13 +25,13 @@ PageFrame {
     // The page is drawn the first time it is shown.
     Component.onCompleted: {
         if (root.page.shown)
-            loading.clickGameMode();
+            loading.onClickGameMode();
     }
     Connections {
         target: root.page
         function onShownChanged() {
             if (root.page.shown)
-                loading.clickGameMode();
+                loading.onClickGameMode();
             else
                 loading.stop();
         }

@@ -84,6 +84,9 @@ class GameModeControllerLumaq : public rummy::AmountSelectionSlider {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
+  // Whether its step buttons can be pressed.
+  Q_PROPERTY(bool rightBtn READ plusEnabled NOTIFY Changed)
+  Q_PROPERTY(bool leftBtn READ minusEnabled NOTIFY Changed)
 
  public:
   GameModeControllerLumaq() {

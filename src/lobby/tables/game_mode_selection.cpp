@@ -1,5 +1,7 @@
 #include "lobby/tables/game_mode_selection.h"
 
+#include "session/game_controller.h"
+
 namespace rummy {
 
 void GameModeSelection::SetCash(bool cash) {
@@ -27,8 +29,48 @@ void GameModeSelection::ResetPointOnToggleClick() {
 void GameModeSelection::SetMode(int mode) {
   offer_.mode = GameMode(mode);
   ResetPointOnToggleClick();
+  if (offer_.mode == GameMode::POINTRUMMY) return OnValueChangePoint();
+  if (offer_.mode == GameMode::DEALRUMMY) return OnValueChangeDeal();
+  OnValueChangePool();
+}
+
+void GameModeSelection::OnValueChangePoint() {
+  if (offer_.mode == GameMode::POINTRUMMY) Amounts("Point Value : ", 1);
+}
+
+void GameModeSelection::OnValueChangeDeal() {
+  if (offer_.mode == GameMode::DEALRUMMY) Amounts("Game Amount : ", 5000);
+}
+
+void GameModeSelection::OnValueChangePool() {
   if (offer_.mode != GameMode::POOLRUMMY) return;
-  caption_ = "Pool Amount : ";
+  Amounts("Pool Amount : ", 5000);
+  auto& controller = scene().Get<GameController>();
+  controller.CurrentGameModelTable.Name = offer_.Name();
+  controller.poolPoint = offer_.pool_points;
+}
+
+void GameModeSelection::PointRummyPanel() {
+  Amounts("Point Value : ", 50);
+}
+
+void GameModeSelection::DealRummyPanel() {
+  Amounts("Game Amount : ", 5000);
+}
+
+void GameModeSelection::PoolRummyPanel() {
+  Amounts("Game Amount : ", 5000);
+}
+
+void GameModeSelection::Amounts(const char* caption, int step) {
+  caption_ = caption;
+  baseAmount = step;
+  ResetAmount();
+}
+
+void GameModeSelection::ResetAmount() {
+  offer_.Choose(offer_.stake_index);
+  strip()->SetButtons(strip()->plusEnabled(), strip()->minusEnabled() && offer_.stake_index > 0);
   Q_EMIT Changed();
 }
 

@@ -41,13 +41,27 @@ class GameModeSelection : public rummy::TablePickerPage {
   // Two seats, 101 points and the lowest stake of the mode chosen.
   void ResetPointOnToggleClick();
 
+  // What the mode toggles and the mode panels run: a caption, the stake step, then `ResetAmount`.
+  // The Pool toggle also tells the application controller which pool it is at once.
+  Q_INVOKABLE void OnValueChangePoint();
+  Q_INVOKABLE void OnValueChangeDeal();
+  Q_INVOKABLE void OnValueChangePool();
+  Q_INVOKABLE void PointRummyPanel();
+  Q_INVOKABLE void DealRummyPanel();
+  Q_INVOKABLE void PoolRummyPanel();
+  // Reduce goes off at the lowest stake, and the stake shown is the one on offer at the slider's
+  // position. A stake of `baseAmount` steps would not be one that the lobby offers, so `baseAmount`
+  // is only the step that the last handler named.
+  void ResetAmount();
+  int baseAmount = 1;
+
   bool isCash() const { return offer_.money == CashType::CASH; }
-  // Starts over with two seats and the lowest stake.
-  // The caption names the pool's amount until the stake is moved.
+  // Starts over with two seats and the lowest stake, through the toggle's own handler.
   void SetMode(int mode);
   void SetCash(bool cash);
 
  private:
+  void Amounts(const char* caption, int step);
   void Open(CashType money);
   void Play(GameMode mode);
 };

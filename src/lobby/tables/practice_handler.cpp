@@ -15,6 +15,8 @@ PracticeHandler::PracticeHandler(engine::Scene& scene)
 void PracticeHandler::ShowMe() {
   UIHandler::ShowMe();
   ShowMode(int(GameMode::POINTRUMMY));
+  // Each mode starts over, also those not in view.
+  for (RummySelectionHandler* page : Pages()) page->ResetPoint();
 }
 
 void PracticeHandler::HideMe() {

@@ -1,8 +1,16 @@
-// Whether an input field holds anything but white space: a field with text wears the active look,
-// an empty one the inactive look.
+// An input field's look: the field calls `checkHighlightsStatus` as its text changes, and a field
+// that holds anything but white space wears the active look, an empty one the inactive look.
 import QtQuick
 
 QtObject {
-    property string text
-    readonly property bool active: text.trim() !== ""
+    id: check
+
+    required property TextInput textInput
+    property bool active: false
+
+    function checkHighlightsStatus() {
+        check.active = check.textInput.text.trim() !== "";
+    }
+
+    Component.onCompleted: checkHighlightsStatus()
 }

@@ -1,5 +1,5 @@
 // A bar that grows from 130 to 1200 units in two seconds while it shows, then goes and is short
-// again. `clickGameMode` starts it.
+// again. `onClickGameMode` starts it.
 import QtQuick
 import Rummy.Theme
 
@@ -11,7 +11,7 @@ Item {
     // Where there is no room for it, it stays away.
     property bool fits: true
 
-    function clickGameMode() {
+    function onClickGameMode() {
         grow.stop();
         if (!fits)
             return;

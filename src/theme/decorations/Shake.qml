@@ -1,5 +1,5 @@
 // Shakes whatever takes `offset` as its transform about where it stands, the swings fading out,
-// and puts it back: `clickShake` for a second, `mildShake` for half a second and harder.
+// and puts it back: `onClickShake` for a second, `mildShake` for half a second and harder.
 import QtQuick
 
 QtObject {
@@ -11,7 +11,7 @@ QtObject {
     property real strength
     property real phase: 1
 
-    function clickShake() {
+    function onClickShake() {
         start(20, 1000);
     }
     function mildShake() {

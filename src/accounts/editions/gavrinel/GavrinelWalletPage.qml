@@ -43,21 +43,28 @@ PageFrame {
                         Accessible.role: Accessible.PageTab
                         Accessible.checked: modelData.on
                         onClicked: root.page.Choose(index)
+                        // The header's own colours for a label that is on and one that is off.
+                        Component.onCompleted: {
+                            modelData.enabledColor = Theme.goldLight;
+                            modelData.disabledColor = Theme.textMuted;
+                        }
 
                         Rectangle {
+                            objectName: "checkmark"
                             anchors.fill: parent
                             anchors.margins: 8
-                            visible: toggle.modelData.on
+                            visible: toggle.modelData.on && toggle.modelData.checkmark
                             radius: Theme.radius - 6
                             color: Theme.raised
                             border.width: Theme.line
                             border.color: Theme.gold
                         }
                         PlainLabel {
+                            objectName: "label"
                             anchors.centerIn: parent
                             text: toggle.text
                             bold: true
-                            color: toggle.modelData.on ? Theme.goldLight : Theme.textMuted
+                            color: toggle.modelData.labelColor
                         }
                     }
                 }

@@ -50,11 +50,7 @@ void walletGavrinel::Choose(int index) {
 }
 
 void walletGavrinel::ToggleScreens() {
-  for (const auto& [toggle, panel] : headerToggleData) {
-    if (!panel) continue;
-    if (toggle->on() && !panel->IsShown()) panel->ShowMe();
-    if (!toggle->on() && panel->IsShown()) panel->HideMe();
-  }
+  for (const ToggleData& entry : headerToggleData) entry.headerToggle->ToggleState();
 }
 
 void walletGavrinel::GetHistory() {

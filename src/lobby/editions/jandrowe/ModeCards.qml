@@ -89,9 +89,9 @@ Item {
 
                 ShineEffectHorizontal {
                     objectName: card.objectName + "Shine"
-                    minimum: -width
-                    maximum: parent.shine ? parent.shine.to + parent.width / 2 : 0
-                    speed: (maximum - minimum) / tweens.seconds
+                    minHorizontalPosition: -width
+                    maxHorizontalPosition: parent.shine ? parent.shine.to + parent.width / 2 : 0
+                    horizontalSpeed: (maxHorizontalPosition - minHorizontalPosition) / tweens.seconds
                     delay: parent.shine ? parent.shine.delay : 0
                 }
             }
