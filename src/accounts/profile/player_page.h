@@ -22,11 +22,13 @@ class PlayerPage : public rummy::UIHandler {
  public:
   PlayerPage(engine::Scene& scene, const QString& view)
       : UIHandler(scene, view), player_(scene.Get<CurrentPlayer>()) {
-    connect(&player_, &CurrentPlayer::onPlayerDataChanged, this, &PlayerPage::RefreshData);
+    connect(&player_, &CurrentPlayer::onPlayerDataChanged, this, &PlayerPage::UpdatePlayerData);
     connect(this, &UIHandler::ShownChanged, this, &PlayerPage::RefreshData);
   }
 
   void RefreshData() { Q_EMIT Changed(); }
+  // The record changed: the page draws it again.
+  void UpdatePlayerData() { RefreshData(); }
 
   QString nickName() const { return record().NickName; }
   QUrl picture() const { return record().AvatarSprite; }
