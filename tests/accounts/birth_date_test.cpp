@@ -23,6 +23,11 @@ TEST(BirthDateTest, OnlyADateOfMoreThanEighteenYearsOf365DaysIsTaken) {
     EXPECT_EQ(date.has_value(), taken);
   }
   EXPECT_EQ(AdultBirthDate("12/31/1990", QDateTime(today, QTime(12, 0))), "31/12/1990");
+  // The month and the day come with or without their leading zeros.
+  for (const QString picked : {"01/5/1990", "01/05/1990", "1/5/1990", "1/05/1990"}) {
+    EXPECT_EQ(AdultBirthDate(picked, QDateTime(today, QTime(12, 0))), "05/01/1990")
+        << picked.toStdString();
+  }
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(HesterayTest, TheProfileTabTakesOneAdultDateOfBirthAndRefusesAnyOtherAnsw
 TEST_F(HesterayTest, TheBankCardPutsEachPlaceholderOnItsOwnLineAndGreetsOnlyAnApprovedAccount) {
   int greetings = 0;
   QObject::connect(scene->Get<ProfileOptionsLumaq>().bank(),
-                   &BankDetailsDisplayLumaq::approvedShown, [&] { ++greetings; });
+                   &BankDetailsDisplayLumaq::onValueChanged, [&] { ++greetings; });
   const auto open = [&] {
     Tap("hesterayTab0");
     return std::vector<QString>{screen->Text("bankCardHolder"), screen->Text("bankCardNumber"),

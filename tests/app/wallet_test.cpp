@@ -468,6 +468,33 @@ TEST_F(WalletTest, AWithdrawalTheOperatorRefusesTakesTheFailurePath) {
   EXPECT_EQ(services.Winnings(id), 500);
 }
 
+// Leaving the field writes the amount plainly and judges it as typing does, so the field never
+// holds more than one request may ask; the request still asks no more than the winnings.
+TEST_F(WalletTest, LeavingTheWithdrawalFieldBringsTheAmountWithinTheLargestRequest) {
+  auto& withdraw = scene->Get<WithdrawHandeler>();
+  services.Fund(id, 500, Purse::Winnings);
+  scene->Get<BackendManager>().data.FetchPlayerReadOnlyData();
+  withdraw.ShowMe();
+  screen->Settle();
+  for (const auto& [typed, shown, can_request] :
+       std::vector<std::tuple<QString, QString, bool>>{{"5000", "1000", true},
+                                                       {"0999", "999", true},
+                                                       {"50", "50", false},
+                                                       {"letters", "0", false},
+                                                       {"", "0", false}}) {
+    SCOPED_TRACE(typed.toStdString());
+    withdraw.OnEndEditInput(typed);
+    EXPECT_EQ(withdraw.amountText(), shown);
+    EXPECT_EQ(withdraw.canRequest(), can_request);
+  }
+  withdraw.OnEndEditInput("5000");
+  screen->Settle();
+  screen->Click("withdrawButton");
+  EXPECT_EQ(screen->Text("withdrawError"), "Low balance");
+  screen->Wait(3);
+  EXPECT_EQ(services.Winnings(id), 500);
+}
+
 // The request leaves a second after its token is stored, and is given 20 seconds to be answered.
 TEST_F(WalletTest, AWithdrawalWaitsTwentySecondsForItsAnswer) {
   using Fault = http::MemoryClient::Fault;
@@ -573,8 +600,10 @@ TEST_F(WalletTest, IdentityCardsAreCheckedAndAFailedUploadCanBeTriedAgain) {
   const QString upload = record().FileUploadUrl;
   record().FileUploadUrl = Answering(R"({"code": 201, "message": "The photo is too large"})");
   Tap("kycSubmit");
-  EXPECT_EQ(screen->Text("kycNotice"), "The photo is too large");
+  EXPECT_EQ(screen->Text("kycNotice"), "") << "the reason goes to the log only";
+  EXPECT_FALSE(screen->Shows("loadingPage"));
   EXPECT_TRUE(screen->Shows("kycPage"));
+  EXPECT_TRUE(screen->IsEnabled("kycSubmit")) << "and the cards can be sent again";
   record().FileUploadUrl = upload;
   KYCDetailsList cards = record().KYCDetails;
   record().KYCDetails.pop_back();

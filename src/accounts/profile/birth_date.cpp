@@ -10,6 +10,8 @@ namespace {
 
 constexpr qint64 kAdultDays = 18 * 365;
 constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
+// The picker writes the month first, with or without leading zeros.
+const QStringList kPickedForms = {"MM/d/yyyy", "MM/dd/yyyy", "M/d/yyyy", "M/dd/yyyy"};
 
 // `date` is "dd/MM/yyyy"; its midnight is taken in the zone of `now`.
 bool OfAge(const QString& date, QDateTime now) {
@@ -22,8 +24,7 @@ bool OfAge(const QString& date, QDateTime now) {
 }  // namespace
 
 std::optional<QString> AdultBirthDate(const QString& picked, QDateTime now) {
-  // The picker writes the month first, with or without leading zeros.
-  const std::optional<QString> date = ChangeDateFormat(picked, {"M/d/yyyy"});
+  const std::optional<QString> date = ChangeDateFormat(picked, kPickedForms);
   if (!date) return std::nullopt;
   const QDateTime born(QDate::fromString(*date, "dd/MM/yyyy"), QTime(0, 0), now.timeSpec());
   if (born.secsTo(now) <= kAdultDays * kSecondsPerDay) return std::nullopt;
@@ -47,7 +48,7 @@ void BirthDateEntry::Close() {
 
 // An answer that is no date is kept as it came, and the age check refuses it.
 void BirthDateEntry::OnSelectedAction(const QString& picked) {
-  date_ = ChangeDateFormat(picked, {"M/d/yyyy"}).value_or(picked);
+  date_ = ChangeDateFormat(picked, kPickedForms).value_or(picked);
 }
 
 engine::Routine BirthDateEntry::UpdateDate() {

@@ -27,7 +27,7 @@ class PlayerPage : public rummy::UIHandler {
   }
 
   void RefreshData() { Q_EMIT Changed(); }
-  // Each change of the record.
+  // The record changed: the page draws it again.
   void UpdatePlayerData() { RefreshData(); }
 
   QString nickName() const { return record().NickName; }

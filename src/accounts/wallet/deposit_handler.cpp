@@ -233,8 +233,9 @@ void DepositHandeler::StartPayment() {
     ui().HideLoading();
     Q_EMIT Changed();
   };
-  scene().Get<WebApiManager>().RequestWebMethod(record().PaymentTransactionUrl + query_, {},
-                                                tasks().Guard(onReply));
+  scene().Get<WebApiManager>().GetNetWorkCall(NetworkCallType::GET_METHOD,
+                                              record().PaymentTransactionUrl + query_, {},
+                                              tasks().Guard(onReply));
 }
 
 void DepositHandeler::OnApplicationFocus(bool focused) {
@@ -260,7 +261,7 @@ void DepositHandeler::ReadStatus() {
 void DepositHandeler::OnStatusRead() {
   const QString& status = record().LatestPaymentStatus;
   if (status == "1") {
-    OnPaymentSuccess();
+    OnPaymentSuccess({}, {});
     player().SetAmountDeposited();
   } else {
     OnPaymentError(status == "2" ? "Payment failed" : kWentWrong);
@@ -269,7 +270,7 @@ void DepositHandeler::OnStatusRead() {
   UpdatePaymentStatus();
 }
 
-void DepositHandeler::OnPaymentSuccess() {
+void DepositHandeler::OnPaymentSuccess(const QString& /*orderId*/, const QString& /*paymentId*/) {
   const float amount = static_cast<float>(amount_value_);
   const QString shown =
       record().InitialDeposit == 0

@@ -89,7 +89,8 @@ class DepositHandeler : public rummy::PlayerPage {
   void EndAttempt(bool resetTabs);
   void ReadStatus();
   void OnStatusRead();
-  void OnPaymentSuccess();
+  // The operator's order and payment ids are not shown.
+  void OnPaymentSuccess(const QString& orderId, const QString& paymentId);
   void OnPaymentError(const QString& description);
   void UpdatePaymentStatus();
 

@@ -37,10 +37,11 @@ void TransacHistoryPanelHandler::ShowMe() {
   params_ = HistoryParams(scene().Get<CurrentPlayer>());
   ui().ShowLoading();
   first_page_.Stop();
-  first_page_ = tasks().Invoke(kFirstPageSeconds, [this] {
-    CallHistoryApiAndAppendData(
-        scene().Get<CurrentPlayer>().CurrentPlayerData.PaymentTransactionUrl);
-  });
+  first_page_ = tasks().Invoke(kFirstPageSeconds, [this] { FetchTransactionData(); });
+}
+
+void TransacHistoryPanelHandler::FetchTransactionData() {
+  CallHistoryApiAndAppendData(scene().Get<CurrentPlayer>().CurrentPlayerData.PaymentTransactionUrl);
 }
 
 void TransacHistoryPanelHandler::HideMe() {

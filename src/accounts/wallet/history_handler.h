@@ -56,6 +56,8 @@ class TransacHistoryPanelHandler : public rummy::UIHandler {
   bool loaded() const { return loaded_; }
 
  private:
+  // The first page, from the operator's transaction address.
+  void FetchTransactionData();
   void CallHistoryApiAndAppendData(const QString& address);
   void OnReply(int request, bool ok, const QString& body);
 

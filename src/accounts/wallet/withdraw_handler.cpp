@@ -87,11 +87,10 @@ void WithdrawHandeler::OnEditValueInputFld(const QString& text) {
   Q_EMIT Changed();
 }
 
+// The field is written plainly, then judged as while typing.
 void WithdrawHandeler::OnEndEditInput(const QString& text) {
   amount_value_ = DecimalAmount(text);
-  amount_text_ = PlainNumber(amount_value_);
-  can_request_ = amount_value_ >= kLeast && amount_value_ <= kMost;
-  Q_EMIT Changed();
+  OnEditValueInputFld(PlainNumber(amount_value_));
 }
 
 void WithdrawHandeler::OnWithDrawBtnClick() {

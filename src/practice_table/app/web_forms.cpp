@@ -29,7 +29,8 @@ void WebForms::LoginClick() {
     owner_.ShowNotification("Please Fill All Details");
     return loginGeust();
   }
-  Send("/api/login", {{"username", email_}, {"password", password_}}, password_);
+  Validate("/api/login", {{"username", email_}, {"password", password_}}, password_,
+           &WebForms::LoginResponse);
 }
 
 void WebForms::RegisterClick() {
@@ -37,30 +38,30 @@ void WebForms::RegisterClick() {
       phone_number_.isEmpty()) {
     return;
   }
-  Send("/api/register",
-       {{"email", new_email_},
-        {"password", new_password_},
-        {"username", user_name_},
-        {"mobile", phone_number_},
-        {"referred_by_code", ""},
-        {"captcha", ""},
-        {"otp", settings_.registration_code},
-        {"tpid", "91"},
-        {"date_of_birth", "10-07-1997"}},
-       new_password_);
+  Validate("/api/register",
+           {{"email", new_email_},
+            {"password", new_password_},
+            {"username", user_name_},
+            {"mobile", phone_number_},
+            {"referred_by_code", ""},
+            {"captcha", ""},
+            {"otp", settings_.registration_code},
+            {"tpid", "91"},
+            {"date_of_birth", "10-07-1997"}},
+           new_password_, &WebForms::RegisterResponse);
 }
 
-void WebForms::Send(const QString& path, const QList<std::pair<QString, QString>>& fields,
-                    const QString& password) {
+void WebForms::Validate(const QString& path, const QList<std::pair<QString, QString>>& fields,
+                        const QString& password, Response response) {
   const http::Form form(fields.begin(), fields.end());
   scene().Get<http::Client>().Send(
       http::Post(QUrl(settings_.address + path), "application/x-www-form-urlencoded",
                  http::EncodeForm(form), kTimeoutSeconds),
-      tasks().Guard([this, password](const http::Response& response) {
-        if (!response.Answered()) {
+      tasks().Guard([this, password, response](const http::Response& reply) {
+        if (!reply.Answered()) {
           return owner_.ShowNotification("The account service cannot be reached");
         }
-        LoginResponse(response.body, password);
+        (this->*response)(reply.body, password);
       }));
 }
 

@@ -50,9 +50,15 @@ class WebForms : public rummy::UIHandler {
   void OnBack() override;
 
  private:
-  void Send(const QString& path, const QList<std::pair<QString, QString>>& fields,
-            const QString& password);
+  using Response = void (WebForms::*)(const QByteArray& text, const QString& password);
+  // Sends one form's request and hands the text of its reply to that form's `response`.
+  void Validate(const QString& path, const QList<std::pair<QString, QString>>& fields,
+                const QString& password, Response response);
   void LoginResponse(const QByteArray& text, const QString& password);
+  // A registration is answered as a sign-in is.
+  void RegisterResponse(const QByteArray& text, const QString& password) {
+    LoginResponse(text, password);
+  }
   void loginGeust();
 
   FormsOwner& owner_;

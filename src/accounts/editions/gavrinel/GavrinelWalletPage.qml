@@ -11,7 +11,7 @@ PageFrame {
 
     objectName: "walletPage"
     title: qsTr("Wallet")
-    onBack: page.OnBack()
+    onBack: page.onclickBack()
 
     Column {
         width: parent.width

@@ -33,6 +33,8 @@ class walletGavrinel : public rummy::WalletHandeler {
 
   void ShowMe() override;
   void HideMe() override;
+  // The page's own back button.
+  Q_INVOKABLE void onclickBack() { HideMe(); }
 
   // The header toggle at `index` was tapped: it goes on, or off when it was on.
   Q_INVOKABLE void Choose(int index);

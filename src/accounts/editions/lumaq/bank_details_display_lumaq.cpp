@@ -10,7 +10,7 @@ BankDetailsDisplayLumaq::BankDetailsDisplayLumaq(CurrentPlayer& player) : player
 
 void BankDetailsDisplayLumaq::SetBankValue() {
   Refresh();
-  if (approved_) Q_EMIT approvedShown();
+  if (approved_) Q_EMIT onValueChanged();
 }
 
 void BankDetailsDisplayLumaq::Refresh() {

@@ -25,7 +25,7 @@ class BankDetailsDisplayLumaq : public QObject {
  public:
   explicit BankDetailsDisplayLumaq(CurrentPlayer& player);
 
-  // The card is shown: it reads the first bank record again and raises `approvedShown` when that
+  // The card is shown: it reads the first bank record again and raises `onValueChanged` when that
   // is approved. In between it follows the record without a word.
   void SetBankValue();
 
@@ -39,7 +39,7 @@ class BankDetailsDisplayLumaq : public QObject {
  Q_SIGNALS:
   void Changed();
   // The card shows an approved account.
-  void approvedShown();
+  void onValueChanged();
 
  private:
   void Refresh();

@@ -6,7 +6,8 @@ namespace rummy {
 
 KYCInfoDisplayLumaq::KYCInfoDisplayLumaq(engine::Scene& scene)
     : player_(scene.Get<CurrentPlayer>()), birth_date_(scene) {
-  connect(&player_, &CurrentPlayer::onPlayerDataChanged, this, &KYCInfoDisplayLumaq::Changed);
+  connect(&player_, &CurrentPlayer::onPlayerDataChanged, this,
+          &KYCInfoDisplayLumaq::UpdatePlayerData);
 }
 
 QString KYCInfoDisplayLumaq::email() const {
@@ -26,7 +27,7 @@ bool KYCInfoDisplayLumaq::canEnterDob() const {
 }
 
 void KYCInfoDisplayLumaq::OnDOBBtnClicked() {
-  if (canEnterDob()) birth_date_.Open([this] { Q_EMIT Changed(); });
+  if (canEnterDob()) birth_date_.Open([this] { RefreshData(); });
 }
 
 }  // namespace rummy

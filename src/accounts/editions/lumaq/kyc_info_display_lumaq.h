@@ -25,6 +25,9 @@ class KYCInfoDisplayLumaq : public QObject {
  public:
   explicit KYCInfoDisplayLumaq(engine::Scene& scene);
 
+  // The card shows the record again, and does so whenever the record changes.
+  void RefreshData() { Q_EMIT Changed(); }
+  void UpdatePlayerData() { RefreshData(); }
   Q_INVOKABLE void OnDOBBtnClicked();
   // The card is put away: a picker still open answers nobody.
   void Stop() { birth_date_.Close(); }

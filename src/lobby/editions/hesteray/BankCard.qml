@@ -36,7 +36,7 @@ Panel {
     Connections {
         target: card.bank
         // An approved account greets the player with its mark.
-        function onApprovedShown() {
+        function onOnValueChanged() {
             verified.opacity = 0;
             greet.restart();
         }
