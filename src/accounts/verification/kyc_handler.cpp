@@ -257,8 +257,7 @@ void KycVerificationHandler::UploadImageAndPushData(const KYCDetailsModel& recor
                                               tasks().Guard(onReply), kUploadTimeout);
 }
 
-// The submission ends here, with the card's upload failed. The reason goes to the log, not to the
-// player, and Submit sends the cards again.
+// The submission ends here, with the card's upload failed.
 void KycVerificationHandler::ShowErrorMessage(const KYCDetailsModel& record,
                                               const QString& message) {
   ui().HideLoading();
@@ -267,7 +266,7 @@ void KycVerificationHandler::ShowErrorMessage(const KYCDetailsModel& record,
                                 ? "error in upload pan card"
                                 : "error in upload Aadhaar card");
   can_submit_ = true;
-  Q_EMIT Changed();
+  ShowNotice("<color=red>" + (message.isEmpty() ? "Upload failed, try again" : message));
 }
 
 void KycVerificationHandler::OnUploaded(const KYCDetailsList& cards) {
