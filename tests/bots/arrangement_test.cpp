@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "bots/arrangement/discard_choice.h"
+#include "bots/arrangement/searches.h"
 #include "bots/arrangement/sort_card.h"
 #include "bots/turn_plan.h"
 #include "support/test_table.h"
@@ -132,6 +133,66 @@ TEST(BotArrangement, FindsTheFirstWildLooseCardAndTheDearestMeldOfEachKind) {
   set->point = 0;
   EXPECT_EQ(slots.GetMaxPointGroup(2), nullptr) << "none costs anything";
   EXPECT_EQ(slots.GetMaxPointGroup(0), waiting);
+}
+
+// The first orders put the Ace below the Two; the others, as this player plays them, above the
+// King. The wild-first orders bring the wild cards forward in the reverse of their order.
+TEST(BotArrangement, OrdersTheLooseCardsByTheirNamedOrders) {
+  const std::pair<void (Slots::*)(), const char*> orders[] = {
+      {&Slots::SortGroupForPureSequeance1, "JK KS 2S AS 5H 9D"},
+      {&Slots::SortGroupForPureSequeance2, "JK AS KS 2S 5H 9D"},
+      {&Slots::SortGroupForSequeance1, "JK 9D KS 2S AS 5H"},
+      {&Slots::SortGroupForSequeance, "JK 9D AS KS 2S 5H"},
+  };
+  for (const auto& [order, sorted] : orders) {
+    Slots slots(Cards("5H 9D AS 2S JK KS"), 9);
+    (slots.*order)();
+    EXPECT_EQ(Names(slots.loose()), sorted);
+  }
+  Slots low(Cards("5H AS KS"), 9, {}, AcePlace::Lowest);
+  low.SortGroupForPureSequeance2();
+  EXPECT_EQ(Names(low.loose()), "KS AS 5H");
+}
+
+// From the first card after as many as are wild, a higher later card takes the place until the
+// choice is a wild card; the Ace counts one.
+TEST(BotArrangement, TheHighestLooseCardStartsAfterTheWildCardsAndKeepsAWildOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"JK JK 5S KH 3D", "KH"},
+      {"JK 4S 9D 7H KH", "9D"},
+      {"JK JK AS 2H", "2H"},
+      {"JK 9C", ""},
+  };
+  for (const auto& [loose, highest] : cases) {
+    const CardData card = Slots(Cards(loose), 9).GetMaxCardData();
+    EXPECT_EQ(card.IsBlank() ? "" : Names(card), highest) << loose;
+  }
+  Slots spare(Cards("JK JK 4S 9D KH"), 9);
+  twoJockerSequance(spare);
+  ASSERT_EQ(spare.melds().size(), 1u);
+  EXPECT_EQ(Names(spare.melds()[0].group), "JK JK 9D") << "the choice stays on a wild card";
+  EXPECT_EQ(spare.sequeancecount, 1);
+}
+
+// The melds are checked against the rules with the lives the caller counts: a set holds only with
+// two; a failed meld is marked and costs its cards. The sum is the open card's or the closed one's.
+TEST(BotArrangement, GetPointChecksTheMeldsWithTheLivesItIsGiven) {
+  for (const int lives : {1, 2}) {
+    for (const int control : {0, 1}) {
+      Slots slots(Cards("4D 2S 3S 4S 7H 8H 5C KC KD KH 9C"), 9);
+      slots.looseSlot().point = 4;
+      using enum CardsCombination;
+      slots.MakeMeld({1, 2, 3}, PURE_SEQUENCE);
+      slots.MakeMeld({1, 2, 3}, PURE_SEQUENCE);  // 7H 8H 5C: no run.
+      slots.MakeMeld({1, 2, 3}, SET);            // KC KD KH: 30.
+      const int sum = slots.GetPoint(control, lives);
+      EXPECT_EQ(sum, lives > 1 ? 4 + 20 : 4 + 20 + 30);
+      EXPECT_EQ(slots.melds()[1].cardCombination, INVALID);
+      EXPECT_EQ(slots.melds()[2].cardCombination, lives > 1 ? SET : INVALID);
+      EXPECT_EQ(control == 1 ? slots.point1 : slots.point, sum);
+      EXPECT_EQ(control == 1 ? slots.point : slots.point1, 0);
+    }
+  }
 }
 
 // How many cards a line's account of the slots shows.
