@@ -311,6 +311,37 @@ TEST(BotPlan, HoldsTheFirstCardsOfItsSeatAsManyAsAHandIsDealt) {
   }
 }
 
+// The plan keeps what each pile's card would leave to pay, the card it takes, and whether that
+// card completes the hand, so that the player shows rather than throws.
+TEST(BotPlan, KnowsWhatEachPileLeavesAndWhetherTheTakeCompletesTheHand) {
+  struct Case {
+    const char* closed;
+    const char* open;
+    Pile pile;
+    bool isFinish;
+  };
+  const Case cases[] = {
+      {"KH", "3C", Pile::Closed, true},
+      {"3C", "KH", Pile::Open, true},
+      {"3C", "7C", Pile::Closed, false},
+  };
+  for (const Case& c : cases) {
+    TestTable table(Choice(GameMode::POINTRUMMY, 2, CashType::SILVER), 1);
+    table.Start("a b");
+    table.state.jockerCard = Card("10C");
+    table.Seat("a").SetGroups(Groups("2S 3S 4S 5S | 4H 5H 6H | 7D 8D 9D | KC KD QC"));
+    table.state.currentDeck.front() = Card(c.closed);
+    table.state.opencard = {Card(c.open)};
+    const TurnPlan plan = PlanTurn(table.state, table.Seat("a"), true);
+    EXPECT_EQ(plan.pile, c.pile) << c.closed;
+    EXPECT_EQ(plan.takenCard, Card(c.pile == Pile::Open ? c.open : c.closed));
+    EXPECT_EQ(plan.isFinish, c.isFinish) << c.closed;
+    EXPECT_EQ(plan.pointFinal, c.pile == Pile::Open ? plan.point : plan.point1);
+    EXPECT_EQ(plan.pointFinal == 0, c.isFinish);
+    EXPECT_EQ(plan.point < plan.point1, c.pile == Pile::Open) << "the closed card wins a tie";
+  }
+}
+
 TEST(BotPlan, TellsWhereEachCardThatStaysLies) {
   QStringList told;
   TellKeptCards(Groups("9H 9D | AS 2S 3S"), [&](const QString& line) { told << line; });
