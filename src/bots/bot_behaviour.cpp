@@ -56,7 +56,8 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
   if (!seat) co_return;
   Bot& bot = bots_[playerId];
   const bool planned = bot.plan && bot.planned_turn == seat->myTurnTime;
-  if (table_.Now() - seat->myTurnTime > kLateSeconds) {
+  // Measured as the turn clock shows it, to the precision of a float.
+  if (static_cast<float>(table_.Now() - seat->myTurnTime) > kLateSeconds) {
     if (!table_.state.isTakeCard) {
       PickandDropCloseCard(playerId);
       co_return;

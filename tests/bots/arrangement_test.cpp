@@ -102,15 +102,27 @@ TEST(BotDiscard, AHandMeldedToTheLastCardGivesUpTheFirstCardOfItsSmallestMeld) {
   }
 }
 
-TEST(BotDiscard, TheLongestMeldIsTheFirstOfMoreThanThreeCardsElseTheFirstOfTheMost) {
-  const std::pair<const char*, int> cases[] = {
-      {"9D 9C | 2S 3S 4S 5S | 5H 6H 7H 8H 9H", 2},
-      {"9D 9C | 2S 3S 4S | 5H 6H 7H", 2},
-      {"9D 9C | 9S 9H", 1},
+TEST(BotDiscard, TheLongestMeldIsTheFirstOfMoreThanThreeCardsAndTheSmallestTheFirstOfTheFewest) {
+  struct Case {
+    const char* melds;
+    int longest;
+    int smallest;  // A slot that no meld has taken holds no card.
   };
-  for (const auto& [melds, index] : cases)
-    EXPECT_EQ(GetMaxCardIndex(Melded(melds, 9)), index) << melds;
+  const Case cases[] = {
+      {"9D 9C | 2S 3S 4S 5S | 5H 6H 7H 8H 9H", 2, 4},
+      {"9D 9C | 2S 3S 4S | 5H 6H 7H", 2, 4},
+      {"9D 9C | 9S 9H", 1, 3},
+      {"9D 9C | 2S 3S 4S 5S | 5H 6H 7H | 9S 9H | 2D 3D 4D | 9S 9D", 2, 1},
+      {"2S 3S 4S 5S | 5H 6H 7H | 9S 9H | 2D 3D 4D | 9S 9D 9C | 5C 6C 7C", 1, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetMaxCardIndex(Melded(c.melds, 9)), c.longest) << c.melds;
+    EXPECT_EQ(GetMinCardIndex(Melded(c.melds, 9)), c.smallest) << c.melds;
+  }
   EXPECT_EQ(GetMaxCardIndex(Slots({}, 9)), 0);
+  Slots emptied = Melded("9S 9H | 2S 3S 4S | 5H 6H 7H | 2D 3D 4D | 5C 6C 7C | 9D 9C", 9);
+  emptied.BreakUp(emptied.melds()[2]);
+  EXPECT_EQ(GetMinCardIndex(emptied), 3) << "a meld given up holds none";
 }
 
 // The counts and lookups that the arrangement steers by.
@@ -314,31 +326,26 @@ TEST(BotPlan, HoldsTheFirstCardsOfItsSeatAsManyAsAHandIsDealt) {
 // The plan keeps what each pile's card would leave to pay, the card it takes, and whether that
 // card completes the hand, so that the player shows rather than throws.
 TEST(BotPlan, KnowsWhatEachPileLeavesAndWhetherTheTakeCompletesTheHand) {
-  struct Case {
-    const char* closed;
-    const char* open;
-    Pile pile;
-    bool isFinish;
-  };
-  const Case cases[] = {
+  // The closed card, the open one, the pile taken, and whether the hand is then complete.
+  const std::tuple<const char*, const char*, Pile, bool> cases[] = {
       {"KH", "3C", Pile::Closed, true},
       {"3C", "KH", Pile::Open, true},
       {"3C", "7C", Pile::Closed, false},
   };
-  for (const Case& c : cases) {
+  for (const auto& [closed, open, pile, isFinish] : cases) {
     TestTable table(Choice(GameMode::POINTRUMMY, 2, CashType::SILVER), 1);
     table.Start("a b");
     table.state.jockerCard = Card("10C");
     table.Seat("a").SetGroups(Groups("2S 3S 4S 5S | 4H 5H 6H | 7D 8D 9D | KC KD QC"));
-    table.state.currentDeck.front() = Card(c.closed);
-    table.state.opencard = {Card(c.open)};
+    table.state.currentDeck.front() = Card(closed);
+    table.state.opencard = {Card(open)};
     const TurnPlan plan = PlanTurn(table.state, table.Seat("a"), true);
-    EXPECT_EQ(plan.pile, c.pile) << c.closed;
-    EXPECT_EQ(plan.takenCard, Card(c.pile == Pile::Open ? c.open : c.closed));
-    EXPECT_EQ(plan.isFinish, c.isFinish) << c.closed;
-    EXPECT_EQ(plan.pointFinal, c.pile == Pile::Open ? plan.point : plan.point1);
-    EXPECT_EQ(plan.pointFinal == 0, c.isFinish);
-    EXPECT_EQ(plan.point < plan.point1, c.pile == Pile::Open) << "the closed card wins a tie";
+    EXPECT_EQ(plan.pile, pile) << closed;
+    EXPECT_EQ(plan.takenCard, Card(pile == Pile::Open ? open : closed));
+    EXPECT_EQ(plan.isFinish, isFinish) << closed;
+    EXPECT_EQ(plan.pointFinal, pile == Pile::Open ? plan.point : plan.point1);
+    EXPECT_EQ(plan.pointFinal == 0, isFinish);
+    EXPECT_EQ(plan.point < plan.point1, pile == Pile::Open) << "the closed card wins a tie";
   }
 }
 
