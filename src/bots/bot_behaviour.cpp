@@ -56,7 +56,8 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
   if (!seat) co_return;
   Bot& bot = bots_[playerId];
   const bool planned = bot.plan && bot.planned_turn == seat->myTurnTime;
-  if (table_.Now() - seat->myTurnTime > kLateSeconds) {
+  // Measured as the turn clock shows it, to the precision of a float.
+  if (static_cast<float>(table_.Now() - seat->myTurnTime) > kLateSeconds) {
     if (!table_.state.isTakeCard) {
       PickandDropCloseCard(playerId);
       co_return;
@@ -69,6 +70,7 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
   if (!table_.state.isTakeCard) {
     bot.plan = Plan(*seat);
     bot.planned_turn = seat->myTurnTime;
+    table_.discardbot = bot.plan->discard;
     Take(playerId, *bot.plan);
     bot.isTurnCompleted = true;
     co_return;
@@ -76,7 +78,8 @@ engine::Routine BotBehaviour::BotActivities(QString playerId) {
   if (!planned) co_return;
   TellKeptCards(bot.plan->groups, Log());
   co_await Seconds(kPauseBeforeThrow);
-  if (VerifyAndBotDeclard(playerId, *bot.plan)) co_return;
+  // The rules have the last word on a hand that the player takes to be complete.
+  if (bot.plan->isFinish && VerifyAndBotDeclard(playerId, *bot.plan)) co_return;
   engine::Routine discard = VerifyAndBotDiscard(playerId, *bot.plan);
   co_await discard;
 }
@@ -88,6 +91,7 @@ void BotBehaviour::PickandDropCloseCard(const QString& playerId) {
   Bot& bot = bots_[playerId];
   bot.plan = rummy::PickandDropCloseCard(table_.state, *seat);
   bot.planned_turn = seat->myTurnTime;
+  table_.discardbot = bot.plan->discard;
   Take(playerId, *bot.plan);
   bot.isTurnCompleted = true;
 }
@@ -95,7 +99,7 @@ void BotBehaviour::PickandDropCloseCard(const QString& playerId) {
 // Shows when the rules find the planned hand finished.
 bool BotBehaviour::VerifyAndBotDeclard(const QString& playerId, const TurnPlan& plan) {
   if (!flow_.turns.SeatToAct(playerId) ||
-      !flow_.declarations.botDeclare(playerId, plan.discard, plan.groups)) {
+      !flow_.declarations.botDeclare(playerId, table_.discardbot, plan.groups)) {
     return false;
   }
   TurnEnded(playerId);
@@ -113,8 +117,9 @@ engine::Routine BotBehaviour::VerifyAndBotDiscard(QString playerId, TurnPlan pla
 // One throw a turn; a refused one may be tried again.
 void BotBehaviour::BotDiscard(const QString& playerId, const TurnPlan& plan) {
   if (std::exchange(table_.isBotDiscard, true)) return;
-  const QByteArray record = json::ToJson(DeclareData{plan.groups, plan.discard});
-  if (!flow_.moves.UpdateSetCardAsDiscardMaster(playerId, plan.discard, record)) {
+  const CardData discard = table_.discardbot;
+  const QByteArray record = json::ToJson(DeclareData{plan.groups, discard});
+  if (!flow_.moves.UpdateSetCardAsDiscardMaster(playerId, discard, record)) {
     table_.isBotDiscard = false;
     return;
   }

@@ -24,18 +24,29 @@ TurnPlan PlanTurn(const GameState& state, const PlayerState& seat, bool fullStre
   };
 
   const ArrangedHand closed = arrange(state.GetCloseCard());
+  TurnPlan plan{.point1 = closed.pointsAfterDiscard};
+  plan.point = plan.point1;
+  // The hand is complete when the plan it takes leaves nothing to pay.
+  const auto take = [&](Pile pile, const ArrangedHand& hand, const CardData& card) {
+    plan.pile = pile;
+    plan.discard = *hand.discard;
+    plan.groups = WithoutDiscard(hand);
+    plan.takenCard = card;
+    plan.pointFinal = hand.pointsAfterDiscard;
+    plan.isFinish = plan.pointFinal < 1;
+    return plan;
+  };
   if (state.CanPickOpenCard()) {
     const ArrangedHand open = arrange(state.GetOpenCard());
-    const int to_beat =
-        state.gameController.IsCash() ? arrange(std::nullopt).points : closed.pointsAfterDiscard;
+    plan.point = open.pointsAfterDiscard;
+    // For cash the hand as it stands is what the open card must better.
+    if (state.gameController.IsCash()) plan.point1 = arrange(std::nullopt).points;
     // Two players who took a card only to throw it back would pass it to and fro for ever.
     const bool keeps_card = open.discard && !open.discard->HasFaceOf(state.GetOpenCard());
-    if (keeps_card && open.pointsAfterDiscard < to_beat) {
-      return {Pile::Open, *open.discard, WithoutDiscard(open)};
-    }
+    if (keeps_card && plan.point < plan.point1) return take(Pile::Open, open, state.GetOpenCard());
   }
   if (!closed.discard) return PickandDropCloseCard(state, seat);
-  return {Pile::Closed, *closed.discard, WithoutDiscard(closed)};
+  return take(Pile::Closed, closed, state.GetCloseCard());
 }
 
 void TellKeptCards(const GroupList& groups, const Slots::Log& log) {
@@ -51,7 +62,8 @@ void TellKeptCards(const GroupList& groups, const Slots::Log& log) {
 }
 
 TurnPlan PickandDropCloseCard(const GameState& state, const PlayerState& seat) {
-  return {Pile::Closed, state.GetCloseCard(), seat.declaredDeck};
+  const CardData card = state.GetCloseCard();
+  return {.pile = Pile::Closed, .discard = card, .groups = seat.declaredDeck, .takenCard = card};
 }
 
 }  // namespace rummy

@@ -12,6 +12,14 @@ struct TurnPlan {
   Pile pile = Pile::Closed;
   CardData discard;
   GroupList groups;  // The cards that stay: a dealt hand's worth.
+  CardData takenCard;
+  // What the hand would still cost, its discard thrown: with the open card, with the closed card,
+  // and with the plan that was made last.
+  int point = 0;
+  int point1 = 0;
+  int pointFinal = 0;
+  // The hand would be complete: the player shows rather than throws.
+  bool isFinish = false;
 };
 
 // For practice chips the player peeks at the closed card before it chooses a pile. For cash it

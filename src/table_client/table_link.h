@@ -35,7 +35,7 @@ class TableLink final : public QObject, public TableView, public HandTable {
   void TakeCloseCardClient(const QString& playerId, const CardData& card, bool intoHand) override;
   void PutCardClient(const QString& playerId, const CardData& card, SlotType slot,
                      bool isServer) override;
-  void DeclareFailedClient() override { screen_.board.piles()->ClearFinishSlot(); }
+  void DeclareFailedClient() override { screen_.board.piles()->finishSlot().ResetGroup(); }
   void Betamountanim(const QString& playerId, double amount) override;
   void PotAmountAnimeClient(const QString& playerId, double amount) override;
   void SuffleCards() override { screen_.board.SuffleCards(screen_.table.piles()); }

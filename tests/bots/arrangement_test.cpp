@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "bots/arrangement/discard_choice.h"
+#include "bots/arrangement/searches.h"
 #include "bots/arrangement/sort_card.h"
 #include "bots/turn_plan.h"
 #include "support/test_table.h"
@@ -101,15 +102,27 @@ TEST(BotDiscard, AHandMeldedToTheLastCardGivesUpTheFirstCardOfItsSmallestMeld) {
   }
 }
 
-TEST(BotDiscard, TheLongestMeldIsTheFirstOfMoreThanThreeCardsElseTheFirstOfTheMost) {
-  const std::pair<const char*, int> cases[] = {
-      {"9D 9C | 2S 3S 4S 5S | 5H 6H 7H 8H 9H", 2},
-      {"9D 9C | 2S 3S 4S | 5H 6H 7H", 2},
-      {"9D 9C | 9S 9H", 1},
+TEST(BotDiscard, TheLongestMeldIsTheFirstOfMoreThanThreeCardsAndTheSmallestTheFirstOfTheFewest) {
+  struct Case {
+    const char* melds;
+    int longest;
+    int smallest;  // A slot that no meld has taken holds no card.
   };
-  for (const auto& [melds, index] : cases)
-    EXPECT_EQ(GetMaxCardIndex(Melded(melds, 9)), index) << melds;
+  const Case cases[] = {
+      {"9D 9C | 2S 3S 4S 5S | 5H 6H 7H 8H 9H", 2, 4},
+      {"9D 9C | 2S 3S 4S | 5H 6H 7H", 2, 4},
+      {"9D 9C | 9S 9H", 1, 3},
+      {"9D 9C | 2S 3S 4S 5S | 5H 6H 7H | 9S 9H | 2D 3D 4D | 9S 9D", 2, 1},
+      {"2S 3S 4S 5S | 5H 6H 7H | 9S 9H | 2D 3D 4D | 9S 9D 9C | 5C 6C 7C", 1, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetMaxCardIndex(Melded(c.melds, 9)), c.longest) << c.melds;
+    EXPECT_EQ(GetMinCardIndex(Melded(c.melds, 9)), c.smallest) << c.melds;
+  }
   EXPECT_EQ(GetMaxCardIndex(Slots({}, 9)), 0);
+  Slots emptied = Melded("9S 9H | 2S 3S 4S | 5H 6H 7H | 2D 3D 4D | 5C 6C 7C | 9D 9C", 9);
+  emptied.BreakUp(emptied.melds()[2]);
+  EXPECT_EQ(GetMinCardIndex(emptied), 3) << "a meld given up holds none";
 }
 
 // The counts and lookups that the arrangement steers by.
@@ -132,6 +145,66 @@ TEST(BotArrangement, FindsTheFirstWildLooseCardAndTheDearestMeldOfEachKind) {
   set->point = 0;
   EXPECT_EQ(slots.GetMaxPointGroup(2), nullptr) << "none costs anything";
   EXPECT_EQ(slots.GetMaxPointGroup(0), waiting);
+}
+
+// The first orders put the Ace below the Two; the others, as this player plays them, above the
+// King. The wild-first orders bring the wild cards forward in the reverse of their order.
+TEST(BotArrangement, OrdersTheLooseCardsByTheirNamedOrders) {
+  const std::pair<void (Slots::*)(), const char*> orders[] = {
+      {&Slots::SortGroupForPureSequeance1, "JK KS 2S AS 5H 9D"},
+      {&Slots::SortGroupForPureSequeance2, "JK AS KS 2S 5H 9D"},
+      {&Slots::SortGroupForSequeance1, "JK 9D KS 2S AS 5H"},
+      {&Slots::SortGroupForSequeance, "JK 9D AS KS 2S 5H"},
+  };
+  for (const auto& [order, sorted] : orders) {
+    Slots slots(Cards("5H 9D AS 2S JK KS"), 9);
+    (slots.*order)();
+    EXPECT_EQ(Names(slots.loose()), sorted);
+  }
+  Slots low(Cards("5H AS KS"), 9, {}, AcePlace::Lowest);
+  low.SortGroupForPureSequeance2();
+  EXPECT_EQ(Names(low.loose()), "KS AS 5H");
+}
+
+// From the first card after as many as are wild, a higher later card takes the place until the
+// choice is a wild card; the Ace counts one.
+TEST(BotArrangement, TheHighestLooseCardStartsAfterTheWildCardsAndKeepsAWildOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"JK JK 5S KH 3D", "KH"},
+      {"JK 4S 9D 7H KH", "9D"},
+      {"JK JK AS 2H", "2H"},
+      {"JK 9C", ""},
+  };
+  for (const auto& [loose, highest] : cases) {
+    const CardData card = Slots(Cards(loose), 9).GetMaxCardData();
+    EXPECT_EQ(card.IsBlank() ? "" : Names(card), highest) << loose;
+  }
+  Slots spare(Cards("JK JK 4S 9D KH"), 9);
+  twoJockerSequance(spare);
+  ASSERT_EQ(spare.melds().size(), 1u);
+  EXPECT_EQ(Names(spare.melds()[0].group), "JK JK 9D") << "the choice stays on a wild card";
+  EXPECT_EQ(spare.sequeancecount, 1);
+}
+
+// The melds are checked against the rules with the lives the caller counts: a set holds only with
+// two; a failed meld is marked and costs its cards. The sum is the open card's or the closed one's.
+TEST(BotArrangement, GetPointChecksTheMeldsWithTheLivesItIsGiven) {
+  for (const int lives : {1, 2}) {
+    for (const int control : {0, 1}) {
+      Slots slots(Cards("4D 2S 3S 4S 7H 8H 5C KC KD KH 9C"), 9);
+      slots.looseSlot().point = 4;
+      using enum CardsCombination;
+      slots.MakeMeld({1, 2, 3}, PURE_SEQUENCE);
+      slots.MakeMeld({1, 2, 3}, PURE_SEQUENCE);  // 7H 8H 5C: no run.
+      slots.MakeMeld({1, 2, 3}, SET);            // KC KD KH: 30.
+      const int sum = slots.GetPoint(control, lives);
+      EXPECT_EQ(sum, lives > 1 ? 4 + 20 : 4 + 20 + 30);
+      EXPECT_EQ(slots.melds()[1].cardCombination, INVALID);
+      EXPECT_EQ(slots.melds()[2].cardCombination, lives > 1 ? SET : INVALID);
+      EXPECT_EQ(control == 1 ? slots.point1 : slots.point, sum);
+      EXPECT_EQ(control == 1 ? slots.point : slots.point1, 0);
+    }
+  }
 }
 
 // How many cards a line's account of the slots shows.
@@ -247,6 +320,32 @@ TEST(BotPlan, HoldsTheFirstCardsOfItsSeatAsManyAsAHandIsDealt) {
     EXPECT_EQ(kept, cardCount);
     ASSERT_FALSE(told.isEmpty());
     EXPECT_EQ(told.front().count("--"), cardCount) << "the candidate comes last, unmarked";
+  }
+}
+
+// The plan keeps what each pile's card would leave to pay, the card it takes, and whether that
+// card completes the hand, so that the player shows rather than throws.
+TEST(BotPlan, KnowsWhatEachPileLeavesAndWhetherTheTakeCompletesTheHand) {
+  // The closed card, the open one, the pile taken, and whether the hand is then complete.
+  const std::tuple<const char*, const char*, Pile, bool> cases[] = {
+      {"KH", "3C", Pile::Closed, true},
+      {"3C", "KH", Pile::Open, true},
+      {"3C", "7C", Pile::Closed, false},
+  };
+  for (const auto& [closed, open, pile, isFinish] : cases) {
+    TestTable table(Choice(GameMode::POINTRUMMY, 2, CashType::SILVER), 1);
+    table.Start("a b");
+    table.state.jockerCard = Card("10C");
+    table.Seat("a").SetGroups(Groups("2S 3S 4S 5S | 4H 5H 6H | 7D 8D 9D | KC KD QC"));
+    table.state.currentDeck.front() = Card(closed);
+    table.state.opencard = {Card(open)};
+    const TurnPlan plan = PlanTurn(table.state, table.Seat("a"), true);
+    EXPECT_EQ(plan.pile, pile) << closed;
+    EXPECT_EQ(plan.takenCard, Card(pile == Pile::Open ? open : closed));
+    EXPECT_EQ(plan.isFinish, isFinish) << closed;
+    EXPECT_EQ(plan.pointFinal, pile == Pile::Open ? plan.point : plan.point1);
+    EXPECT_EQ(plan.pointFinal == 0, isFinish);
+    EXPECT_EQ(plan.point < plan.point1, pile == Pile::Open) << "the closed card wins a tie";
   }
 }
 

@@ -729,6 +729,46 @@ TEST_F(Hand, TheOpenPileTiltsOnlyThrownCardsAndGivesItsTopTwoAndAllItsCards) {
   EXPECT_EQ(all.back(), Card("5H"));
 }
 
+// The closed deck grows by a card on top and shrinks from the top; the finish slot holds one card
+// until it is reset, and each place's reset takes its own pulse down.
+TEST_F(Hand, TheClosedDeckAndTheFinishSlotKeepTheirOwnCards) {
+  Piles& piles = *board.piles();
+  Piles::ClosedDeckBehaviour& deck = piles.closedDeck();
+  Piles::FinishSlotBehaviour& finish = piles.finishSlot();
+  piles.Lay({.joker = Card("KC"), .closed_count = 2, .open = Cards("2H")});
+  deck.AddCardToThisGroup(Card("9D"));
+  ASSERT_EQ(deck.GetCardsInThisGroup().size(), 3u);
+  EXPECT_TRUE(deck.GetCardsInThisGroup().front().IsBlank()) << "a back this phone cannot see";
+  EXPECT_EQ(deck.GetCardsInThisGroup().back(), Card("9D"));
+  EXPECT_EQ(piles.backs(), 3);
+  piles.TakeClosedCard();
+  EXPECT_EQ(deck.GetCardsInThisGroup(), CardList(2)) << "the top one went";
+
+  finish.AddCardToThisGroup(Card("5S"));
+  EXPECT_EQ(finish.rummyCardInGroup(), Card("5S"));
+  EXPECT_TRUE(piles.finish()->IsShown());
+  deck.HighlightThisGroup();
+  finish.HighlightThisGroup();
+  piles.HighlightThisGroup(Piles::Place::OpenPile);
+  finish.ResetGroup();
+  EXPECT_TRUE(finish.rummyCardInGroup().IsBlank());
+  EXPECT_FALSE(piles.finish()->IsShown());
+  EXPECT_FALSE(piles.finishHighlighted());
+  EXPECT_TRUE(piles.closedHighlighted()) << "only the slot's own pulse";
+  deck.ResetGroup();
+  EXPECT_TRUE(deck.GetCardsInThisGroup().empty());
+  EXPECT_EQ(piles.backs(), 0);
+  EXPECT_FALSE(piles.closedHighlighted());
+  EXPECT_TRUE(piles.openHighlighted());
+  EXPECT_EQ(piles.GetTopCard(), Card("2H")) << "the open pile is left as it lies";
+
+  finish.AddCardToThisGroup(Card("5S"));
+  piles.ResetGroup();
+  EXPECT_TRUE(piles.GetCardsInThisGroup().empty());
+  EXPECT_TRUE(finish.rummyCardInGroup().IsBlank());
+  EXPECT_FALSE(piles.openHighlighted());
+}
+
 TEST_F(Hand, ADragIsForgottenWhenTheHandIsReplaced) {
   Lay("AS 2S 3S", Move::Put);
   Carry("AS", layout::kOpenPile.center());

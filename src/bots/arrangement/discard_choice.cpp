@@ -46,18 +46,13 @@ std::optional<CardData> CardFromALongMeld(Slots& slots) {
   return slots.loose().back();
 }
 
-// The first of the six meld slots that holds fewest cards; an unused slot holds none.
-PlayerCardData* GetMinCardIndex(Slots& slots) {
-  if (slots.FreeSlot()) return nullptr;
-  return &*std::ranges::min_element(slots.melds(), {},
-                                    [](const PlayerCardData& meld) { return meld.group.size(); });
-}
-
 // With no meld long enough to spare a card, one of two cards or fewer gives its first card up,
 // and counts as loose cards from then on. A larger one, or an empty one, has none to give.
 std::optional<CardData> CardFromTheSmallestMeld(Slots& slots) {
-  PlayerCardData* smallest = GetMinCardIndex(slots);
-  if (!smallest || smallest->group.empty() || smallest->group.size() > 2) return std::nullopt;
+  const int index = GetMinCardIndex(slots);
+  if (index == 0) return std::nullopt;
+  PlayerCardData* smallest = &slots.melds()[index - 1];
+  if (smallest->group.empty() || smallest->group.size() > 2) return std::nullopt;
   slots.LoosenFirst(*smallest);
   smallest->cardCombination = NONE;
   smallest->point = slots.GeneratePointForGroup(smallest->group);
@@ -89,6 +84,20 @@ int GetMaxCardIndex(const Slots& slots) {
                                       [](const PlayerCardData& meld) { return meld.group.size(); });
   }
   return chosen == melds.end() || chosen->group.empty() ? 0 : int(chosen - melds.begin()) + 1;
+}
+
+int GetMinCardIndex(const Slots& slots) {
+  int first = 0;
+  std::size_t fewest = SIZE_MAX;
+  for (const PlayerCardData& meld : slots.melds()) {
+    if (meld.group.size() < fewest) {
+      first = slots.IndexOf(meld);
+      fewest = meld.group.size();
+    }
+  }
+  // A slot that no meld has taken yet holds no card.
+  const PlayerCardData* unused = slots.FreeSlot();
+  return unused && fewest > 0 ? slots.IndexOf(*unused) : first;
 }
 
 void FreeACard(Slots& slots) {

@@ -93,7 +93,7 @@ Positions OneOfEachSuit(const CardList& loose, int rank) {
 }
 
 void MakeSets(Slots& slots, int most_sets, int fewest_cards, int most_cards) {
-  for (int rank = kAce; rank <= kKing && slots.Count(SET) < most_sets; ++rank) {
+  for (int rank = kAce; rank <= kKing && slots.setcount < most_sets; ++rank) {
     if (rank == slots.wildRank) continue;
     const Positions set = OneOfEachSuit(slots.loose(), rank);
     if (std::ssize(set) < fewest_cards || std::ssize(set) > most_cards) continue;
@@ -161,9 +161,11 @@ void CheckSetWithJocker(Slots& slots, int most_sets) {
 
 void twoJockerSequance(Slots& slots) {
   const CardList& loose = slots.loose();
-  const auto highest = std::max_element(loose.begin() + slots.GetJockerCardCount(), loose.end(),
-                                        CardDataListComparer{});
-  const int third = highest == loose.end() ? 2 : static_cast<int>(highest - loose.begin());
+  int third = 2;
+  if (slots.GetJockerCardCount() < std::ssize(loose)) {
+    const CardData highest = slots.GetMaxCardData();
+    third = static_cast<int>(std::ranges::find(loose, highest) - loose.begin());
+  }
   if (PlayerCardData* meld = slots.MakeMeld({0, 1, third}, SEQUENCE)) meld->point = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "table_core/rules/deck.h"
+#include "table_core/rules/rummy_rules.h"
 
 namespace rummy {
 namespace {
@@ -24,7 +25,8 @@ std::pair<CardSuit, int> Height(const CardData& card, AcePlace ace) {
 
 }  // namespace
 
-Slots::Slots(CardList cards, int wildRank, Log log) : wildRank(wildRank), log_(std::move(log)) {
+Slots::Slots(CardList cards, int wildRank, Log log, AcePlace secondAce)
+    : wildRank(wildRank), secondAce(secondAce), log_(std::move(log)) {
   loose() = std::move(cards);
 }
 
@@ -93,16 +95,55 @@ PlayerCardData* Slots::LastDearestOpenMeld(bool pairs_too) {
   return dearest;
 }
 
-void Slots::SortGroupForPureSequeance(AcePlace ace) {
+void Slots::PureOrder(AcePlace ace) {
   ExchangeSort(loose(), [=](const CardData& later, const CardData& earlier) {
     return Height(later, ace) > Height(earlier, ace);
   });
 }
 
-void Slots::SortGroupForSequeance(AcePlace ace) {
+void Slots::WildFirstOrder(AcePlace ace) {
   ExchangeSort(loose(), [=, this](const CardData& later, const CardData& earlier) {
     return IsWild(later) || (!IsWild(earlier) && Height(later, ace) > Height(earlier, ace));
   });
+}
+
+CardData Slots::GetMaxCardData() const {
+  const CardList& cards = loose();
+  const auto first = static_cast<std::size_t>(GetJockerCardCount());
+  if (first >= cards.size()) return {};
+  CardData choice = cards[first];
+  for (std::size_t i = first + 1; i < cards.size(); ++i) {
+    if (cards[i].rankCard > choice.rankCard && !IsWild(choice)) choice = cards[i];
+  }
+  return choice;
+}
+
+void Slots::UpdateSet() {
+  for (PlayerCardData& meld : melds()) {
+    if (meld.Is(CardsCombination::SET) && meld.group.size() > 2) meld.point = 0;
+  }
+}
+
+int Slots::GetPoint(int control, int count) {
+  using enum CardsCombination;
+  for (PlayerCardData& meld : melds()) {
+    bool valid = false;
+    if (meld.Is(PURE_SEQUENCE)) {
+      valid = RummyRules::IsPureSequence(meld.group);
+    } else if (meld.Is(SEQUENCE)) {
+      valid = RummyRules::IsValidSequence(meld.group, wildRank);
+    } else if (meld.Is(SET)) {
+      valid = count > 1 && meld.group.size() > 2;
+    } else {
+      continue;  // Loose cards, or a meld that gave up a card: they cost what they were given.
+    }
+    meld.point = valid ? 0 : GeneratePointForGroup(meld.group);
+    if (!valid) meld.cardCombination = INVALID;
+  }
+  int sum = slots_.front().point;
+  for (const PlayerCardData& meld : melds()) sum += meld.point;
+  (control == 1 ? point1 : point) = sum;
+  return sum;
 }
 
 PlayerCardData* Slots::MakeMeld(const Positions& positions, CardsCombination label) {
@@ -112,6 +153,8 @@ PlayerCardData* Slots::MakeMeld(const Positions& positions, CardsCombination lab
     meld.group.push_back(TakeAt(loose(), position - meld.group.size()));
   }
   meld.cardCombination = label;
+  if (label == CardsCombination::SEQUENCE) ++sequeancecount;
+  if (label == CardsCombination::SET) ++setcount;
   meld.point = label == CardsCombination::PURE_SEQUENCE ? 0 : GeneratePointForGroup(meld.group);
   return &meld;
 }

@@ -26,14 +26,24 @@ class Slots {
   // Takes the lines that tell the steps of an arrangement; without one, no line is made.
   using Log = std::function<void(const QString&)>;
 
-  Slots(CardList cards, int wildRank, Log log = {});
+  // `secondAce`: where the Ace lies within its suit in the orders that come second.
+  Slots(CardList cards, int wildRank, Log log = {}, AcePlace secondAce = AcePlace::AboveKing);
 
   const int wildRank;
+  const AcePlace secondAce;
+
+  // How many the searches made so far, and how many wild cards are still to be placed.
+  int purecount = 0;
+  int sequeancecount = 0;
+  int setcount = 0;
+  int jockerCardCount = 0;
 
   // Unlike the rules, a computer player overlooks that a cut printed joker makes the Aces wild.
   bool IsWild(const CardData& card) const;
   int GeneratePointForGroup(const CardList& cards) const;
 
+  PlayerCardData& looseSlot() { return slots_.front(); }
+  const PlayerCardData& looseSlot() const { return slots_.front(); }
   CardList& loose() { return slots_.front().group; }
   const CardList& loose() const { return slots_.front().group; }
   // Those made so far, in that order; one that was broken up is empty.
@@ -58,9 +68,23 @@ class Slots {
   // The last of the sequences, or pairs too, that cost most, even if that is nothing; or null.
   PlayerCardData* LastDearestOpenMeld(bool pairs_too);
 
-  // Both order by suit and then by rank, highest first.
-  void SortGroupForPureSequeance(AcePlace ace);
-  void SortGroupForSequeance(AcePlace ace);  // The wild cards come first.
+  // The loose cards by suit and then by rank, highest first; the Ace lowest in the first orders.
+  void SortGroupForPureSequeance1() { PureOrder(AcePlace::Lowest); }
+  void SortGroupForPureSequeance2() { PureOrder(secondAce); }
+  // The wild cards first, in the reverse of the order they lay in.
+  void SortGroupForSequeance1() { WildFirstOrder(AcePlace::Lowest); }
+  void SortGroupForSequeance() { WildFirstOrder(secondAce); }
+
+  // From the first loose card after as many as are wild: the highest later one, until a wild one
+  // is chosen. A blank card when there is none.
+  CardData GetMaxCardData() const;
+  // A set of three cards or more costs nothing once the hand has both its lives.
+  void UpdateSet();
+  // Checks the melds against the rules, with `count` lives, and sums what the hand still costs;
+  // the sum is the open card's plan when `control` is 0, the closed card's when it is 1.
+  int GetPoint(int control, int count);
+  int point = 0;
+  int point1 = 0;
 
   // Null, and the cards stay loose, when no slot is free.
   PlayerCardData* MakeMeld(const Positions& positions, CardsCombination label);
@@ -80,6 +104,9 @@ class Slots {
   const PlayerCardData* FreeSlot() const;
 
  private:
+  void PureOrder(AcePlace ace);
+  void WildFirstOrder(AcePlace ace);
+
   std::array<PlayerCardData, 7> slots_;
   std::size_t meld_count_ = 0;
   Log log_;

@@ -16,41 +16,34 @@ constexpr int kAnyNumberOfSets = kKing;
 // With two sequences for its lives, a hand has no room for a third set.
 constexpr int kUsefulSets = 2;
 
-AcePlace OtherAcePlace(const ArrangementStyle& style) {
-  return style.triesAceHigh ? AcePlace::AboveKing : AcePlace::Lowest;
-}
-
 bool HasWildCardsToSpare(const Slots& slots) {
   return slots.GetJockerCardCount() > 2;
 }
 
 void FindRuns(Slots& slots, const ArrangementStyle& style) {
-  const std::pair<AcePlace, const char*> passes[] = {
-      {OtherAcePlace(style), "BOT :: checkPureSequence 1 success :: card count "},
-      {AcePlace::Lowest, "BOT :: checkPureSequence 2 success :: card count "}};
-  for (const auto& [ace, done] : passes) {
-    slots.SortGroupForPureSequeance(ace);
-    slots.LogStep("BOT :: sort :: card count ");
-    checkPureSequence(slots, style);
-    slots.LogStep(done);
-  }
+  slots.SortGroupForPureSequeance2();
+  slots.LogStep("BOT :: sort :: card count ");
+  checkPureSequence(slots, style);
+  slots.LogStep("BOT :: checkPureSequence 1 success :: card count ");
+  slots.SortGroupForPureSequeance1();
+  slots.LogStep("BOT :: sort :: card count ");
+  checkPureSequence(slots, style);
+  slots.LogStep("BOT :: checkPureSequence 2 success :: card count ");
   GetPureUnusedJoker(slots, style);
   slots.LogStep("BOT :: remove unused jocker success :: card count ");
+  slots.jockerCardCount = 3;
 }
 
 void FindSequences(Slots& slots, const ArrangementStyle& style) {
-  const std::tuple<AcePlace, const char*, const char*> passes[] = {
-      {AcePlace::Lowest, "BOT :: check sequance 1 enter success :: card count ",
-       "BOT :: check sequance 1 success :: card count "},
-      {OtherAcePlace(style), "BOT :: check sequance 2 enter success :: card count ",
-       "BOT :: check sequance 2 success :: card count "}};
-  for (const auto& [ace, entered, done] : passes) {
-    slots.SortGroupForSequeance(ace);
-    slots.LogStep(entered);
-    checkSequence(slots, style);
-    slots.LogStep(done);
-  }
-  slots.SortGroupForSequeance(OtherAcePlace(style));
+  slots.SortGroupForSequeance1();
+  slots.LogStep("BOT :: check sequance 1 enter success :: card count ");
+  checkSequence(slots, style);
+  slots.LogStep("BOT :: check sequance 1 success :: card count ");
+  slots.SortGroupForSequeance();
+  slots.LogStep("BOT :: check sequance 2 enter success :: card count ");
+  checkSequence(slots, style);
+  slots.LogStep("BOT :: check sequance 2 success :: card count ");
+  slots.SortGroupForSequeance();
   const int sequences = slots.GetSequeanceCount(style.countsWaitingSequences);
   if (HasWildCardsToSpare(slots) && slots.GetPureCount() + sequences == 1) {
     slots.LogStep("BOT :: check 2 jocker sequance enter success :: card count ");
@@ -89,58 +82,48 @@ void LogHand(const Slots& slots, std::size_t cardCount) {
   slots.LogLine(line);
 }
 
-bool HoldsUp(const PlayerCardData& meld, int lives, int wildRank) {
-  if (meld.Is(PURE_SEQUENCE)) return RummyRules::IsPureSequence(meld.group);
-  if (meld.Is(SEQUENCE)) return RummyRules::IsValidSequence(meld.group, wildRank);
-  return lives > 1 && meld.group.size() > 2;
-}
-
-void RecheckMelds(Slots& slots) {
-  const int runs = slots.GetPureCount();
-  const int lives = runs > 0 ? runs + slots.GetSequeanceCount() : 0;
-  for (PlayerCardData& meld : slots.melds()) {
-    // A meld that gave up a card is loose cards, and costs what it was given.
-    if (meld.Is(NONE)) continue;
-    const bool valid = HoldsUp(meld, lives, slots.wildRank);
-    meld.point = valid ? 0 : slots.GeneratePointForGroup(meld.group);
-    if (!valid) meld.cardCombination = INVALID;
-  }
-}
-
-int GetPoint(const Slots& slots) {
-  int points = slots.GeneratePointForGroup(slots.loose());
+// What the hand costs as the searches labelled its melds.
+int Unchecked(const Slots& slots) {
+  int points = slots.looseSlot().point;
   for (const PlayerCardData& meld : slots.melds()) points += meld.point;
   return points;
 }
 
 }  // namespace
 
+int GetLives(const Slots& slots) {
+  const int runs = slots.GetPureCount();
+  return runs > 0 ? runs + slots.GetSequeanceCount(false) : 0;
+}
+
 ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style, Slots::Log log,
                       int cardCount) {
-  Slots slots(std::move(cards), wildRank, std::move(log));
+  Slots slots(std::move(cards), wildRank, std::move(log),
+              style.triesAceHigh ? AcePlace::AboveKing : AcePlace::Lowest);
   LogHand(slots, cardCount);
   slots.LogStep("BOT :: init :: card count ");
   FindMelds(slots, style);
   PlaceWildCards(slots, style);
   if (slots.loose().empty()) FreeACard(slots);
   slots.LogStep("BOT :: Update check9 ");
+  slots.looseSlot().point = slots.GeneratePointForGroup(slots.loose());
   slots.LogStep("BOT :: Update check10 ");
   const CardList before_sort = slots.loose();
-  slots.SortGroupForPureSequeance(OtherAcePlace(style));
+  slots.SortGroupForPureSequeance2();
   slots.LogStep("BOT :: Update check11 ");
   if (style.savesWildCards && HasWildCardsToSpare(slots) && slots.GetPureCount() > 0) {
     // The wild cards come to the front for the step, in the order they had before the sort.
     slots.loose() = before_sort;
-    slots.SortGroupForSequeance(OtherAcePlace(style));
+    slots.SortGroupForSequeance();
     twoJockerSequance(slots);
-    slots.SortGroupForPureSequeance(OtherAcePlace(style));
+    slots.SortGroupForPureSequeance2();
     slots.LogStep("BOT :: Update check12 ");
   }
   const std::optional<CardData> discard = Selectdiscard(slots, style);
+  slots.looseSlot().point = slots.GeneratePointForGroup(slots.loose());
   slots.LogStep("BOT :: Update check13 ");
 
-  if (style.rechecksMelds) RecheckMelds(slots);
-  const int points = GetPoint(slots);
+  const int points = style.rechecksMelds ? slots.GetPoint(0, GetLives(slots)) : Unchecked(slots);
   const int thrown = discard ? slots.GeneratePointForGroup({*discard}) : 0;
   return {slots.Groups(), discard, points, points - thrown};
 }

@@ -17,6 +17,9 @@ struct ArrangedHand {
   int pointsAfterDiscard = 0;
 };
 
+// Both lives once a pure run is made: the pure runs, and the sequences that have their wild card.
+int GetLives(const Slots& slots);
+
 // `cards` is usually the hand, of `cardCount` cards as dealt, and a card that the player might
 // pick. The steps go to `log`.
 ArrangedHand SortCard(CardList cards, int wildRank, const ArrangementStyle& style = {},

@@ -7,12 +7,6 @@ namespace {
 
 using enum CardsCombination;
 
-void UpdateSet(Slots& slots) {
-  for (PlayerCardData& meld : slots.melds()) {
-    if (meld.Is(SET) && meld.group.size() > 2) meld.point = 0;
-  }
-}
-
 PlayerCardData* TargetOfWildCard(Slots& slots, const ArrangementStyle& style, bool has_both_lives) {
   if (!style.savesWildCards) return slots.LastDearestOpenMeld(has_both_lives);
   return slots.GetMaxPointGroup(has_both_lives ? 0 : 1);
@@ -20,29 +14,32 @@ PlayerCardData* TargetOfWildCard(Slots& slots, const ArrangementStyle& style, bo
 
 }  // namespace
 
+// Until a wild card is placed, every sequence that the searches made passes for a life.
 void PlaceWildCards(Slots& slots, const ArrangementStyle& style) {
-  const int runs = slots.GetPureCount();
-  const int wild_cards = slots.GetJockerCardCount();
-  slots.LogLine("joker card count is : " + QString::number(wild_cards));
-  // Until a wild card is placed, every sequence that the searches found passes for a life.
-  int lives = runs + slots.GetSequeanceCount(true);
-  for (int left = runs > 0 ? wild_cards : 0; left > 0; --left) {
-    lives = runs + slots.GetSequeanceCount();
-    if (lives > 1) UpdateSet(slots);
+  slots.jockerCardCount = slots.GetJockerCardCount();
+  slots.LogLine("joker card count is : " + QString::number(slots.jockerCardCount));
+  slots.purecount = slots.GetPureCount();
+  if (slots.purecount > 1) slots.UpdateSet();
+  const auto has_both_lives = [&] { return slots.purecount + slots.sequeancecount > 1; };
+  while (slots.jockerCardCount > 0 && slots.purecount > 0) {
+    slots.sequeancecount = slots.GetSequeanceCount(false);
+    if (has_both_lives()) slots.UpdateSet();
     slots.LogStep("BOT :: Update check1 ");
-    PlayerCardData* target = TargetOfWildCard(slots, style, lives > 1);
+    const bool both = has_both_lives();
+    PlayerCardData* target = TargetOfWildCard(slots, style, both);
     if (!target) break;
     target->group.push_back(TakeAt(slots.loose(), slots.GetJockerIndex()));
     target->point = 0;
     if (slots.Logs()) {
       slots.LogLine(QString::number(slots.GetSequeanceCount()) + " -- " +
                     QString::number(slots.IndexOf(*target)) +
-                    (lives > 1 ? "jocker card count is add p : " : "jocker card count is add : ") +
-                    QString::number(left - 1));
+                    (both ? "jocker card count is add p : " : "jocker card count is add : ") +
+                    QString::number(slots.jockerCardCount - 1));
     }
     slots.LogStep("BOT :: Update check2 ");
+    --slots.jockerCardCount;
   }
-  if (lives > 1) UpdateSet(slots);
+  if (has_both_lives()) slots.UpdateSet();
 }
 
 }  // namespace rummy

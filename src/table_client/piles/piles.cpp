@@ -57,21 +57,42 @@ void Piles::Lay(const PileCards& cards) {
   }
   SetClosedCount(cards.closed_count, layout::kClosedDeck);
   SetOpenCards(cards.open);
-  if (cards.finish.IsBlank()) return ClearFinishSlot();
+  if (cards.finish.IsBlank()) return finish_slot_.ResetGroup();
   Throw(cards.finish, SlotType::Finish);
 }
 
 void Piles::ResetGroup() {
-  for (Place place : {Place::ClosedDeck, Place::OpenPile, Place::FinishSlot}) {
-    DisableHighlight(place);
-  }
+  DisableHighlight(Place::OpenPile);
   tasks().StopRoutines();
   wild_rank_ = kNoWildRank;
   Set(slots_shown_, false);
   joker_.DisableThisCard();
-  SetClosedCount(0, {});
   SetOpenCards({});
-  ClearFinishSlot();
+  closed_deck_.ResetGroup();
+  finish_slot_.ResetGroup();
+}
+
+void Piles::ClosedDeckBehaviour::AddCardToThisGroup(const CardData& pCards) {
+  piles_.closed_.push_back(pCards);
+  piles_.SetClosedCount(static_cast<int>(piles_.closed_.size()), layout::kClosedDeck);
+}
+
+void Piles::ClosedDeckBehaviour::ResetGroup() {
+  DisableHighlight();
+  piles_.SetClosedCount(0, {});
+}
+
+void Piles::FinishSlotBehaviour::AddCardToThisGroup(const CardData& pCards) {
+  piles_.finish_card_ = pCards;
+  piles_.finish_.SetCardModel(pCards, false);
+  piles_.finish_.UpdateParentHolder(layout::kFinishSlot);
+}
+
+void Piles::FinishSlotBehaviour::ResetGroup() {
+  DisableHighlight();
+  if (piles_.finish_card_.IsBlank()) return;
+  piles_.finish_.DisableThisCard();
+  piles_.finish_card_ = {};
 }
 
 void Piles::TakeOpenCard(const CardData& next) {
@@ -82,14 +103,11 @@ void Piles::TakeOpenCard(const CardData& next) {
 }
 
 void Piles::TakeClosedCard() {
-  SetClosedCount(std::max(closed_count_ - 1, 0), layout::kClosedDeck);
+  SetClosedCount(std::max(static_cast<int>(closed_.size()) - 1, 0), layout::kClosedDeck);
 }
 
 void Piles::Throw(const CardData& card, SlotType slot) {
-  if (slot == SlotType::Finish) {
-    finish_.SetCardModel(card, false);
-    return finish_.UpdateParentHolder(layout::kFinishSlot);
-  }
+  if (slot == SlotType::Finish) return finish_slot_.AddCardToThisGroup(card);
   AddCardToThisGroup(card, true);
 }
 
@@ -167,7 +185,7 @@ engine::Routine Piles::Whirl() {
 }
 
 int Piles::backs() const {
-  return std::min(closed_count_, backs_drawn_);
+  return std::min(static_cast<int>(closed_.size()), backs_drawn_);
 }
 
 // Cards that already lie there keep their tilt. Of the others, only the top one lies straight.
@@ -196,8 +214,12 @@ void Piles::DrawOpenCards() {
   }
 }
 
+// The deck's own cards stay as they lie, below any that a count adds.
 void Piles::SetClosedCount(int count, QRectF place) {
-  Set(closed_count_, count);
+  if (std::ssize(closed_) != count) {
+    closed_.resize(count);
+    Q_EMIT Changed();
+  }
   if (count == 0) return deck_.DisableThisCard();
   deck_.ShowBackImage();
   deck_.UpdateParentHolder(place);

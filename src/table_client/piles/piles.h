@@ -35,13 +35,52 @@ class Piles : public rummy::ViewModel {
  public:
   enum class Place { ClosedDeck, OpenPile, FinishSlot };
 
+  // One of the places beside the open pile.
+  class PlaceBehaviour {
+   public:
+    void HighlightThisGroup() { piles_.HighlightThisGroup(place_); }
+    void DisableHighlight() { piles_.DisableHighlight(place_); }
+
+   protected:
+    PlaceBehaviour(Piles& piles, Place place) : piles_(piles), place_(place) {}
+    Piles& piles_;
+
+   private:
+    Place place_;
+  };
+
+  // The stack of backs.
+  class ClosedDeckBehaviour : public PlaceBehaviour {
+   public:
+    explicit ClosedDeckBehaviour(Piles& piles) : PlaceBehaviour(piles, Place::ClosedDeck) {}
+    // One card more on top of the deck.
+    void AddCardToThisGroup(const CardData& pCards);
+    // Bottom first; a card whose face this phone may not see is blank.
+    const CardList& GetCardsInThisGroup() const { return piles_.closed_; }
+    void ResetGroup();
+  };
+
+  // Holds the one card that a hand is shown with.
+  class FinishSlotBehaviour : public PlaceBehaviour {
+   public:
+    explicit FinishSlotBehaviour(Piles& piles) : PlaceBehaviour(piles, Place::FinishSlot) {}
+    // The card that lies on the slot; blank while it is empty.
+    const CardData& rummyCardInGroup() const { return piles_.finish_card_; }
+    void AddCardToThisGroup(const CardData& pCards);
+    // Takes the pulse down, and the card away.
+    void ResetGroup();
+  };
+
   explicit Piles(engine::Scene& scene);
 
   // Before the piles are drawn.
   void OnAwake(int backs_drawn, QSizeF pile_glow, QSizeF finish_glow);
   void Lay(const PileCards& cards);
-  // Takes the glows down, and every card off the table.
+  // The open pile's, the closed deck's and the finish slot's: takes the glows down, and every card
+  // off the table with the cut joker.
   void ResetGroup();
+  ClosedDeckBehaviour& closedDeck() { return closed_deck_; }
+  FinishSlotBehaviour& finishSlot() { return finish_slot_; }
 
   // The glow of `place` pulses until it is disabled.
   void HighlightThisGroup(Place place) { SetHighlight(place, true); }
@@ -55,7 +94,6 @@ class Piles : public rummy::ViewModel {
   void TakeClosedCard();
   // A thrown card lies askew.
   void Throw(const CardData& card, SlotType slot);
-  void ClearFinishSlot() { finish_.DisableThisCard(); }
 
   // The deal: the deck comes out, and later the first open card and the cut joker.
   void ShowCentreDeck();
@@ -102,7 +140,10 @@ class Piles : public rummy::ViewModel {
   CardSprite finish_;
   std::array<CardSprite, kOpenCardsDrawn> open_;
   std::vector<Lying> pile_;
-  int closed_count_ = 0;
+  CardList closed_;  // Top last.
+  CardData finish_card_;
+  ClosedDeckBehaviour closed_deck_{*this};
+  FinishSlotBehaviour finish_slot_{*this};
   int backs_drawn_ = 10;
   QSizeF pile_glow_;
   QSizeF finish_glow_;

@@ -30,6 +30,8 @@ class Table {
   bool isBotWin = true;
   // A computer player has thrown in this turn; passing the turn clears it.
   bool isBotDiscard = false;
+  // The card that the computer player on turn means to throw, or to show with.
+  CardData discardbot;
 
   engine::Scene& scene() const { return manager.scene(); }
   engine::RandomSource& random() const { return scene().random(); }
