@@ -154,9 +154,14 @@ bool TableLink::RebuildsHandOutOfStep() {
   return true;
 }
 
-void TableLink::Drop() {
-  scene_.Get<AlertDialogPopupAction>().ShowMessageWithAction(kDropQuestion, tasks_.Guard([this] {
-    Send(&TableActions::SetPlayerAsDrop, tasks_.Guard([this] { keeper_.NoteSent(Move::Out); }));
+void TableLink::AskToDrop(engine::Action confirm) {
+  scene_.Get<AlertDialogPopupAction>().ShowMessageWithAction(kDropQuestion, std::move(confirm));
+}
+
+void TableLink::SetPlayerAsDrop(engine::Action on_complete) {
+  Send(&TableActions::SetPlayerAsDrop, tasks_.Guard([this, on_complete = std::move(on_complete)] {
+    on_complete();
+    keeper_.NoteSent(Move::Out);
   }));
 }
 

@@ -24,7 +24,10 @@ class Hand : public testing::Test, public TestScene, public HandTable {
     if (accepts) done();
   }
   void SetAsFinishCard(const CardData&, engine::Action) override {}
-  void Drop() override {}
+  void SetPlayerAsDrop(engine::Action done) override {
+    ++drops;
+    if (accepts) done();
+  }
   void Declare() override {}
 
   void Lay(const QString& names, Move move = Move::Wait) {
@@ -42,6 +45,7 @@ class Hand : public testing::Test, public TestScene, public HandTable {
   QString Shown() const { return Names(hand.GroupsOnScreen()); }
 
   bool accepts = true;
+  int drops = 0;
   TableBoard board{scene, *this};
   HandCardManager& hand = *board.hand();
   CardDrag& drag = *board.drag();
@@ -89,18 +93,47 @@ TEST_F(Hand, OnlyGroupsOfThreeOrMoreAreLabelledAsTheWholeHandJudgesThem) {
   }
 }
 
-TEST_F(Hand, LabelsShowTwoSecondsAfterTheLastChangeAndNeverOverASelection) {
-  Lay("AS 2S 3S | 4H 5H 6H");
+// Each label as the screen shows it: "-" hidden, the text alone, or "[text]" on its ground.
+QStringList Grounds(const HandCardManager& hand) {
+  QStringList shown;
+  for (const GroupLabel& label : hand.labels()) {
+    const QString text = label.textShown ? label.text : QString();
+    shown << (!hand.AreLabelsShown() || (text.isEmpty() && !label.background) ? "-"
+              : label.background                                              ? "[" + text + "]"
+                                                                              : text);
+  }
+  return shown;
+}
+
+// A selection takes the label off the selected card's group and the grounds off the others,
+// whose text stays; emptying it hides every label until the hand has been still for 2 s.
+TEST_F(Hand, LabelsShowTwoSecondsAfterTheLastChangeAndASelectionTakesTheirGroundsOff) {
+  Lay("AS 2S 3S | 4H 5H 6H | 9C 9D 9S");
   clock.Advance(1.9);
-  EXPECT_FALSE(hand.AreLabelsShown());
-  hand.ToggleSelection(Id("4H"));
-  clock.Advance(5);
-  EXPECT_FALSE(hand.AreLabelsShown());
-  hand.ToggleSelection(Id("4H"));
-  clock.Advance(1.9);
-  EXPECT_FALSE(hand.AreLabelsShown());
+  EXPECT_EQ(Grounds(hand), QStringList({"-", "-", "-"}));
   clock.Advance(0.2);
-  EXPECT_TRUE(hand.AreLabelsShown());
+  const QStringList grounded{"[FIRST LIFE]", "[PURE SEQUENCE]", "[SET]"};
+  EXPECT_EQ(Grounds(hand), grounded);
+
+  hand.ToggleSelection(Id("4H"));
+  EXPECT_EQ(Grounds(hand), QStringList({"FIRST LIFE", "-", "SET"}));
+  hand.ToggleSelection(Id("9C"));
+  EXPECT_EQ(Grounds(hand), QStringList({"FIRST LIFE", "-", "-"}));
+  clock.Advance(5);
+  hand.ToggleSelection(Id("4H"));
+  EXPECT_EQ(Grounds(hand), QStringList({"FIRST LIFE", "PURE SEQUENCE", "-"}));
+  hand.ToggleSelection(Id("9C"));
+  EXPECT_EQ(Grounds(hand), QStringList({"-", "-", "-"}));
+  clock.Advance(1.9);
+  EXPECT_EQ(Grounds(hand), QStringList({"-", "-", "-"}));
+  clock.Advance(0.2);
+  EXPECT_EQ(Grounds(hand), grounded);
+
+  // Where the hand lets the others take the selection, they show their ground and the button.
+  hand.SetGroInfoAs(GrpInfoShowEnum::SHOW_ALL);
+  hand.ToggleSelection(Id("4H"));
+  clock.Advance(2.1);
+  EXPECT_EQ(Grounds(hand), QStringList({"[]", "-", "[]"}));
 }
 
 // Which buttons each label shows, as "<" move left, ">" move right and "+" add here.
@@ -652,6 +685,49 @@ TEST_F(Hand, DiscardAndFinishOncePressedWaitForTheSelectionToChange) {
     hand.ToggleSelection(Id("KD"));
     EXPECT_TRUE(controls.CanPutSelected());
   }
+}
+
+// Drop asks first; on yes it goes off at once, and the hand is dulled as soon as the table takes
+// the drop, before the table's word says the seat has dropped.
+TEST_F(Hand, AConfirmedDropTurnsDropOffAndTheHandIsDulledOnceTheTableTakesIt) {
+  HandControls& controls = *board.controls();
+  for (const bool taken : {false, true}) {
+    accepts = taken;
+    Lay("AS 2S 3S | 4H 5H 6H", Move::Pick);
+    ASSERT_TRUE(controls.CanDrop());
+    const int before = drops;
+    controls.OnDropBtnClicked();
+    EXPECT_EQ(drops, before + 1);
+    EXPECT_FALSE(controls.CanDrop());
+    EXPECT_EQ(controls.IsDulled(), taken);
+    EXPECT_EQ(controls.CanArrange(), !taken);
+    EXPECT_EQ(controls.CanPick(), !taken);
+    controls.OnDropBtnClicked();
+    EXPECT_EQ(drops, before + 1) << "a second press sends nothing";
+  }
+}
+
+// When the local player's own time runs out, Discard and Finish go off until the selection
+// changes; another seat's time does nothing to them.
+TEST_F(Hand, TheOwnTimeRunningOutTurnsDiscardAndFinishOff) {
+  HandControls& controls = *board.controls();
+  Lay("AS 2S | KD | 4H 5H", Move::Put);
+  hand.ToggleSelection(Id("KD"));
+  ASSERT_TRUE(controls.CanPutSelected());
+  board.seats()[0].StartTurn(39, 40, TurnRing::Warning::Silent);
+  clock.Advance(0.9);
+  EXPECT_TRUE(controls.CanPutSelected()) << "while time is left";
+  clock.Advance(0.3);
+  EXPECT_FALSE(controls.CanPutSelected());
+  hand.ToggleSelection(Id("KD"));
+  hand.ToggleSelection(Id("KD"));
+  EXPECT_TRUE(controls.CanPutSelected());
+
+  Lay("AS 2S | KD | 4H 5H", Move::Put);
+  hand.ToggleSelection(Id("KD"));
+  board.seats()[2].StartTurn(39, 40, TurnRing::Warning::Silent);
+  clock.Advance(1.2);
+  EXPECT_TRUE(controls.CanPutSelected()) << "another seat's time";
 }
 
 // The piles' glow rises for 2 s and falls for 2 s while a pick is due, ten steps a second and no

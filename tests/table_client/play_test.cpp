@@ -136,7 +136,7 @@ TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
   EXPECT_EQ(screen.Text("groupLabel0"), "FIRST LIFE");
   screen.Click("declareButton");
   screen.Wait(2);
-  rivals[0]->board()->controls()->OnDeclareBtnClicked();
+  rivals[0]->board()->controls()->OnAutoDropBtnClicked();
   ASSERT_TRUE(screen.WaitFor("seat0/seatBanner"));
   screen.Shot("table_winner");
 
@@ -238,7 +238,7 @@ TEST_F(TablePlay, EveryCardIsDrawnFromTheChosenCardTheme) {
   ASSERT_TRUE(screen.WaitFor("declarePanel"));
   screen.Click("declareButton");
   screen.Wait(2);
-  rivals[0]->board()->controls()->OnDeclareBtnClicked();
+  rivals[0]->board()->controls()->OnAutoDropBtnClicked();
   ASSERT_TRUE(screen.WaitFor("scoreCard"));
   screen.Shot("table_other_cards");
   const std::vector<std::string> scores = pictures();

@@ -42,6 +42,9 @@ TableBoard::TableBoard(engine::Scene& scene, HandTable& table, BoardStyle style)
     seat.SetChipSeconds(style.chip_seconds);
     seat.ring()->SetStyle(style.ring, style.ring_hold);
   }
+  // Once the local player's time is up, Discard and Finish go off.
+  connect(seats_.front().ring(), &TurnRing::RanOut, &controls_,
+          [this] { controls_.ToggleFinishNDiscard(false); });
   connect(&controls_, &HandControls::CardPut, this, &TableBoard::ThrowFromHand);
   connect(&controls_, &HandControls::Changed, this, &TableBoard::InviteToPick);
 }

@@ -122,12 +122,16 @@ Item {
             Pill {
                 objectName: "groupLabel" + options.index
                 anchors.verticalCenter: parent.verticalCenter
-                visible: text !== "" && row.board.hand.labelsShown
+                readonly property color kind: !options.group || options.group.valid ? Theme.good : options.group.needsLife ? Theme.warning : Theme.bad
+                readonly property bool grounded: options.group && options.group.background
+
+                visible: text !== "" && options.group.textShown && row.board.hand.labelsShown
                 text: options.group ? options.group.text : ""
-                textColor: Theme.night
-                color: !options.group || options.group.valid ? Theme.good : options.group.needsLife ? Theme.warning : Theme.bad
-                border.width: Theme.line
-                border.color: Qt.darker(color, 1.6)
+                // Without its ground the text takes its kind's colour, light enough for the felt.
+                textColor: grounded ? Theme.night : Qt.lighter(kind, 1.3)
+                color: grounded ? kind : "transparent"
+                border.width: grounded ? Theme.line : 0
+                border.color: Qt.darker(kind, 1.6)
             }
             IconButton {
                 objectName: "addHere" + options.index

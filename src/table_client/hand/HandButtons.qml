@@ -68,7 +68,7 @@ Item {
             primary: bar.controls.canDeclare
             enabled: bar.controls.canDeclare || bar.controls.canPutSelected
             text: bar.controls.canDeclare ? qsTr("Declare") : qsTr("Finish")
-            onClicked: bar.controls.canDeclare ? bar.controls.OnDeclareBtnClicked() : bar.controls.OnFinishBtnClicked()
+            onClicked: bar.controls.canDeclare ? bar.controls.OnAutoDropBtnClicked() : bar.controls.OnFinishBtnClicked()
         }
     }
 }

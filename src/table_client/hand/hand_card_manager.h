@@ -114,6 +114,8 @@ class HandCardManager : public rummy::ViewModel {
   void UpdateGrpsHolder();
   // Judges the groups by the number each was opened under, and counts the hand's points.
   void ValidateCardGroups();
+  // Each label offers the moves that its place in the row allows.
+  void UpdateGrpsMoveOption();
   // After a card was let go on a pile: a little later every card takes its place and the groups
   // are judged again.
   void ResetHandCardPositions();
@@ -125,6 +127,8 @@ class HandCardManager : public rummy::ViewModel {
   void Rearranged();
   void OnItemSelectEvent(int id);
   void OnItemDeselectEvent(int id);
+  // The selection has changed, and the arrangement has not.
+  void SelectionChanged();
   // The hand is about to be replaced, and every `CardId` may come to mean another card.
   void Replacing();
 
@@ -142,6 +146,7 @@ class HandCardManager : public rummy::ViewModel {
   // Hides the group's label until the hand has been still for a while; an empty group closes.
   void UpdateHolder(int group);
   void UpdateLabels();
+  void ShowSelection();
   void Place(const Arrangement& arrangement, std::optional<CardId> lifted = {});
   void HideLabels();
   void DoMoveGroup(int group, int place);
