@@ -465,6 +465,7 @@ TEST_F(Hand, HidingTheButtonsTakesThePilesOffUntilTheSlotsAreShownAgain) {
   board.HideAllBtns();
   EXPECT_TRUE(board.IsCentreDeckShown());
   EXPECT_FALSE(board.controls()->IsShown());
+  EXPECT_FALSE(board.controls()->CanPick());
   EXPECT_FALSE(joker.IsShown());
   EXPECT_EQ(piles.backs(), 0);
   board.ShowPiles(cards);
@@ -475,6 +476,15 @@ TEST_F(Hand, HidingTheButtonsTakesThePilesOffUntilTheSlotsAreShownAgain) {
   EXPECT_TRUE(piles.property("slotsShown").toBool());
   EXPECT_GT(piles.backs(), 0);
   EXPECT_EQ(joker.place(), layout::kClosedDeck.translated(-82, 0));
+  EXPECT_TRUE(board.controls()->CanPick()) << "the move offered holds again";
+
+  board.ResetCardManager();
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 0);
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::HIDE_ALL);
+  EXPECT_FALSE(joker.IsShown());
+  EXPECT_EQ(piles.backs(), 0);
+  EXPECT_FALSE(board.controls()->IsShown());
+  EXPECT_FALSE(board.controls()->CanPick());
 }
 
 // A group is named by its place in the row; each keeps the number it was opened under.

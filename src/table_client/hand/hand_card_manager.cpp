@@ -114,23 +114,39 @@ engine::Routine HandCardManager::ShowCardDealAnimation(CardList cards) {
   co_await Seconds(kAfterDealSeconds);
 }
 
+std::optional<CardId> HandCardManager::GetCardBehaviour(const CardData& card, bool showFlipAnim,
+                                                        bool canShowCutJokerAtFlip) {
+  const std::optional<CardId> id = Hold(card, arrangement_.Cards());
+  if (!id) return id;
+  cards_[*id].face_down = showFlipAnim;
+  if (showFlipAnim) {
+    tasks().Invoke(kTake.seconds,
+                   [this, id = *id, canShowCutJokerAtFlip] { TurnUp(id, canShowCutJokerAtFlip); });
+  }
+  return id;
+}
+
+QPointF HandCardManager::GetNextPosForGrp(int group) const {
+  const RowLayout row(arrangement_);
+  const int size = arrangement_.SizeOf(group);
+  if (size == 0) return row.GroupRect(group).topLeft();
+  return row.CardRect({group, size - 1}).topLeft() + QPointF(StaticStrings::CARD_WIDTH, 0);
+}
+
 void HandCardManager::AddTakenCard(const CardData& card, QRectF from, bool face_down) {
-  last_taken_ = Hold(card, arrangement_.Cards());
+  last_taken_ = GetCardBehaviour(card, face_down, true);
   if (!last_taken_) return;
   const CardId id = *last_taken_;
-  cards_[id].face_down = face_down;
   arrangement_.AddCardToThisGroup(id, arrangement_.GetNewOrLastGroup());
 
   SpriteOf(id).Show(BackOf(scene()), from);
   SpriteOf(id).MoveTo(RowLayout(arrangement_).CardRect(*arrangement_.Find(id)), kTake);
-  if (face_down) tasks().Invoke(kTake.seconds, [this, id] { TurnUp(id, true); });
   Settle(arrangement_);
 }
 
 void HandCardManager::AddCardDataToNewOrLastGrp(const CardData& card) {
-  const std::optional<CardId> id = Hold(card, arrangement_.Cards());
+  const std::optional<CardId> id = GetCardBehaviour(card, false, false);
   if (!id) return;
-  cards_[*id].face_down = false;
   arrangement_.AddCardToThisGroup(*id, arrangement_.GetNewOrLastGroup());
   Settle(arrangement_);
 }
@@ -390,7 +406,10 @@ void HandCardManager::UpdateLabels() {
   for (int index = 0; index < shown; ++index) {
     const int number = arrangement_.OpenedAs(index);
     const auto judged = std::ranges::find(judged_.groups, number, &GroupCardData::groupId);
-    if (judged != judged_.groups.end()) labels_[index] = LabelOf(*judged, row.GroupRect(index));
+    const bool info = IsInfoEnabled(grp_info_show_option_);
+    if (info && judged != judged_.groups.end()) {
+      labels_[index] = LabelOf(*judged, row.GroupRect(index));
+    }
     labels_[index].ToggleInfoOption(GrpInfoOptionEnum::SHOW_INFO_OPTION, grp_info_show_option_,
                                     row.GroupRect(index));
   }

@@ -43,6 +43,13 @@ class HandCardManager : public rummy::ViewModel {
   // is not a taken card.
   void AddCardDataToNewOrLastGrp(const CardData& card);
   void Remove(CardId id);
+  // Binds the card to a sprite that the hand does not hold, face down where it is to turn up
+  // later. Gives nothing when every sprite is held.
+  std::optional<CardId> GetCardBehaviour(const CardData& card, bool showFlipAnim,
+                                         bool canShowCutJokerAtFlip);
+  // Where a card that joins the group at that place in the row sets off to: the group's place,
+  // or one card's width to the right of its last card.
+  QPointF GetNextPosForGrp(int group) const;
   void SetWildRank(int rank);
   // Shows or hides the places of the dealt cards.
   void ToggleCardsForDealAnimation(bool shown);
