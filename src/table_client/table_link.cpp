@@ -78,7 +78,7 @@ void TableLink::Exit() {
   leaving_ = true;
   keeper_.Forget();
   screen_.board.controls()->Offer({});
-  screen_.hand().RemoveHandCards();
+  screen_.board.RemoveHandCards();
   const bool listed =
       table_ && table_->gameState.FindPlayerInGame(table_->phone().mirror.myPlayerID);
   Q_EMIT ExitRequested(listed);

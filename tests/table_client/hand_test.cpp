@@ -717,6 +717,23 @@ TEST_F(Hand, AConfirmedDropTurnsDropOffAndTheHandIsDulledOnceTheTableTakesIt) {
   }
 }
 
+// A card that the table throws for the local player leaves the hand once, from where it lay, and
+// Discard and Finish go off with the selection.
+TEST_F(Hand, ACardTheTableThrowsFromAFullHandLeavesItOnceAndTurnsDiscardOff) {
+  HandControls& controls = *board.controls();
+  Lay("AS 2S 3S 4S | 4H 5H 6H | 9C 9D 9S | KD QD 2C 7H", Move::Put);
+  hand.ToggleSelection(Id("2C"));
+  ASSERT_TRUE(controls.CanPutSelected());
+  const int before = hand.myPlayerPoint();
+  board.PutCardToOpenDeck(board.seats()[0], Card("KD"), SlotType::OpenPile);
+  EXPECT_EQ(Shown(), "AS 2S 3S 4S | 4H 5H 6H | 9C 9D 9S | QD 2C 7H");
+  EXPECT_EQ(hand.myPlayerPoint(), before - 10);
+  EXPECT_TRUE(hand.selection().empty());
+  EXPECT_FALSE(controls.CanPutSelected());
+  board.PutCardToOpenDeck(board.seats()[0], Card("QD"), SlotType::OpenPile);
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 13) << "a full hand gives nothing more";
+}
+
 // When the local player's own time runs out, Discard and Finish go off until the selection
 // changes; another seat's time does nothing to them.
 TEST_F(Hand, TheOwnTimeRunningOutTurnsDiscardAndFinishOff) {

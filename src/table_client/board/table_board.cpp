@@ -99,6 +99,7 @@ void TableBoard::HideAllBtns() {
 }
 
 void TableBoard::ToggleCardSlots(bool shown) {
+  controls_.ToggleHandCardDisable(shown, false);
   if (!shown) return piles_.ResetGroup();
   centre_deck_shown_ = false;
   controls_.EnableCardBtns();
@@ -171,7 +172,7 @@ void TableBoard::PutCardToOpenDeck(PlayerUI& seat, const CardData& card, SlotTyp
   const bool surplus = seat.isMine() && hand_.GetCardCountInHandCards() > hand_.cardCount();
   if (const auto id = surplus ? hand_.FindCard(card) : std::nullopt) {
     const QRectF from = hand_.SpriteOf(*id).place();
-    hand_.Remove(*id);
+    controls_.OnRemoveExtraCard(*id);
     return ThrowFromHand(card, slot, from);
   }
   Throw({card, seat.CardPlace(), PlaceOf(slot), other_put_}, slot);

@@ -73,6 +73,7 @@ class TableBoard : public rummy::ViewModel {
   // The hand and the piles are emptied and the buttons hidden; the labels show nothing until the
   // next hand is laid out.
   void ResetCardManager();
+  void RemoveHandCards() { ResetCardManager(); }
 
   // Deals `hand`, which is empty for someone who only watches, and sorts it by suit.
   void DealCards(CardList hand, PileCards piles, engine::Action on_dealt);

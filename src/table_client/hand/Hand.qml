@@ -33,6 +33,7 @@ Item {
         }
     }
     Outline {
+        objectName: "DummyCard"
         place: row.board.drag.placeholder
         border.color: Theme.gold
     }

@@ -34,7 +34,6 @@ class HandCardManager : public rummy::ViewModel {
   void Lay(const std::vector<CardList>& groups);
   void LayBySuit(const CardList& cards);
   void ClearHandCards() { Lay({}); }
-  void RemoveHandCards() { ClearHandCards(); }
   // Flies the cards in from the centre of the table as one group, and turns them up.
   engine::Routine ShowCardDealAnimation(CardList cards);
   // The card flies in from a pile, to a group of its own when one is free.

@@ -75,6 +75,11 @@ void HandControls::ToggleHandCardDisable(bool active, bool showBlock) {
   Arrangeable();
 }
 
+void HandControls::OnRemoveExtraCard(CardId id) {
+  ToggleFinishNDiscard(false);
+  hand_.Remove(id);
+}
+
 void HandControls::DullCards() {
   ToggleCardPicked(false);
   ToggleHandCardDisable(false, true);

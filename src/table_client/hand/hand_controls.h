@@ -60,6 +60,8 @@ class HandControls : public rummy::ViewModel {
   void ToggleHandCardDisable(bool active, bool showBlock);
   // A hand that is out of the round: nothing to pick, and dulled.
   void DullCards();
+  // A card that the hand holds beyond its size leaves it, and Discard and Finish go off.
+  void OnRemoveExtraCard(CardId id);
   // Once a drag ends, the piles may be picked from again where a pick is due.
   void OnAnyItemDragEnd(int /*id*/) { ToggleCardPicked(move() == Move::Pick && !IsDulled()); }
   // There is nothing to point out where a taken card may go: the piles show it as the card comes.
