@@ -488,6 +488,21 @@ TEST_F(Hand, HidingTheButtonsTakesThePilesOffUntilTheSlotsAreShownAgain) {
 }
 
 // A group is named by its place in the row; each keeps the number it was opened under.
+// A hand's row holds cards of 200 x 288, each over the one before by 66; small faces, as on the
+// score card, lie closer.
+TEST(RowLayout, CardsTakeTheSizeAndSpacingGiven) {
+  RowLayout row(Arrangement(std::vector<Arrangement::Group>{{0, 1, 2}, {3}}));
+  EXPECT_EQ(row.CardRect({0, 2}).size(), QSizeF(200, 288));
+  EXPECT_EQ(row.CardRect({0, 2}).x() - row.CardRect({0, 1}).x(), 134);
+  EXPECT_EQ(row.GroupRect(0).width(), 468);
+  row.SetCardSize(80, 112, -40);
+  EXPECT_EQ(row.CardRect({0, 2}).size(), QSizeF(80, 112));
+  EXPECT_EQ(row.CardRect({0, 2}).x() - row.CardRect({0, 1}).x(), 40);
+  EXPECT_EQ(row.GroupRect(0).width(), 160);
+  EXPECT_EQ(row.GroupRect(1).x() - row.GroupRect(0).right(),
+            row.SpareRect().x() - row.GroupRect(1).right());
+}
+
 TEST(Arrangement, GroupsOpenCloseAndTakeCardsByTheirPlaceInTheRow) {
   using Groups = std::vector<Arrangement::Group>;
   const auto numbers = [](const Arrangement& row) {
