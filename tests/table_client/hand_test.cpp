@@ -478,6 +478,11 @@ TEST_F(Hand, HidingTheButtonsTakesThePilesOffUntilTheSlotsAreShownAgain) {
   EXPECT_EQ(joker.place(), layout::kClosedDeck.translated(-82, 0));
   EXPECT_TRUE(board.controls()->CanPick()) << "the move offered holds again";
 
+  board.controls()->Offer({Move::Out});
+  board.ToggleCardSlots(true);
+  EXPECT_TRUE(board.controls()->IsDulled()) << "a dropped hand stays dulled when the slots show";
+  EXPECT_FALSE(board.controls()->CanArrange());
+
   board.ResetCardManager();
   EXPECT_EQ(hand.GetCardCountInHandCards(), 0);
   EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::HIDE_ALL);

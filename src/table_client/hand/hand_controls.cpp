@@ -58,9 +58,9 @@ void HandControls::HideAllBtns() {
 }
 
 void HandControls::EnableCardBtns() {
+  ApplyOffer();
   if (!std::exchange(buttons_hidden_, false)) return;
   ToggleFinishNDiscard(true);
-  ApplyOffer();
   Q_EMIT Changed();
 }
 
