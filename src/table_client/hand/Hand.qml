@@ -105,6 +105,7 @@ Item {
             readonly property var group: row.board.hand.labels[index]
             readonly property int buttonSize: 60
 
+            objectName: "groupInfoLayout_" + index
             x: group ? group.place.x + (group.place.width - width) / 2 : 0
             y: TableLayout.handTop - height - 4
             z: 500
