@@ -89,7 +89,7 @@ void TableLink::Exit() {
   leaving_ = true;
   keeper_.Forget();
   screen_.board.controls()->Offer({});
-  screen_.hand().RemoveHandCards();
+  screen_.board.RemoveHandCards();
   const bool listed =
       table_ && table_->gameState.FindPlayerInGame(table_->phone().mirror.myPlayerID);
   Q_EMIT ExitRequested(listed);
@@ -165,9 +165,14 @@ bool TableLink::RebuildsHandOutOfStep() {
   return true;
 }
 
-void TableLink::Drop() {
-  scene_.Get<AlertDialogPopupAction>().ShowMessageWithAction(kDropQuestion, tasks_.Guard([this] {
-    Send(&TableActions::SetPlayerAsDrop, tasks_.Guard([this] { keeper_.NoteSent(Move::Out); }));
+void TableLink::AskToDrop(engine::Action confirm) {
+  scene_.Get<AlertDialogPopupAction>().ShowMessageWithAction(kDropQuestion, std::move(confirm));
+}
+
+void TableLink::SetPlayerAsDrop(engine::Action on_complete) {
+  Send(&TableActions::SetPlayerAsDrop, tasks_.Guard([this, on_complete = std::move(on_complete)] {
+    on_complete();
+    keeper_.NoteSent(Move::Out);
   }));
 }
 

@@ -44,7 +44,8 @@ class TableLink final : public QObject, public TableView, public HandTable {
   void GetCardFromClosedDeck() override;
   void SetAsDiscardCard(const CardData& card, engine::Action on_complete) override;
   void SetAsFinishCard(const CardData& card, engine::Action on_complete) override;
-  void Drop() override;
+  void AskToDrop(engine::Action confirm) override;
+  void SetPlayerAsDrop(engine::Action on_complete) override;
   void Declare() override;
 
   // Takes a picture of the screen, then hands it with the table's published texts to the

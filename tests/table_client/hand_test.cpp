@@ -24,7 +24,10 @@ class Hand : public testing::Test, public TestScene, public HandTable {
     if (accepts) done();
   }
   void SetAsFinishCard(const CardData&, engine::Action) override {}
-  void Drop() override {}
+  void SetPlayerAsDrop(engine::Action done) override {
+    ++drops;
+    if (accepts) done();
+  }
   void Declare() override {}
 
   void Lay(const QString& names, Move move = Move::Wait) {
@@ -42,6 +45,7 @@ class Hand : public testing::Test, public TestScene, public HandTable {
   QString Shown() const { return Names(hand.GroupsOnScreen()); }
 
   bool accepts = true;
+  int drops = 0;
   TableBoard board{scene, *this};
   HandCardManager& hand = *board.hand();
   CardDrag& drag = *board.drag();
@@ -89,18 +93,47 @@ TEST_F(Hand, OnlyGroupsOfThreeOrMoreAreLabelledAsTheWholeHandJudgesThem) {
   }
 }
 
-TEST_F(Hand, LabelsShowTwoSecondsAfterTheLastChangeAndNeverOverASelection) {
-  Lay("AS 2S 3S | 4H 5H 6H");
+// Each label as the screen shows it: "-" hidden, the text alone, or "[text]" on its ground.
+QStringList Grounds(const HandCardManager& hand) {
+  QStringList shown;
+  for (const GroupLabel& label : hand.labels()) {
+    const QString text = label.textShown ? label.text : QString();
+    shown << (!hand.AreLabelsShown() || (text.isEmpty() && !label.background) ? "-"
+              : label.background                                              ? "[" + text + "]"
+                                                                              : text);
+  }
+  return shown;
+}
+
+// A selection takes the label off the selected card's group and the grounds off the others,
+// whose text stays; emptying it hides every label until the hand has been still for 2 s.
+TEST_F(Hand, LabelsShowTwoSecondsAfterTheLastChangeAndASelectionTakesTheirGroundsOff) {
+  Lay("AS 2S 3S | 4H 5H 6H | 9C 9D 9S");
   clock.Advance(1.9);
-  EXPECT_FALSE(hand.AreLabelsShown());
-  hand.ToggleSelection(Id("4H"));
-  clock.Advance(5);
-  EXPECT_FALSE(hand.AreLabelsShown());
-  hand.ToggleSelection(Id("4H"));
-  clock.Advance(1.9);
-  EXPECT_FALSE(hand.AreLabelsShown());
+  EXPECT_EQ(Grounds(hand), QStringList({"-", "-", "-"}));
   clock.Advance(0.2);
-  EXPECT_TRUE(hand.AreLabelsShown());
+  const QStringList grounded{"[FIRST LIFE]", "[PURE SEQUENCE]", "[SET]"};
+  EXPECT_EQ(Grounds(hand), grounded);
+
+  hand.ToggleSelection(Id("4H"));
+  EXPECT_EQ(Grounds(hand), QStringList({"FIRST LIFE", "-", "SET"}));
+  hand.ToggleSelection(Id("9C"));
+  EXPECT_EQ(Grounds(hand), QStringList({"FIRST LIFE", "-", "-"}));
+  clock.Advance(5);
+  hand.ToggleSelection(Id("4H"));
+  EXPECT_EQ(Grounds(hand), QStringList({"FIRST LIFE", "PURE SEQUENCE", "-"}));
+  hand.ToggleSelection(Id("9C"));
+  EXPECT_EQ(Grounds(hand), QStringList({"-", "-", "-"}));
+  clock.Advance(1.9);
+  EXPECT_EQ(Grounds(hand), QStringList({"-", "-", "-"}));
+  clock.Advance(0.2);
+  EXPECT_EQ(Grounds(hand), grounded);
+
+  // Where the hand lets the others take the selection, they show their ground and the button.
+  hand.SetGroInfoAs(GrpInfoShowEnum::SHOW_ALL);
+  hand.ToggleSelection(Id("4H"));
+  clock.Advance(2.1);
+  EXPECT_EQ(Grounds(hand), QStringList({"[]", "-", "[]"}));
 }
 
 // Which buttons each label shows, as "<" move left, ">" move right and "+" add here.
@@ -432,6 +465,7 @@ TEST_F(Hand, HidingTheButtonsTakesThePilesOffUntilTheSlotsAreShownAgain) {
   board.HideAllBtns();
   EXPECT_TRUE(board.IsCentreDeckShown());
   EXPECT_FALSE(board.controls()->IsShown());
+  EXPECT_FALSE(board.controls()->CanPick());
   EXPECT_FALSE(joker.IsShown());
   EXPECT_EQ(piles.backs(), 0);
   board.ShowPiles(cards);
@@ -442,9 +476,38 @@ TEST_F(Hand, HidingTheButtonsTakesThePilesOffUntilTheSlotsAreShownAgain) {
   EXPECT_TRUE(piles.property("slotsShown").toBool());
   EXPECT_GT(piles.backs(), 0);
   EXPECT_EQ(joker.place(), layout::kClosedDeck.translated(-82, 0));
+  EXPECT_TRUE(board.controls()->CanPick()) << "the move offered holds again";
+
+  board.controls()->Offer({Move::Out});
+  board.ToggleCardSlots(true);
+  EXPECT_TRUE(board.controls()->IsDulled()) << "a dropped hand stays dulled when the slots show";
+  EXPECT_FALSE(board.controls()->CanArrange());
+
+  board.ResetCardManager();
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 0);
+  EXPECT_EQ(hand.grpInfoShowOption(), GrpInfoShowEnum::HIDE_ALL);
+  EXPECT_FALSE(joker.IsShown());
+  EXPECT_EQ(piles.backs(), 0);
+  EXPECT_FALSE(board.controls()->IsShown());
+  EXPECT_FALSE(board.controls()->CanPick());
 }
 
 // A group is named by its place in the row; each keeps the number it was opened under.
+// A hand's row holds cards of 200 x 288, each over the one before by 66; small faces, as on the
+// score card, lie closer.
+TEST(RowLayout, CardsTakeTheSizeAndSpacingGiven) {
+  RowLayout row(Arrangement(std::vector<Arrangement::Group>{{0, 1, 2}, {3}}));
+  EXPECT_EQ(row.CardRect({0, 2}).size(), QSizeF(200, 288));
+  EXPECT_EQ(row.CardRect({0, 2}).x() - row.CardRect({0, 1}).x(), 134);
+  EXPECT_EQ(row.GroupRect(0).width(), 468);
+  row.SetCardSize(80, 112, -40);
+  EXPECT_EQ(row.CardRect({0, 2}).size(), QSizeF(80, 112));
+  EXPECT_EQ(row.CardRect({0, 2}).x() - row.CardRect({0, 1}).x(), 40);
+  EXPECT_EQ(row.GroupRect(0).width(), 160);
+  EXPECT_EQ(row.GroupRect(1).x() - row.GroupRect(0).right(),
+            row.SpareRect().x() - row.GroupRect(1).right());
+}
+
 TEST(Arrangement, GroupsOpenCloseAndTakeCardsByTheirPlaceInTheRow) {
   using Groups = std::vector<Arrangement::Group>;
   const auto numbers = [](const Arrangement& row) {
@@ -652,6 +715,66 @@ TEST_F(Hand, DiscardAndFinishOncePressedWaitForTheSelectionToChange) {
     hand.ToggleSelection(Id("KD"));
     EXPECT_TRUE(controls.CanPutSelected());
   }
+}
+
+// Drop asks first; on yes it goes off at once, and the hand is dulled as soon as the table takes
+// the drop, before the table's word says the seat has dropped.
+TEST_F(Hand, AConfirmedDropTurnsDropOffAndTheHandIsDulledOnceTheTableTakesIt) {
+  HandControls& controls = *board.controls();
+  for (const bool taken : {false, true}) {
+    accepts = taken;
+    Lay("AS 2S 3S | 4H 5H 6H", Move::Pick);
+    ASSERT_TRUE(controls.CanDrop());
+    const int before = drops;
+    controls.OnDropBtnClicked();
+    EXPECT_EQ(drops, before + 1);
+    EXPECT_FALSE(controls.CanDrop());
+    EXPECT_EQ(controls.IsDulled(), taken);
+    EXPECT_EQ(controls.CanArrange(), !taken);
+    EXPECT_EQ(controls.CanPick(), !taken);
+    controls.OnDropBtnClicked();
+    EXPECT_EQ(drops, before + 1) << "a second press sends nothing";
+  }
+}
+
+// A card that the table throws for the local player leaves the hand once, from where it lay, and
+// Discard and Finish go off with the selection.
+TEST_F(Hand, ACardTheTableThrowsFromAFullHandLeavesItOnceAndTurnsDiscardOff) {
+  HandControls& controls = *board.controls();
+  Lay("AS 2S 3S 4S | 4H 5H 6H | 9C 9D 9S | KD QD 2C 7H", Move::Put);
+  hand.ToggleSelection(Id("2C"));
+  ASSERT_TRUE(controls.CanPutSelected());
+  const int before = hand.myPlayerPoint();
+  board.PutCardToOpenDeck(board.seats()[0], Card("KD"), SlotType::OpenPile);
+  EXPECT_EQ(Shown(), "AS 2S 3S 4S | 4H 5H 6H | 9C 9D 9S | QD 2C 7H");
+  EXPECT_EQ(hand.myPlayerPoint(), before - 10);
+  EXPECT_TRUE(hand.selection().empty());
+  EXPECT_FALSE(controls.CanPutSelected());
+  board.PutCardToOpenDeck(board.seats()[0], Card("QD"), SlotType::OpenPile);
+  EXPECT_EQ(hand.GetCardCountInHandCards(), 13) << "a full hand gives nothing more";
+}
+
+// When the local player's own time runs out, Discard and Finish go off until the selection
+// changes; another seat's time does nothing to them.
+TEST_F(Hand, TheOwnTimeRunningOutTurnsDiscardAndFinishOff) {
+  HandControls& controls = *board.controls();
+  Lay("AS 2S | KD | 4H 5H", Move::Put);
+  hand.ToggleSelection(Id("KD"));
+  ASSERT_TRUE(controls.CanPutSelected());
+  board.seats()[0].StartTurn(39, 40, TurnRing::Warning::Silent);
+  clock.Advance(0.9);
+  EXPECT_TRUE(controls.CanPutSelected()) << "while time is left";
+  clock.Advance(0.3);
+  EXPECT_FALSE(controls.CanPutSelected());
+  hand.ToggleSelection(Id("KD"));
+  hand.ToggleSelection(Id("KD"));
+  EXPECT_TRUE(controls.CanPutSelected());
+
+  Lay("AS 2S | KD | 4H 5H", Move::Put);
+  hand.ToggleSelection(Id("KD"));
+  board.seats()[2].StartTurn(39, 40, TurnRing::Warning::Silent);
+  clock.Advance(1.2);
+  EXPECT_TRUE(controls.CanPutSelected()) << "another seat's time";
 }
 
 // The piles' glow rises for 2 s and falls for 2 s while a pick is due, ten steps a second and no

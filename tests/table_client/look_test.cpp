@@ -163,6 +163,8 @@ TEST_F(TableLook, AFullCashTableWithComputerPlayersFitsEveryScreen) {
   ExpectNothingOverlapsOrIsCut(QSize(2340, 1080));
   screen.Click(Screen::PointOf(
       *screen.Find("handCard" + QString::number(hand.arrangement().Cards().back())), 0.5, 0.4));
+  // The other groups keep their labels' text, without its ground, while a card is selected.
+  screen.Shot("look_table_selected");
   screen.Click("discardButton");
   ASSERT_TRUE(screen.WaitUntil([&] { return page.board()->controls()->CanPick(); }, 300));
   screen.Click("dropButton");

@@ -137,7 +137,7 @@ TEST_F(TablePlay, ARoundIsPlayedFromTheTossToTheNextCountdown) {
   EXPECT_EQ(screen.Text("groupLabel0"), "FIRST LIFE");
   screen.Click("declareButton");
   screen.Wait(2);
-  rivals[0]->board()->controls()->OnDeclareBtnClicked();
+  rivals[0]->board()->controls()->OnAutoDropBtnClicked();
   ASSERT_TRUE(screen.WaitFor("seat0/seatBanner"));
   screen.Shot("table_winner");
 
@@ -239,7 +239,7 @@ TEST_F(TablePlay, EveryCardIsDrawnFromTheChosenCardTheme) {
   ASSERT_TRUE(screen.WaitFor("declarePanel"));
   screen.Click("declareButton");
   screen.Wait(2);
-  rivals[0]->board()->controls()->OnDeclareBtnClicked();
+  rivals[0]->board()->controls()->OnAutoDropBtnClicked();
   ASSERT_TRUE(screen.WaitFor("scoreCard"));
   screen.Shot("table_other_cards");
   const std::vector<std::string> scores = pictures();
@@ -429,14 +429,16 @@ TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
   EXPECT_TRUE(page.board()->controls()->IsDulled());
 }
 
-// Nobody drops at a Deals table of two, so its button stays in its place without a value.
-TEST_F(TablePlay, ATwoSeatDealsTableShowsTheDropButtonWithADashAndNeverAsks) {
+// Nobody drops at a Deals table of two: its Drop button is never shown, and a press would ask
+// nothing.
+TEST_F(TablePlay, ATwoSeatDealsTableShowsNoDropButtonAndNeverAsks) {
   Sit(TableOf(GameMode::DEALRUMMY, 2), 1);
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
-  ASSERT_TRUE(screen.Shows("dropButton"));
-  EXPECT_EQ(screen.Text("dropButton"), "Drop  -");
-  EXPECT_FALSE(screen.IsEnabled("dropButton"));
-  screen.Click("dropButton");
+  ASSERT_TRUE(screen.Shows("sortButton"));
+  EXPECT_FALSE(screen.Shows("dropButton"));
+  EXPECT_EQ(page.board()->controls()->dropValue(), "-");
+  EXPECT_FALSE(page.board()->controls()->CanDrop());
+  page.board()->controls()->OnDropBtnClicked();
   screen.Settle();
   EXPECT_FALSE(screen.Shows("confirmPositive"));
   EXPECT_TRUE(page.board()->controls()->CanPick());

@@ -10,7 +10,7 @@ struct QuietTable : HandTable {
   void GetCardFromClosedDeck() override {}
   void SetAsDiscardCard(const CardData&, engine::Action) override {}
   void SetAsFinishCard(const CardData&, engine::Action) override {}
-  void Drop() override {}
+  void SetPlayerAsDrop(engine::Action) override {}
   void Declare() override {}
 };
 

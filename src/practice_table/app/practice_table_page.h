@@ -62,7 +62,10 @@ class PracticeTablePage : public rummy::UIHandler, public HandTable {
   void GetCardFromClosedDeck() override;
   void SetAsDiscardCard(const CardData& card, engine::Action on_complete) override;
   void SetAsFinishCard(const CardData& card, engine::Action on_complete) override;
-  void Drop() override { table_.SetPlayerAsDrop(); }
+  void SetPlayerAsDrop(engine::Action on_complete) override {
+    table_.SetPlayerAsDrop();
+    on_complete();
+  }
   void Declare() override { table_.Declare(); }
 
  Q_SIGNALS:

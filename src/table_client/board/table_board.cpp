@@ -42,18 +42,28 @@ TableBoard::TableBoard(engine::Scene& scene, HandTable& table, BoardStyle style)
     seat.SetChipSeconds(style.chip_seconds);
     seat.ring()->SetStyle(style.ring, style.ring_hold);
   }
+  // Once the local player's time is up, Discard and Finish go off.
+  connect(seats_.front().ring(), &TurnRing::RanOut, &controls_,
+          [this] { controls_.ToggleFinishNDiscard(false); });
   connect(&controls_, &HandControls::CardPut, this, &TableBoard::ThrowFromHand);
-  connect(&controls_, &HandControls::Changed, this, &TableBoard::InviteToPick);
+  // The piles glow while the player may take from them.
+  connect(&controls_, &HandControls::Changed, this,
+          [this] { ToggleHighlightToTakeCards(controls_.CanPick()); });
 }
 
-// The piles glow while the player may take from them.
-void TableBoard::InviteToPick() {
+void TableBoard::ToggleHighlightToTakeCards(bool value) {
   using Place = Piles::Place;
   const auto invite = [this](Place place, bool on) {
     on ? piles_.HighlightThisGroup(place) : piles_.DisableHighlight(place);
   };
-  invite(Place::ClosedDeck, controls_.CanPick());
-  invite(Place::OpenPile, controls_.CanPickOpen());
+  invite(Place::ClosedDeck, value);
+  invite(Place::OpenPile, value && controls_.CanPickOpen());
+}
+
+void TableBoard::ResetCardManager() {
+  hand_.ClearHandCards();
+  piles_.ResetGroup();
+  HideAllBtns();
 }
 
 void TableBoard::SetPot(double amount, bool cash) {
@@ -77,17 +87,19 @@ void TableBoard::ClearCards() {
   hand_.ClearHandCards();
   hand_.SetWildRank(kNoWildRank);
   piles_.ResetGroup();
-  InviteToPick();
+  ToggleHighlightToTakeCards(controls_.CanPick());
 }
 
 void TableBoard::HideAllBtns() {
-  controls_.HideAllBtns();
-  hand_.ToggleCardsForDealAnimation(false);
-  ToggleCardSlots(false);
   centre_deck_shown_ = true;
+  ToggleCardSlots(false);
+  controls_.HideAllBtns();
+  HideJokerData();
+  hand_.ToggleCardsForDealAnimation(false);
 }
 
 void TableBoard::ToggleCardSlots(bool shown) {
+  controls_.ToggleHandCardDisable(shown, false);
   if (!shown) return piles_.ResetGroup();
   centre_deck_shown_ = false;
   controls_.EnableCardBtns();
@@ -160,7 +172,7 @@ void TableBoard::PutCardToOpenDeck(PlayerUI& seat, const CardData& card, SlotTyp
   const bool surplus = seat.isMine() && hand_.GetCardCountInHandCards() > hand_.cardCount();
   if (const auto id = surplus ? hand_.FindCard(card) : std::nullopt) {
     const QRectF from = hand_.SpriteOf(*id).place();
-    hand_.Remove(*id);
+    controls_.OnRemoveExtraCard(*id);
     return ThrowFromHand(card, slot, from);
   }
   Throw({card, seat.CardPlace(), PlaceOf(slot), other_put_}, slot);

@@ -66,6 +66,14 @@ class TableBoard : public rummy::ViewModel {
   // come back; hidden, the piles are taken off.
   void ToggleCardSlots(bool shown);
   bool IsCentreDeckShown() const { return centre_deck_shown_; }
+  // The closed deck, and the open pile where its card may be taken, glow or not.
+  void ToggleHighlightToTakeCards(bool value);
+  // The cut joker beside the closed deck goes.
+  void HideJokerData() { piles_.joker()->DisableThisCard(); }
+  // The hand and the piles are emptied and the buttons hidden; the labels show nothing until the
+  // next hand is laid out.
+  void ResetCardManager();
+  void RemoveHandCards() { ResetCardManager(); }
 
   // Deals `hand`, which is empty for someone who only watches, and sorts it by suit.
   void DealCards(CardList hand, PileCards piles, engine::Action on_dealt);
@@ -103,7 +111,6 @@ class TableBoard : public rummy::ViewModel {
   void Throw(Flight flight, SlotType slot);
   void Fly(const Flight& flight, engine::Action on_arrival = {});
   void CatchUpPiles();
-  void InviteToPick();
 
   HandCardManager hand_;
   HandControls controls_;

@@ -33,6 +33,7 @@ Item {
         }
     }
     Outline {
+        objectName: "DummyCard"
         place: row.board.drag.placeholder
         border.color: Theme.gold
     }
@@ -104,6 +105,7 @@ Item {
             readonly property var group: row.board.hand.labels[index]
             readonly property int buttonSize: 60
 
+            objectName: "groupInfoLayout_" + index
             x: group ? group.place.x + (group.place.width - width) / 2 : 0
             y: TableLayout.handTop - height - 4
             z: 500
@@ -122,12 +124,16 @@ Item {
             Pill {
                 objectName: "groupLabel" + options.index
                 anchors.verticalCenter: parent.verticalCenter
-                visible: text !== "" && row.board.hand.labelsShown
+                readonly property color kind: !options.group || options.group.valid ? Theme.good : options.group.needsLife ? Theme.warning : Theme.bad
+                readonly property bool grounded: options.group && options.group.background
+
+                visible: text !== "" && options.group.textShown && row.board.hand.labelsShown
                 text: options.group ? options.group.text : ""
-                textColor: Theme.night
-                color: !options.group || options.group.valid ? Theme.good : options.group.needsLife ? Theme.warning : Theme.bad
-                border.width: Theme.line
-                border.color: Qt.darker(color, 1.6)
+                // Without its ground the text takes its kind's colour, light enough for the felt.
+                textColor: grounded ? Theme.night : Qt.lighter(kind, 1.3)
+                color: grounded ? kind : "transparent"
+                border.width: grounded ? Theme.line : 0
+                border.color: Qt.darker(kind, 1.6)
             }
             IconButton {
                 objectName: "addHere" + options.index

@@ -20,6 +20,7 @@ Item {
 
         GameButton {
             objectName: "dropButton"
+            visible: bar.controls.dropShown
             enabled: bar.controls.canDrop
             text: qsTr("Drop  %1").arg(bar.controls.dropValue)
             onClicked: bar.controls.OnDropBtnClicked()
@@ -68,7 +69,7 @@ Item {
             primary: bar.controls.canDeclare
             enabled: bar.controls.canDeclare || bar.controls.canPutSelected
             text: bar.controls.canDeclare ? qsTr("Declare") : qsTr("Finish")
-            onClicked: bar.controls.canDeclare ? bar.controls.OnDeclareBtnClicked() : bar.controls.OnFinishBtnClicked()
+            onClicked: bar.controls.canDeclare ? bar.controls.OnAutoDropBtnClicked() : bar.controls.OnFinishBtnClicked()
         }
     }
 }

@@ -26,6 +26,7 @@ CardDrag::CardDrag(engine::Scene& scene, HandCardManager& hand, HandControls& co
   connect(&hand, &HandCardManager::Replacing, this, &CardDrag::Cancel);
   connect(&controls, &HandControls::Changed, this, &CardDrag::Resume);
   connect(this, &CardDrag::OnItemDragStartEvent, &hand, &HandCardManager::OnAnyItemDragStart);
+  connect(this, &CardDrag::OnItemDragEndEvent, &controls, &HandControls::OnAnyItemDragEnd);
 }
 
 void CardDrag::Begin(int id, QPointF pointer) {
@@ -53,9 +54,8 @@ void CardDrag::MoveTo(QPointF pointer) {
   sprite.SetLayer(kAboveEveryCard);
   sprite.MoveTo(layout::Around(middle, shrunk ? layout::kPileCard : layout::kHandCard));
 
-  const bool in_row = !slot && near_row;
-  UpdateRefHolder(in_row ? NearestPlace(hand_.arrangement(), held_->id, middle.x()) : RowPlace{},
-                  in_row);
+  if (slot || !near_row) return OnPointerExit();
+  OnPointerEnter(NearestPlace(hand_.arrangement(), held_->id, middle.x()));
 }
 
 void CardDrag::UpdateRefHolder(RowPlace group, bool isPointerOnDrop) {
@@ -95,6 +95,10 @@ void CardDrag::OnItemDragEnd(const Held& held, const Arrangement& preview) {
     ResetDummyCards();
     return hand_.ResetHandCardPositions();
   }
+  OnDrop(preview);
+}
+
+void CardDrag::OnDrop(const Arrangement& preview) {
   // Only the networked edition's hand takes up its groups again after a card is let go in it.
   const auto* common = scene().Find<CommonFunctions>();
   hand_.Settle(preview, !common || common->currentGame == GameName::ORLENTA);

@@ -34,6 +34,9 @@ class CardDrag : public rummy::ViewModel {
   void UpdateRefHolder(RowPlace group, bool isPointerOnDrop);
   // The placeholder is hidden, and the row lies as it did before the drag.
   void ResetDummyCards();
+  // The dragged card comes over the row at that place, or leaves it.
+  void OnPointerEnter(RowPlace place) { UpdateRefHolder(place, true); }
+  void OnPointerExit() { UpdateRefHolder({}, false); }
 
   int card() const { return held_ ? held_->id : -1; }
   QRectF placeholder() const;
@@ -60,6 +63,8 @@ class CardDrag : public rummy::ViewModel {
   void OnItemDragBegin() {}
   // The card let go: discarded on a pile or the bare table when that is due, else back in the row.
   void OnItemDragEnd(const Held& held, const Arrangement& preview);
+  // The card let go over the row takes the placeholder's place.
+  void OnDrop(const Arrangement& preview);
   void Aim(Target target);
   bool AimsAt(SlotType slot) const;
   const RowPlace* PlaceInRow() const;

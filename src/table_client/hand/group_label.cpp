@@ -67,6 +67,26 @@ void GroupLabel::SetInfoText(CardsCombination combination) {
   }
 }
 
+void GroupLabel::ToggleInfoOption(GrpInfoOptionEnum option, GrpInfoShowEnum show, QRectF group) {
+  if (show == GrpInfoShowEnum::HIDE_ALL) option = GrpInfoOptionEnum::HIDE_ALL;
+  switch (option) {
+    case GrpInfoOptionEnum::HIDE_ALL:
+      background = textShown = addHere = false;
+      return;
+    case GrpInfoOptionEnum::SHOW_ADD_HERE:
+      UpdateInfoLayoutPosition(group);
+      background = addHere = IsAddHereEnabled(show);
+      if (addHere) textShown = false;
+      return;
+    case GrpInfoOptionEnum::SHOW_INFO_OPTION:
+      UpdateInfoLayoutPosition(group);
+      background = IsInfoEnabled(show);
+      textShown = background;
+      if (background) addHere = false;
+      return;
+  }
+}
+
 GroupLabel LabelOf(const GroupCardData& group, QRectF place) {
   GroupLabel label{place};
   const CardsCombination combination = group.cardsCombination;

@@ -54,6 +54,8 @@ struct GroupLabel {
   Q_PROPERTY(bool moveLeft MEMBER moveLeft)
   Q_PROPERTY(bool moveRight MEMBER moveRight)
   Q_PROPERTY(bool addHere MEMBER addHere)
+  Q_PROPERTY(bool background MEMBER background)
+  Q_PROPERTY(bool textShown MEMBER textShown)
 
  public:
   QRectF place{};
@@ -63,10 +65,17 @@ struct GroupLabel {
   bool moveLeft = false;
   bool moveRight = false;
   bool addHere = false;
+  bool background = false;
+  bool textShown = false;
 
   bool operator==(const GroupLabel&) const = default;
   // The combination's name, with blanks for underscores, on the colour of its kind.
   void SetInfoText(CardsCombination combination);
+  // Shows what `option` asks for, as far as the hand's `show` lets it. What `show` does not let a
+  // label show keeps the state it had.
+  void ToggleInfoOption(GrpInfoOptionEnum option, GrpInfoShowEnum show, QRectF group);
+  // The label takes its group's place and size.
+  void UpdateInfoLayoutPosition(QRectF group) { place = group; }
 };
 
 // `group` carries the combination that it was given when the whole hand was judged.

@@ -114,23 +114,39 @@ engine::Routine HandCardManager::ShowCardDealAnimation(CardList cards) {
   co_await Seconds(kAfterDealSeconds);
 }
 
+std::optional<CardId> HandCardManager::GetCardBehaviour(const CardData& card, bool showFlipAnim,
+                                                        bool canShowCutJokerAtFlip) {
+  const std::optional<CardId> id = Hold(card, arrangement_.Cards());
+  if (!id) return id;
+  cards_[*id].face_down = showFlipAnim;
+  if (showFlipAnim) {
+    tasks().Invoke(kTake.seconds,
+                   [this, id = *id, canShowCutJokerAtFlip] { TurnUp(id, canShowCutJokerAtFlip); });
+  }
+  return id;
+}
+
+QPointF HandCardManager::GetNextPosForGrp(int group) const {
+  const RowLayout row(arrangement_);
+  const int size = arrangement_.SizeOf(group);
+  if (size == 0) return row.GroupRect(group).topLeft();
+  return row.CardRect({group, size - 1}).topLeft() + QPointF(StaticStrings::CARD_WIDTH, 0);
+}
+
 void HandCardManager::AddTakenCard(const CardData& card, QRectF from, bool face_down) {
-  last_taken_ = Hold(card, arrangement_.Cards());
+  last_taken_ = GetCardBehaviour(card, face_down, true);
   if (!last_taken_) return;
   const CardId id = *last_taken_;
-  cards_[id].face_down = face_down;
   arrangement_.AddCardToThisGroup(id, arrangement_.GetNewOrLastGroup());
 
   SpriteOf(id).Show(BackOf(scene()), from);
   SpriteOf(id).MoveTo(RowLayout(arrangement_).CardRect(*arrangement_.Find(id)), kTake);
-  if (face_down) tasks().Invoke(kTake.seconds, [this, id] { TurnUp(id, true); });
   Settle(arrangement_);
 }
 
 void HandCardManager::AddCardDataToNewOrLastGrp(const CardData& card) {
-  const std::optional<CardId> id = Hold(card, arrangement_.Cards());
+  const std::optional<CardId> id = GetCardBehaviour(card, false, false);
   if (!id) return;
-  cards_[*id].face_down = false;
   arrangement_.AddCardToThisGroup(*id, arrangement_.GetNewOrLastGroup());
   Settle(arrangement_);
 }
@@ -240,13 +256,22 @@ void HandCardManager::ToggleSelection(int id) {
 void HandCardManager::OnAnyItemSelected(int id) {
   if (!Contains(selection_, id)) selection_.push_back(id);
   can_group_ = selection_.size() > 1;
-  Settle(arrangement_);
+  ShowSelection();
 }
 
 void HandCardManager::OnAnyItemDeselected(int id) {
   std::erase(selection_, id);
   can_group_ = selection_.size() > 1 && arrangement_.CanCreateGroup();
-  Settle(arrangement_);
+  if (selection_.empty()) return UpdateGrpsHolder();
+  ShowSelection();
+}
+
+// The selected cards stand raised, and the labels answer the selection; the groups stay as judged.
+void HandCardManager::ShowSelection() {
+  Place(arrangement_);
+  UpdateLabels();
+  Q_EMIT SelectionChanged();
+  Q_EMIT Changed();
 }
 
 void HandCardManager::ResetSelection() {
@@ -330,9 +355,7 @@ void HandCardManager::UpdateHolder(int group) {
   if (arrangement_.GetCardsInThisGroup(group).empty()) return arrangement_.DisableGrp(group);
   // Every group's label waits for the same quiet spell, so one wait serves them all.
   HideLabels();
-  if (selection_.empty()) {
-    label_delay_ = tasks().Invoke(kLabelDelaySeconds, [this] { Set(labels_shown_, true); });
-  }
+  label_delay_ = tasks().Invoke(kLabelDelaySeconds, [this] { Set(labels_shown_, true); });
 }
 
 void HandCardManager::ResetHandCardPositions() {
@@ -379,27 +402,40 @@ void HandCardManager::UpdateLabels() {
   const int shown = arrangement_.GroupCount();
   labels_.assign(shown, {});
   for (int index = 0; index < shown; ++index) labels_[index].place = row.GroupRect(index);
-  if (IsInfoEnabled(grp_info_show_option_)) {
-    // The judged groups go by the number each was opened under.
-    for (int index = 0; index < shown; ++index) {
-      const int number = arrangement_.OpenedAs(index);
-      const auto judged = std::ranges::find(judged_.groups, number, &GroupCardData::groupId);
-      if (judged != judged_.groups.end()) labels_[index] = LabelOf(*judged, row.GroupRect(index));
+  // The judged groups go by the number each was opened under.
+  for (int index = 0; index < shown; ++index) {
+    const int number = arrangement_.OpenedAs(index);
+    const auto judged = std::ranges::find(judged_.groups, number, &GroupCardData::groupId);
+    const bool info = IsInfoEnabled(grp_info_show_option_);
+    if (info && judged != judged_.groups.end()) {
+      labels_[index] = LabelOf(*judged, row.GroupRect(index));
     }
+    labels_[index].ToggleInfoOption(GrpInfoOptionEnum::SHOW_INFO_OPTION, grp_info_show_option_,
+                                    row.GroupRect(index));
   }
-  // With cards selected the other groups offer to take them.
+  // With cards selected, their own groups' labels go and the other groups offer to take them.
   std::vector<bool> holds_selected(shown, false);
   for (const CardId id : selection_) {
     if (const auto place = arrangement_.Find(id)) holds_selected[place->group] = true;
   }
+  for (int index = 0; index < shown; ++index) {
+    if (!selection_.empty()) {
+      const GrpInfoOptionEnum option =
+          holds_selected[index] ? GrpInfoOptionEnum::HIDE_ALL : GrpInfoOptionEnum::SHOW_ADD_HERE;
+      labels_[index].ToggleInfoOption(option, grp_info_show_option_, row.GroupRect(index));
+    }
+  }
+  UpdateGrpsMoveOption();
+}
+
+void HandCardManager::UpdateGrpsMoveOption() {
+  const int shown = static_cast<int>(labels_.size());
   for (int index = 0; index < shown; ++index) {
     using enum GrpMoveOptionEnum;
     const GrpMoveOptionEnum moves =
         ToggleMoveOption(UpdateMoveOptions(index, shown), grp_info_show_option_);
     labels_[index].moveLeft = moves == SHOW_BOTH || moves == SHOW_LEFT;
     labels_[index].moveRight = moves == SHOW_BOTH || moves == SHOW_RIGHT;
-    labels_[index].addHere =
-        !selection_.empty() && !holds_selected[index] && IsAddHereEnabled(grp_info_show_option_);
   }
 }
 

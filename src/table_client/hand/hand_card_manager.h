@@ -34,7 +34,6 @@ class HandCardManager : public rummy::ViewModel {
   void Lay(const std::vector<CardList>& groups);
   void LayBySuit(const CardList& cards);
   void ClearHandCards() { Lay({}); }
-  void RemoveHandCards() { ClearHandCards(); }
   // Flies the cards in from the centre of the table as one group, and turns them up.
   engine::Routine ShowCardDealAnimation(CardList cards);
   // The card flies in from a pile, to a group of its own when one is free.
@@ -43,6 +42,13 @@ class HandCardManager : public rummy::ViewModel {
   // is not a taken card.
   void AddCardDataToNewOrLastGrp(const CardData& card);
   void Remove(CardId id);
+  // Binds the card to a sprite that the hand does not hold, face down where it is to turn up
+  // later. Gives nothing when every sprite is held.
+  std::optional<CardId> GetCardBehaviour(const CardData& card, bool showFlipAnim,
+                                         bool canShowCutJokerAtFlip);
+  // Where a card that joins the group at that place in the row sets off to: the group's place,
+  // or one card's width to the right of its last card.
+  QPointF GetNextPosForGrp(int group) const;
   void SetWildRank(int rank);
   // Shows or hides the places of the dealt cards.
   void ToggleCardsForDealAnimation(bool shown);
@@ -114,6 +120,8 @@ class HandCardManager : public rummy::ViewModel {
   void UpdateGrpsHolder();
   // Judges the groups by the number each was opened under, and counts the hand's points.
   void ValidateCardGroups();
+  // Each label offers the moves that its place in the row allows.
+  void UpdateGrpsMoveOption();
   // After a card was let go on a pile: a little later every card takes its place and the groups
   // are judged again.
   void ResetHandCardPositions();
@@ -125,6 +133,8 @@ class HandCardManager : public rummy::ViewModel {
   void Rearranged();
   void OnItemSelectEvent(int id);
   void OnItemDeselectEvent(int id);
+  // The selection has changed, and the arrangement has not.
+  void SelectionChanged();
   // The hand is about to be replaced, and every `CardId` may come to mean another card.
   void Replacing();
 
@@ -142,6 +152,7 @@ class HandCardManager : public rummy::ViewModel {
   // Hides the group's label until the hand has been still for a while; an empty group closes.
   void UpdateHolder(int group);
   void UpdateLabels();
+  void ShowSelection();
   void Place(const Arrangement& arrangement, std::optional<CardId> lifted = {});
   void HideLabels();
   void DoMoveGroup(int group, int place);

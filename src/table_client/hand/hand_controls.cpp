@@ -15,18 +15,21 @@ constexpr double kPulseStepSeconds = 0.1;
 HandControls::HandControls(engine::Scene& scene, HandCardManager& hand, HandTable& table)
     : ViewModel(scene), hand_(hand), table_(table) {
   connect(&hand, &HandCardManager::Rearranged, this, &HandControls::ReSetDiscardBut);
+  connect(&hand, &HandCardManager::SelectionChanged, this, &HandControls::ReSetDiscardBut);
 }
 
 void HandControls::ReSetDiscardBut() {
-  put_pressed_ = false;
+  ToggleFinishNDiscard(hand_.selection().size() == 1);
   Q_EMIT Changed();
 }
 
 void HandControls::Offer(MoveOffer offer) {
-  if (offer != offer_) put_pressed_ = false;
+  const bool changed = offer != offer_;
+  if (changed) finish_n_discard_ = true;
   if (offer.move == Move::None) buttons_hidden_ = false;
-  Set(offer_, std::move(offer));
-  Arrangeable();
+  offer_ = std::move(offer);
+  ApplyOffer();
+  if (changed) Q_EMIT Changed();
   if (!CanPick()) {
     pulsing_.Stop();
     SetPulse(0);
@@ -35,16 +38,51 @@ void HandControls::Offer(MoveOffer offer) {
   }
 }
 
+void HandControls::ApplyOffer() {
+  if (move() == Move::Out) {
+    DullCards();
+  } else {
+    ToggleHandCardDisable(true, false);
+    ToggleCardPicked(move() == Move::Pick);
+  }
+  ToggleDeclareButton(move() == Move::Declare);
+}
+
 void HandControls::HideAllBtns() {
   if (std::exchange(buttons_hidden_, true)) return;
+  ToggleCardPicked(false);
+  ToggleFinishNDiscard(false);
+  ToggleDeclareButton(false);
   Arrangeable();
   Q_EMIT Changed();
 }
 
 void HandControls::EnableCardBtns() {
+  ApplyOffer();
   if (!std::exchange(buttons_hidden_, false)) return;
-  Arrangeable();
+  ToggleFinishNDiscard(true);
   Q_EMIT Changed();
+}
+
+void HandControls::ToggleCardPicked(bool value) {
+  Set(card_picked_, value);
+  ToggleDrop(value);
+}
+
+void HandControls::ToggleHandCardDisable(bool active, bool showBlock) {
+  Set(active_, active);
+  Set(blocked_, showBlock);
+  Arrangeable();
+}
+
+void HandControls::OnRemoveExtraCard(CardId id) {
+  ToggleFinishNDiscard(false);
+  hand_.Remove(id);
+}
+
+void HandControls::DullCards() {
+  ToggleCardPicked(false);
+  ToggleHandCardDisable(false, true);
 }
 
 void HandControls::Arrangeable() {
@@ -75,10 +113,16 @@ void HandControls::GetCardFromClosedDeck() {
 }
 
 void HandControls::OnDropBtnClicked() {
-  if (CanDrop()) table_.Drop();
+  if (CanDrop()) table_.AskToDrop(tasks().Guard([this] { DropConfirm(); }));
 }
 
-void HandControls::OnDeclareBtnClicked() {
+void HandControls::DropConfirm() {
+  if (!CanDrop()) return;
+  ToggleDrop(false);
+  table_.SetPlayerAsDrop(tasks().Guard([this] { DullCards(); }));
+}
+
+void HandControls::OnAutoDropBtnClicked() {
   if (CanDeclare()) table_.Declare();
 }
 
@@ -92,13 +136,13 @@ void HandControls::OnFinishBtnClicked() {
 
 bool HandControls::PressPut() {
   if (!CanPutSelected()) return false;
-  put_pressed_ = true;
-  Q_EMIT Changed();
+  ToggleFinishNDiscard(false);
   return true;
 }
 
 void HandControls::Put(CardId id, SlotType slot) {
   if (!CanPut()) return;
+  ToggleFinishNDiscard(false);
   const CardData card = hand_.CardAt(id);
   const QRectF from = hand_.SpriteOf(id).place();
   const engine::Action leave = tasks().Guard([this, id, card, slot, from] {

@@ -26,7 +26,10 @@ class HandTable {
   virtual void GetCardFromClosedDeck() = 0;
   virtual void SetAsDiscardCard(const CardData& card, engine::Action on_complete) = 0;
   virtual void SetAsFinishCard(const CardData& card, engine::Action on_complete) = 0;
-  virtual void Drop() = 0;
+  // Asks the player whether to drop, and runs `confirm` on yes. A table that asks nothing drops at
+  // once.
+  virtual void AskToDrop(engine::Action confirm) { confirm(); }
+  virtual void SetPlayerAsDrop(engine::Action on_complete) = 0;
   virtual void Declare() = 0;
 };
 

@@ -8,8 +8,6 @@
 namespace rummy {
 namespace {
 
-constexpr double kCardWidth = layout::kHandCard.width();
-constexpr double kUsualStep = kCardWidth + StaticStrings::CARD_SPACING;
 constexpr double kGroupGap = 24;
 constexpr double kMargin = 40;
 constexpr double kMarginWithSpare = 130;
@@ -17,33 +15,40 @@ constexpr double kSpareMargin = 12;
 
 }  // namespace
 
-RowLayout::RowLayout(const Arrangement& arrangement) {
-  const int count = arrangement.GroupCount();
-  const auto overlapped = [&](int group) { return std::max(arrangement.SizeOf(group) - 1, 0); };
-  int steps = 0;
-  for (int group = 0; group < count; ++group) steps += overlapped(group);
+RowLayout::RowLayout(const Arrangement& arrangement) : spare_(arrangement.CanCreateGroup()) {
+  for (int group = 0; group < arrangement.GroupCount(); ++group) {
+    sizes_.push_back(arrangement.SizeOf(group));
+  }
+  SetCardSize(StaticStrings::CARD_WIDTH, StaticStrings::CARD_HEIGHT, StaticStrings::CARD_SPACING);
+}
 
-  const double room =
-      layout::kWidth - 2 * (arrangement.CanCreateGroup() ? kMarginWithSpare : kMargin);
-  const double fixed = count * (kCardWidth + kGroupGap) - kGroupGap;
-  step_ = std::min(kUsualStep, std::floor((room - fixed) / std::max(steps, 1)));
+void RowLayout::SetCardSize(int width, int height, float spacing) {
+  card_ = QSizeF(width, height);
+  const auto overlapped = [&](int size) { return std::max(size - 1, 0); };
+  int steps = 0;
+  for (const int size : sizes_) steps += overlapped(size);
+
+  const double room = layout::kWidth - 2 * (spare_ ? kMarginWithSpare : kMargin);
+  const double fixed = std::ssize(sizes_) * (width + kGroupGap) - kGroupGap;
+  step_ = std::min(width + double(spacing), std::floor((room - fixed) / std::max(steps, 1)));
 
   double x = std::round((layout::kWidth - fixed - steps * step_) / 2);
-  for (int group = 0; group < count; ++group) {
-    const double width = kCardWidth + overlapped(group) * step_;
-    groups_.emplace_back(x, layout::kHandTop, width, layout::kHandCard.height());
-    x += width + kGroupGap;
+  groups_.clear();
+  for (const int size : sizes_) {
+    const double group_width = width + overlapped(size) * step_;
+    groups_.emplace_back(x, layout::kHandTop, group_width, height);
+    x += group_width + kGroupGap;
   }
 }
 
 QRectF RowLayout::CardRect(RowPlace place) const {
-  return {groups_[place.group].topLeft() + QPointF(place.index * step_, 0), layout::kHandCard};
+  return {groups_[place.group].topLeft() + QPointF(place.index * step_, 0), card_};
 }
 
 QRectF RowLayout::SpareRect() const {
   const double x = groups_.back().right() + kGroupGap;
-  return {x, layout::kHandTop, std::min(kCardWidth, layout::kWidth - kSpareMargin - x),
-          layout::kHandCard.height()};
+  return {x, layout::kHandTop, std::min(card_.width(), layout::kWidth - kSpareMargin - x),
+          card_.height()};
 }
 
 bool OffersNewGroup(const Arrangement& arrangement, CardId dragged) {

@@ -10,14 +10,20 @@ namespace rummy {
 // A centred row. Cards overlap more than usual when it would not fit otherwise.
 class RowLayout {
  public:
+  // With the hand's cards, each overlapping the one before by the usual amount.
   explicit RowLayout(const Arrangement& arrangement);
 
+  // Lays the groups out again with cards of that size, `spacing` apart (negative: they overlap).
+  void SetCardSize(int width, int height, float spacing);
   QRectF CardRect(RowPlace place) const;
   QRectF GroupRect(int group) const { return groups_[group]; }
   // The margin to the right of the row, where a dragged card opens a new group.
   QRectF SpareRect() const;
 
  private:
+  std::vector<int> sizes_;
+  bool spare_ = false;
+  QSizeF card_;
   std::vector<QRectF> groups_;
   double step_ = 0;
 };

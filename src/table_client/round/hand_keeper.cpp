@@ -62,7 +62,7 @@ void HandKeeper::ResetCards() {
 
 engine::Routine HandKeeper::SortCardToGrpUIUpdate() {
   screen_.hud.ShowGameHudOnStart();
-  screen_.hand().RemoveHandCards();
+  screen_.board.RemoveHandCards();
   screen_.board.HideAllBtns();
   screen_.board.ToggleCardSlots(true);
   RefreshOffer();

@@ -43,7 +43,10 @@ engine::Routine TurnRing::Count(Warning warning) {
       co_await engine::Seconds(kHeldTickSeconds);
     }
     Set(spent_, std::clamp((scene().Now() - started_) / length_, 0.0, 1.0));
-    if (!IsRunning()) co_return;
+    if (!IsRunning()) {
+      Q_EMIT RanOut();
+      co_return;
+    }
     if (warning == Warning::Audible && spent_ > kGreenUntil &&
         ++late_ticks % kTicksPerWarning == 0) {
       PlayAudio(scene(), Audio::PLAYERTIMER);

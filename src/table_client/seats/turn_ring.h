@@ -41,6 +41,10 @@ class TurnRing : public rummy::ViewModel {
   QColor color() const;
   int secondsLeft() const { return static_cast<int>((1 - spent_) * length_); }
 
+ Q_SIGNALS:
+  // The time has run out by itself.
+  void RanOut();
+
  private:
   engine::Routine Count(Warning warning);
 
