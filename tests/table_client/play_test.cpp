@@ -429,16 +429,14 @@ TEST_F(TablePlay, SixSeatsChatEmojiAndADrop) {
   EXPECT_TRUE(page.board()->controls()->IsDulled());
 }
 
-// Nobody drops at a Deals table of two: its Drop button is never shown, and a press would ask
-// nothing.
-TEST_F(TablePlay, ATwoSeatDealsTableShowsNoDropButtonAndNeverAsks) {
+// Nobody drops at a Deals table of two, so its button stays in its place without a value.
+TEST_F(TablePlay, ATwoSeatDealsTableShowsTheDropButtonWithADashAndNeverAsks) {
   Sit(TableOf(GameMode::DEALRUMMY, 2), 1);
   ASSERT_NO_FATAL_FAILURE(AwaitMyTurn());
-  ASSERT_TRUE(screen.Shows("sortButton"));
-  EXPECT_FALSE(screen.Shows("dropButton"));
-  EXPECT_EQ(page.board()->controls()->dropValue(), "-");
-  EXPECT_FALSE(page.board()->controls()->CanDrop());
-  page.board()->controls()->OnDropBtnClicked();
+  ASSERT_TRUE(screen.Shows("dropButton"));
+  EXPECT_EQ(screen.Text("dropButton"), "Drop  -");
+  EXPECT_FALSE(screen.IsEnabled("dropButton"));
+  screen.Click("dropButton");
   screen.Settle();
   EXPECT_FALSE(screen.Shows("confirmPositive"));
   EXPECT_TRUE(page.board()->controls()->CanPick());

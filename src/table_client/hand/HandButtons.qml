@@ -20,7 +20,6 @@ Item {
 
         GameButton {
             objectName: "dropButton"
-            visible: bar.controls.dropShown
             enabled: bar.controls.canDrop
             text: qsTr("Drop  %1").arg(bar.controls.dropValue)
             onClicked: bar.controls.OnDropBtnClicked()

@@ -29,8 +29,6 @@ class HandControls : public rummy::ViewModel {
   Q_PROPERTY(bool canPutSelected READ CanPutSelected NOTIFY Changed)
   Q_PROPERTY(bool canDeclare READ CanDeclare NOTIFY Changed)
   Q_PROPERTY(bool canDrop READ CanDrop NOTIFY Changed)
-  // A table that knows no drop shows no Drop button.
-  Q_PROPERTY(bool dropShown READ IsDropShown NOTIFY Changed)
   Q_PROPERTY(QString dropValue READ dropValue NOTIFY Changed)
   // The strength of the glow that invites a pick from the piles: 0 to 1 and back, in 2 s each way.
   Q_PROPERTY(double pulse READ pulse NOTIFY PulseChanged)
@@ -78,7 +76,6 @@ class HandControls : public rummy::ViewModel {
   }
   bool CanDeclare() const { return declare_; }
   bool CanDrop() const { return drop_ && offer_.drop_allowed; }
-  bool IsDropShown() const { return offer_.drop_allowed; }
   const QString& dropValue() const { return offer_.drop_value; }
   double pulse() const { return pulse_; }
 
