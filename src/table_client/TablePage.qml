@@ -25,6 +25,7 @@ Item {
         Felt {
             board: root.page.board
             pointsShown: root.page.hud.myPointShown
+            points: root.page.hud.myPoint
             onPlayerTapped: playerId => root.page.talk.target = playerId
 
             IconButton { objectName: "exitButton"; x: 24; y: 20; iconName: "exit"; text: qsTr("Exit"); onClicked: root.page.ExitGame() }

@@ -112,6 +112,26 @@ TEST_F(HandKeeperTest, ALayOutTakesThePilesOffAndLaysThemAgainWithTheJokerBeside
   EXPECT_EQ(joker.tilt(), -11);
 }
 
+// The points counter follows each judging of the hand's groups; between rounds it goes, with the
+// hand, and the drop is priced at nothing.
+TEST_F(HandKeeperTest, ThePointsCounterFollowsTheHandUntilTheHudIsReset) {
+  screen.table.state.gameController.CurrentGameMode = GameMode::POINTRUMMY;
+  keeper.CheckForDealingCards();
+  clock.Advance(1);
+  ASSERT_EQ(Held(), 13);
+  EXPECT_TRUE(screen.hud.IsMyPointShown());
+  EXPECT_EQ(screen.hud.myPoint(), screen.hand().myPlayerPoint());
+  Hold("KC QC");
+  EXPECT_EQ(screen.hand().myPlayerPoint(), 20);
+  EXPECT_EQ(screen.hud.myPoint(), 20) << "the counter is the hand's own count after each judging";
+
+  screen.hud.ResetHud();
+  EXPECT_FALSE(screen.hud.IsMyPointShown());
+  EXPECT_EQ(screen.hud.myPoint(), 0);
+  EXPECT_EQ(Held(), 0);
+  EXPECT_EQ(screen.hud.dropValueTxt(), "0.00");
+}
+
 TEST_F(HandKeeperTest, ALayOutClearsTheNoticeOfTheHandItReplacesAndOnlyThen) {
   screen.notice().setTableNotification("Please discard a card");
   Hold(kSeatsHand);

@@ -223,6 +223,10 @@ std::optional<SavedLogin> CommonFunctions::GetSavedLogin(LoginType type) const {
 }
 
 void CommonFunctions::testScreenShot(engine::Action action) {
+  TakeScreenShot(std::move(action));
+}
+
+void CommonFunctions::TakeScreenShot(engine::Action action) {
   const double end_of_frame = scene().scheduler().NextFrameTime() - scene().Now();
   tasks().Invoke(end_of_frame, [this, action = std::move(action)] {
     const GameWindow* window = GameWindow::Instance(scene());

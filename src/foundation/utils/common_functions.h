@@ -117,6 +117,8 @@ class CommonFunctions : public engine::SceneSingleton<CommonFunctions> {
 
   // Takes the whole window once this frame is drawn, shows it in `Image`, then runs `action`.
   void testScreenShot(engine::Action action = {});
+  // The capture itself: waits for the end of this frame, keeps the picture, then runs `action`.
+  void TakeScreenShot(engine::Action action);
   const QUrl& Image() const { return image_; }
   bool ImageShown() const { return image_shown_; }
 

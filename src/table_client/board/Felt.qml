@@ -9,6 +9,7 @@ Item {
 
     required property TableBoard board
     property bool pointsShown: true
+    property int points: board.hand.points
     default property alias content: underHand.data
 
     signal playerTapped(string playerId)
@@ -62,6 +63,7 @@ Item {
         hand: felt.board.hand
         controls: felt.board.controls
         pointsShown: felt.pointsShown
+        points: felt.points
     }
     Item {
         id: underHand

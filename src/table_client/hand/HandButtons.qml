@@ -9,6 +9,8 @@ Item {
     required property HandCardManager hand
     required property HandControls controls
     property bool pointsShown: true
+    // What the points counter shows: the hand's own count unless the table keeps one.
+    property int points: hand.points
 
     height: Theme.control
     visible: controls.shown
@@ -38,10 +40,10 @@ Item {
         x: Math.max(900 - width, left.width + Theme.gap)
         anchors.verticalCenter: parent.verticalCenter
         size: Theme.fontBody
-        text: qsTr("Points  %1").arg(bar.hand.points)
-        textColor: bar.hand.points === 0 ? Theme.good : Theme.text
+        text: qsTr("Points  %1").arg(bar.points)
+        textColor: bar.points === 0 ? Theme.good : Theme.text
         border.width: Theme.line
-        border.color: bar.hand.points === 0 ? Theme.good : Theme.outline
+        border.color: bar.points === 0 ? Theme.good : Theme.outline
     }
     Row {
         anchors.right: parent.right

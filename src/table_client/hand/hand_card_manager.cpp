@@ -395,6 +395,7 @@ void HandCardManager::TurnUp(CardId id, bool marked) {
 void HandCardManager::ValidateCardGroups() {
   judged_ = RummyRules::IsValidDeclaredGroup(GetDeclareDeckCards(), wild_rank_,
                                              LoggerUtils::Listener(scene()));
+  Q_EMIT Validated(judged_.points);
 }
 
 void HandCardManager::UpdateLabels() {

@@ -131,6 +131,8 @@ class HandCardManager : public rummy::ViewModel {
 
  Q_SIGNALS:
   void Rearranged();
+  // The groups were judged again, and the hand counts `points`.
+  void Validated(int points);
   void OnItemSelectEvent(int id);
   void OnItemDeselectEvent(int id);
   // The selection has changed, and the arrangement has not.

@@ -75,6 +75,13 @@ void GameHUD::HideHud() {
   board_->notice()->DisableTableNotification(StaticStrings::Discard_a_card);
 }
 
+void GameHUD::ResetHud() {
+  Set(my_point_shown_, false);
+  if (board_) board_->ResetCardManager();
+  setPlayerScore(0);
+  SetDropValueOnBtnTxt(0);
+}
+
 void GameHUD::ShowResultBtn() {
   if (score_card_) score_card_->SetScorredBoardAdditionalHeader(!table_.choice().IsPoints());
 }

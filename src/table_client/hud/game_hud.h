@@ -28,6 +28,7 @@ class GameHUD : public rummy::ViewModel {
   Q_PROPERTY(bool isAllowExit READ IsAllowExit NOTIFY Changed)
   // The hand's points, under the hand, once play has begun.
   Q_PROPERTY(bool myPointShown MEMBER my_point_shown_ NOTIFY Changed)
+  Q_PROPERTY(int myPoint MEMBER my_point_ NOTIFY Changed)
   // The marks of the table's money, for the layout that draws them.
   Q_PROPERTY(bool chipIcon MEMBER chip_icon_ NOTIFY Changed)
   Q_PROPERTY(bool rupeeIcon MEMBER rupee_icon_ NOTIFY Changed)
@@ -36,7 +37,11 @@ class GameHUD : public rummy::ViewModel {
   // Without a board, the turn prompts have nothing to show; without a score card, its headers.
   GameHUD(engine::Scene& scene, const TableSnapshot& table, TableBoard* board = nullptr,
           ScoreCard* score_card = nullptr)
-      : ViewModel(scene), table_(table), board_(board), score_card_(score_card) {}
+      : ViewModel(scene), table_(table), board_(board), score_card_(score_card) {
+    // Each judging of the hand's groups counts its points again.
+    if (board_)
+      connect(board_->hand(), &HandCardManager::Validated, this, &GameHUD::setPlayerScore);
+  }
 
   // False while the buy-in of the round is locked.
   bool IsAllowExit() const { return allow_exit_; }
@@ -51,6 +56,10 @@ class GameHUD : public rummy::ViewModel {
   // Play has begun: the hand's points are shown.
   void ShowGameHudOnStart() { Set(my_point_shown_, true); }
   bool IsMyPointShown() const { return my_point_shown_; }
+  void setPlayerScore(int score) { Set(my_point_, score); }
+  int myPoint() const { return my_point_; }
+  // Between rounds: the points go, the hand is reset and the drop is priced at nothing.
+  void ResetHud();
   // The score card's running-total columns, which every table but a Points one keeps.
   void ShowResultBtn();
   // The drop button's label for a drop that costs `value` in money: the sum at a Points table, the
@@ -108,6 +117,7 @@ class GameHUD : public rummy::ViewModel {
   int discard_tab_ = -1;
   bool discards_offered_ = false;
   bool my_point_shown_ = false;
+  int my_point_ = 0;
 };
 
 }  // namespace rummy

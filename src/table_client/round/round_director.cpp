@@ -64,6 +64,10 @@ void RoundDirector::UpdateNetworkGame() {
   screen_.hud.Refresh();
   screen_.bot_cards.Refresh();
   screen_.board.SetPot(table_.state.totalPot, table_.choice().IsCash());
+  if (between_rounds) {
+    screen_.hud.ResetHud();
+    screen_.hud.HideHud();
+  }
   if (phase == TablePhase::Waiting) ShowWaiting();
   if (phase == TablePhase::Turns || phase == TablePhase::Result)
     screen_.hud.activateExitButton(true);
@@ -323,6 +327,8 @@ Routine RoundDirector::ResetGameClient() {
   screen_.hud.activateExitButton(table_.choice().IsPoints() || table_.state.IsDealsMatchOver() ||
                                  table_.state.IsPoolMatchOver());
   if (screen_.hud.IsAllowExit()) screen_.score_card.OfferLeaving();
+  screen_.hud.HideHud();
+  screen_.hud.ResetHud();
   // The round's money has moved, and any rejoin fee or split share with it.
   Q_EMIT WalletChanged();
 }
