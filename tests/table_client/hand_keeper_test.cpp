@@ -132,6 +132,28 @@ TEST_F(HandKeeperTest, ThePointsCounterFollowsTheHandUntilTheHudIsReset) {
   EXPECT_EQ(screen.hud.dropValueTxt(), "0.00");
 }
 
+// The turn prompt to pick lights the piles and lets them be taken from; taking it down puts both
+// out, whatever the move on offer.
+TEST_F(HandKeeperTest, ThePickPromptLightsThePilesAndTakingItDownPutsThemOut) {
+  PlayerState& me = screen.table.state.players.front();
+  me.isMyTurn = true;
+  me.myTurnTime = 0;
+  keeper.CheckForDealingCards();
+  clock.Advance(1);
+  clock.Advance(0.25);
+  ASSERT_EQ(screen.board.controls()->move(), Move::Pick);
+  const Piles& piles = *screen.board.piles();
+  screen.hud.ShowHud();
+  EXPECT_EQ(screen.notice().text(), "Your turn to pick a card");
+  EXPECT_TRUE(screen.board.controls()->CanPick());
+  EXPECT_TRUE(piles.closedHighlighted());
+  screen.hud.HideHud();
+  EXPECT_EQ(screen.notice().text(), "");
+  EXPECT_FALSE(screen.board.controls()->CanPick());
+  EXPECT_FALSE(piles.closedHighlighted());
+  EXPECT_FALSE(piles.openHighlighted());
+}
+
 TEST_F(HandKeeperTest, ALayOutClearsTheNoticeOfTheHandItReplacesAndOnlyThen) {
   screen.notice().setTableNotification("Please discard a card");
   Hold(kSeatsHand);

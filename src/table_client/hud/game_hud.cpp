@@ -64,15 +64,27 @@ void GameHUD::ShowDeclarePanel(const QString& message, double seconds_left) {
 void GameHUD::ShowHud() {
   HideHud();
   if (!board_) return;
-  const Move move = board_->controls()->move();
-  if (move == Move::Pick) board_->notice()->setTableNotification(StaticStrings::Pick_a_card);
-  if (move == Move::Put) board_->notice()->setTableNotification(StaticStrings::Discard_a_card);
+  HandControls& controls = *board_->controls();
+  const Move move = controls.move();
+  if (move == Move::Pick) {
+    board_->notice()->setTableNotification(StaticStrings::Pick_a_card);
+    controls.ToggleCardPicked(true);
+    board_->ToggleHighlightToTakeCards(true);
+  }
+  if (move == Move::Put) {
+    board_->notice()->setTableNotification(StaticStrings::Discard_a_card);
+    controls.ToggleDrop(false);
+    controls.ToggleCardPicked(false);
+    controls.HighlightSlotToPutCards();
+  }
 }
 
 void GameHUD::HideHud() {
   if (!board_) return;
   board_->notice()->DisableTableNotification(StaticStrings::Pick_a_card);
   board_->notice()->DisableTableNotification(StaticStrings::Discard_a_card);
+  board_->controls()->ToggleCardPicked(false);
+  board_->ToggleHighlightToTakeCards(false);
 }
 
 void GameHUD::ResetHud() {
