@@ -98,6 +98,12 @@ void TableBoard::HideAllBtns() {
   hand_.ToggleCardsForDealAnimation(false);
 }
 
+void TableBoard::HideJokerData() {
+  CardSprite& joker = *piles_.joker();
+  joker.MoveTo(joker.place(), Motion{0.1, QEasingCurve::OutQuad, 0.1}, 0);
+  joker.DisableThisCard();
+}
+
 void TableBoard::ToggleCardSlots(bool shown) {
   controls_.ToggleHandCardDisable(shown, false);
   if (!shown) return piles_.ResetGroup();

@@ -69,7 +69,8 @@ class TableBoard : public rummy::ViewModel {
   // The closed deck, and the open pile where its card may be taken, glow or not.
   void ToggleHighlightToTakeCards(bool value);
   // The cut joker beside the closed deck goes.
-  void HideJokerData() { piles_.joker()->DisableThisCard(); }
+  // The cut joker straightens in a tenth of a second, is given a blank card and goes.
+  void HideJokerData();
   // The hand and the piles are emptied and the buttons hidden; the labels show nothing until the
   // next hand is laid out.
   void ResetCardManager();

@@ -61,6 +61,8 @@ void GameHUD::ShowDeclarePanel(const QString& message, double seconds_left) {
   Set(declare_message_, message);
 }
 
+// Whether the piles may be taken from, and the drop, follow the move on offer (`HandControls`); the
+// prompts light the piles and the slot to put to.
 void GameHUD::ShowHud() {
   HideHud();
   if (!board_) return;
@@ -68,13 +70,10 @@ void GameHUD::ShowHud() {
   const Move move = controls.move();
   if (move == Move::Pick) {
     board_->notice()->setTableNotification(StaticStrings::Pick_a_card);
-    controls.ToggleCardPicked(true);
     board_->ToggleHighlightToTakeCards(true);
   }
   if (move == Move::Put) {
     board_->notice()->setTableNotification(StaticStrings::Discard_a_card);
-    controls.ToggleDrop(false);
-    controls.ToggleCardPicked(false);
     controls.HighlightSlotToPutCards();
   }
 }
@@ -83,7 +82,6 @@ void GameHUD::HideHud() {
   if (!board_) return;
   board_->notice()->DisableTableNotification(StaticStrings::Pick_a_card);
   board_->notice()->DisableTableNotification(StaticStrings::Discard_a_card);
-  board_->controls()->ToggleCardPicked(false);
   board_->ToggleHighlightToTakeCards(false);
 }
 

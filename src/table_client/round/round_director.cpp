@@ -198,6 +198,9 @@ void RoundDirector::ClearRound() {
 
 Routine RoundDirector::StartGameTimerClient() {
   if (table_.choice().IsDeals()) screen_.hud.activateExitButton(false);
+  // A result that this phone missed is not shown once the next round is being counted down.
+  isWinnerDisplayed = true;
+  screen_.hud.setGameInfoData();
   // A table that lost a player stops counting at once; the server sends it back to waiting.
   for (int pass = 1; table_.TimeLeft(timings::kCountdown) > 0 && table_.state.HasEnoughPlayers();
        ++pass) {
@@ -215,6 +218,7 @@ Routine RoundDirector::StartGameTimerClient() {
   screen_.notice().DisableTableNotification();
   screen_.score_card.Hide();
   screen_.bot_cards.CleareBotCards();
+  screen_.hud.setGameInfoData();
 }
 
 Routine RoundDirector::TossProcess() {
