@@ -1,6 +1,7 @@
 #include "session/player_manager.h"
 
 #include "foundation/log/logger_utils.h"
+#include "table_core/phone/table_phone.h"
 #include "table_core/server/table_server.h"
 
 namespace rummy {
@@ -19,6 +20,11 @@ void PlayerManager::PutCardActionServer(int rank, int suit, int slotType, const 
                                         bool /*isServer*/) {
   if (gameManager)
     gameManager->server().PutCardServer(userId, serverTime, rank, suit, slotType, data);
+}
+
+void PlayerManager::ResetCards() {
+  if (!gameManager) return;
+  if (TableView* view = gameManager->phone().mirror.view()) view->ResetCards();
 }
 
 void PlayerManager::potAmountanim(double amount, const QString& playerid) {

@@ -105,6 +105,8 @@ class PlayerManager : public net::Object {
   // own automatic discard in what it shows, so `isServer` asks for nothing more.
   void PutCardActionServer(int rank, int suit, int slotType, const QString& userId,
                            double serverTime, int delay, const QByteArray& data, bool isServer);
+  // On a phone: rebuilds the hand from the table as it was decoded last.
+  void ResetCards();
   // Chips fly from the pot to the seat of `playerid`; a call that names no seat shows nothing.
   void potAmountanim(double amount, const QString& playerid);
 

@@ -72,4 +72,8 @@ void PlayerChannel::CMD_PlayerActive() {
   Send(&PlayerManager::CMD_PlayerActive);
 }
 
+void PlayerChannel::ResetCards() {
+  Send(&PlayerManager::ResetCards);
+}
+
 }  // namespace rummy
