@@ -96,6 +96,20 @@ class PlayerManager : public net::Object {
     CmdNextPlayerTurn(*playerID, scene().Get<net::Clock>().NetworkTime());
   }
 
+  // A discard (slot type 0) or finish card (1) of `userId`: the table server puts it at once, a
+  // phone sends it.
+  void PutCard(int rank, int suit, int slotType, const QString& userId, double serverTime,
+               int delay, const QByteArray& data);
+  // Hands the card to the table of the object's room, which shows it to every phone of the room
+  // itself once it has taken it, so that a card refused is shown to nobody. The table marks its
+  // own automatic discard in what it shows, so `isServer` asks for nothing more.
+  void PutCardActionServer(int rank, int suit, int slotType, const QString& userId,
+                           double serverTime, int delay, const QByteArray& data, bool isServer);
+  // On a phone: rebuilds the hand from the table as it was decoded last.
+  void ResetCards();
+  // Chips fly from the pot to the seat of `playerid`; a call that names no seat shows nothing.
+  void potAmountanim(double amount, const QString& playerid);
+
   // A phone's first word: its backend session, which tells the server who it is.
   net::Command<QString> CmdPresentSession{*this, "CmdPresentSession"};
 

@@ -45,6 +45,8 @@ class TableSeats {
   PlayerData myPlayerData{};
   PlayerManager* myPlayer = nullptr;
   QString myPlayerID{};
+  // The signed-in player's record has been handed over; a leave clears it.
+  bool isPlayerstateInitialized = false;
 };
 
 }  // namespace rummy

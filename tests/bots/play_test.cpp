@@ -16,7 +16,7 @@ TEST(BotSeating, FillsATableForOnePersonAndLeavesWithThem) {
   table.Join("a");
   ASSERT_TRUE(table.Reach(TablePhase::Countdown));
   EXPECT_THAT(table.state.GetBotList(), ElementsAre("bot 1", "bot 2", "bot 3", "bot 4", "bot 5"));
-  table.server.RemoveFromGame("a");
+  table.server.RemoveFromGame("a", true);
   EXPECT_EQ(table.state.Occupied(), 0);
   EXPECT_EQ(table.room.destroyed.size(), 5);
 }

@@ -139,6 +139,21 @@ TEST_F(PlayerObjects, AnObjectCarriesItsRoomsTableControllerUntilItLeaves) {
   EXPECT_TRUE(own->networkMatch.matchId().isNull());
 }
 
+// The join hands the signed-in player's record over to the phone's table controller; the server's
+// answer to a leave undoes the hand-over.
+TEST_F(PlayerObjects, ALeaveUndoesTheHandOverOfTheOwnRecord) {
+  const RummyGameData table = TableOf(POINTRUMMY, 6);
+  Phone& asha = Sit("asha", table);
+  Sit("bala", table);
+  world.clock.Advance(3);
+  TableSeatViews& seats = SeatsOf(asha);
+  ASSERT_TRUE(seats.isPlayerstateInitialized);
+
+  asha.session().localPlayer()->CmdDisconnectGame();
+  ASSERT_TRUE(world.clock.AdvanceUntil([&] { return !asha.app().isInGame; }, 10));
+  EXPECT_FALSE(seats.isPlayerstateInitialized);
+}
+
 // The bindings that the table controller asks for are its own routines: an object that ends its
 // routines while its player is not in the phone's table state yet is still bound once it is.
 TEST_F(PlayerObjects, TheTableControllersBindingsOutliveTheRoutinesOfTheObject) {

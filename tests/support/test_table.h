@@ -39,7 +39,10 @@ struct FakeRoom final : TableRoom {
   void SetVisible(bool now) override { visible = now; }
   std::vector<QString> MemberIds() const override { return {members.begin(), members.end()}; }
   QString PlayerIdOf(const net::Object&) const override { return {}; }
-  void ServerKick(const QString& id, const QString& message) override { kicks[id] = message; }
+  // As in a real room, a kick reaches only a player who is still a member.
+  void ServerKick(const QString& id, const QString& message) override {
+    if (members.contains(id)) kicks[id] = message;
+  }
   void PlayerDisconnected(const QString& id) override { members.erase(id); }
   bool AddBot(const PlayerData& bot) override { return members.insert(bot.playerID).second; }
   void RemoveBot(const QString& id) override { destroyed << id; }

@@ -46,6 +46,7 @@ struct DirectChannel final : TableChannel {
   void Rejoin(Id, double) override {}
   void AcceptSplit(Id, double) override {}
   void CMD_PlayerActive() override {}
+  void ResetCards() override { sent << "reset"; }
   void Note(const QString& what, bool accepted) { sent << (accepted ? what : "refused " + what); }
 
   TableServer& server;
@@ -117,6 +118,25 @@ TEST_F(Phone, DecodesItsOwnHandAloneAndRebuildsItOnJoining) {
 
 // A phone that looks for its unfinished game takes the table's choice from a decode that draws
 // nothing; on any other join, and before the table is published, it takes nothing.
+// The table's own discard for this phone's player is followed, two seconds on, by a rebuild of the
+// hand through the player object; a discard by hand, or for another seat, rebuilds nothing.
+TEST_F(Phone, OnlyTheTablesOwnDiscardForThisPlayerRebuildsTheHandTwoSecondsOn) {
+  const QString other = OnTurn() == "a" ? "b" : "a";
+  const struct {
+    QString player;
+    bool isServer;
+    bool rebuilds;
+  } cases[] = {{OnTurn(), true, true}, {OnTurn(), false, false}, {other, true, false}};
+  for (const auto& [player, isServer, rebuilds] : cases) {
+    channel.sent.clear();
+    phone->calls.PutCardClient(5, 1, 0, player, isServer);
+    clock.Advance(1.9);
+    EXPECT_FALSE(channel.sent.contains("reset")) << player.toStdString() << isServer;
+    clock.Advance(0.2);
+    EXPECT_EQ(channel.sent.contains("reset"), rebuilds) << player.toStdString() << isServer;
+  }
+}
+
 TEST_F(Phone, OnlyAForcedJoinDecodesTheTableForItsChoiceAndDrawsNothing) {
   TableMirror& mirror = phone->mirror;
   GameManager& copy = mirror.manager();

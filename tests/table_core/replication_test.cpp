@@ -66,8 +66,8 @@ TEST_F(Replication, ABurstOfChangesIsDecodedOnceAndNoChangeNotAtAll) {
     Join(id);
     clock.Advance(0.1);
   }
-  table.server().RemoveFromGame("b");
-  table.server().RemoveFromGame("c");
+  table.server().RemoveFromGame("b", true);
+  table.server().RemoveFromGame("c", true);
   clock.Advance(0.3);
   EXPECT_EQ(decodes, 1);
   EXPECT_THAT(copy.gameState.PlayerIds(), testing::ElementsAre("a", "d"));

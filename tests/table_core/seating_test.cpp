@@ -97,7 +97,7 @@ TEST(Seating, ACountdownThatLosesAPlayerStartsAfreshAndChargesOnce) {
   TestTable table(Choice(POINTRUMMY, 2));
   table.Join("a b");
   table.clock.Advance(13);
-  table.server.RemoveFromGame("b");
+  table.server.RemoveFromGame("b", true);
   EXPECT_EQ(table.room.kicks["b"], "You have been removed from the previous game.");
   EXPECT_EQ(table.state.currentState, TablePhase::Waiting);
   EXPECT_TRUE(table.room.visible);
@@ -143,7 +143,7 @@ TEST(Seating, SeatsAreFixedFromTheFirstChargeAndALateArrivalSitsOutTheMatch) {
   table.Join("a b c d");
   table.clock.Advance(14.05);
   table.Join("late");
-  table.server.RemoveFromGame("d");
+  table.server.RemoveFromGame("d", true);
   table.PlayRoundWonBy("a");
   ASSERT_TRUE(table.Reach(TablePhase::Turns));
   EXPECT_THAT(IdsOf(table.state.players), ElementsAre("a", "b", "c", "d"));

@@ -18,6 +18,10 @@ QString Win(double winAmount, double spendAmount, CashType cash) {
   return PlainNumber(winAmount) + "::spendAmount::" + PlainNumber(spendAmount) + Kind(cash);
 }
 
+QString Amount(double amount, const QString& playerID, CashType cash) {
+  return PlainNumber(amount) + "::playerID::" + playerID + Kind(cash);
+}
+
 Node AmountOf(CashType cash, double amount) {
   return Node::Object({{"cashType", static_cast<int>(cash)}, {"amount", amount}});
 }
@@ -28,49 +32,50 @@ Node WinOf(CashType cash, double winAmount, double spendAmount) {
                        {"spentAmount", spendAmount}});
 }
 
-Node CreditTo(const MatchSeat& seat, Node amounts) {
-  return amounts.Set("isBot", int{seat.hasBot})
-      .Set("playerID", seat.playerID)
-      .Set("matchToken", seat.matchToken);
+Node CreditTo(const QString& playerID, const QString& matchToken, int isBot, Node amounts) {
+  return amounts.Set("isBot", isBot).Set("playerID", playerID).Set("matchToken", matchToken);
 }
 
 }  // namespace
 
-void MoneyFunctions::AddAmountToOpponentECS(double amount, const MatchSeat& seat,
-                                            const MoneyCall& call) {
-  LogFlow("AddAmount::ToOpponentECS:: " + PlainNumber(amount) + "::playerID::" + seat.playerID +
-          Kind(seat.cash));
-  RunPlain(StaticStrings::AddAmountToOpponentECS, CreditTo(seat, AmountOf(seat.cash, amount)),
-           call);
+void MoneyFunctions::AddAmountToOpponentECS(double amount, const QString& playerID,
+                                            const QString& matchToken, int isBotInGame,
+                                            const MoneyCall& call, CashType cash) {
+  LogFlow("AddAmount::ToOpponentECS:: " + Amount(amount, playerID, cash));
+  RunPlain(StaticStrings::AddAmountToOpponentECS,
+           CreditTo(playerID, matchToken, isBotInGame, AmountOf(cash, amount)), call);
 }
 
-void MoneyFunctions::SubtractAmountFromOpponentECS(double amount, const MatchSeat& seat,
-                                                   const MoneyCall& call) {
-  LogFlow("SubtractAmount::FromOpponentECS:: " + PlainNumber(amount) +
-          "::playerID::" + seat.playerID + Kind(seat.cash));
+void MoneyFunctions::SubtractAmountFromOpponentECS(double amount, const QString& playerID,
+                                                   const QString& matchToken, int botInGame,
+                                                   const MoneyCall& call, CashType cash) {
+  LogFlow("SubtractAmount::FromOpponentECS:: " + Amount(amount, playerID, cash));
   RunPlain(StaticStrings::SubtractAmountFromOpponentECS,
-           AmountOf(seat.cash, amount)
-               .Set("playerID", seat.playerID)
-               .Set("isBot", int{seat.hasBot})
-               .Set("matchToken", seat.matchToken),
+           AmountOf(cash, amount)
+               .Set("playerID", playerID)
+               .Set("isBot", botInGame)
+               .Set("matchToken", matchToken),
            call);
 }
 
 void MoneyFunctions::AddWinningAmountOpponentECS(double winAmount, double spendAmount,
-                                                 const MatchSeat& seat, const MoneyCall& call) {
-  LogFlow("AddWinningAmount::FromOpponentECS:: " + Win(winAmount, spendAmount, seat.cash) +
-          "::playerID::" + seat.playerID);
+                                                 const QString& playerID, const QString& matchToken,
+                                                 int botInGame, const MoneyCall& call,
+                                                 CashType cash) {
+  LogFlow("AddWinningAmount::FromOpponentECS:: " + Win(winAmount, spendAmount, cash) +
+          "::playerID::" + playerID);
   RunPlain(StaticStrings::AddWinningAmountOpponentECS,
-           CreditTo(seat, WinOf(seat.cash, winAmount, spendAmount)), call);
+           CreditTo(playerID, matchToken, botInGame, WinOf(cash, winAmount, spendAmount)), call);
 }
 
-void MoneyFunctions::UpdateStaticsECS(double winAmount, double spentAmount, const MatchSeat& seat,
-                                      const MoneyCall& call) {
-  const Node argument = Node::Object({{"cashType", static_cast<int>(seat.cash)},
-                                      {"isBot", int{seat.hasBot}},
+void MoneyFunctions::UpdateStaticsECS(double winAmount, double spentAmount, int botInGame,
+                                      const MoneyCall& call, CashType cash,
+                                      const QString& playerID) {
+  const Node argument = Node::Object({{"cashType", static_cast<int>(cash)},
+                                      {"isBot", botInGame},
                                       {"winAmount", winAmount},
                                       {"spendAmount", spentAmount},
-                                      {"playerID", seat.playerID}});
+                                      {"playerID", playerID}});
   link_.RunFunction(
       StaticStrings::UpdateStaticsECS, argument,
       [=, this](const Node&) { ReloadStatistics(call.successAction); }, call.failureAction,

@@ -25,12 +25,19 @@ class MoneyFunctions {
  public:
   MoneyFunctions(BackendLink& link, DataAccess& data) : link_(link), data_(data) {}
 
-  void AddAmountToOpponentECS(double amount, const MatchSeat& seat, const MoneyCall& call);
-  void SubtractAmountFromOpponentECS(double amount, const MatchSeat& seat, const MoneyCall& call);
-  void AddWinningAmountOpponentECS(double winAmount, double spendAmount, const MatchSeat& seat,
-                                   const MoneyCall& call);
-  void UpdateStaticsECS(double winAmount, double spentAmount, const MatchSeat& seat,
-                        const MoneyCall& call);
+  // The bot flags are 1 when the table has at least one computer player, else 0. `call` holds
+  // the success and failure actions, and the request id under which a repeat is applied once.
+  void AddAmountToOpponentECS(double amount, const QString& playerID, const QString& matchToken,
+                              int isBotInGame, const MoneyCall& call, CashType cash);
+  void SubtractAmountFromOpponentECS(double amount, const QString& playerID,
+                                     const QString& matchToken, int botInGame,
+                                     const MoneyCall& call, CashType cash);
+  void AddWinningAmountOpponentECS(double winAmount, double spendAmount, const QString& playerID,
+                                   const QString& matchToken, int botInGame, const MoneyCall& call,
+                                   CashType cash);
+  // Under the table server's own session, so the player whose statistics these are is named.
+  void UpdateStaticsECS(double winAmount, double spentAmount, int botInGame, const MoneyCall& call,
+                        CashType cash, const QString& playerID);
 
   // These concern the session's own wallet, whose new values are loaded into the player record.
   void AddAmountToUserECS(double amount, const QString& matchToken, CashType cash,

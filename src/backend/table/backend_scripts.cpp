@@ -1,5 +1,6 @@
 #include "backend/table/backend_scripts.h"
 
+#include "backend/table/script_arguments.h"
 #include "foundation/constants/static_strings.h"
 #include "foundation/log/logger_utils.h"
 
@@ -10,14 +11,6 @@ using json::Node;
 
 // The services' own word that the operation was not applied because their store was busy.
 constexpr int kCodeUnavailable = 503;
-
-Node AmountArgument(const char* playerKey, double amount, const MatchSeat& seat) {
-  return Node::Object({{"cashType", static_cast<int>(seat.cash)},
-                       {playerKey, seat.playerID},
-                       {"amount", amount},
-                       {"matchToken", seat.matchToken},
-                       {"isBot", int{seat.hasBot}}});
-}
 
 }  // namespace
 
@@ -32,71 +25,79 @@ BackendScripts::BackendScripts(engine::Scene& scene, ScriptCommands commands, QS
       tasks_(scene.scheduler()) {}
 
 void BackendScripts::Subtract(double amount, const MatchSeat& seat, const MoneyCall& call) {
-  RunMoneyScript(StaticStrings::SubractAmountFromOpponentECSCommand,
-                 AmountArgument("playerID", amount, seat), call);
+  const SubtractAmountFromOpponentECSStruct argument{.cashType = static_cast<int>(seat.cash),
+                                                     .playerID = seat.playerID,
+                                                     .amount = amount,
+                                                     .matchToken = seat.matchToken,
+                                                     .isBot = int{seat.hasBot}};
+  RunMoneyScript(StaticStrings::SubractAmountFromOpponentECSCommand, json::ToNode(argument), call);
 }
 
 void BackendScripts::Add(double amount, const MatchSeat& seat, const MoneyCall& call) {
-  RunMoneyScript(StaticStrings::AddAmountToOpponentECSCommand,
-                 AmountArgument("player_id", amount, seat), call);
+  const AddAmountToOpponentECSStruct argument{.cashType = static_cast<int>(seat.cash),
+                                              .player_id = seat.playerID,
+                                              .amount = amount,
+                                              .matchToken = seat.matchToken,
+                                              .isBot = int{seat.hasBot}};
+  RunMoneyScript(StaticStrings::AddAmountToOpponentECSCommand, json::ToNode(argument), call);
 }
 
 void BackendScripts::AddWin(double winAmount, double spentAmount, const MatchSeat& seat,
                             const MoneyCall& call) {
-  const Node argument = Node::Object({{"cashType", static_cast<int>(seat.cash)},
-                                      {"playerID", seat.playerID},
-                                      {"winAmount", winAmount},
-                                      {"spentAmount", spentAmount},
-                                      {"matchToken", seat.matchToken},
-                                      {"isBot", int{seat.hasBot}}});
-  RunMoneyScript(StaticStrings::AddWinningAmountToOpponentECSCommand, argument, call);
+  const AddWinningAmountToOpponentECSStruct argument{.cashType = static_cast<int>(seat.cash),
+                                                     .playerID = seat.playerID,
+                                                     .winAmount = winAmount,
+                                                     .spentAmount = spentAmount,
+                                                     .matchToken = seat.matchToken,
+                                                     .isBot = int{seat.hasBot}};
+  RunMoneyScript(StaticStrings::AddWinningAmountToOpponentECSCommand, json::ToNode(argument), call);
 }
 
 void BackendScripts::UpdateStatics(double winAmount, double spendAmount, const MatchSeat& seat,
                                    const MoneyCall& call) {
-  const Node argument = Node::Object({{"player_id", seat.playerID},
-                                      {"cashType", static_cast<int>(seat.cash)},
-                                      {"winAmount", winAmount},
-                                      {"spendAmount", spendAmount},
-                                      {"isBot", int{seat.hasBot}}});
-  RunMoneyScript(StaticStrings::UpdateStaticesECSCommand, argument, call);
+  const UpdateStaticsECSStruct argument{.player_id = seat.playerID,
+                                        .cashType = static_cast<int>(seat.cash),
+                                        .winAmount = winAmount,
+                                        .spendAmount = spendAmount,
+                                        .isBot = int{seat.hasBot}};
+  RunMoneyScript(StaticStrings::UpdateStaticesECSCommand, json::ToNode(argument), call);
 }
 
 void BackendScripts::MatchCreate(const RummyGameData& table, bool hasBot,
                                  OnMatchCreated successAction, SuccessAction failureAction) {
   const QString mode = NameOf(table.CurrentGameMode);
-  const Node argument = Node::Object({{"created_by", creator_id_},
-                                      {"match_type", mode},
-                                      {"match_date_time", Now()},
-                                      {"game_type", mode},
-                                      {"cash_type", static_cast<int>(table.CurrentAmountType)},
-                                      {"poolPoint", table.poolPoint},
-                                      {"isBot", int{hasBot}}});
-  Run(StaticStrings::MatchCreateECSCommand, argument, [=, this](const ScriptOutput& output) {
-    LoggerUtils::LogError(scene_, output.text);
-    const Node reply = Node::Parse(output.text).value_or(Node());
-    if (IsCode200(reply)) return ReportMatchCreated(reply, successAction);
-    Notify(failureAction);
-  });
+  const MatchCreateECStruct argument{.created_by = creator_id_,
+                                     .match_type = mode,
+                                     .match_date_time = Now(),
+                                     .game_type = mode,
+                                     .cash_type = static_cast<int>(table.CurrentAmountType),
+                                     .poolPoint = table.poolPoint,
+                                     .isBot = int{hasBot}};
+  Run(StaticStrings::MatchCreateECSCommand, json::ToNode(argument),
+      [=, this](const ScriptOutput& output) {
+        LoggerUtils::LogError(scene_, output.text);
+        const Node reply = Node::Parse(output.text).value_or(Node());
+        if (IsCode200(reply)) return ReportMatchCreated(reply, successAction);
+        Notify(failureAction);
+      });
 }
 
 void BackendScripts::MatchPlayer(const QString& token, const QStringList& players) {
-  Run(StaticStrings::MatchPlayersECSCommand, Node::Object({{"created_by", creator_id_},
-                                                           {"token", token},
-                                                           {"players", json::ToNode(players)},
-                                                           {"date_time", Now()}}));
+  const MatchPlayersECStruct argument{
+      .created_by = creator_id_, .token = token, .players = players, .date_time = Now()};
+  Run(StaticStrings::MatchPlayersECSCommand, json::ToNode(argument));
 }
 
 void BackendScripts::MatchLogs(const QString& token, const QString& action,
                                const QString& actionBody, bool hasBot, int round) {
-  Run(StaticStrings::MatchLogECSCommand, Node::Object({{"created_by", creator_id_},
-                                                       {"token", token},
-                                                       {"action", action},
-                                                       {"action_body", actionBody},
-                                                       {"date_time", Now()},
-                                                       {"is_master", 1},
-                                                       {"isBot", int{hasBot}},
-                                                       {"currentRound", round}}));
+  const MatchLogsECSStruct argument{.created_by = creator_id_,
+                                    .token = token,
+                                    .action = action,
+                                    .action_body = actionBody,
+                                    .date_time = Now(),
+                                    .isBot = int{hasBot},
+                                    .currentRound = round};
+  Run(StaticStrings::MatchLogECSCommand, json::ToNode(argument));
 }
 
 void BackendScripts::ReleaseMatches(const QStringList& tokens, ResultAction<bool> done) {
@@ -108,11 +109,8 @@ void BackendScripts::ReleaseMatches(const QStringList& tokens, ResultAction<bool
 
 void BackendScripts::GetABot(double pot, const QString& gameName, const QStringList& botList,
                              ResultAction<const QString&> onOutput) {
-  Run(StaticStrings::GetABotECSCommand,
-      Node::Object({{"currentPlayer", ""},
-                    {"potLimit", pot},
-                    {"gameName", gameName},
-                    {"botListInGame", json::ToNode(botList)}}),
+  const GetABotECStruct argument{.potLimit = pot, .gameName = gameName, .botListInGame = botList};
+  Run(StaticStrings::GetABotECSCommand, json::ToNode(argument),
       [onOutput](const ScriptOutput& output) { Notify(onOutput, output.text); });
 }
 

@@ -39,7 +39,8 @@ void TableBackend::SubtractFromCoinsOpponent(double value, const MatchSeat& seat
                                              FailureAction onRefused, SuccessAction onApplied) {
   const auto attempt = [=, this](const MoneyCall& call) {
     if (isLocalServer) return scripts_.Subtract(value, seat, call);
-    backend_.money.SubtractAmountFromOpponentECS(value, seat, call);
+    backend_.money.SubtractAmountFromOpponentECS(value, seat.playerID, seat.matchToken,
+                                                 int{seat.hasBot}, call, seat.cash);
   };
   MoneyQueue::Operation operation{attempt, onRefused, onApplied};
   if (isLocalServer) {
@@ -62,7 +63,8 @@ void TableBackend::AddToCoinsOpponent(double value, const MatchSeat& seat,
                                       FailureAction onRefused) {
   const auto attempt = [=, this](const MoneyCall& call) {
     if (isLocalServer) return scripts_.Add(value, seat, call);
-    backend_.money.AddAmountToOpponentECS(value, seat, call);
+    backend_.money.AddAmountToOpponentECS(value, seat.playerID, seat.matchToken, int{seat.hasBot},
+                                          call, seat.cash);
   };
   Submit("refund", value, seat, {attempt, onRefused});
 }
@@ -71,7 +73,8 @@ void TableBackend::AddWinningAmountOpponent(double value, double spendAmount, co
                                             FailureAction onRefused) {
   const auto attempt = [=, this](const MoneyCall& call) {
     if (isLocalServer) return scripts_.AddWin(value, spendAmount, seat, call);
-    backend_.money.AddWinningAmountOpponentECS(value, spendAmount, seat, call);
+    backend_.money.AddWinningAmountOpponentECS(value, spendAmount, seat.playerID, seat.matchToken,
+                                               int{seat.hasBot}, call, seat.cash);
   };
   // However it ends, the match has been paid out, or will never be by this run.
   const auto paid_out = [=, this] { open_matches_.LetGo(seat.matchToken); };
@@ -88,7 +91,8 @@ void TableBackend::UpdateMatchDetailsStatics(double winAmount, double spendAmoun
                                              const MatchSeat& seat) {
   const auto attempt = [=, this](const MoneyCall& call) {
     if (isLocalServer) return scripts_.UpdateStatics(winAmount, spendAmount, seat, call);
-    backend_.money.UpdateStaticsECS(winAmount, spendAmount, seat, call);
+    backend_.money.UpdateStaticsECS(winAmount, spendAmount, int{seat.hasBot}, call, seat.cash,
+                                    seat.playerID);
   };
   Submit("statistics", winAmount, seat, {attempt});
 }

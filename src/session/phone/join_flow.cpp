@@ -235,6 +235,7 @@ void JoinFlow::CheckJoinStatus() {
     seats->myPlayerData = player_.myPlayerData;
     seats->myPlayer = &player_;
     seats->myPlayerID = *player_.playerID;
+    seats->isPlayerstateInitialized = true;
   }
   auto& app = scene.Get<GameController>();
   app.isInGame = true;

@@ -7,6 +7,7 @@
 #include "platform/net/client.h"
 #include "session/game_controller.h"
 #include "session/phone/signed_in_player.h"
+#include "session/table_seats.h"
 
 namespace rummy {
 namespace {
@@ -37,8 +38,9 @@ MatchRequests::MatchRequests(PlayerManager& player, TableSession& session)
   player.Target_Rpc_MatchList.Handle(this, &MatchRequests::Target_Rpc_MatchList);
   player.ForceSearchGameFailed.Handle(this, &MatchRequests::ForceSearchGameFailed);
   player.RpcKickedOutGame.Handle(this, &MatchRequests::RpcKickedOutGame);
-  player.RpcDisconnectGame.Handle(this, &MatchRequests::OnRemoved);
-  player.TargetRPCRemovePlayerManager.Handle(this, &MatchRequests::OnRemoved);
+  // The leave shuts the phone's link at whichever of the two arrives first.
+  player.RpcDisconnectGame.Handle(this, &MatchRequests::TargetRPCRemovePlayerManager);
+  player.TargetRPCRemovePlayerManager.Handle(this, &MatchRequests::TargetRPCRemovePlayerManager);
   player.target_TestServer.Handle([this](const QStringList& rooms) {
     for (const QString& room : rooms) LoggerUtils::Log(scene_, room);
   });
@@ -147,11 +149,15 @@ void MatchRequests::RpcKickedOutGame(const QString& message) {
   if (!message.isEmpty()) scene_.Get<AlertPopuphandler>().ShowMessage(message);
 }
 
-void MatchRequests::OnRemoved() {
+void MatchRequests::TargetRPCRemovePlayerManager() {
+  join_.ClientDisconnect();
+  app_.isInGame = false;
+  if (TableSeats* seats = session_.seats()) seats->isPlayerstateInitialized = false;
   auto& common = scene_.Get<CommonFunctions>();
   common.ClearLastEnteredRoom();
   common.preferences().Remove(kLastEnteredRoom);
   common.preferences().Save();
+  player_.tasks().StopRoutines();
   session_.DisconnectClient();
 }
 

@@ -36,7 +36,7 @@ class MatchRequests : public QObject {
   void Target_Rpc_MatchList(const QStringList& rooms);
   void ForceSearchGameFailed();
   void RpcKickedOutGame(const QString& message);
-  void OnRemoved();
+  void TargetRPCRemovePlayerManager();
 
   PlayerManager& player_;
   TableSession& session_;

@@ -40,8 +40,7 @@ void PlayerChannel::TakeCloseCard(int rank, int suit, const QByteArray& after,
 
 void PlayerChannel::PutCardServer(int rank, int suit, int slot, const QString& id, double time,
                                   int delay, const QByteArray& groups) {
-  LoggerUtils::Log(session_.scene(), "Discard Card");
-  Send(&PlayerManager::PutCardServer, rank, suit, slot, id, time, delay, groups);
+  Send(&PlayerManager::PutCard, rank, suit, slot, id, time, delay, groups);
 }
 
 void PlayerChannel::PlayerDrop(double amount, const QString& id, double time) {
@@ -71,6 +70,10 @@ void PlayerChannel::AcceptSplit(const QString& id, double time) {
 
 void PlayerChannel::CMD_PlayerActive() {
   Send(&PlayerManager::CMD_PlayerActive);
+}
+
+void PlayerChannel::ResetCards() {
+  Send(&PlayerManager::ResetCards);
 }
 
 }  // namespace rummy

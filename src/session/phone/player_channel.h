@@ -30,6 +30,7 @@ class PlayerChannel final : public TableChannel {
   void Rejoin(const QString& id, double time) override;
   void AcceptSplit(const QString& id, double time) override;
   void CMD_PlayerActive() override;
+  void ResetCards() override;
 
  private:
   template <class Command, class... Args>

@@ -99,7 +99,7 @@ void MatchCommands::CmdRejoinGame(const QString& playerID) {
 void MatchCommands::CmdDisconnectGame() {
   if (TableRoomInfo* room = Room()) {
     ServerDisconnect(*room);
-    room->gameManager.server().RemoveFromGame(Id());
+    room->gameManager.server().RemoveFromGame(Id(), true);
   }
   player_.TargetRPCRemovePlayerManager();
 }

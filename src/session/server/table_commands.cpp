@@ -31,10 +31,12 @@ void HandleTableCommands(PlayerManager& player, Admission& admission, TableRoomM
                    [play](int, int, Json after, Json before, Id id, double time) {
                      play(&TableServer::TakeCloseCard, id, time, after, before);
                    });
-  admission.Handle(player.PutCardServer,
-                   [play](int rank, int suit, int slot, Id id, double time, int, Json groups) {
-                     play(&TableServer::PutCardServer, id, time, rank, suit, slot, groups);
-                   });
+  admission.Handle(player.PutCardServer, [&player](int rank, int suit, int slot, Id id, double time,
+                                                   int delay, Json groups) {
+    if (id == *player.playerID) {
+      player.PutCardActionServer(rank, suit, slot, id, time, delay, groups, false);
+    }
+  });
   admission.Handle(player.PlayerDrop, [play](double /*amount*/, Id id, double time) {
     play(&TableServer::PlayerDrop, id, time);
   });

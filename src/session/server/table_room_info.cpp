@@ -217,19 +217,7 @@ void TableRoomInfo::Betamountanim(double amount, const QString& id) {
 }
 
 void TableRoomInfo::PotAmountAnimeClient(double amount, const QString& id) {
-  potAmountanim(amount, id);
-}
-
-// Chips fly from the pot to a seat, so a call that names none shows nothing.
-void TableRoomInfo::potAmountanim(double amount, const QString& playerid) const {
-  if (playerid.trimmed().isEmpty()) {
-    const auto carrier = std::ranges::find_if(players_, &TableRoomMember::playerManager);
-    const QString carrier_id = carrier == players_.end() ? QString() : carrier->playerID;
-    LoggerUtils::Log(gameManager.scene(),
-                     "potAmountanim error : " + QString::number(amount) + " -- " + carrier_id);
-    return;
-  }
-  Broadcast(&PlayerManager::PotAmountAnimeClient, amount, playerid);
+  Broadcast(&PlayerManager::potAmountanim, amount, id);
 }
 
 void TableRoomInfo::RemoveExtraCards(const QString& id) {

@@ -66,7 +66,6 @@ class TableRoomInfo final : public TableRoom {
   void RemoveExtraCards(const QString& id) override;
 
  private:
-  void potAmountanim(double amount, const QString& playerid) const;
   // A call to the whole room may travel on any of its player objects.
   template <class Call, class... Args>
   void Broadcast(Call PlayerManager::*call, const Args&... args) const;

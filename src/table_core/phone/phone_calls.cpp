@@ -9,8 +9,9 @@ constexpr double kRebuildAfterAutomaticDiscard = 2;
 
 }  // namespace
 
-PhoneCalls::PhoneCalls(TableMirror& mirror, const ActionGate& gate, HandRepair& repair)
-    : mirror_(mirror), gate_(gate), repair_(repair) {}
+PhoneCalls::PhoneCalls(TableMirror& mirror, const ActionGate& gate, HandRepair& repair,
+                       TableChannel& channel)
+    : mirror_(mirror), gate_(gate), repair_(repair), channel_(channel) {}
 
 void PhoneCalls::TakeOpenCardClient(int rank, int suit, int rank1, int suit1,
                                     const QString& userID) {
@@ -43,9 +44,8 @@ void PhoneCalls::PutCardClient(int rank, int suit, int slotType, const QString& 
   if (!isServer || userId != mirror_.myPlayerID || !AnimatedView()) return;
 
   if (mirror_.GetCardCountInHandCards() > mirror_.CardCount()) mirror_.view()->OnRemoveExtraCard();
-  mirror_.manager().tasks().Invoke(kRebuildAfterAutomaticDiscard, [this] {
-    if (mirror_.view()) mirror_.view()->ResetCards();
-  });
+  mirror_.manager().tasks().Invoke(kRebuildAfterAutomaticDiscard,
+                                   [this] { channel_.ResetCards(); });
 }
 
 void PhoneCalls::DeclareFailedClient() {

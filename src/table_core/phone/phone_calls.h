@@ -9,7 +9,8 @@ namespace rummy {
 
 class PhoneCalls final : public TableCalls {
  public:
-  PhoneCalls(TableMirror& mirror, const ActionGate& gate, HandRepair& repair);
+  PhoneCalls(TableMirror& mirror, const ActionGate& gate, HandRepair& repair,
+             TableChannel& channel);
 
   void TakeOpenCardClient(int rank, int suit, int rank1, int suit1, const QString& userID) override;
   void TakeCloseCardClient(int rank, int suit, const QString& userID) override;
@@ -28,6 +29,7 @@ class PhoneCalls final : public TableCalls {
   TableMirror& mirror_;
   const ActionGate& gate_;
   HandRepair& repair_;
+  TableChannel& channel_;
 };
 
 }  // namespace rummy

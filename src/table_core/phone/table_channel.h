@@ -35,6 +35,8 @@ class TableChannel {
   virtual void Rejoin(const QString& myPlayerID, double time) = 0;
   virtual void AcceptSplit(const QString& myPlayerID, double time) = 0;
   virtual void CMD_PlayerActive() = 0;
+  // Rebuilds the phone's hand from the table as it was decoded last.
+  virtual void ResetCards() = 0;
 };
 
 }  // namespace rummy

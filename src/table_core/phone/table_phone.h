@@ -12,6 +12,7 @@ class TablePhone {
       : mirror(manager, myPlayerID),
         gate(mirror, channel),
         actions(mirror, gate, channel),
+        calls(mirror, gate, repair, channel),
         channel_(channel) {
     manager.CheckInactiveClient.Handle(&channel, &TableChannel::CMD_PlayerActive);
   }
@@ -26,7 +27,7 @@ class TablePhone {
   ActionGate gate;
   TableActions actions;
   HandRepair repair{mirror};
-  PhoneCalls calls{mirror, gate, repair};
+  PhoneCalls calls;
 
  private:
   TableChannel& channel_;

@@ -50,14 +50,14 @@ void Seating::ToggleSpectatorUsers() {
   MoveSeats(state_.players, state_.waitingPlayers, std::mem_fn(&PlayerState::isSpectator));
 }
 
-void Seating::AddPlayersToGame() {
+void Seating::AddPlayersToGame(bool isGameStarted) {
   // Whoever sat down later in a match would play for a pot that they have not paid into.
   if (state_.IsFirstDeal() && state_.Occupied() >= 2) SeatWaitingPlayers();
   if (table_.choice.CurrentGameType == GameType::PRIVATE) return;
 
   if (state_.HasEnoughPlayers()) {
     for (PlayerState& seat : state_.players) seat.currentState = SeatState::Playing;
-    if (state_.currentState == TablePhase::Waiting) table_.EnterPhase(TablePhase::Countdown);
+    if (!isGameStarted) table_.EnterPhase(TablePhase::Countdown);
   } else if (state_.GetActivePlayerCount() == 1) {
     state_.currentState = TablePhase::Waiting;
     MoveSeats(state_.players, state_.waitingPlayers, [](const PlayerState&) { return true; });
@@ -92,11 +92,26 @@ void Seating::InactiveUserKick(const QString& playerId, const QString& message) 
   if (state_.GetPlayerState(playerId).IsBot()) {
     RemovePlayerByServer(playerId);
   } else {
-    EraseRecord(playerId);
+    // The phone is sent away while the player is still a member: once the room forgets the
+    // player, the player object leaves the room, and a kick sent after that would reach nobody.
     table_.room.ServerKick(playerId, message);
-    table_.room.PlayerDisconnected(playerId);
+    EndStay(playerId);
   }
   table_.Publish();
+}
+
+void Seating::RemoveFromGameByServer(const QString& playerID) {
+  const QString id = playerID;  // The argument may be the record's own.
+  const auto is_theirs = [&](const PlayerState& record) { return record.Id() == id; };
+  for (auto* records : {&state_.players, &state_.waitingPlayers}) {
+    if (std::ranges::none_of(*records, is_theirs)) continue;
+    std::erase_if(*records, is_theirs);
+    state_.RemovePlayerFromRemoveList(id);
+    // The room counts its players by the table's records, so it learns of the leave once the
+    // record has gone: told earlier, the last player's leave would never empty it.
+    table_.room.PlayerDisconnected(id);
+    return;
+  }
 }
 
 void Seating::RemoveAllMembers(const std::vector<QString>& spared) {
@@ -128,16 +143,16 @@ PlayerState Seating::GetBotInGame() const {
 }
 
 void Seating::RemovePlayerByServer(const QString& playerId) {
-  EraseRecord(playerId);
   table_.room.RemoveBot(playerId);
-  table_.room.PlayerDisconnected(playerId);
+  EndStay(playerId);
 }
 
-void Seating::EraseRecord(const QString& playerId) {
-  const auto is_theirs = [&](const PlayerState& record) { return record.Id() == playerId; };
-  std::erase_if(state_.players, is_theirs);
-  std::erase_if(state_.waitingPlayers, is_theirs);
-  state_.RemovePlayerFromRemoveList(playerId);
+void Seating::EndStay(const QString& playerId) {
+  if (state_.FindPlayerInGame(playerId)) {
+    RemoveFromGameByServer(playerId);
+  } else {
+    table_.room.PlayerDisconnected(playerId);  // A member who never reached the waiting list.
+  }
 }
 
 }  // namespace rummy

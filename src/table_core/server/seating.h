@@ -14,7 +14,8 @@ class Seating {
   void ToggleSpectatorUsers();
   // Seats the waiting, arms the countdown when there are enough, and falls back to waiting when
   // one is left alone.
-  void AddPlayersToGame();
+  // `isGameStarted`: the countdown runs already.
+  void AddPlayersToGame(bool isGameStarted);
 
   // Sends away those who are due to leave.
   void WorkOffRemoveList();
@@ -23,6 +24,9 @@ class Seating {
   void KickForBalance(const QString& playerId);
   // Takes the player off the table at once, and tells their phone why.
   void InactiveUserKick(const QString& playerId, const QString& message);
+  // Takes the player's seat, else waiting place, at once, and tells the room that the player left.
+  // Publishing is the caller's.
+  void RemoveFromGameByServer(const QString& playerID);
   // Ends the stay of everyone in the room but `spared`, whether they got as far as the waiting list
   // or not.
   void RemoveAllMembers(const std::vector<QString>& spared = {});
@@ -36,7 +40,8 @@ class Seating {
   void SeatWaitingPlayers();
   void RemovePlayerByServer(const QString& playerId);
   void RemovePlayerByServer(const PlayerState& seat) { RemovePlayerByServer(seat.Id()); }
-  void EraseRecord(const QString& playerId);
+  // Ends a member's stay in the room, with the record if the player has one.
+  void EndStay(const QString& playerId);
 
   Table& table_;
   GameState& state_;

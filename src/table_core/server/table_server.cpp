@@ -49,10 +49,10 @@ void TableServer::AddPlayersToWaitingList(const PlayerState& joining) {
   UpdateGameStateToServer();
 }
 
-void TableServer::RemoveFromGame(const QString& playerId) {
-  if (!table_->state.FindPlayerInGame(playerId)) return;
-  table_->state.AddPlayerToRemoveList(playerId);
-  UpdateGameStateToServer();
+void TableServer::RemoveFromGame(const QString& playerID, bool check) {
+  if (!table_->state.FindPlayerInGame(playerID)) return;
+  table_->state.AddPlayerToRemoveList(playerID);
+  if (check) UpdateGameStateToServer();
 }
 
 // In the middle of a round the seat simply plays on under the turn timer.
@@ -187,7 +187,7 @@ void TableServer::PrepareRound() {
     seating.CheckForRemoveAllBots();
   }
   seating.ToggleSpectatorUsers();
-  seating.AddPlayersToGame();
+  seating.AddPlayersToGame(state.currentState == TablePhase::Countdown);
   state.currentState == TablePhase::Countdown ? flow_->countdown.Start()
                                               : flow_->countdown.Cancel();
   if (bots_) bots_->AddBotIfRequired();

@@ -31,8 +31,8 @@ class TableServer {
 
   // Coming and going. Of the joining record only `playerData` and `isSpectator` are taken.
   void AddPlayersToWaitingList(const PlayerState& joining);
-  // The player leaves when the seats next open.
-  void RemoveFromGame(const QString& playerId);
+  // The player leaves when the seats next open; `check` publishes the table at once.
+  void RemoveFromGame(const QString& playerID, bool check);
   void SetDisconnectedPlayer(const QString& playerId);
   void RejoinGame(const QString& playerId);
   void PlayerActive(const QString& playerId);
