@@ -2,6 +2,8 @@
 // second device, a ban, maintenance and an outdated app. And the way out again.
 #pragma once
 
+#include <QDateTime>
+
 #include "backend/backend_error.h"
 #include "foundation/game_exit.h"
 #include "platform/engine/scene_singleton.h"
@@ -12,13 +14,21 @@ class SignInGates : public engine::SceneSingleton<SignInGates>, public PlayerLog
   Q_OBJECT
 
  public:
-  explicit SignInGates(engine::Scene& scene) : SceneSingleton(scene) {
+  explicit SignInGates(engine::Scene& scene)
+      : SceneSingleton(scene),
+        currentServerDate(scene.scheduler().UtcNow().toLocalTime().addSecs(-8 * 3600)) {
     scene.Provide<PlayerLogOut>(*this);
   }
 
   bool isLoggedIn = false;
   bool isRegisterUser = true;
   QString DeviceId;
+  int profileControl = 1;
+  // The daily reward's clock, kept for the spin wheel; nothing here reads it.
+  double elapsedSeconds = 0;
+  QDateTime currentServerDate;
+  QDateTime lastClaimedDateTime;
+  double lastClaimedTime = 0;
 
   // Called once the session exists. `onSuccess` runs when the record is loaded, before the gates.
   void OnLoginSuccess(SuccessAction onSuccess, FailureAction onError, bool isRegistation = false);

@@ -20,8 +20,20 @@ inline int AvatarIndexOf(const QString& text) {
   return index >= 0 && index < kAvatarCount ? index : 0;
 }
 
+// The built-in pictures, in index order.
+inline const std::array<QUrl, kAvatarCount>& avatharPicture() {
+  static const std::array<QUrl, kAvatarCount> pictures = [] {
+    std::array<QUrl, kAvatarCount> urls;
+    for (int index = 0; index < kAvatarCount; ++index) {
+      urls[index] = QUrl(QString("qrc:/pictures/avatars/%1.svg").arg(index));
+    }
+    return urls;
+  }();
+  return pictures;
+}
+
 inline QUrl GetProfilePicture(const QString& index_text) {
-  return QUrl(QString("qrc:/pictures/avatars/%1.svg").arg(AvatarIndexOf(index_text)));
+  return avatharPicture()[AvatarIndexOf(index_text)];
 }
 
 }  // namespace rummy
