@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QObject>
+
 #include "support/test_scene.h"
 
 namespace rummy::test {
@@ -72,6 +74,32 @@ TEST(EmojiPages, TheGlideSlowsDownAndStaysWithinThePages) {
   const double held = pages.position();
   world.clock.Advance(1);
   EXPECT_EQ(pages.position(), held);
+}
+
+TEST(EmojiPages, TheDotFollowsTheNearestPageAndMarksEachPageOnce) {
+  TestScene world;
+  EmojiPages pages(world.scene, 3, 400);
+  std::vector<int> marked;
+  QObject::connect(&pages, &EmojiPages::Changed, [&] {
+    if (marked.empty() || marked.back() != pages.selected()) marked.push_back(pages.selected());
+  });
+  EXPECT_EQ(pages.selected(), 0);
+  pages.LerpToPage(2);
+  world.clock.Advance(2);
+  EXPECT_EQ(marked, (std::vector<int>{0, 1, 2}));
+
+  int changes = 0;
+  QObject::connect(&pages, &EmojiPages::Changed, [&] { ++changes; });
+  pages.SetPageSelection(2);
+  EXPECT_EQ(changes, 0);
+  pages.SetPageSelection(0);
+  EXPECT_EQ(pages.selected(), 0);
+  EXPECT_EQ(changes, 1);
+  // Half a page's drag back from the last page is nearest to the middle one.
+  pages.SetPage(2);
+  pages.BeginDrag();
+  pages.DragTo(250);
+  EXPECT_EQ(pages.selected(), 1);
 }
 
 }  // namespace

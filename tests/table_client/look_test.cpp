@@ -9,6 +9,7 @@
 #include "support/cards.h"
 #include "support/screen.h"
 #include "support/world.h"
+#include "table_client/social/emoji_handler.h"
 #include "table_client/table_client.h"
 
 namespace rummy::test {
@@ -225,6 +226,23 @@ TEST_F(TableLook, EachEmojiDoesItsTrickAndGoes) {
   screen.Wait(1.6);
   screen.Shot("look_emoji");
   EXPECT_EQ(screen.FindAll("thrownEmoji").size(), kinds.size());
+  // The trick each kind plays where it lands; the missile and the flower pot play none.
+  const QMap<QString, QString> tricks = {
+      {"balloon", "BallonGiftAnim"}, {"beer", "BeerGiftAnim"}, {"coconut", "CoconutGiftanim"},
+      {"hand_bell", "HandBell"},     {"tea", "Tea"},           {"slipper", "Slipper_main"},
+      {"egg", "Egg_main"},           {"tomato", "Egg_main"},   {"alarm", "Alarm_Main"},
+      {"rocket", "Rocket_Main"},     {"missile", ""},          {"flower_pot", ""}};
+  for (QQuickItem* thrown : screen.FindAll("thrownEmoji")) {
+    const QString kind = thrown->property("kind").toString();
+    const auto* handler = thrown->findChild<EmojiHandler*>();
+    ASSERT_TRUE(handler) << kind.toStdString();
+    const QObject* trick = handler->currentEmoji();
+    if (kind == "gun") {
+      EXPECT_TRUE(trick && trick->property("running").toBool());
+    } else {
+      EXPECT_EQ(trick ? trick->objectName() : "", tricks.value(kind, "?")) << kind.toStdString();
+    }
+  }
   // Each stays 2 s after its flight of 1 s; only the gun shakes 3 s longer.
   screen.Wait(1.6);
   EXPECT_EQ(screen.FindAll("thrownEmoji").size(), 1);
@@ -304,6 +322,16 @@ TEST_F(TableLook, TheChatSlidesDownWithWhatIsSaidAndTheBackKeyPutsItAway) {
   screen.Wait(1);
   EXPECT_EQ(page.talk()->property("lines").toStringList().value(0),
             "Ashwathnar...: Shall we play another round after this one?");
+  std::function<QStringList(QQuickItem*)> shown_rows = [&](QQuickItem* item) {
+    QStringList texts;
+    if (qobject_cast<ChatListItemRow*>(item) && item->isVisible()) {
+      texts << item->childItems().value(0)->property("text").toString();
+    }
+    for (QQuickItem* child : item->childItems()) texts << shown_rows(child);
+    return texts;
+  };
+  EXPECT_EQ(shown_rows(screen.Find("chatPanel")),
+            QStringList{"Ashwathnar...: Shall we play another round after this one?"});
 
   // The hand's buttons stay in reach, and one's own words show clear of the hand.
   QStringList cards;

@@ -18,8 +18,8 @@ Item {
     Connections {
         target: social.talk
 
-        function onEmojiThrown(kind: string, from: point, to: point) {
-            thrown.createObject(social, { kind, from, to });
+        function onEmojiThrown(kind: string, emojiIndex: int, from: point, to: point) {
+            thrown.createObject(social, { kind, emojiIndex, from, to });
         }
     }
 
@@ -53,13 +53,21 @@ Item {
             spacing: 16
             verticalLayoutDirection: ListView.BottomToTop
             model: social.talk.lines
-            delegate: PlainLabel {
+            delegate: ChatListItemRow {
                 required property string modelData
 
                 width: lines.width
-                text: modelData
-                size: Theme.fontSmall
-                wrapMode: Text.Wrap
+                height: label.implicitHeight
+                visible: false
+                Component.onCompleted: ShowText(modelData)
+
+                PlainLabel {
+                    id: label
+
+                    width: parent.width
+                    size: Theme.fontSmall
+                    wrapMode: Text.Wrap
+                }
             }
         }
         // One row that scrolls sideways, so that the lines keep their room.

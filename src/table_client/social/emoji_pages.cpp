@@ -28,6 +28,12 @@ int EmojiPages::GetNearestPage() const {
   return nearest;
 }
 
+void EmojiPages::SetPageSelection(int aPageIndex) {
+  if (aPageIndex == selected_) return;
+  selected_ = aPageIndex;
+  Q_EMIT Changed();
+}
+
 void EmojiPages::SetPage(int page) {
   glide_.Stop();
   current_ = Clamped(page);
@@ -66,8 +72,8 @@ void EmojiPages::EndDrag() {
 
 void EmojiPages::MoveTo(double position) {
   position_ = position;
-  selected_ = GetNearestPage();
   Q_EMIT Changed();
+  SetPageSelection(GetNearestPage());
 }
 
 engine::Routine EmojiPages::Glide() {

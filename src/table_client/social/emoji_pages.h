@@ -14,7 +14,7 @@ class EmojiPages : public rummy::ViewModel {
   // Where the row stands, from the place that shows the first page.
   Q_PROPERTY(double shift READ shift NOTIFY Changed)
   // The page nearest to the view, which its dot marks.
-  Q_PROPERTY(int selected MEMBER selected_ NOTIFY Changed)
+  Q_PROPERTY(int selected READ selected NOTIFY Changed)
 
  public:
   static constexpr double kFastSwipeSeconds = 0.3;
@@ -34,6 +34,8 @@ class EmojiPages : public rummy::ViewModel {
   // The row's position that shows `page`.
   double PagePosition(int page) const;
   int GetNearestPage() const;
+  // Marks the dot of `aPageIndex` as the selected one; the dot marked before goes back to plain.
+  void SetPageSelection(int aPageIndex);
   Q_INVOKABLE void SetPage(int page);
   void LerpToPage(int page);
   Q_INVOKABLE void NextScreen() { LerpToPage(current_ + 1); }
@@ -53,7 +55,7 @@ class EmojiPages : public rummy::ViewModel {
   double width_;
   double position_ = 0;
   int current_ = 0;
-  int selected_ = 0;
+  int selected_ = -1;
   double glide_to_ = 0;
   engine::TaskHandle glide_;
   bool dragging_ = false;

@@ -48,8 +48,9 @@ void TableTalk::Receive(const QString& player_id, const QString& message) {
   if (message.startsWith(kThrow)) {
     const QString kind = message.section(' ', 1, 1);
     const PlayerUI* target = board_.GetPlayerUI(message.section(' ', 2));
-    if (!target || !EmojiLibrary().contains(kind)) return;
-    Q_EMIT emojiThrown(kind, speaker->place(), target->place());
+    const auto index = EmojiLibrary().indexOf(kind);
+    if (!target || index < 0) return;
+    Q_EMIT emojiThrown(kind, static_cast<int>(index), speaker->place(), target->place());
     return;
   }
   speaker->ShowMessage(message.simplified());

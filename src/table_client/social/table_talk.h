@@ -48,7 +48,7 @@ class TableTalk : public rummy::ViewModel {
 
  Q_SIGNALS:
   void Sent(const QString& message);
-  void emojiThrown(const QString& kind, QPointF from, QPointF to);
+  void emojiThrown(const QString& kind, int emojiIndex, QPointF from, QPointF to);
 
  private:
   TableBoard& board_;
