@@ -50,7 +50,8 @@ std::optional<CardData> CardFromALongMeld(Slots& slots) {
 // and counts as loose cards from then on. A larger one, or an empty one, has none to give.
 std::optional<CardData> CardFromTheSmallestMeld(Slots& slots) {
   const int index = GetMinCardIndex(slots);
-  if (index == 0) return std::nullopt;
+  // A slot past the melds is one that no meld has taken yet: it holds no card to give.
+  if (index == 0 || index > static_cast<int>(slots.melds().size())) return std::nullopt;
   PlayerCardData* smallest = &slots.melds()[index - 1];
   if (smallest->group.empty() || smallest->group.size() > 2) return std::nullopt;
   slots.LoosenFirst(*smallest);
